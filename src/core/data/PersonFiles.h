@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/PersonTable.h"
+
+namespace larkwell {
+
+// File names, opened in the working directory.
+inline constexpr const char *peopleFileName = "brenvale.dat";
+inline constexpr const char *currencyFileName = "bv$.dat";
+inline constexpr const char *startFileName = "bvstart.dat";
+inline constexpr const char *minutesFileName = "bvls.dat";
+inline constexpr const char *colorFileName = "bvcolor.dat";
+
+inline constexpr const char *defaultSmokingStart = "03/17/1991 00:00:01";
+
+// Fills the stored fields of all ten rows from the data files, in four stages: people,
+// currency, start dates, minutes per cigarette. A missing or short people file leaves the rows
+// it does not reach free; a missing, short or unreadable side file is rewritten with its
+// defaults. Never fails: when a default file cannot be written the defaults stay in memory.
+// Leaves the derived texts alone.
+void loadPersonTable(PersonTable &table);
+
+// Writers, each producing the exact file format, each line ended by CR LF. They throw CalcError
+// when the file cannot be written; the previous file then stays as it was.
+void writePeopleFile(const PersonTable &table);    // 50 lines, five per row
+void writeCurrencyFile(const PersonTable &table);  // ten lines
+void writeStartFile(const PersonTable &table);     // ten lines
+void writeMinutesFile(const PersonTable &table);   // ten lines, each text as held
+void writeColorFile(int colorNumber);              // one line, " 8 "
+
+// The stored background colour number: val() of the first line of bvcolor.dat, 0 when the
+// file is missing or unreadable (the caller maps 0 to 7). Never fails.
+int readColorNumber() noexcept;
+
+} // namespace larkwell

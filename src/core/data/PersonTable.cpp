@@ -1,0 +1,1 @@
+#include "data/PersonTable.h"

@@ -1,0 +1,1 @@
+#include "foundation/Cp1252.h"

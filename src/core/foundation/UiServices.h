@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace larkwell {
+
+// The desktop services the program's logic uses besides its windows. Windows and core functions
+// never call the toolkit's dialogs or clipboard directly: they go through this interface, so a
+// test can see and answer every dialog, and the command-line tool can stand in for them.
+//
+// Texts are Windows-1252. Inside a message, character 13 and CR LF break lines.
+
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Icon { None, Information, Exclamation, Critical, Question };
+
+struct MessageKind {
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    bool defaultNo = false; // Yes/No with No as the default button
+
+    friend bool operator==(const MessageKind &, const MessageKind &) = default;
+};
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+// No title shows the application title; an empty title shows an empty title bar.
+using Title = std::optional<std::string>;
+inline constexpr const char *applicationTitle = "Larkwell";
+
+class UiServices {
+  public:
+    virtual ~UiServices() = default;
+
+    virtual Answer messageBox(std::string_view text, MessageKind kind = {},
+                              const Title &title = std::nullopt) = 0;
+    // The typed text, or "" when cancelled.
+    virtual std::string inputBox(std::string_view prompt, const Title &title = std::nullopt,
+                                 std::string_view defaultText = {}) = 0;
+    // Empties the clipboard, then puts the text on it as plain text (CR LF line ends).
+    virtual void setClipboardText(std::string_view text) = 0;
+    virtual void clearClipboard() = 0;
+    // Appends a line to the document for the default printer; endDocument() prints it. Both
+    // throw CalcError when no printer can be used.
+    virtual void printLine(std::string_view text) = 0;
+    virtual void endDocument() = 0;
+    // Opens a file with the desktop's default application; throws CalcError when none starts.
+    virtual void openFile(const std::string &path) = 0;
+    // Starts a program without a shell, the file name as one argument; throws CalcError when it
+    // cannot be started.
+    virtual void startProgram(const std::string &program, const std::string &argument) = 0;
+};
+
+} // namespace larkwell

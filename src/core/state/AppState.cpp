@@ -1,0 +1,1 @@
+#include "state/AppState.h"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/PersonTable.h"
+#include "foundation/DateTime.h"
+
+#include <array>
+#include <string>
+
+namespace larkwell {
+
+inline constexpr int statsColumnCount = 4;
+inline constexpr int statsCellCount = personCount * statsColumnCount;
+
+// The texts the main window's grid shows: cell (row r, column c) is cells[4r + c] with the
+// columns name, cigarettes not smoked, money saved and time not smoked, and the totals row.
+struct StatsGrid {
+    std::array<std::string, statsCellCount> cells;
+    // The totals row shows "0.00" for the cigarettes and money totals until the first tick.
+    std::string totalCigarettes = "0.00";
+    std::string totalMoney = "0.00";
+    std::string totalTime;
+
+    [[nodiscard]] const std::string &cell(int row, int column) const {
+        return cells.at(static_cast<std::size_t>(row * statsColumnCount + column));
+    }
+};
+
+// Everything the main window owns for the life of the program. The main window holds the one
+// instance and hands a reference to every window it opens; nothing is copied between windows.
+struct AppState {
+    PersonTable table;
+    int selectedRow = 0;
+    SelectedPerson selectedPerson;
+
+    std::string groupCigarettesText;
+    std::string groupMoneyText;
+    std::string groupTimeText;
+    std::string timeLifeSavedText;
+    std::string nowText;
+    std::string caption = "Larkwell"; // the main window's caption
+
+    DateTime programStartTime;
+    int decimalMode = 0; // 1: more decimal places in the live figures
+    int backgroundColorNumber = 7;
+    bool cloudPictureMissing = false;
+
+    // Working state of the clipboard feature.
+    std::string templateText;
+    std::string clipboardText;
+    bool quietCopy = false;
+
+    StatsGrid grid;
+};
+
+// Makes `row` (0..9) the selected row and copies it into selectedPerson.
+void selectRow(AppState &state, int row);
+
+// Whether the selected person's labels are shown: the name is not blank.
+[[nodiscard]] bool selectedNameShown(const AppState &state);
+
+} // namespace larkwell

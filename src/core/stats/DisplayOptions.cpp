@@ -1,0 +1,1 @@
+#include "stats/DisplayOptions.h"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/UiServices.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace larkwell::testing {
+
+// Desktop services for tests: records every dialog and answers from queues. A message box with
+// no queued answer gets its first button (OK or Yes); a prompt with no queued text is
+// cancelled.
+class ScriptedUiServices final : public UiServices {
+  public:
+    struct Message {
+        std::string text;
+        MessageKind kind;
+        Title title;
+    };
+    struct Prompt {
+        std::string prompt;
+        Title title;
+        std::string defaultText;
+    };
+
+    Answer messageBox(std::string_view text, MessageKind kind, const Title &title) override;
+    std::string inputBox(std::string_view prompt, const Title &title,
+                         std::string_view defaultText) override;
+    void setClipboardText(std::string_view text) override;
+    void clearClipboard() override;
+    void printLine(std::string_view text) override;
+    void endDocument() override;
+    void openFile(const std::string &path) override;
+    void startProgram(const std::string &program, const std::string &argument) override;
+
+    // Answers and typed texts, used in order.
+    std::deque<Answer> answers;
+    std::deque<std::string> inputs;
+    // Whether a printer, a default application and outside programs are available.
+    bool printerAvailable = true;
+    bool openFileWorks = true;
+    bool startProgramWorks = true;
+
+    std::vector<Message> messages;
+    std::vector<Prompt> prompts;
+    std::string clipboard;
+    int clipboardClears = 0;
+    std::vector<std::string> printedLines;
+    std::vector<std::vector<std::string>> printedDocuments;
+    std::vector<std::string> openedFiles;
+    std::vector<std::string> startedPrograms; // "program argument"
+
+    // The texts of all messages, in order.
+    [[nodiscard]] std::vector<std::string> messageTexts() const;
+};
+
+} // namespace larkwell::testing
