@@ -1,0 +1,1 @@
+#include "entry/Form2.h"

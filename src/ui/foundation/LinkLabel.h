@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace larkwell::ui {
+
+// A label styled as a hyperlink: underlined Arial 8.25 in a link colour on a transparent
+// background, with the program's own link pointer. Emits clicked() on a left click and on
+// Enter or Space when it has the keyboard focus (links take the focus with Tab).
+class LinkLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr,
+                       const QColor &color = QColor(0, 0, 192), bool bold = false);
+
+    // The program's link pointer: a pointing hand drawn for this program.
+    static QCursor linkCursor();
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace larkwell::ui

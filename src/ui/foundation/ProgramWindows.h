@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace larkwell::ui {
+
+// What secondary windows may ask of the main window. The main window implements it; tests
+// implement it with a stand-in.
+class MainWindowLink {
+  public:
+    virtual ~MainWindowLink() = default;
+    // Sets the main window's option button of `row`, which runs its selection.
+    virtual void selectRowFromOtherWindow(int row) = 0;
+    // The main window's current background colour.
+    [[nodiscard]] virtual QColor currentBackgroundColor() const = 0;
+    // Ends the program at once, with all its windows.
+    virtual void endProgram() = 0;
+};
+
+// Marks a top-level widget as one of the program's own windows (the main window and every
+// secondary window). Message boxes and prompts are not marked, so they never count as "another
+// window of the program".
+void markProgramWindow(QWidget *window);
+[[nodiscard]] bool isProgramWindow(const QWidget *window);
+
+// A secondary window closes itself (through close(), so its own closing rule can still refuse)
+// as soon as another window of the program becomes active. Install once per secondary window;
+// the rule is owned by the window.
+class TransientWindowRule : public QObject {
+    Q_OBJECT
+  public:
+    explicit TransientWindowRule(QWidget *window);
+
+  private:
+    void onFocusWindowChanged();
+
+    QPointer<QWidget> window_;
+};
+
+} // namespace larkwell::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/UiServices.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace larkwell::ui {
+
+// The desktop services with real dialogs, the system clipboard and the default printer.
+class QtUiServices final : public UiServices {
+  public:
+    QtUiServices();
+    ~QtUiServices() override;
+
+    // The window that owns the dialogs (the active window of the program when none is set).
+    void setDialogParent(QWidget *parent);
+
+    Answer messageBox(std::string_view text, MessageKind kind, const Title &title) override;
+    std::string inputBox(std::string_view prompt, const Title &title,
+                         std::string_view defaultText) override;
+    void setClipboardText(std::string_view text) override;
+    void clearClipboard() override;
+    void printLine(std::string_view text) override;
+    void endDocument() override;
+    void openFile(const std::string &path) override;
+    void startProgram(const std::string &program, const std::string &argument) override;
+
+  private:
+    [[nodiscard]] QWidget *dialogParent() const;
+
+    QPointer<QWidget> dialogParent_;
+    struct PrintJob;
+    std::unique_ptr<PrintJob> printJob_;
+};
+
+} // namespace larkwell::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace larkwell::ui {
+
+// Shows the wait pointer for the lifetime of the object, over the whole application; the
+// normal pointer comes back however the work ends.
+class WaitCursor {
+  public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace larkwell::ui
