@@ -64,7 +64,8 @@ void formatValueInto(std::string &out, DateTime value, std::string_view pattern)
 std::string dateText(DateTime value);
 
 // The number at the start of the text (leading blanks skipped); 0 when none stands there.
-double val(std::string_view text) noexcept;
+// Throws only when the number does not fit a double ("1e999").
+double val(std::string_view text);
 // The whole text (blanks trimmed) as a number; throws otherwise, also on "".
 double toNumber(std::string_view text);
 
