@@ -1,1 +1,148 @@
 #include "data/PersonFiles.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "foundation/TextFile.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <exception>
+#include <string>
+
+namespace larkwell {
+
+namespace {
+
+using Column = std::string PersonRow::*;
+
+// The line the loader writes to a fresh bvls.dat, and the text the rows then hold.
+constexpr const char *defaultMinutesLine = " 10 ";
+constexpr const char *defaultMinutesText = "10";
+constexpr const char *defaultCurrency = "$";
+
+std::size_t slot(int row) {
+    return static_cast<std::size_t>(row);
+}
+
+void writeColumn(const char *fileName, const PersonTable &table, Column column) {
+    TextFile file = TextFile::openOutput(fileName);
+    for (const PersonRow &row : table.rows)
+        file.writeLine(row.*column);
+    file.commit();
+}
+
+// One side file: one line per row. A missing, short or unreadable file gives every row the
+// default and is rewritten with `defaultLine` ten times. When even that write fails the defaults
+// stay in memory, so the program goes on with a usable table.
+void loadSideColumn(PersonTable &table, const char *fileName, Column column,
+                    const char *defaultLine, const char *defaultText) {
+    std::array<std::string, personCount> lines;
+    try {
+        TextFile file = TextFile::openInput(fileName);
+        for (std::string &line : lines)
+            line = file.readLine();
+        file.commit();
+    } catch (const CalcError &) {
+        for (PersonRow &row : table.rows)
+            row.*column = defaultText;
+        try {
+            TextFile file = TextFile::openOutput(fileName);
+            for (int row = 0; row < personCount; ++row)
+                file.writeLine(defaultLine);
+            file.commit();
+        } catch (const CalcError &) {
+            // Nothing to tell the user: the defaults are in place and the next start tries again.
+        }
+        return;
+    }
+    for (int row = 0; row < personCount; ++row)
+        table.rows[slot(row)].*column = std::move(lines[slot(row)]);
+}
+
+} // namespace
+
+void loadPersonTable(PersonTable &table) {
+    // People: five lines a row, in file order. What was read before a failure stays, so a file
+    // that ends inside a row leaves that row without a name (free), and the rows after it free.
+    constexpr std::array<Column, 5> peopleColumns = {&PersonRow::quitDate, &PersonRow::quitTime,
+                                                     &PersonRow::cigarettesPerDay,
+                                                     &PersonRow::costPerPack, &PersonRow::name};
+    for (PersonRow &row : table.rows)
+        for (Column column : peopleColumns)
+            (row.*column).clear();
+    try {
+        TextFile file = TextFile::openInput(peopleFileName);
+        for (PersonRow &row : table.rows)
+            for (Column column : peopleColumns)
+                row.*column = file.readLine();
+        file.commit();
+    } catch (const CalcError &) {
+        // No repair: the people file is written only when the user accepts an entry.
+    }
+
+    loadSideColumn(table, currencyFileName, &PersonRow::currencySymbol, defaultCurrency,
+                   defaultCurrency);
+    loadSideColumn(table, startFileName, &PersonRow::smokingStartDateTime, defaultSmokingStart,
+                   defaultSmokingStart);
+    loadSideColumn(table, minutesFileName, &PersonRow::minutesPerCigarette, defaultMinutesLine,
+                   defaultMinutesText);
+}
+
+void writePeopleFile(const PersonTable &table) {
+    TextFile file = TextFile::openOutput(peopleFileName);
+    for (const PersonRow &row : table.rows) {
+        file.writeLine(row.quitDate);
+        file.writeLine(row.quitTime);
+        file.writeLine(row.cigarettesPerDay);
+        file.writeLine(row.costPerPack);
+        file.writeLine(row.name);
+    }
+    file.commit();
+}
+
+void writeCurrencyFile(const PersonTable &table) {
+    writeColumn(currencyFileName, table, &PersonRow::currencySymbol);
+}
+
+void writeStartFile(const PersonTable &table) {
+    writeColumn(startFileName, table, &PersonRow::smokingStartDateTime);
+}
+
+void writeMinutesFile(const PersonTable &table) {
+    writeColumn(minutesFileName, table, &PersonRow::minutesPerCigarette);
+}
+
+void writeColorFile(int colorNumber) {
+    // A number with a blank where its sign would be and one after it: " 8 ".
+    std::string line = colorNumber < 0 ? "" : " ";
+    line += std::to_string(colorNumber);
+    line += ' ';
+    TextFile file = TextFile::openOutput(colorFileName);
+    file.writeLine(line);
+    file.commit();
+}
+
+int readColorNumber() noexcept {
+    // The colour is cosmetic: nothing about its file may stop the start-up.
+    std::string line;
+    try {
+        TextFile file = TextFile::openInput(colorFileName);
+        line = file.readLine();
+        file.commit();
+    } catch (const std::exception &) {
+        return 0; // missing, empty or unreadable
+    }
+    double value = 0;
+    try {
+        value = std::nearbyint(val(line)); // ties to even
+    } catch (const CalcError &) {
+        return -1; // a number too large even for a double
+    }
+    // Outside the int range: a number that no colour has, which colorOf then refuses.
+    if (!(value >= -2147483648.0 && value <= 2147483647.0))
+        return -1;
+    return static_cast<int>(value);
+}
+
+} // namespace larkwell

@@ -22,14 +22,16 @@ void loadPersonTable(PersonTable &table);
 
 // Writers, each producing the exact file format, each line ended by CR LF. They throw CalcError
 // when the file cannot be written; the previous file then stays as it was.
-void writePeopleFile(const PersonTable &table);    // 50 lines, five per row
-void writeCurrencyFile(const PersonTable &table);  // ten lines
-void writeStartFile(const PersonTable &table);     // ten lines
-void writeMinutesFile(const PersonTable &table);   // ten lines, each text as held
-void writeColorFile(int colorNumber);              // one line, " 8 "
+void writePeopleFile(const PersonTable &table);   // 50 lines, five per row
+void writeCurrencyFile(const PersonTable &table); // ten lines
+void writeStartFile(const PersonTable &table);    // ten lines
+void writeMinutesFile(const PersonTable &table);  // ten lines, each text as held
+void writeColorFile(int colorNumber);             // one line, " 8 "
 
-// The stored background colour number: val() of the first line of bvcolor.dat, 0 when the
-// file is missing or unreadable (the caller maps 0 to 7). Never fails.
+// The stored background colour number: val() of the first line of bvcolor.dat rounded to the
+// nearest whole number (ties to even), 0 when the file is missing or unreadable (the caller maps
+// 0 to 7), -1 when the number lies outside the int range (so that colorOf refuses it). Never
+// fails.
 int readColorNumber() noexcept;
 
 } // namespace larkwell
