@@ -1,1 +1,109 @@
 #include "foundation/LinkLabel.h"
+
+#include "foundation/Fonts.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace larkwell::ui {
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent, const QColor &color, bool bold)
+    : QLabel(text, parent) {
+    QFont font = labelFont(bold);
+    font.setUnderline(true);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+    setAutoFillBackground(false);
+    setCursor(linkCursor());
+    setFocusPolicy(Qt::StrongFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+QCursor LinkLabel::linkCursor() {
+    // A pointing hand in black outline with a white fill, drawn at twice the size and marked
+    // with a device pixel ratio of 2 so it stays sharp on high-DPI screens.
+    static const QCursor cursor = [] {
+        constexpr int scale = 2;
+        QPixmap pixmap(32 * scale, 32 * scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            QPainterPath hand;
+            // Index finger, pointing up; its tip is the hot spot.
+            hand.addRoundedRect(QRectF(6.5, 1.0, 4.0, 13.0), 2.0, 2.0);
+            // The other three fingers, folded.
+            hand.addRoundedRect(QRectF(10.0, 8.0, 3.8, 7.0), 1.8, 1.8);
+            hand.addRoundedRect(QRectF(13.3, 9.0, 3.8, 6.5), 1.8, 1.8);
+            hand.addRoundedRect(QRectF(16.6, 10.0, 3.6, 6.0), 1.8, 1.8);
+            // Thumb and palm.
+            hand.addRoundedRect(QRectF(2.0, 11.0, 6.0, 4.0), 2.0, 2.0);
+            hand.addRoundedRect(QRectF(4.5, 12.5, 15.7, 9.5), 3.5, 3.5);
+            hand = hand.simplified();
+            p.setPen(QPen(Qt::black, 1.2));
+            p.setBrush(Qt::white);
+            p.drawPath(hand);
+        }
+        pixmap.setDevicePixelRatio(scale);
+        return QCursor(pixmap, 8, 1);
+    }();
+    return cursor;
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event) {
+    // A click is a press and a release over the link, as with a push button.
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint())) {
+            emit clicked();
+        }
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        emit clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        // Keyboard users need to see which link Enter would follow.
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+}
+
+} // namespace larkwell::ui

@@ -21,8 +21,13 @@ class LinkLabel : public QLabel {
     void clicked();
 
   protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    bool pressed_ = false;
 };
 
 } // namespace larkwell::ui

@@ -1,1 +1,64 @@
 #include "foundation/ProgramWindows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace larkwell::ui {
+
+namespace {
+
+constexpr const char *programWindowProperty = "larkwellProgramWindow";
+
+// The top-level widget that owns a platform window, if it is one of ours.
+QWidget *widgetOf(const QWindow *window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void markProgramWindow(QWidget *window) {
+    window->setProperty(programWindowProperty, true);
+}
+
+bool isProgramWindow(const QWidget *window) {
+    return window != nullptr && window->property(programWindowProperty).toBool();
+}
+
+TransientWindowRule::TransientWindowRule(QWidget *window) : QObject(window), window_(window) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            &TransientWindowRule::onFocusWindowChanged);
+}
+
+void TransientWindowRule::onFocusWindowChanged() {
+    if (window_.isNull() || !window_->isVisible()) {
+        return;
+    }
+    QWidget *active = widgetOf(QGuiApplication::focusWindow());
+    // Dialogs, prompts and drop-down lists are not marked, so only a switch to another window
+    // of the program closes this one.
+    if (active == nullptr || active == window_.data() || !isProgramWindow(active)) {
+        return;
+    }
+    // Closed from the event loop rather than inside the activation change, and through close()
+    // so that the window's own closing rule may still refuse.
+    QPointer<QWidget> window = window_;
+    QMetaObject::invokeMethod(
+        this,
+        [window] {
+            if (!window.isNull() && window->isVisible()) {
+                window->close();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace larkwell::ui

@@ -3,6 +3,7 @@
 #include "foundation/UiServices.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,8 @@ class QtUiServices final : public UiServices {
 
     // The window that owns the dialogs (the active window of the program when none is set).
     void setDialogParent(QWidget *parent);
+    // Prints into a PDF file instead of the default printer (tests have no printer).
+    void setPdfOutput(const QString &path);
 
     Answer messageBox(std::string_view text, MessageKind kind, const Title &title) override;
     std::string inputBox(std::string_view prompt, const Title &title,
@@ -33,10 +36,16 @@ class QtUiServices final : public UiServices {
 
   private:
     [[nodiscard]] QWidget *dialogParent() const;
+    // Throws CalcError when neither a PDF file nor a default printer is there.
+    void requirePrinter() const;
 
     QPointer<QWidget> dialogParent_;
+    QString pdfOutput_;
     struct PrintJob;
     std::unique_ptr<PrintJob> printJob_;
 };
+
+// The caption of a dialog: no title is the application title, an empty one an empty bar.
+QString dialogTitle(const Title &title);
 
 } // namespace larkwell::ui
