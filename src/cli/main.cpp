@@ -1,1 +1,44 @@
-int main() { return 0; }
+// larkwell: the command-line companion of the desktop program. It loads the same data files,
+// runs the same core as the windows and prints what a window would show.
+
+#include "CliOptions.h"
+#include "Commands.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+int main(int argc, char **argv) {
+    using namespace larkwell::cli;
+    // Dates are written in the system's short date and long time, as the windows write them.
+    std::setlocale(LC_ALL, "");
+    try {
+        const CliOptions options = parseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << usageText;
+            return exitDone;
+        }
+        if (options.version) {
+            std::cout << "larkwell " << LARKWELL_VERSION << '\n';
+            return exitDone;
+        }
+        // The program opens its data files by bare name in the working directory.
+        if (options.dir && chdir(options.dir->c_str()) != 0) {
+            std::cerr << "larkwell: cannot change into " << *options.dir << ": "
+                      << std::strerror(errno) << '\n';
+            return exitUsage;
+        }
+        return runCommand(options, std::cout, std::cerr);
+    } catch (const UsageError &error) {
+        std::cerr << "larkwell: " << error.what() << '\n';
+        return exitUsage;
+    } catch (const std::exception &error) {
+        std::cerr << "larkwell: " << error.what() << '\n';
+        return exitFailed;
+    }
+}

@@ -1,1 +1,177 @@
 #include "stats/Statistics.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "foundation/UiServices.h"
+#include "stats/ElapsedText.h"
+#include "stats/TimeLifeSaved.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace larkwell {
+namespace {
+
+constexpr double secondsPerDay = 86400.0;
+constexpr double cigarettesPerPack = 20.0;
+
+std::string_view moneyPattern(int decimalMode) {
+    return decimalMode == 1 ? "##,##0.00000" : "##,##0.00";
+}
+
+void assignIfChanged(std::string &target, std::string_view text) {
+    if (target != text)
+        target.assign(text);
+}
+
+// Removes blanks at both ends in place, without allocating.
+void trimInPlace(std::string &text) {
+    const std::string_view trimmed = trimBlanks(text);
+    if (trimmed.size() == text.size())
+        return;
+    const auto offset = static_cast<std::size_t>(trimmed.data() - text.data());
+    text.erase(0, offset);
+    text.resize(trimmed.size());
+}
+
+struct Totals {
+    std::int64_t seconds = 0;
+    double cigarettes = 0;
+    double money = 0;
+};
+
+// The figures of one named row; throws CalcError when its texts cannot be read.
+void refreshRow(PersonRow &row, DateTime now, int decimalMode, Totals &totals) {
+    const DateTime quitMoment = quitMomentOf(row.quitDate, row.quitTime);
+    const std::int64_t elapsed = dateDiff(DateUnit::Second, quitMoment, now);
+    totals.seconds += elapsed;
+
+    if (quitMoment > now) {
+        countdownTextInto(row.timeNotSmokedText, dateDiff(DateUnit::Second, now, quitMoment));
+    } else {
+        elapsedTextInto(row.timeNotSmokedText, quitMoment, now);
+        trimInPlace(row.timeNotSmokedText);
+    }
+
+    // First the seconds per cigarette, then the elapsed seconds divided by it: in the other
+    // order the whole-number figure can differ by one at exact day boundaries.
+    const double secondsPerCigarette = checkedDivide(secondsPerDay, val(row.cigarettesPerDay));
+    const double cigarettes = checkedDivide(static_cast<double>(elapsed), secondsPerCigarette);
+    if (decimalMode == 1)
+        formatValueInto(row.cigarettesNotSmokedText, cigarettes, "###0.0000");
+    else
+        plainNumberTextInto(row.cigarettesNotSmokedText, std::floor(cigarettes));
+    // The total sums the figures as shown.
+    totals.cigarettes += val(row.cigarettesNotSmokedText);
+
+    const double money = checkedFinite(cigarettes / cigarettesPerPack * val(row.costPerPack));
+    totals.money += money;
+    const std::string_view symbol =
+        trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;
+    // The symbol goes in front of the formatted amount; both land in the row's own buffer.
+    formatValueInto(row.moneySavedText, money, moneyPattern(decimalMode));
+    row.moneySavedText.insert(0, symbol);
+}
+
+void refreshGroupMoney(AppState &state, double totalMoney) {
+    const PersonRow *first = nullptr;
+    for (const PersonRow &row : state.table.rows) {
+        if (row.isFree())
+            continue;
+        if (first == nullptr) {
+            first = &row;
+        } else if (row.currencySymbol != first->currencySymbol) {
+            assignIfChanged(state.groupMoneyText, mixedCurrencyText);
+            return;
+        }
+    }
+    if (first == nullptr) {
+        state.groupMoneyText.clear();
+        return;
+    }
+    formatValueInto(state.groupMoneyText, totalMoney, moneyPattern(state.decimalMode));
+    state.groupMoneyText.insert(0, first->currencySymbol);
+}
+
+// Whether the grid, still showing the previous tick, has a negative cigarette figure.
+bool gridShowsQuitAhead(const StatsGrid &grid) {
+    for (int row = 0; row < personCount; ++row) {
+        if (val(grid.cell(row, 1)) < 0)
+            return true;
+    }
+    return false;
+}
+
+void fillGrid(AppState &state) {
+    for (int r = 0; r < personCount; ++r) {
+        const PersonRow &row = state.table[r];
+        auto cells = state.grid.cells.begin() + r * statsColumnCount;
+        assignIfChanged(cells[0], row.name);
+        assignIfChanged(cells[1], row.cigarettesNotSmokedText);
+        assignIfChanged(cells[2], row.moneySavedText);
+        assignIfChanged(cells[3], row.timeNotSmokedText);
+    }
+    assignIfChanged(state.grid.totalCigarettes, state.groupCigarettesText);
+    assignIfChanged(state.grid.totalMoney, state.groupMoneyText);
+    assignIfChanged(state.grid.totalTime, state.groupTimeText);
+}
+
+} // namespace
+
+DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime) {
+    const DateTime date = parseDateTime(quitDate);
+    if (trimBlanks(quitTime).empty())
+        return {date.day, 0};
+    const ClockTime time = parseClockTime(trimBlanks(quitTime));
+    return {date.day, time.hour * 3600 + time.minute * 60 + time.second};
+}
+
+TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
+    const DateTime now = clock.now();
+    formatValueInto(state.nowText, now, "mm/dd/yyyy hh:mm:ss");
+    if (state.selectedPerson.quitDate.empty())
+        return TickOutcome::NoUsablePerson;
+
+    try {
+        Totals totals;
+        bool anyNamed = false;
+        for (PersonRow &row : state.table.rows) {
+            if (row.isFree()) {
+                row.timeNotSmokedText.clear();
+                row.cigarettesNotSmokedText.clear();
+                row.moneySavedText.clear();
+                continue;
+            }
+            anyNamed = true;
+            refreshRow(row, now, state.decimalMode, totals);
+        }
+
+        if (anyNamed)
+            plainNumberTextInto(state.groupCigarettesText, totals.cigarettes);
+        else
+            state.groupCigarettesText.clear();
+        refreshGroupMoney(state, totals.money);
+
+        if (gridShowsQuitAhead(state.grid)) {
+            assignIfChanged(state.groupTimeText, noGroupTimeText);
+        } else {
+            // The group's combined time not smoked, laid back from now.
+            const DateTime start = offsetBySeconds(now, -static_cast<double>(totals.seconds));
+            elapsedTextInto(state.groupTimeText, start, now);
+        }
+
+        const std::string &selectedTime = state.table[state.selectedRow].timeNotSmokedText;
+        assignIfChanged(state.caption,
+                        selectedTime.empty() ? std::string_view(applicationTitle)
+                                             : std::string_view(selectedTime));
+
+        buildTimeLifeSavedText(state, clock);
+        fillGrid(state);
+    } catch (const CalcError &) {
+        return TickOutcome::Failed;
+    }
+    return TickOutcome::Computed;
+}
+
+} // namespace larkwell

@@ -1,1 +1,41 @@
 #include "stats/TimeLifeSaved.h"
+
+#include "data/PersonFiles.h"
+#include "foundation/DateServices.h"
+#include "stats/ElapsedText.h"
+#include "stats/Statistics.h"
+
+#include <cstdint>
+
+namespace larkwell {
+
+void buildTimeLifeSavedText(AppState &state, const Clock &clock) {
+    if (trimBlanks(state.selectedPerson.name).empty())
+        return;
+    const PersonRow &row = state.table[state.selectedRow];
+    const DateTime now = clock.now();
+    const DateTime quitMoment = quitMomentOf(row.quitDate, row.quitTime);
+    const std::int64_t secondsSinceQuit = dateDiff(DateUnit::Second, quitMoment, now);
+    const double secondsPerCigarette = checkedDivide(86400.0, val(row.cigarettesPerDay));
+    const double cigarettesNotSmoked =
+        checkedDivide(static_cast<double>(secondsSinceQuit), secondsPerCigarette);
+    const double lifeRegained =
+        checkedFinite(cigarettesNotSmoked * val(row.minutesPerCigarette) * 60);
+
+    // A quit still ahead has regained nothing yet; counting a negative span would describe no
+    // real time at all.
+    if (secondsSinceQuit < 0) {
+        state.timeLifeSavedText.clear();
+        return;
+    }
+    const DateTime start = offsetBySeconds(now, -lifeRegained);
+    const CalendarSpan span = calendarSpan(start, now);
+    shortSpanTextInto(state.timeLifeSavedText, span);
+}
+
+void saveMinutesPerCigarette(AppState &state, const std::string &text) {
+    state.table[state.selectedRow].minutesPerCigarette = plainNumberText(val(text));
+    writeMinutesFile(state.table);
+}
+
+} // namespace larkwell

@@ -1,0 +1,79 @@
+// One statistics tick for ten named people. The main window asks for a tick every millisecond,
+// so a tick has to stay far below that; the figures also show whether a tick allocates.
+
+#include "foundation/Clock.h"
+#include "foundation/DateServices.h"
+#include "state/AppState.h"
+#include "stats/Statistics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+// Counts heap allocations, so the benchmark can report those made per tick.
+void *operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace larkwell;
+
+AppState tenPeople(const std::string &quitDate) {
+    AppState state;
+    for (int r = 0; r < personCount; ++r) {
+        PersonRow &row = state.table[r];
+        row.name = "Person number " + std::to_string(r);
+        row.quitDate = quitDate;
+        row.quitTime = "08:30:00";
+        row.cigarettesPerDay = std::to_string(10 + r);
+        row.costPerPack = "4.35";
+    }
+    selectRow(state, 0);
+    return state;
+}
+
+void runTicks(benchmark::State &bench, const std::string &quitDate, int decimalMode) {
+    AppState state = tenPeople(quitDate);
+    state.decimalMode = decimalMode;
+    FixedClock clock(parseDateTime("12/20/2026 07:45:12"));
+    // Warm the buffers as the running window does from its second tick on.
+    refreshStatistics(state, clock);
+    refreshStatistics(state, clock);
+    long before = allocations.load();
+    int second = 0;
+    for (auto _ : bench) {
+        // A new second on every tick, so every text really changes.
+        clock.set(DateTime{clock.now().day, 27000 + (second++ % 3600)});
+        TickOutcome outcome = refreshStatistics(state, clock);
+        benchmark::DoNotOptimize(outcome);
+    }
+    bench.counters["allocs/tick"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+void quitsInThePast(benchmark::State &bench) { runTicks(bench, "03/14/2019", 0); }
+void quitsInThePastMoreDecimals(benchmark::State &bench) { runTicks(bench, "03/14/2019", 1); }
+void quitsYearsAhead(benchmark::State &bench) { runTicks(bench, "06/01/2031", 0); }
+
+BENCHMARK(quitsInThePast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quitsInThePastMoreDecimals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quitsYearsAhead)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

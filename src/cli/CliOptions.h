@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace larkwell::cli {
+
+// A command line that cannot be run: exit code 2 with a one-line message.
+class UsageError : public std::runtime_error {
+  public:
+    explicit UsageError(const std::string &what) : std::runtime_error(what) {}
+};
+
+struct CliOptions {
+    std::optional<std::string> dir;
+    std::optional<std::string> now; // "mm/dd/yyyy hh:mm:ss"
+    int row = 0;
+    bool decimals = false;
+    std::optional<std::string> minutes;
+    std::optional<std::string> rate;
+    std::optional<std::string> answer;
+    bool help = false;
+    bool version = false;
+
+    std::string command;
+    std::vector<std::string> arguments;
+};
+
+// Options may stand anywhere on the line; an option's value is the next argument verbatim
+// (also when it starts with "-") or the part after "=". Throws UsageError.
+CliOptions parseCliOptions(const std::vector<std::string> &args);
+
+extern const char *const usageText;
+
+} // namespace larkwell::cli
