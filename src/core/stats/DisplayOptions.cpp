@@ -1,1 +1,77 @@
 #include "stats/DisplayOptions.h"
+
+#include "data/PersonFiles.h"
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+
+#include <string>
+
+namespace larkwell {
+
+namespace {
+
+constexpr int defaultBackgroundColor = 7; // light grey
+
+} // namespace
+
+const char *toggleDecimalMode(AppState &state) noexcept {
+    if (state.decimalMode == 1) {
+        state.decimalMode = 0;
+        return moreDecimalsCaption;
+    }
+    state.decimalMode = 1;
+    return lessDecimalsCaption;
+}
+
+int nextBackgroundColor(int current) {
+    switch (current) {
+    case 7:
+        return 8;
+    case 8:
+        return 11;
+    case 11:
+        return 15;
+    case 15:
+        return 3;
+    case 3:
+        return 6;
+    case 6:
+        return 7;
+    default:
+        break;
+    }
+    if (current < 0 || current > 16) {
+        throw CalcError("no background colour " + std::to_string(current));
+    }
+    // Any other basic colour restarts the cycle as if it were light grey.
+    return nextBackgroundColor(defaultBackgroundColor);
+}
+
+void changeBackgroundColor(AppState &state) {
+    state.backgroundColorNumber = nextBackgroundColor(state.backgroundColorNumber);
+    writeColorFile(state.backgroundColorNumber);
+}
+
+void loadBackgroundColor(AppState &state) noexcept {
+    state.backgroundColorNumber = defaultBackgroundColor;
+    int stored = readColorNumber();
+    if (stored == 0) {
+        stored = defaultBackgroundColor;
+    }
+    try {
+        static_cast<void>(colorOf(stored));
+        state.backgroundColorNumber = stored;
+    } catch (const CalcError &) {
+        // Keeps light grey: a number that no colour has would also stop the colour link.
+    }
+}
+
+std::uint32_t backgroundColorOf(const AppState &state) noexcept {
+    try {
+        return colorOf(state.backgroundColorNumber);
+    } catch (const CalcError &) {
+        return colorOf(defaultBackgroundColor);
+    }
+}
+
+} // namespace larkwell
