@@ -26,8 +26,12 @@ void *operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -66,9 +70,15 @@ void runTicks(benchmark::State &bench, const std::string &quitDate, int decimalM
         static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
-void quitsInThePast(benchmark::State &bench) { runTicks(bench, "03/14/2019", 0); }
-void quitsInThePastMoreDecimals(benchmark::State &bench) { runTicks(bench, "03/14/2019", 1); }
-void quitsYearsAhead(benchmark::State &bench) { runTicks(bench, "06/01/2031", 0); }
+void quitsInThePast(benchmark::State &bench) {
+    runTicks(bench, "03/14/2019", 0);
+}
+void quitsInThePastMoreDecimals(benchmark::State &bench) {
+    runTicks(bench, "03/14/2019", 1);
+}
+void quitsYearsAhead(benchmark::State &bench) {
+    runTicks(bench, "06/01/2031", 0);
+}
 
 BENCHMARK(quitsInThePast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(quitsInThePastMoreDecimals)->Unit(benchmark::kMicrosecond);

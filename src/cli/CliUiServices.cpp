@@ -31,13 +31,21 @@ std::string CliUiServices::inputBox(std::string_view, const Title &, std::string
     return answer_.value_or(std::string());
 }
 
-void CliUiServices::setClipboardText(std::string_view text) { clipboard_ = text; }
+void CliUiServices::setClipboardText(std::string_view text) {
+    clipboard_ = text;
+}
 
-void CliUiServices::clearClipboard() { clipboard_.clear(); }
+void CliUiServices::clearClipboard() {
+    clipboard_.clear();
+}
 
-void CliUiServices::printLine(std::string_view) { throw CalcError("no printer"); }
+void CliUiServices::printLine(std::string_view) {
+    throw CalcError("no printer");
+}
 
-void CliUiServices::endDocument() { throw CalcError("no printer"); }
+void CliUiServices::endDocument() {
+    throw CalcError("no printer");
+}
 
 void CliUiServices::openFile(const std::string &path) {
     throw CalcError("no application to open " + path);

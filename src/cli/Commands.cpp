@@ -81,8 +81,8 @@ int runStats(const Session &session, std::ostream &out, std::ostream &err) {
 int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) {
     if (options.command.empty())
         throw UsageError("no command given (see larkwell --help)");
-    const bool coming = std::find(comingCommands.begin(), comingCommands.end(),
-                                  options.command) != comingCommands.end();
+    const bool coming = std::find(comingCommands.begin(), comingCommands.end(), options.command) !=
+                        comingCommands.end();
     if (options.command != "stats" && !coming)
         throw UsageError("unknown command " + options.command);
     if (options.command == "stats" && !options.arguments.empty())

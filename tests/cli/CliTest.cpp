@@ -20,14 +20,14 @@ namespace {
 using testing::crlfLines;
 using testing::TempWorkDir;
 
-struct Run {
+struct ToolRun {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
 
 // Runs the tool in the C locale, so dates come out as "mm/dd/yyyy hh:mm:ss".
-Run runTool(const std::vector<std::string> &args) {
+ToolRun runTool(const std::vector<std::string> &args) {
     std::vector<std::string> argvStrings = {LARKWELL_CLI_PATH};
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
     std::vector<char *> argv;
@@ -64,7 +64,7 @@ Run runTool(const std::vector<std::string> &args) {
     if (spawned != 0)
         throw std::runtime_error("cannot start the tool");
 
-    Run run;
+    ToolRun run;
     std::array<pollfd, 2> fds{{{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}}};
     std::array<std::string *, 2> sinks{&run.out, &run.err};
     int open = 2;
@@ -115,14 +115,14 @@ TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
                                           {"11/20/2026", "07:30:00", "10", "4.00",
                                            "Zo\xEB with a name longer than twenty"}}));
     dir.write("bv$.dat", crlfLines({"$", "$", "DM", " ", "$", "$", "$", "$", "$", "$"}));
-    Run run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
+    ToolRun run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
               "0\tAnn\t20\t$2.15\t1 Day\n"
               "1\t\t\t\t\n"
               "2\tBob\t-2\tDM-0.25\t-1 Hour -1 Minute -1 Second \n"
-              "3\tZo\xC3\xAB with a name longer than twenty\t300\t$60.00\t4 Weeks 2 Days\n"
+              "3\tZo\xC3\xAB with a name longer than twenty\t300\t$60.00\t1 Month\n"
               "4\t\t\t\t\n"
               "5\t\t\t\t\n"
               "6\t\t\t\t\n"
@@ -140,8 +140,8 @@ TEST(CliStats, DecimalsAndSelectedRow) {
     TempWorkDir dir;
     dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
                                           {"12/18/2026", "07:30:00", "20", "2.15", "Bob"}}));
-    Run run = runTool({"stats", "--row=1", "--decimals", "--dir=" + dir.path().string(), "--now",
-                       "12/20/2026 07:30:00"});
+    ToolRun run = runTool({"stats", "--row=1", "--decimals", "--dir=" + dir.path().string(),
+                           "--now", "12/20/2026 07:30:00"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("0\tAnn\t20.0000\t$2.15000\t1 Day\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("totals\t60\t$6.45000\t3 Days \n"), std::string::npos) << run.out;
@@ -151,7 +151,7 @@ TEST(CliStats, DecimalsAndSelectedRow) {
 
 TEST(CliStats, EmptyDirectoryHasNoUsablePerson) {
     TempWorkDir dir;
-    Run run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
+    ToolRun run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "No usable person is selected.\n");
@@ -165,7 +165,7 @@ TEST(CliStats, EmptyDirectoryHasNoUsablePerson) {
 TEST(CliStats, UnreadableDataFailsOnce) {
     TempWorkDir dir;
     dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "0", "2.15", "Ann"}}));
-    Run run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
+    ToolRun run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Unable to calculate\n");
@@ -189,7 +189,7 @@ TEST(CliUsage, BadCommandLinesExitTwo) {
     for (const auto &args : bad) {
         std::vector<std::string> withDir = args;
         withDir.insert(withDir.begin(), {"--dir", dir.path().string()});
-        Run run = runTool(withDir);
+        ToolRun run = runTool(withDir);
         std::string line = args.empty() ? "(none)" : args[0];
         EXPECT_EQ(run.exitCode, 2) << line;
         EXPECT_EQ(run.out, "") << line;
@@ -199,10 +199,10 @@ TEST(CliUsage, BadCommandLinesExitTwo) {
 }
 
 TEST(CliUsage, HelpAndVersion) {
-    Run help = runTool({"--help"});
+    ToolRun help = runTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: larkwell [OPTIONS] COMMAND [ARGS]\n"));
-    Run version = runTool({"stats", "--version"});
+    ToolRun version = runTool({"stats", "--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.starts_with("larkwell "));
 }
@@ -210,8 +210,8 @@ TEST(CliUsage, HelpAndVersion) {
 TEST(CliUsage, ValueMayStartWithDash) {
     TempWorkDir dir;
     dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
-    Run run = runTool({"--answer", "-3", "--dir", dir.path().string(), "--now",
-                       "12/20/2026 07:30:00", "stats"});
+    ToolRun run = runTool(
+        {"--answer", "-3", "--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 

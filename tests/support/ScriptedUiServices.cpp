@@ -4,8 +4,7 @@
 
 namespace larkwell::testing {
 
-Answer ScriptedUiServices::messageBox(std::string_view text, MessageKind kind,
-                                      const Title &title) {
+Answer ScriptedUiServices::messageBox(std::string_view text, MessageKind kind, const Title &title) {
     messages.push_back({std::string(text), kind, title});
     if (!answers.empty()) {
         Answer answer = answers.front();
@@ -25,7 +24,9 @@ std::string ScriptedUiServices::inputBox(std::string_view prompt, const Title &t
     return typed;
 }
 
-void ScriptedUiServices::setClipboardText(std::string_view text) { clipboard = text; }
+void ScriptedUiServices::setClipboardText(std::string_view text) {
+    clipboard = text;
+}
 
 void ScriptedUiServices::clearClipboard() {
     clipboard.clear();

@@ -162,9 +162,8 @@ TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
         }
 
         const std::string &selectedTime = state.table[state.selectedRow].timeNotSmokedText;
-        assignIfChanged(state.caption,
-                        selectedTime.empty() ? std::string_view(applicationTitle)
-                                             : std::string_view(selectedTime));
+        assignIfChanged(state.caption, selectedTime.empty() ? std::string_view(applicationTitle)
+                                                            : std::string_view(selectedTime));
 
         buildTimeLifeSavedText(state, clock);
         fillGrid(state);

@@ -44,29 +44,84 @@ TEST_P(RowFigures, MatchTheFormula) {
 }
 
 const RowCase rowCases[] = {
-    {"quit moment equals now", {"Ann", "01/02/2020", "10:00:00"}, "01/02/2020 10:00:00", 0,
-     "0", "$0.00", ""},
-    {"one day at 20 a day", {"Ann", "01/01/2020", "10:00:00"}, "01/02/2020 10:00:00", 0, "20",
-     "$2.15", "1 Day"},
-    {"one day, more decimals", {"Ann", "01/01/2020", "10:00:00"}, "01/02/2020 10:00:00", 1,
-     "20.0000", "$2.15000", "1 Day"},
+    {"quit moment equals now",
+     {"Ann", "01/02/2020", "10:00:00"},
+     "01/02/2020 10:00:00",
+     0,
+     "0",
+     "$0.00",
+     ""},
+    {"one day at 20 a day",
+     {"Ann", "01/01/2020", "10:00:00"},
+     "01/02/2020 10:00:00",
+     0,
+     "20",
+     "$2.15",
+     "1 Day"},
+    {"one day, more decimals",
+     {"Ann", "01/01/2020", "10:00:00"},
+     "01/02/2020 10:00:00",
+     1,
+     "20.0000",
+     "$2.15000",
+     "1 Day"},
     // e / (86400 / 21) lies just below 49 in double precision.
-    {"21 a day for 56 hours", {"Ann", "01/01/2020", "00:00:00", "21"}, "01/03/2020 08:00:00", 0,
-     "48", "$5.27", "2 Days 8 Hours"},
-    {"calendar breakdown", {"Ann", "01/01/1998", "00:00:00"}, "03/05/1999 10:20:30", 0, "8568",
-     "$921.13", "1 Year 2 Months 4 Days 10 Hours 20 Minutes 30 Seconds"},
-    {"empty quit time is midnight", {"Ann", "01/01/2020", ""}, "01/01/2020 12:00:00", 0, "10",
-     "$1.07", "12 Hours"},
-    {"one-digit time fields", {"Ann", "1/1/2020", "8:5:0"}, "01/01/2020 08:06:00", 0, "0",
-     "$0.00", "1 Minute"},
-    {"quit ahead counts down", {"Ann", "01/02/2020", "01:01:01"}, "01/01/2020 00:00:00", 0,
-     "-21", "$-2.24", "-1 Day -1 Hour -1 Minute -1 Second "},
-    {"half a cigarette ahead floors to -1", {"Ann", "01/01/2020", "01:00:00", "12"},
-     "01/01/2020 00:00:00", 0, "-1", "$-0.05", "-1 Hour "},
-    {"blank currency shows $", {"Ann", "01/01/2020", "10:00:00", "20", "2.15", "  "},
-     "01/02/2020 10:00:00", 0, "20", "$2.15", "1 Day"},
-    {"own currency symbol", {"Ann", "01/01/2020", "10:00:00", "20", "1000", "DM"},
-     "01/02/2020 10:00:00", 0, "20", "DM1,000.00", "1 Day"},
+    {"21 a day for 56 hours",
+     {"Ann", "01/01/2020", "00:00:00", "21"},
+     "01/03/2020 08:00:00",
+     0,
+     "48",
+     "$5.27",
+     "2 Days 8 Hours"},
+    {"calendar breakdown",
+     {"Ann", "01/01/1998", "00:00:00"},
+     "03/05/1999 10:20:30",
+     0,
+     "8568",
+     "$921.13",
+     "1 Year 2 Months 4 Days 10 Hours 20 Minutes 30 Seconds"},
+    {"empty quit time is midnight",
+     {"Ann", "01/01/2020", ""},
+     "01/01/2020 12:00:00",
+     0,
+     "10",
+     "$1.07",
+     "12 Hours"},
+    {"one-digit time fields",
+     {"Ann", "1/1/2020", "8:5:0"},
+     "01/01/2020 08:06:00",
+     0,
+     "0",
+     "$0.00",
+     "1 Minute"},
+    {"quit ahead counts down",
+     {"Ann", "01/02/2020", "01:01:01"},
+     "01/01/2020 00:00:00",
+     0,
+     "-21",
+     "$-2.24",
+     "-1 Day -1 Hour -1 Minute -1 Second "},
+    {"half a cigarette ahead floors to -1",
+     {"Ann", "01/01/2020", "01:00:00", "12"},
+     "01/01/2020 00:00:00",
+     0,
+     "-1",
+     "$-0.05",
+     "-1 Hour "},
+    {"blank currency shows $",
+     {"Ann", "01/01/2020", "10:00:00", "20", "2.15", "  "},
+     "01/02/2020 10:00:00",
+     0,
+     "20",
+     "$2.15",
+     "1 Day"},
+    {"own currency symbol",
+     {"Ann", "01/01/2020", "10:00:00", "20", "1000", "DM"},
+     "01/02/2020 10:00:00",
+     0,
+     "20",
+     "DM1,000.00",
+     "1 Day"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stats, RowFigures, ::testing::ValuesIn(rowCases));
@@ -87,8 +142,8 @@ TEST(GroupTotals, SumShownFiguresAndUnroundedMoney) {
 }
 
 TEST(GroupTotals, DecimalModeSumsFourDecimalFigures) {
-    AppState state = stateWith({{"Ann", "01/01/2020", "00:00:00", "7"},
-                                {"Bob", "01/01/2020", "00:00:00", "3"}});
+    AppState state =
+        stateWith({{"Ann", "01/01/2020", "00:00:00", "7"}, {"Bob", "01/01/2020", "00:00:00", "3"}});
     state.decimalMode = 1;
     FixedClock clock(at("01/01/2020 01:00:00"));
     ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
@@ -110,9 +165,9 @@ TEST(GroupTotals, CurrencyComparedAsStored) {
         {"DM", "DM", "DM4.30"},
     };
     for (const Case &c : cases) {
-        AppState state =
-            stateWith({{"Ann", "01/01/2020", "00:00:00", "20", "2.15", c.first},
-                       {"Bob", "01/01/2020", "00:00:00", "20", "2.15", c.second}, {}});
+        AppState state = stateWith({{"Ann", "01/01/2020", "00:00:00", "20", "2.15", c.first},
+                                    {"Bob", "01/01/2020", "00:00:00", "20", "2.15", c.second},
+                                    {}});
         FixedClock clock(at("01/02/2020 00:00:00"));
         ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
         EXPECT_EQ(state.groupMoneyText, c.expected) << c.first << "|" << c.second;
@@ -130,8 +185,8 @@ TEST(GroupTotals, MixedCurrencyKeepsRowSymbols) {
 }
 
 TEST(GroupTotals, QuitAheadBlocksGroupTimeFromTheSecondTick) {
-    AppState state = stateWith({{"Ann", "01/01/2020", "00:00:00"},
-                                {"Bob", "01/10/2020", "00:00:00"}});
+    AppState state =
+        stateWith({{"Ann", "01/01/2020", "00:00:00"}, {"Bob", "01/10/2020", "00:00:00"}});
     FixedClock clock(at("01/05/2020 00:00:00"));
     ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
     // The first tick still sees the empty grid of before.
@@ -190,10 +245,8 @@ TEST(Tick, UnreadableTextsFail) {
     const PersonSpec broken[] = {
         {"Ann", "01/01/2020", "00:00:00", "0"},   // division by zero
         {"Ann", "01/01/2020", "00:00:00", "abc"}, // val() is 0 too
-        {"Ann", "2020-01-01", "00:00:00"},
-        {"Ann", "01/01/2020", "25:00:00"},
-        {"Ann", "01/01/2020", "08:30"},
-        {"Ann", "", ""},
+        {"Ann", "2020-01-01", "00:00:00"},        {"Ann", "01/01/2020", "25:00:00"},
+        {"Ann", "01/01/2020", "08:30"},           {"Ann", "", ""},
     };
     for (const PersonSpec &person : broken) {
         AppState state = stateWith({{"Bob", "01/01/2020", "00:00:00"}, person}, 0);

@@ -8,7 +8,9 @@
 
 namespace larkwell::testing {
 
-inline DateTime at(const std::string &text) { return parseDateTime(text); }
+inline DateTime at(const std::string &text) {
+    return parseDateTime(text);
+}
 
 struct PersonSpec {
     std::string name;

@@ -1,9 +1,9 @@
 #include "StatsFixture.h"
 
 #include "TempWorkDir.h"
+#include "foundation/CalcError.h"
 #include "stats/ElapsedText.h"
 #include "stats/TimeLifeSaved.h"
-#include "foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 
