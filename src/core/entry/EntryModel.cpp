@@ -1,1 +1,505 @@
 #include "entry/EntryModel.h"
+
+#include "data/PersonFiles.h"
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+namespace larkwell {
+
+namespace {
+
+// The first `count` characters, characters `start` (1-based) onwards for `count`, and the last
+// `count` characters; each gives what there is when the text is shorter.
+std::string leftOf(std::string_view text, std::size_t count) {
+    return std::string(text.substr(0, std::min(count, text.size())));
+}
+
+std::string midOf(std::string_view text, std::size_t start, std::size_t count) {
+    if (start == 0 || start > text.size())
+        return {};
+    return std::string(text.substr(start - 1, count));
+}
+
+std::string rightOf(std::string_view text, std::size_t count) {
+    return std::string(text.substr(text.size() - std::min(count, text.size())));
+}
+
+// The hour, minute and second of a time text: the pieces around its two colons. For "hh:mm:ss"
+// that is the first two characters, characters 4 and 5 and the last two. Reading by those fixed
+// positions alone would cut a time with a one-digit part, such as the "8:30:00" that typing "8"
+// into the hour gives, into "8:", "0:" and "00", and the next edit or reload would rebuild it
+// into a time that no longer reads. A text without exactly two colons is read by position.
+struct TimeParts {
+    std::string hour;
+    std::string minute;
+    std::string second;
+    bool split = false; // read between two colons
+};
+
+TimeParts timePartsOf(std::string_view time) {
+    const std::size_t first = time.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : time.find(':', first + 1);
+    const bool twoColons =
+        second != std::string_view::npos && time.find(':', second + 1) == std::string_view::npos;
+    if (twoColons) {
+        return {std::string(time.substr(0, first)),
+                std::string(time.substr(first + 1, second - first - 1)),
+                std::string(time.substr(second + 1)), true};
+    }
+    return {leftOf(time, 2), midOf(time, 4, 2), rightOf(time, 2), false};
+}
+
+bool isBlankOrEmpty(std::string_view text) noexcept {
+    return trimBlanks(text).empty();
+}
+
+std::string twoDigitText(int n) {
+    std::string text = std::to_string(n);
+    return text.size() == 1 ? "0" + text : text;
+}
+
+std::array<std::string, personCount> &columnOf(EntryRows &rows, EntryField field) {
+    switch (field) {
+    case EntryField::Name:
+        return rows.names;
+    case EntryField::Date:
+        return rows.dates;
+    case EntryField::Hour:
+    case EntryField::Minute:
+    case EntryField::Second:
+        return rows.times;
+    case EntryField::Cigarettes:
+        return rows.cigarettes;
+    case EntryField::Cost:
+        return rows.costs;
+    case EntryField::Currency:
+        break;
+    }
+    return rows.currencies;
+}
+
+// How a sorted drop-down list orders its entries: symbols before letters and digits, letters
+// without regard to case, and a text before any longer text that it begins.
+int sortWeight(unsigned char c) noexcept {
+    if (std::isalnum(c) != 0)
+        return 0x100 + std::tolower(c);
+    return c;
+}
+
+bool sortsBefore(const std::string &a, const std::string &b) noexcept {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int wa = sortWeight(static_cast<unsigned char>(a[i]));
+        const int wb = sortWeight(static_cast<unsigned char>(b[i]));
+        if (wa != wb)
+            return wa < wb;
+    }
+    return a.size() < b.size();
+}
+
+// A file as it stands on disk, kept so that it can be put back.
+struct PreviousFile {
+    std::string bytes;
+    mode_t mode = 0644;
+};
+
+// The whole file, or nothing when there is none.
+std::optional<PreviousFile> readPreviousFile(const char *name) {
+    struct stat info {};
+    if (::stat(name, &info) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw CalcError(std::string("Cannot read ") + name + ": " + std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode))
+        throw CalcError(std::string("Cannot write ") + name + ": " + std::strerror(EISDIR));
+    std::ifstream in(name, std::ios::binary);
+    if (!in.is_open())
+        throw CalcError(std::string("Cannot read ") + name);
+    PreviousFile previous;
+    previous.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw CalcError(std::string("Cannot read ") + name);
+    previous.mode = info.st_mode & 07777;
+    return previous;
+}
+
+// Puts a file back under `name` through a temporary file and a rename, so the name holds
+// either the restored file or the one that stood there. Best effort: false when that failed.
+bool restoreFile(const char *name, const PreviousFile &previous) noexcept {
+    std::string tempName = std::string(name) + ".XXXXXX";
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, previous.mode);
+    const std::string &bytes = previous.bytes;
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            written += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(tempName.c_str(), name) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(tempName.c_str());
+    return ok;
+}
+
+} // namespace
+
+std::string &EntryFields::operator[](EntryField field) {
+    switch (field) {
+    case EntryField::Name:
+        return name;
+    case EntryField::Date:
+        return date;
+    case EntryField::Hour:
+        return hour;
+    case EntryField::Minute:
+        return minute;
+    case EntryField::Second:
+        return second;
+    case EntryField::Cigarettes:
+        return cigarettes;
+    case EntryField::Cost:
+        return cost;
+    case EntryField::Currency:
+        break;
+    }
+    return currency;
+}
+
+const std::string &EntryFields::operator[](EntryField field) const {
+    return const_cast<EntryFields &>(*this)[field];
+}
+
+const std::vector<std::string> &EntryDropDowns::of(EntryField field) const {
+    static const std::vector<std::string> none;
+    switch (field) {
+    case EntryField::Name:
+        return none;
+    case EntryField::Date:
+        return dates;
+    case EntryField::Hour:
+        return hours;
+    case EntryField::Minute:
+        return minutes;
+    case EntryField::Second:
+        return seconds;
+    case EntryField::Cigarettes:
+        return cigarettes;
+    case EntryField::Cost:
+        return costs;
+    case EntryField::Currency:
+        break;
+    }
+    return currencies;
+}
+
+std::vector<std::string> sortedCurrencySymbols() {
+    // "F" is offered twice: two currencies share the symbol.
+    std::vector<std::string> symbols = {
+        "$",  "\xA3", "\xA5", "A$", "S",  "BF",     "Cr$", "C$",  "Dkr", "ECU", "mk", "F",   "DM",
+        "Dr", "HK$",  "Ft",   "Rs", "Rp", "IR\xA3", "L.",  "LF",  "Rm",  "N$",  "F",  "NZ$", "Nkr",
+        "Zl", "Esc.", "Lei",  "R",  "S$", "W",      "Pts", "Skr", "SFr", "NT$", "Bt"};
+    std::stable_sort(symbols.begin(), symbols.end(), sortsBefore);
+    return symbols;
+}
+
+EntryDropDowns prepareDropDowns(DateTime today) {
+    EntryDropDowns lists;
+
+    lists.dates.reserve(731);
+    for (int offset = -365; offset <= 365; ++offset) {
+        const DateTime day{today.day + offset, 0};
+        if (inCalendar(day))
+            lists.dates.push_back(formatValue(day, "mm/dd/yyyy"));
+    }
+
+    for (int n = 0; n <= 59; ++n) {
+        if (n <= 23)
+            lists.hours.push_back(twoDigitText(n));
+        lists.minutes.push_back(twoDigitText(n));
+        lists.seconds.push_back(twoDigitText(n));
+    }
+
+    for (int n = 1; n <= 100; ++n)
+        lists.cigarettes.push_back(std::to_string(n));
+
+    // Growing a double by 0.01 from 0.01 while it stays at most 5 gives exactly 500 steps (the
+    // last x is 4.99999999999994, shown as "5.00"); the test of the list guards that count.
+    lists.costs.reserve(500);
+    double x = 0.01;
+    while (x <= 5) {
+        lists.costs.push_back(formatValue(x, "#0.00"));
+        x += 0.01;
+    }
+
+    lists.currencies = sortedCurrencySymbols();
+    return lists;
+}
+
+bool countsAsName(std::string_view name) noexcept {
+    return name > std::string_view(" ");
+}
+
+std::string acceptedTimeText(std::string_view hour, std::string_view minute,
+                             std::string_view second) {
+    const auto part = [](std::string_view field) {
+        try {
+            std::string text = plainNumberText(val(field));
+            return text.size() == 1 ? "0" + text : text;
+        } catch (const CalcError &) {
+            return std::string(field);
+        }
+    };
+    return part(hour) + ":" + part(minute) + ":" + part(second);
+}
+
+std::string entryHelpText() {
+    static constexpr std::array<const char *, 7> paragraphs = {
+        "Entering information is as easy as 1-2-3!",
+        "1. Simply select a row. For new info, select a row without a name. To change info, "
+        "select a name.",
+        "2. At step 2 below, enter the information for the row or change the info. If the info "
+        "you want to enter is not in the drop down list, simply highlight the area and use your "
+        "keyboard to enter the information. Be sure to keep the same date and time formats. If "
+        "you quit smoking on April 2nd, 1956, then simply enter '04/02/1956'. If you quit at "
+        "8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.",
+        "3. When done, click accept to save the info or cancel to discard. Deleting a persons "
+        "name removes them from the list.",
+        "If you enter a future quit date, the program will count time the time until you do "
+        "quit, displaying the number of cigarettes yet to smoke and how much money it will cost "
+        "you.",
+        "Currency - The currency symbol allows you to mix currency for different people you may "
+        "have entered.",
+        "If you leave out the name, the information will not be saved or displayed!",
+    };
+    std::string text;
+    for (const char *paragraph : paragraphs) {
+        if (!text.empty())
+            text += "\r\r";
+        text += paragraph;
+    }
+    return text;
+}
+
+void writeQuitFiles(const PersonTable &table) {
+    const std::optional<PreviousFile> previousPeople = readPreviousFile(peopleFileName);
+    writePeopleFile(table);
+    try {
+        writeCurrencyFile(table);
+    } catch (const CalcError &) {
+        // Keep the pair consistent: the currency file stayed as it was, so the people file must
+        // too. Nothing more can be done when that fails as well; the write failure is reported.
+        if (previousPeople)
+            restoreFile(peopleFileName, *previousPeople);
+        else
+            ::unlink(peopleFileName);
+        throw;
+    }
+}
+
+void EntryModel::load(const PersonTable &table, int mainSelectedRow, const Clock &clock) {
+    loadingEntryWindow_ = true;
+    rows_ = EntryRows{};
+    fields_ = EntryFields{};
+    selectedRow_ = 0;
+    try {
+        const DateTime now = clock.now();
+        const DateTime today{now.day, 0};
+
+        dropDowns_ = prepareDropDowns(today);
+        fields_.currency = table[0].currencySymbol;
+
+        for (int r = 0; r < personCount; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            rows_.currencies[i] = table[r].currencySymbol;
+            rows_.names[i] = table[r].name;
+        }
+        fields_.name = table[0].name;
+
+        const std::string t = formatValue(now, "hh:mm:ss");
+        const std::string todayText = formatValue(today, "mm/dd/yyyy");
+        for (int r = 0; r < personCount; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            const PersonRow &p = table[r];
+            rows_.dates[i] = p.quitDate.empty() ? todayText : p.quitDate;
+            // A stored quit date keeps the stored hour; a named row keeps its minutes and
+            // seconds. Everything else starts from the time the window opened.
+            const std::string &hourSource = isBlankOrEmpty(p.quitDate) ? t : p.quitTime;
+            const std::string &restSource = isBlankOrEmpty(p.name) ? t : p.quitTime;
+            const std::string h = timePartsOf(hourSource).hour;
+            const TimeParts rest = timePartsOf(restSource);
+            const std::string &m = rest.minute;
+            const std::string &s = rest.second;
+            std::string &time = rows_.times[i];
+            time = h;
+            time += ':';
+            time += m;
+            time += ':';
+            time += s;
+            rows_.cigarettes[i] = p.name.empty() ? "20" : p.cigarettesPerDay;
+            rows_.costs[i] = p.name.empty() ? "2.15" : p.costPerPack;
+            if (r == 0) {
+                fields_.date = rows_.dates[i];
+                fields_.hour = h;
+                fields_.minute = m;
+                fields_.second = s;
+                fields_.cigarettes = rows_.cigarettes[i];
+                fields_.cost = rows_.costs[i];
+            }
+        }
+    } catch (const std::exception &) {
+        fillFailed(clock);
+        return;
+    }
+    loadingEntryWindow_ = false;
+    selectRow(0);
+    selectRow(mainSelectedRow);
+}
+
+void EntryModel::fillFailed(const Clock &clock) noexcept {
+    // The filling stops where it failed; the fields show plain defaults and the lists keep
+    // what they hold.
+    try {
+        fields_.date = formatValue(DateTime{clock.now().day, 0}, "mm/dd/yyyy");
+    } catch (const std::exception &) {
+        fields_.date.clear();
+    }
+    fields_.hour = "00";
+    fields_.minute = "00";
+    fields_.second = "00";
+    fields_.cigarettes = "20";
+    fields_.cost = "2.15";
+    selectedRow_ = 0;
+    loadingEntryWindow_ = false;
+}
+
+void EntryModel::selectRow(int row) {
+    if (row < 0 || row >= personCount)
+        return;
+    selectedRow_ = row;
+    const auto i = static_cast<std::size_t>(row);
+    TimeParts time = timePartsOf(rows_.times[i]);
+    fields_.name = rows_.names[i];
+    fields_.date = rows_.dates[i];
+    fields_.hour = std::move(time.hour);
+    fields_.minute = std::move(time.minute);
+    fields_.second = std::move(time.second);
+    fields_.cigarettes = rows_.cigarettes[i];
+    fields_.cost = rows_.costs[i];
+    fields_.currency = rows_.currencies[i];
+}
+
+void EntryModel::typeInto(EntryField field, std::string_view text) {
+    if (loadingEntryWindow_) {
+        fields_[field] = std::string(text);
+        return;
+    }
+    write(field, text);
+}
+
+void EntryModel::pick(EntryField field, std::string_view text) {
+    write(field, text);
+}
+
+void EntryModel::write(EntryField field, std::string_view text) {
+    fields_[field] = std::string(text);
+    std::string &entry = columnOf(rows_, field)[static_cast<std::size_t>(selectedRow_)];
+    // The hour, minute and second fields each replace their own part of the time. In
+    // "hh:mm:ss" that is the hour and the last six characters, the first three, the minute and
+    // the last three, or the first six and the second; in "8:30:00" the piece between colons.
+    const TimeParts parts = timePartsOf(entry);
+    const std::string typed(text);
+    switch (field) {
+    case EntryField::Hour:
+        entry = parts.split ? typed + ":" + parts.minute + ":" + parts.second
+                            : typed + rightOf(entry, 6);
+        break;
+    case EntryField::Minute:
+        entry = parts.split ? parts.hour + ":" + typed + ":" + parts.second
+                            : leftOf(entry, 3) + typed + rightOf(entry, 3);
+        break;
+    case EntryField::Second:
+        entry =
+            parts.split ? parts.hour + ":" + parts.minute + ":" + typed : leftOf(entry, 6) + typed;
+        break;
+    default:
+        entry = typed;
+        break;
+    }
+}
+
+void EntryModel::deletePersonAbove() {
+    rows_.names[static_cast<std::size_t>(selectedRow_)].clear();
+}
+
+bool EntryModel::hasName() const noexcept {
+    return std::any_of(rows_.names.begin(), rows_.names.end(),
+                       [](const std::string &name) { return countsAsName(name); });
+}
+
+PersonTable EntryModel::acceptedTable(const PersonTable &base) const {
+    PersonTable table = base;
+    for (int r = 0; r < personCount; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        PersonRow &row = table[r];
+        row.quitDate = rows_.dates[i];
+        row.quitTime = rows_.times[i];
+        row.cigarettesPerDay = rows_.cigarettes[i];
+        row.costPerPack = rows_.costs[i];
+        row.name = rows_.names[i];
+        row.currencySymbol = isBlankOrEmpty(rows_.currencies[i]) ? "$" : rows_.currencies[i];
+    }
+    return table;
+}
+
+bool EntryModel::accept(AppState &state) {
+    if (!hasName())
+        return false;
+
+    // Everything that could fail happens before anything in memory changes.
+    const PersonTable written = acceptedTable(state.table);
+    SelectedPerson selected;
+    selected.name = cutSelectedName(fields_.name);
+    selected.quitDate = fields_.date;
+    selected.quitTime = acceptedTimeText(fields_.hour, fields_.minute, fields_.second);
+    selected.cigarettesPerDay = fields_.cigarettes;
+    selected.costPerPack = fields_.cost;
+
+    writeQuitFiles(written);
+
+    for (int r = 0; r < personCount; ++r)
+        rows_.currencies[static_cast<std::size_t>(r)] = written[r].currencySymbol;
+    loadPersonTable(state.table);
+    state.selectedPerson = std::move(selected);
+    state.selectedRow = selectedRow_;
+    return true;
+}
+
+} // namespace larkwell

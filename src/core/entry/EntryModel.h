@@ -1,0 +1,149 @@
+#pragma once
+
+#include "data/PersonTable.h"
+#include "foundation/Clock.h"
+#include "state/AppState.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace larkwell {
+
+// The working copy of the ten rows that the entry window edits: one list of ten texts per
+// column, index = row. Written back to the table and the files only by Accept.
+struct EntryRows {
+    std::array<std::string, personCount> names;
+    std::array<std::string, personCount> dates;
+    std::array<std::string, personCount> times;
+    std::array<std::string, personCount> cigarettes;
+    std::array<std::string, personCount> costs;
+    std::array<std::string, personCount> currencies;
+};
+
+// The line of entry fields under the lists. Hour, minute and second share the time column.
+enum class EntryField { Name, Date, Hour, Minute, Second, Cigarettes, Cost, Currency };
+
+// The texts the entry fields show.
+struct EntryFields {
+    std::string name;
+    std::string date;
+    std::string hour;
+    std::string minute;
+    std::string second;
+    std::string cigarettes;
+    std::string cost;
+    std::string currency;
+
+    [[nodiscard]] std::string &operator[](EntryField field);
+    [[nodiscard]] const std::string &operator[](EntryField field) const;
+};
+
+// The entries offered by the fields' drop-down lists.
+struct EntryDropDowns {
+    std::vector<std::string> dates;      // today - 365 .. today + 365, "mm/dd/yyyy"
+    std::vector<std::string> hours;      // "00".."23"
+    std::vector<std::string> minutes;    // "00".."59"
+    std::vector<std::string> seconds;    // "00".."59"
+    std::vector<std::string> cigarettes; // "1".."100"
+    std::vector<std::string> costs;      // "0.01".."5.00"
+    std::vector<std::string> currencies; // 37 symbols in the order the drop-down shows them
+
+    [[nodiscard]] const std::vector<std::string> &of(EntryField field) const;
+};
+
+// The drop-down contents for a window opened on `today`. Days outside the calendar are left
+// out rather than failing the whole list.
+EntryDropDowns prepareDropDowns(DateTime today);
+
+// The currency symbols in the order they are offered (Windows-1252, "\xA3" is the pound sign and
+// "\xA5" the yen sign), sorted the way a sorted drop-down list shows them: symbols before
+// letters, letters without regard to case, a shorter text before a longer one it begins.
+std::vector<std::string> sortedCurrencySymbols();
+
+// Whether the text counts as a name in the entry window: it compares greater than a single
+// blank, so neither the empty text nor " " does.
+[[nodiscard]] bool countsAsName(std::string_view name) noexcept;
+
+// The time that Accept gives the selected person: each part is val() of its field written
+// without blanks, with "0" before a single character, joined by ":" (7, 5, "" -> "07:05:00").
+// A part whose number does not fit a double keeps the field's text, so the next statistics
+// tick reports it like any other unreadable time.
+std::string acceptedTimeText(std::string_view hour, std::string_view minute,
+                             std::string_view second);
+
+// The texts of the window's two messages. Paragraphs of the help are separated by two CR.
+inline constexpr const char *entryHelpTitle = "LARKWELL - Help on Entering Information";
+[[nodiscard]] std::string entryHelpText();
+inline constexpr const char *exitQuestionText =
+    "You must enter at least one name to calculate. Otherwise, there's nothing to do. Exit "
+    "program?";
+inline constexpr const char *saveFailedText =
+    "The quit data could not be saved. Check that the data folder can be written and try again.";
+
+// Writes the people file and then the currency file as a pair. When the second write fails
+// the people file is put back as it was (or removed again when there was none), so the two
+// files never disagree; the failure is then thrown on as CalcError. Also fails, before writing
+// anything, when an existing people file cannot be read for that safety copy.
+void writeQuitFiles(const PersonTable &table);
+
+// Everything the entry window computes, decides and writes, without a window: the working copy
+// `EntryRows`, the field texts, the selected row and the prepared drop-down contents.
+class EntryModel {
+  public:
+    EntryModel() = default;
+
+    // Builds the working copy from the table for a window opening now: free rows get today's
+    // date, the current time of day, 20 cigarettes and a cost of 2.15. Selects row 0 and then
+    // `mainSelectedRow`.
+    void load(const PersonTable &table, int mainSelectedRow, const Clock &clock);
+
+    [[nodiscard]] const EntryRows &rows() const noexcept { return rows_; }
+    [[nodiscard]] const EntryFields &fields() const noexcept { return fields_; }
+    [[nodiscard]] const EntryDropDowns &dropDowns() const noexcept { return dropDowns_; }
+    [[nodiscard]] int selectedRow() const noexcept { return selectedRow_; }
+    // True while load() fills the window; typing is ignored then.
+    [[nodiscard]] bool loadingEntryWindow() const noexcept { return loadingEntryWindow_; }
+
+    // Highlights `row` and copies its entries into the fields; the row itself stays unchanged.
+    // A row outside 0..9 is ignored.
+    void selectRow(int row);
+
+    // The user typed into a field (the field now reads `text`): the text goes into the field's
+    // column of the selected row. Ignored, apart from the field's own text, while loading.
+    void typeInto(EntryField field, std::string_view text);
+    // The user picked `text` from a field's drop-down list; written like typing, also while
+    // loading.
+    void pick(EntryField field, std::string_view text);
+
+    // Delete Person Above: the selected row's name becomes empty; the other entries and the
+    // name field stay, and the row is free once accepted.
+    void deletePersonAbove();
+
+    // Whether some name counts as one (see countsAsName).
+    [[nodiscard]] bool hasName() const noexcept;
+
+    // Accept. Returns false, changing nothing, when no name counts as one: the caller then asks
+    // the exit question. Otherwise writes the people and currency files (blank currencies saved
+    // as "$"), reloads the table, gives the selected person the field texts and makes the row
+    // selected here the selected row. Throws CalcError when the files cannot be written; the
+    // files on disk, the table and the selected person are then as they were.
+    bool accept(AppState &state);
+
+    // The table as Accept writes it: `base` with the working copy's five people columns and
+    // the currency column (blank symbols as "$").
+    [[nodiscard]] PersonTable acceptedTable(const PersonTable &base) const;
+
+  private:
+    void write(EntryField field, std::string_view text);
+    void fillFailed(const Clock &clock) noexcept;
+
+    EntryRows rows_;
+    EntryFields fields_;
+    EntryDropDowns dropDowns_;
+    int selectedRow_ = 0;
+    bool loadingEntryWindow_ = false;
+};
+
+} // namespace larkwell
