@@ -21,7 +21,8 @@ struct StatsGrid {
     std::string totalTime;
 
     [[nodiscard]] const std::string &cell(int row, int column) const {
-        return cells.at(static_cast<std::size_t>(row * statsColumnCount + column));
+        const int index = row * statsColumnCount + column;
+        return cells.at(static_cast<std::size_t>(index));
     }
 };
 
