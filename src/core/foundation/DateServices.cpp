@@ -287,8 +287,11 @@ double futureValue(double rate, double periods, double payment, double presentVa
     if (rate == 0.0) {
         return checkedFinite(-(presentValue + payment * periods));
     }
-    const double growth = std::pow(1.0 + rate, periods);
-    return checkedFinite(-(presentValue * growth + payment * (growth - 1.0) / rate));
+    // (1 + rate)^periods - 1 through log1p and expm1: forming 1 + rate first would lose a small
+    // rate's digits, down to a whole balance of 0 for a rate below 1e-16.
+    const double gain =
+        rate > -1.0 ? std::expm1(periods * std::log1p(rate)) : std::pow(1.0 + rate, periods) - 1.0;
+    return checkedFinite(-(presentValue * (gain + 1.0) + payment * gain / rate));
 }
 
 std::uint32_t colorOf(int n) {

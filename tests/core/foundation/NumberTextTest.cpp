@@ -150,6 +150,8 @@ TEST(FutureValueTest, PaymentsAtThePeriodEnd) {
         {0.05, 10, 0, -1000, 1628.894626777442},
         {0.05, 0, -100, -1000, 1000},
         {-0.5, 2, -1, 0, 1.5},
+        {-2, 2, -1, 0, 0},               // a base of -1 squared: no gain at all
+        {1e-17, 480, -60.875, 0, 29220}, // a tiny rate is still almost no interest, not no money
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(futureValue(c.rate, c.periods, c.payment, c.presentValue), c.expected,
