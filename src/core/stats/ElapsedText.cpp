@@ -2,6 +2,7 @@
 
 #include "foundation/DateServices.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -9,20 +10,32 @@
 namespace larkwell {
 namespace {
 
-// Appends the count, a blank, the word and "s " for a plural or " " for a single unit.
-void appendPart(std::string &out, std::int64_t count, std::string_view word, bool plural) {
-    std::array<char, 24> digits{};
-    auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), count);
-    (void)error; // 24 characters hold every 64-bit number
-    out.append(digits.data(), end);
-    out += word;
-    out += plural ? "s " : " ";
-}
+// Builds a text of at most seven parts on the stack, so that writing it into a row's buffer is
+// one copy and, once the buffer has grown, no allocation.
+class PartWriter {
+  public:
+    // The count, then the word, then "s " for a plural or " " for a single unit.
+    void part(std::int64_t count, std::string_view word, bool plural) {
+        auto [end, error] = std::to_chars(next_, text_.data() + text_.size(), count);
+        (void)error; // 20 characters hold every 64-bit number
+        next_ = std::copy(word.begin(), word.end(), end);
+        *next_++ = plural ? 's' : ' ';
+        if (plural)
+            *next_++ = ' ';
+    }
+    void positive(std::int64_t count, std::string_view word) {
+        if (count > 0)
+            part(count, word, count > 1);
+    }
+    void writeTo(std::string &out) const {
+        out.assign(text_.data(), static_cast<std::size_t>(next_ - text_.data()));
+    }
 
-void appendPositive(std::string &out, std::int64_t count, std::string_view word) {
-    if (count > 0)
-        appendPart(out, count, word, count > 1);
-}
+  private:
+    // Seven parts of a 20-digit count, a word of at most 7 characters and "s ".
+    std::array<char, 7 * 29> text_;
+    char *next_ = text_.data();
+};
 
 // One calendar unit stepped from t towards now: dateDiff counts boundaries passed, so it can be
 // one more than the whole units that fit.
@@ -44,6 +57,18 @@ CalendarSpan calendarSpan(DateTime start, DateTime now) {
     DateTime t = start;
     span.years = wholeUnits(DateUnit::Year, t, now);
     span.months = wholeUnits(DateUnit::Month, t, now);
+    const std::int64_t rest = dateDiff(DateUnit::Second, t, now);
+    if (rest >= 0) {
+        // Below a month, weeks, days, hours and minutes have fixed lengths: the whole units that
+        // fit are plain quotients, as stepping unit by unit would find them.
+        span.weeks = rest / 604800;
+        span.days = rest % 604800 / 86400;
+        span.hours = rest % 86400 / 3600;
+        span.minutes = rest % 3600 / 60;
+        span.seconds = rest % 60;
+        return span;
+    }
+    // A start after now steps unit by unit into counts that describe no real span.
     span.weeks = wholeUnits(DateUnit::Week, t, now);
     span.days = wholeUnits(DateUnit::Day, t, now);
     span.hours = wholeUnits(DateUnit::Hour, t, now);
@@ -66,14 +91,15 @@ void elapsedTextInto(std::string &out, DateTime start, DateTime now) {
         span.hours = 0;
         ++span.days;
     }
-    out.clear();
-    appendPositive(out, span.years, " Year");
-    appendPositive(out, span.months, " Month");
-    appendPositive(out, span.weeks, " Week");
-    appendPositive(out, span.days, " Day");
-    appendPositive(out, span.hours, " Hour");
-    appendPositive(out, span.minutes, " Minute");
-    appendPositive(out, span.seconds, " Second");
+    PartWriter text;
+    text.positive(span.years, " Year");
+    text.positive(span.months, " Month");
+    text.positive(span.weeks, " Week");
+    text.positive(span.days, " Day");
+    text.positive(span.hours, " Hour");
+    text.positive(span.minutes, " Minute");
+    text.positive(span.seconds, " Second");
+    text.writeTo(out);
 }
 
 std::string elapsedText(DateTime start, DateTime now) {
@@ -103,17 +129,18 @@ void countdownTextInto(std::string &out, std::int64_t secondsAhead) {
     years += -(-weeks / 52);
     weeks = -(-weeks % 52);
 
-    out.clear();
-    const auto appendNonZero = [&out](std::int64_t count, std::string_view word) {
+    PartWriter text;
+    const auto nonZero = [&text](std::int64_t count, std::string_view word) {
         if (count != 0)
-            appendPart(out, count, word, count < -1 || count > 1);
+            text.part(count, word, count < -1 || count > 1);
     };
-    appendNonZero(years, " Year");
-    appendNonZero(weeks, " Week");
-    appendNonZero(days, " Day");
-    appendNonZero(hours, " Hour");
-    appendNonZero(minutes, " Minute");
-    appendNonZero(seconds, " Second");
+    nonZero(years, " Year");
+    nonZero(weeks, " Week");
+    nonZero(days, " Day");
+    nonZero(hours, " Hour");
+    nonZero(minutes, " Minute");
+    nonZero(seconds, " Second");
+    text.writeTo(out);
 }
 
 std::string countdownText(std::int64_t secondsAhead) {
@@ -123,14 +150,15 @@ std::string countdownText(std::int64_t secondsAhead) {
 }
 
 void shortSpanTextInto(std::string &out, const CalendarSpan &span) {
-    out.clear();
-    appendPositive(out, span.years, " Yr");
-    appendPositive(out, span.months, " Mo");
-    appendPositive(out, span.weeks, " Wk");
-    appendPositive(out, span.days, " Day");
-    appendPositive(out, span.hours, " Hr");
-    appendPositive(out, span.minutes, " Min");
-    appendPositive(out, span.seconds, " Sec");
+    PartWriter text;
+    text.positive(span.years, " Yr");
+    text.positive(span.months, " Mo");
+    text.positive(span.weeks, " Wk");
+    text.positive(span.days, " Day");
+    text.positive(span.hours, " Hr");
+    text.positive(span.minutes, " Min");
+    text.positive(span.seconds, " Sec");
+    text.writeTo(out);
 }
 
 } // namespace larkwell

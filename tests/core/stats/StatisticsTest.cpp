@@ -276,6 +276,44 @@ TEST(ElapsedText, CountsCalendarUnits) {
         EXPECT_EQ(elapsedText(at(c.start), at(c.now)), c.text) << c.start << " to " << c.now;
 }
 
+// Steps unit by unit, each count corrected when dateDiff counted one boundary too many.
+CalendarSpan steppedSpan(DateTime t, DateTime now) {
+    CalendarSpan span;
+    std::int64_t *counts[] = {&span.years, &span.months, &span.weeks,
+                              &span.days,  &span.hours,  &span.minutes};
+    const DateUnit units[] = {DateUnit::Year, DateUnit::Month, DateUnit::Week,
+                              DateUnit::Day,  DateUnit::Hour,  DateUnit::Minute};
+    for (int i = 0; i < 6; ++i) {
+        std::int64_t n = dateDiff(units[i], t, now);
+        if (dateAdd(units[i], static_cast<double>(n), t) > now)
+            --n;
+        t = dateAdd(units[i], static_cast<double>(n), t);
+        *counts[i] = n;
+    }
+    span.seconds = dateDiff(DateUnit::Second, t, now);
+    return span;
+}
+
+TEST(CalendarSpanTest, MatchesUnitByUnitStepping) {
+    const DateTime now = at("03/01/2024 00:00:30");
+    std::uint64_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        // Starts up to about 30 years back, and a few after now.
+        const auto back = static_cast<std::int64_t>(seed >> 34) - 1000000;
+        const DateTime start = offsetBySeconds(now, -static_cast<double>(back));
+        const CalendarSpan fast = calendarSpan(start, now);
+        const CalendarSpan stepped = steppedSpan(start, now);
+        ASSERT_EQ(fast.years, stepped.years) << back;
+        ASSERT_EQ(fast.months, stepped.months) << back;
+        ASSERT_EQ(fast.weeks, stepped.weeks) << back;
+        ASSERT_EQ(fast.days, stepped.days) << back;
+        ASSERT_EQ(fast.hours, stepped.hours) << back;
+        ASSERT_EQ(fast.minutes, stepped.minutes) << back;
+        ASSERT_EQ(fast.seconds, stepped.seconds) << back;
+    }
+}
+
 TEST(CountdownText, UsesFixedUnitLengths) {
     struct Case {
         std::int64_t seconds;
