@@ -139,9 +139,36 @@ bool atLeastOne(std::string_view body) noexcept {
     return magnitude >= 0;
 }
 
+// The short plain numbers that the data files hold ("20", "2.15") read without the general
+// parser: at most 15 digits make an exact integer, and dividing it by an exact power of ten
+// rounds once, exactly as a full conversion would. Returns false for anything else.
+bool readShortDecimal(std::string_view body, double &value) noexcept {
+    constexpr std::array<double, 16> powersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    bool point = false;
+    for (const char c : body) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (isDigit(c) && digits < 15) {
+            mantissa = mantissa * 10 + (c - '0');
+            ++digits;
+            fractionDigits += point ? 1 : 0;
+        } else {
+            return false;
+        }
+    }
+    value = static_cast<double>(mantissa) / powersOfTen.at(fractionDigits);
+    return true;
+}
+
 double convertScanned(std::string_view text, const NumberScan &scan) {
     const std::string_view body = text.substr(scan.bodyStart, scan.length - scan.bodyStart);
     double value = 0.0;
+    if (readShortDecimal(body, value))
+        return scan.negative ? -value : value;
     const auto [end, ec] =
         std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
@@ -194,6 +221,12 @@ std::size_t writePlain(char *out, double n) {
         out[0] = '0';
         return 1;
     }
+    // Whole numbers below 10^15 have at most 15 digits, which the rounding leaves as they are;
+    // the statistics write one for every row on every tick.
+    if (std::abs(n) < 1e15 && n == std::trunc(n)) {
+        const auto res = std::to_chars(out, out + 17, static_cast<std::int64_t>(n));
+        return static_cast<std::size_t>(res.ptr - out);
+    }
     // Scientific form with 14 decimals: "-d.ddddddddddddddde+XXX", rounded on the exact value.
     std::array<char, 32> sci{};
     const auto res =
@@ -245,7 +278,7 @@ std::size_t writePlain(char *out, double n) {
 } // namespace
 
 void plainNumberTextInto(std::string &out, double n) {
-    std::array<char, plainBufferSize> buffer{};
+    std::array<char, plainBufferSize> buffer; // NOLINT: written before it is read
     const std::size_t len = writePlain(buffer.data(), n);
     out.assign(buffer.data(), len);
 }
