@@ -33,6 +33,7 @@ test: build-test
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --output-on-failure -j $(JOBS)
 	scripts/check-format
+	scripts/run-tidy $(TEST_DIR) $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
@@ -51,7 +52,7 @@ format:
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs clang-format -i
 
 tidy: build-test
-	git ls-files -- 'src/core/*.cpp' | xargs clang-tidy -p $(TEST_DIR) --quiet
+	scripts/run-tidy $(TEST_DIR) $(JOBS)
 
 clean:
 	rm -rf build

@@ -15,6 +15,7 @@ struct DateTime {
     std::int32_t day = 0;    // days since 01/01/1970
     std::int32_t second = 0; // 0..86399
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison compares with 0
     friend constexpr auto operator<=>(const DateTime &, const DateTime &) = default;
 };
 

@@ -33,7 +33,8 @@ class PartWriter {
 
   private:
     // Seven parts of a 20-digit count, a word of at most 7 characters and "s ".
-    std::array<char, 7 * 29> text_;
+    static constexpr std::size_t capacity = std::size_t{7} * 29;
+    std::array<char, capacity> text_;
     char *next_ = text_.data();
 };
 
