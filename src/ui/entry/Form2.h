@@ -1,13 +1,26 @@
 #pragma once
 
+#include "entry/EntryModel.h"
 #include "foundation/Clock.h"
 #include "foundation/ProgramWindows.h"
 #include "foundation/UiServices.h"
 #include "state/AppState.h"
 
+#include <QPixmap>
 #include <QWidget>
 
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
 namespace larkwell::ui {
+
+class EntryComboBox;
 
 // The entry window, where people are added, changed and deleted. It edits a working copy of
 // the ten rows; Accept writes the people and currency files, reloads the table and makes the
@@ -21,6 +34,106 @@ class Form2 : public QWidget {
     Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
           QWidget *parent = nullptr);
     ~Form2() override;
+
+    // The working copy and the field texts, as the window shows them.
+    [[nodiscard]] const EntryModel &model() const noexcept { return model_; }
+    // Whether clouds.bmp was loaded as the window's picture.
+    [[nodiscard]] bool hasPicture() const noexcept { return !picture_.isNull(); }
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    void buildControls();
+    void fillFromModel();
+    void showRow(int row);
+    void showFields();
+    void showEntry(EntryField field);
+
+    void selectRow(int row, bool focusName = true);
+    void onFieldFocused(EntryField field);
+    void onTyped(EntryField field, const QString &text);
+    void onPicked(EntryField field, const QString &text);
+    void onDeletePersonAbove();
+    void onAccept();
+    void onCancel();
+    void onHelp();
+    // The question that offers to end the program when no name is entered.
+    void askToEndProgram();
+    void applyMainBackground();
+
+    [[nodiscard]] QListWidget *listOf(EntryField field) const;
+    [[nodiscard]] EntryComboBox *comboOf(EntryField field) const;
+
+    AppState &state_;
+    UiServices &ui_;
+    MainWindowLink &main_;
+    EntryModel model_;
+    QPixmap picture_;
+    bool selecting_ = false; // the lists' highlight is being set from code
+    bool ending_ = false;    // the user chose to end the program: closing is no longer refused
+    bool followed_ = false;  // the main window already follows the row selected here
+
+    // Instruction and the three steps.
+    QLabel *Label7 = nullptr;  // "Enter quit dates ... You MUST enter a name!"
+    QLabel *Label23 = nullptr; // "As easy as 1-2-3!", title of the three steps
+    QLabel *Label20 = nullptr; // step number "1"
+    QLabel *Label21 = nullptr; // step number "2"
+    QLabel *Label22 = nullptr; // step number "3"
+    QLabel *Label16 = nullptr; // step 1: "Select a row here -->"
+    QLabel *Label17 = nullptr; // step 2: "...to put the new info here..."
+    QLabel *Label19 = nullptr; // step 3: "...when done click here! -->"
+
+    // Column headers above the lists.
+    QLabel *Label12 = nullptr; // "Name"
+    QLabel *Label18 = nullptr; // "Date Quit"
+    QLabel *Label15 = nullptr; // "Time"
+    QLabel *Label14 = nullptr; // "Cigs per day"
+    QLabel *Label13 = nullptr; // "Cost per pack"
+    QLabel *Label24 = nullptr; // "Currency"
+
+    std::array<QRadioButton *, personCount> Option1{}; // one per row: Click selects the row
+    QButtonGroup *optionGroup_ = nullptr;              // makes the ten buttons one group
+
+    QListWidget *List1 = nullptr; // names; Click selects that row
+    QListWidget *List2 = nullptr; // quit dates
+    QListWidget *List3 = nullptr; // quit times (hour, minute and second fields)
+    QListWidget *List4 = nullptr; // cigarettes per day
+    QListWidget *List5 = nullptr; // cost per pack
+    QListWidget *List6 = nullptr; // currency symbols
+
+    // Captions over the entry fields.
+    QLabel *Label8 = nullptr;  // "Name"
+    QLabel *Label1 = nullptr;  // "Date Quit"
+    QLabel *Label2 = nullptr;  // "Hour"
+    QLabel *Label3 = nullptr;  // "Minute"
+    QLabel *Label4 = nullptr;  // "Second"
+    QLabel *Label5 = nullptr;  // "Cigs per day"
+    QLabel *Label6 = nullptr;  // "Cost per pack"
+    QLabel *Label25 = nullptr; // "Currency"
+
+    QLineEdit *Text1_0 = nullptr;      // "Text1(0)": the name, at most 20 characters
+    EntryComboBox *Combo1_0 = nullptr; // "Combo1(0)": the quit date
+    EntryComboBox *Combo2_0 = nullptr; // "Combo2(0)": the hour
+    EntryComboBox *Combo3_0 = nullptr; // "Combo3(0)": the minute
+    EntryComboBox *Combo4_0 = nullptr; // "Combo4(0)": the second
+    EntryComboBox *Combo5_0 = nullptr; // "Combo5(0)": cigarettes per day
+    EntryComboBox *Combo6_0 = nullptr; // "Combo6(0)": cost per pack
+    EntryComboBox *Combo7 = nullptr;   // the currency symbol
+
+    QPushButton *Command1 = nullptr; // "Accept": write the files and close
+    QPushButton *Command2 = nullptr; // "Cancel": close without writing
+    QPushButton *Command3 = nullptr; // "Help"
+    QPushButton *Command4 = nullptr; // "Delete Person Above": empties the selected name
+
+    // Notes on the formats.
+    QLabel *Label9 = nullptr;  // the date format
+    QLabel *Label11 = nullptr; // the time format
+    QLabel *Label10 = nullptr; // "If you enter a different date format ..."
 };
 
 } // namespace larkwell::ui

@@ -1,8 +1,383 @@
+#include "entry/Form2.h"
+
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "entry/EntryComboBox.h"
+#include "foundation/ProgramWindows.h"
+#include "foundation/QtText.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
-class Placeholder : public QObject {
-    Q_OBJECT
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+using namespace larkwell;
+using larkwell::testing::crlfLines;
+using larkwell::testing::ScriptedUiServices;
+using larkwell::testing::TempWorkDir;
+using larkwell::ui::EntryComboBox;
+using larkwell::ui::Form2;
+
+namespace {
+
+// What the entry window asks of the main window, recorded.
+class MainStandIn final : public ui::MainWindowLink {
+  public:
+    void selectRowFromOtherWindow(int row) override { selectedRows.push_back(row); }
+    [[nodiscard]] QColor currentBackgroundColor() const override { return background; }
+    void endProgram() override { ++endCalls; }
+
+    std::vector<int> selectedRows;
+    QColor background{0x00, 0x80, 0x80};
+    int endCalls = 0;
 };
 
-QTEST_MAIN(Placeholder)
+PersonRow person(std::string name, std::string date, std::string time, std::string cigarettes,
+                 std::string cost) {
+    PersonRow row;
+    row.name = std::move(name);
+    row.quitDate = std::move(date);
+    row.quitTime = std::move(time);
+    row.cigarettesPerDay = std::move(cigarettes);
+    row.costPerPack = std::move(cost);
+    return row;
+}
+
+// The lines of a row that the window filled for a free row on 06/15/2024 at 14:37:52.
+const std::string freeRowLines = crlfLines({"06/15/2024", "14:37:52", "20", "2.15", ""});
+
+} // namespace
+
+class Form2Test : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<ScriptedUiServices> services;
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<MainStandIn> main;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<Form2> form;
+
+    // Opens the window over the current table and waits until it is active.
+    void open() {
+        form = std::make_unique<Form2>(*state, *services, *clock, *main);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T> T *control(const char *name) {
+        T *widget = form->findChild<T *>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    QString listText(const char *list, int row) {
+        return control<QListWidget>(list)->item(row)->text();
+    }
+
+    // Types into a drop-down field as a user would: everything selected, then the keys.
+    void typeInto(EntryComboBox *combo, const QString &text) {
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(combo, Qt::Key_Delete);
+        else
+            QTest::keyClicks(combo, text);
+    }
+
+    // Opens the drop-down list and chooses `text` in it with the keyboard.
+    void pickFrom(EntryComboBox *combo, const QString &text) {
+        combo->setFocus();
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        view->setCurrentIndex(combo->model()->index(combo->findText(text), 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    void click(const char *button) { control<QPushButton>(button)->click(); }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<TempWorkDir>();
+        services = std::make_unique<ScriptedUiServices>();
+        clock = std::make_unique<FixedClock>(makeDateTime({2024, 6, 15}, {14, 37, 52}));
+        main = std::make_unique<MainStandIn>();
+        state = std::make_unique<AppState>();
+        state->table[0] = person("Ann", "01/02/2020", "09:30:00", "15", "3.50");
+        state->table[0].currencySymbol = "\xA3";
+        state->table[1] = person("Bo", "02/03/2021", "22:00:01", "40", "5.00");
+        state->selectedRow = 1;
+    }
+
+    void cleanup() {
+        form.reset();
+        state.reset();
+        main.reset();
+        clock.reset();
+        services.reset();
+        dir.reset();
+    }
+
+    void opensWithTheLayoutAndTheMainWindowsRow() {
+        open();
+        QCOMPARE(form->windowTitle(), QStringLiteral("LARKWELL - Entering Your Quit Date"));
+        QCOMPARE(form->size(), QSize(557, 441));
+        QVERIFY(form->windowFlags().testFlag(Qt::Dialog));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(ui::isProgramWindow(form.get()));
+        QCOMPARE(control<QListWidget>("List3")->geometry(), QRect(348, 78, 56, 132));
+        QCOMPARE(control<QRadioButton>("Option1(3)")->y(), 118);
+
+        // The main window's row is selected and copied into the fields; the focus is in the
+        // name field; the background is the main window's colour.
+        QVERIFY(control<QRadioButton>("Option1(1)")->isChecked());
+        QCOMPARE(control<QListWidget>("List5")->currentRow(), 1);
+        QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QStringLiteral("Bo"));
+        QCOMPARE(control<EntryComboBox>("Combo2(0)")->currentText(), QStringLiteral("22"));
+        QCOMPARE(control<EntryComboBox>("Combo4(0)")->currentText(), QStringLiteral("01"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Text1(0)"));
+        QCOMPARE(form->palette().color(QPalette::Window), main->background);
+
+        QCOMPARE(listText("List1", 0), QStringLiteral("Ann"));
+        QCOMPARE(listText("List6", 0), QStringLiteral("\u00A3"));
+        QCOMPARE(listText("List2", 5), QStringLiteral("06/15/2024"));
+        QCOMPARE(listText("List3", 5), QStringLiteral("14:37:52"));
+        QCOMPARE(listText("List4", 5), QStringLiteral("20"));
+        QCOMPARE(listText("List5", 5), QStringLiteral("2.15"));
+
+        auto *dates = control<EntryComboBox>("Combo1(0)");
+        QCOMPARE(dates->count(), 731);
+        QCOMPARE(dates->itemText(0), QStringLiteral("06/16/2023"));
+        QCOMPARE(control<EntryComboBox>("Combo6(0)")->count(), 500);
+        auto *currency = control<EntryComboBox>("Combo7");
+        QCOMPARE(currency->count(), 37);
+        QCOMPARE(currency->itemText(1), QStringLiteral("\u00A3"));
+        QCOMPARE(currency->itemText(36), QStringLiteral("Zl"));
+    }
+
+    void clickingAListOrAnOptionSelectsTheRow() {
+        open();
+        QListWidget *costs = control<QListWidget>("List5");
+        QTest::mouseClick(costs->viewport(), Qt::LeftButton, {},
+                          costs->visualItemRect(costs->item(0)).center());
+        QVERIFY(control<QRadioButton>("Option1(0)")->isChecked());
+        QCOMPARE(control<QListWidget>("List1")->currentRow(), 0);
+        QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QStringLiteral("Ann"));
+        QCOMPARE(control<EntryComboBox>("Combo7")->currentText(), QStringLiteral("\u00A3"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Text1(0)"));
+
+        control<QRadioButton>("Option1(4)")->click();
+        QCOMPARE(form->model().selectedRow(), 4);
+        QCOMPARE(control<QListWidget>("List6")->currentRow(), 4);
+        QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QString());
+        QCOMPARE(control<EntryComboBox>("Combo5(0)")->currentText(), QStringLiteral("20"));
+    }
+
+    void theHourFieldRebuildsTheTimeWhenTypedOrPicked() {
+        state->selectedRow = 0;
+        open();
+        auto *hour = control<EntryComboBox>("Combo2(0)");
+        typeInto(hour, QStringLiteral("8"));
+        QCOMPARE(listText("List3", 0), QStringLiteral("8:30:00"));
+        QCOMPARE(QApplication::focusWidget(), hour); // typing keeps the focus
+
+        pickFrom(hour, QStringLiteral("08"));
+        QCOMPARE(listText("List3", 0), QStringLiteral("08:30:00"));
+        QCOMPARE(hour->currentText(), QStringLiteral("08"));
+        // After a pick the focus moves to the field's list, which keeps the row highlighted.
+        QTRY_COMPARE(QApplication::focusWidget(), control<QListWidget>("List3"));
+        QCOMPARE(control<QListWidget>("List3")->currentRow(), 0);
+
+        // A typed text that matches an entry is still typing when the field is left.
+        typeInto(hour, QStringLiteral("09"));
+        QTest::keyClick(hour, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<EntryComboBox>("Combo3(0)"));
+        QCOMPARE(listText("List3", 0), QStringLiteral("09:30:00"));
+
+        typeInto(control<EntryComboBox>("Combo3(0)"), QStringLiteral("5"));
+        typeInto(control<EntryComboBox>("Combo4(0)"), QString());
+        QCOMPARE(listText("List3", 0), QStringLiteral("09:5:"));
+        QCOMPARE(listText("List3", 1), QStringLiteral("22:00:01")); // other rows stay
+    }
+
+    void acceptWritesBothFilesAndMakesTheMainWindowFollow() {
+        open();
+        control<QRadioButton>("Option1(2)")->click();
+        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("Cy"));
+        typeInto(control<EntryComboBox>("Combo7"), QStringLiteral(" ")); // saved as "$"
+        typeInto(control<EntryComboBox>("Combo2(0)"), QStringLiteral("7"));
+        typeInto(control<EntryComboBox>("Combo3(0)"), QStringLiteral("5"));
+        typeInto(control<EntryComboBox>("Combo4(0)"), QString());
+        click("Command1");
+
+        std::string people =
+            crlfLines({"01/02/2020", "09:30:00", "15", "3.50", "Ann", "02/03/2021", "22:00:01",
+                       "40", "5.00", "Bo", "06/15/2024", "7:5:", "20", "2.15", "Cy"});
+        for (int r = 3; r < personCount; ++r)
+            people += freeRowLines;
+        QCOMPARE(dir->read("brenvale.dat"), people);
+        QCOMPARE(dir->read("bv$.dat"),
+                 crlfLines({"\xA3", "$", "$", "$", "$", "$", "$", "$", "$", "$"}));
+
+        QCOMPARE(state->table[2].name, std::string("Cy"));
+        QCOMPARE(state->selectedRow, 2);
+        QCOMPARE(state->selectedPerson.quitTime, std::string("07:05:00"));
+        QCOMPARE(main->selectedRows, std::vector<int>{2});
+        QVERIFY(!form->isVisible());
+        QVERIFY(services->messages.empty());
+    }
+
+    void deletePersonAboveFreesTheRowOnAccept() {
+        open();
+        click("Command4");
+        QCOMPARE(listText("List1", 1), QString());
+        QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QStringLiteral("Bo"));
+        click("Command1");
+        QVERIFY(state->table[1].isFree());
+        QVERIFY(dir->read("brenvale.dat").find("5.00\r\n\r\n06/15/2024") != std::string::npos);
+    }
+
+    void aSingleBlankAsTheOnlyNameAsksWhetherToEnd() {
+        state->table[0].name = " ";
+        state->table[1].name.clear();
+        open();
+
+        services->answers = {Answer::No};
+        click("Command1");
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        const ScriptedUiServices::Message question = services->messages.front();
+        QCOMPARE(question.text, std::string("You must enter at least one name to calculate. "
+                                            "Otherwise, there's nothing to do. Exit program?"));
+        QVERIFY(question.kind == (MessageKind{Buttons::YesNo, Icon::None}));
+        QVERIFY(!question.title.has_value());
+        QVERIFY(form->isVisible());
+        QCOMPARE(main->endCalls, 0);
+        QVERIFY(!dir->exists("brenvale.dat"));
+
+        // Cancel asks the same; Yes ends the program.
+        services->answers = {Answer::Yes};
+        click("Command2");
+        QCOMPARE(services->messages.size(), std::size_t{2});
+        QCOMPARE(services->messages.back().text, question.text);
+        QCOMPARE(main->endCalls, 1);
+        QVERIFY(!dir->exists("brenvale.dat"));
+    }
+
+    void closingIsRefusedWithoutANameAndFollowsTheRowOtherwise() {
+        state->table[0].name.clear();
+        state->table[1].name.clear();
+        open();
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QVERIFY(services->messages.empty());
+        QVERIFY(main->selectedRows.empty());
+
+        // Another window of the program becoming active does not close it either.
+        QWidget other;
+        ui::markProgramWindow(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::qWait(20);
+        QVERIFY(form->isVisible());
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("Di"));
+        control<QRadioButton>("Option1(3)")->click();
+        other.activateWindow();
+        QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(main->selectedRows, std::vector<int>{3});
+        QVERIFY(!dir->exists("brenvale.dat")); // the edits were dropped
+    }
+
+    void cancelAndEscCloseWithoutWriting() {
+        open();
+        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("x"));
+        QTest::keyClick(control<QLineEdit>("Text1(0)"), Qt::Key_Return);
+        QVERIFY(form->isVisible()); // Enter in a field closes nothing
+        QTest::keyClick(control<QLineEdit>("Text1(0)"), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(main->selectedRows, std::vector<int>{1});
+        QVERIFY(!dir->exists("brenvale.dat"));
+        QVERIFY(!dir->exists("bv$.dat"));
+    }
+
+    void aWriteFailureShowsAMessageAndKeepsTheEdits() {
+        const std::string oldPeople = crlfLines({"01/02/2020", "09:30:00", "15", "3.50", "Ann"});
+        dir->write("brenvale.dat", oldPeople);
+        dir->blockFile("bv$.dat");
+        open();
+        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("by"));
+        click("Command1");
+
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        const ScriptedUiServices::Message &message = services->messages.front();
+        QCOMPARE(message.text, std::string("The quit data could not be saved. Check that the data "
+                                           "folder can be written and try again."));
+        QVERIFY(message.kind == (MessageKind{Buttons::Ok, Icon::Exclamation}));
+        QVERIFY(form->isVisible());
+        QCOMPARE(listText("List1", 1), QStringLiteral("Boby"));
+        QCOMPARE(dir->read("brenvale.dat"), oldPeople);
+        QVERIFY(std::filesystem::is_directory(dir->path() / "bv$.dat"));
+        QCOMPARE(state->table[1].name, std::string("Bo"));
+        QVERIFY(main->selectedRows.empty());
+    }
+
+    void theNameFieldRefusesWhatTheFilesCannotHold() {
+        open();
+        auto *name = control<QLineEdit>("Text1(0)");
+        name->clear();
+        // Typed one character at a time (the test's key helpers only know Latin-1)...
+        for (const QChar ch : QStringLiteral("Zo\u00EB\u03A9\u20AC")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(name, &press);
+        }
+        QCOMPARE(name->text(), QStringLiteral("Zo\u00EB\u20AC"));
+        // ... and pasted.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u4E2D!"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("Zo\u00EB\u20AC!"));
+        QCOMPARE(listText("List1", 1), QStringLiteral("Zo\u00EB\u20AC!"));
+        QCOMPARE(form->model().rows().names[1], std::string("Zo\xEB\x80!"));
+
+        QTest::keyClicks(name, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(name->text().size(), 20);
+    }
+
+    void helpShowsTheTextWithItsTitle() {
+        open();
+        click("Command3");
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        QCOMPARE(services->messages.front().text, entryHelpText());
+        QCOMPARE(services->messages.front().title, Title(std::string(entryHelpTitle)));
+        QVERIFY(services->messages.front().kind == MessageKind{});
+        QVERIFY(form->isVisible());
+    }
+
+    void theCloudPictureIsUsedWhenItLoads() {
+        open();
+        QVERIFY(!form->hasPicture());
+        form.reset();
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(QStringLiteral("clouds.bmp"), "BMP"));
+        open();
+        QVERIFY(form->hasPicture());
+    }
+};
+
+QTEST_MAIN(Form2Test)
 #include "Form2Test.moc"

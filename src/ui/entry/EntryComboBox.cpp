@@ -1,0 +1,47 @@
+#include "entry/EntryComboBox.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace larkwell::ui {
+
+EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent) {
+    setEditable(true);
+    // Typed texts stay texts: nothing typed is ever added to the list, and no inline completion
+    // changes what the user typed.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(12);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &EntryComboBox::typed);
+    connect(this, &QComboBox::activated, this, &EntryComboBox::onActivated);
+}
+
+void EntryComboBox::hidePopup() {
+    closingPopup_ = true;
+    QComboBox::hidePopup();
+    // The list emits its choice within the same event; anything later is not a pick.
+    QMetaObject::invokeMethod(
+        this, [this] { closingPopup_ = false; }, Qt::QueuedConnection);
+}
+
+void EntryComboBox::showText(const QString &text) {
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setEditText(text);
+}
+
+void EntryComboBox::focusInEvent(QFocusEvent *event) {
+    QComboBox::focusInEvent(event);
+    emit focusEntered();
+}
+
+void EntryComboBox::onActivated(int index) {
+    const QString text = index >= 0 ? itemText(index) : currentText();
+    if (closingPopup_) {
+        closingPopup_ = false;
+        emit picked(text);
+    } else {
+        emit typed(currentText());
+    }
+}
+
+} // namespace larkwell::ui
