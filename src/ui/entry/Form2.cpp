@@ -464,18 +464,16 @@ void Form2::onDeletePersonAbove() {
 }
 
 void Form2::onAccept() {
+    if (!model_.hasName()) {
+        guarded([&] { askToEndProgram(); });
+        return;
+    }
     try {
-        if (!model_.hasName()) {
-            askToEndProgram();
-            return;
-        }
         {
             WaitCursor wait;
             model_.accept(state_);
         }
         showRow(model_.selectedRow());
-        main_.selectRowFromOtherWindow(model_.selectedRow());
-        followed_ = true;
     } catch (const std::exception &) {
         // Nothing was changed on disk or in the table; the edits stay for another try.
         guarded([&] {
@@ -483,6 +481,8 @@ void Form2::onAccept() {
         });
         return;
     }
+    guarded([&] { main_.selectRowFromOtherWindow(model_.selectedRow()); });
+    followed_ = true;
     close();
 }
 
