@@ -1,1 +1,29 @@
-int main() { return 0; }
+// brenvale: the desktop program. Its data files live in the working directory it was started
+// in (the launcher changes into the user's data directory first).
+
+#include "foundation/Clock.h"
+#include "foundation/QtUiServices.h"
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <clocale>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    // Qt sets the locale from the environment too, but the date texts come from the C library's
+    // LC_TIME, so make sure it follows the user's settings whatever Qt did.
+    std::setlocale(LC_ALL, "");
+    // Numbers are read and written with "." whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Larkwell"));
+    QApplication::setDesktopFileName(QStringLiteral("larkwell"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("larkwell")));
+
+    larkwell::ui::QtUiServices ui;
+    larkwell::SystemClock clock;
+    larkwell::ui::Form1 window(ui, clock);
+    window.show();
+    return QApplication::exec();
+}

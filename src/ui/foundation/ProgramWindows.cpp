@@ -33,7 +33,8 @@ bool isProgramWindow(const QWidget *window) {
     return window != nullptr && window->property(programWindowProperty).toBool();
 }
 
-TransientWindowRule::TransientWindowRule(QWidget *window) : QObject(window), window_(window) {
+TransientWindowRule::TransientWindowRule(QWidget *window)
+    : QObject(window), window_(window), wasActive_(window->isActiveWindow()) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             &TransientWindowRule::onFocusWindowChanged);
 }
@@ -43,9 +44,19 @@ void TransientWindowRule::onFocusWindowChanged() {
         return;
     }
     QWidget *active = widgetOf(QGuiApplication::focusWindow());
+    if (active == window_.data()) {
+        wasActive_ = true;
+        return;
+    }
+    // A window that opens from a click in another window can see that window's activation
+    // arrive after its own show (the window system is asynchronous): only a window that the
+    // user has had in front closes when another one takes over.
+    if (!wasActive_) {
+        return;
+    }
     // Dialogs, prompts and drop-down lists are not marked, so only a switch to another window
     // of the program closes this one.
-    if (active == nullptr || active == window_.data() || !isProgramWindow(active)) {
+    if (active == nullptr || !isProgramWindow(active)) {
         return;
     }
     // Closed from the event loop rather than inside the activation change, and through close()

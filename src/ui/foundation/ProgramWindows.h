@@ -38,6 +38,7 @@ class TransientWindowRule : public QObject {
     void onFocusWindowChanged();
 
     QPointer<QWidget> window_;
+    bool wasActive_ = false; // the window has been the active window since it was installed
 };
 
 } // namespace larkwell::ui

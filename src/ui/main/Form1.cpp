@@ -1,1 +1,753 @@
 #include "main/Form1.h"
+
+#include "data/PersonFiles.h"
+#include "entry/Form2.h"
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "foundation/Fonts.h"
+#include "foundation/QtText.h"
+#include "foundation/Twips.h"
+#include "foundation/WaitCursor.h"
+#include "main/Banner.h"
+#include "stats/DisplayOptions.h"
+#include "stats/Statistics.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSessionManager>
+
+#include <exception>
+
+namespace larkwell::ui {
+
+namespace {
+
+// Grid geometry in twips: the four columns of row 0, and how far each next row lies below.
+constexpr std::array<int, statsColumnCount> columnLeft = {360, 1920, 2955, 4095};
+constexpr std::array<int, statsColumnCount> columnWidth = {1575, 1035, 1155, 5280};
+constexpr int gridTop = 1320;
+constexpr int cellHeight = 240;
+constexpr int rowStep = 275;
+constexpr int totalsGap = 300;  // from the top of row 9 to the totals row
+constexpr int totalsExtra = 40; // the totals row is this much higher than a cell
+constexpr int optionLeft = 5;
+constexpr int optionWidth = 330;
+constexpr int optionExtra = 50; // an option button is this much higher than a cell
+constexpr int textLineHeight = 195;
+constexpr int nowRightEdge = 9330; // the date and time grow to the left from here
+
+const QColor darkRed(0x80, 0x00, 0x00);
+const QColor brown(0x80, 0x40, 0x00);
+const QColor darkTeal(0x00, 0x40, 0x40);
+const QColor buttonFace(0xC0, 0xC0, 0xC0);
+const QColor totalsBackground(0xFF, 0xE0, 0xC0);
+
+constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
+                                     "Are you sure you want to quit the program?";
+constexpr const char *creditLine = "For everyone who quit";
+
+QColor basicColor(int number) {
+    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colorOf(number)));
+}
+
+QString arrayName(const char *name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void setTextColor(QWidget *widget, const QColor &color) {
+    if (widget->palette().color(QPalette::WindowText) == color) {
+        return;
+    }
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
+void setBackground(QWidget *widget, const QColor &color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+}
+
+// Sets a label's text only when the core's text changed since it was last shown.
+void showText(QLabel *label, std::string &shown, const std::string &text) {
+    if (shown == text) {
+        return;
+    }
+    shown = text;
+    label->setText(toQt(text));
+}
+
+} // namespace
+
+Form1::Form1(UiServices &ui, const Clock &clock, QWidget *parent)
+    : QWidget(parent), ui_(ui), clock_(clock) {
+    setObjectName(QStringLiteral("Form1"));
+    markProgramWindow(this);
+    setWindowTitle(QString::fromLatin1(applicationTitle));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setBackground(this, buttonFace);
+    resize(twipsSize(9480, 6060));
+
+    buildControls();
+    // Keys reach the window before its controls, so Esc works wherever the focus is.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->installEventFilter(this);
+    }
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::onCommitDataRequest);
+    startUp();
+}
+
+Form1::~Form1() {
+    if (Timer1 != nullptr) {
+        Timer1->stop();
+    }
+    // The entry window is our child; make sure it goes before the state it refers to.
+    delete entryWindow_.data();
+}
+
+void Form1::setProgramEnder(std::function<void()> ender) {
+    ender_ = std::move(ender);
+}
+
+void Form1::buildControls() {
+    const auto label = [this](const char *name, const QString &text, const QRect &geometry,
+                              bool bold = false) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(labelFont(bold));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setGeometry(geometry);
+        return l;
+    };
+    // A label whose size follows its text, placed by its top left corner.
+    const auto autoLabel = [&label](const char *name, const QString &text, int left, int top,
+                                    bool bold = false) {
+        QLabel *l = label(name, text, QRect(twipsPoint(left, top), QSize(1, 1)), bold);
+        l->adjustSize();
+        return l;
+    };
+    const auto link = [this](const char *name, const char *text, int left, int top,
+                             bool bold = false) {
+        auto *l = new LinkLabel(QString::fromLatin1(text), this, QColor(0, 0, 192), bold);
+        l->setObjectName(QLatin1String(name));
+        l->move(twipsPoint(left, top));
+        l->adjustSize();
+        return l;
+    };
+    const auto boxed = [](QLabel *l, const QColor &background) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+        l->setAutoFillBackground(true);
+        setBackground(l, background);
+    };
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(2025, 90, 5685, 630));
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(bannerPicture(devicePixelRatioF()));
+
+    Label30 = label("Label30", QString::fromLatin1(creditLine),
+                    twipsRect(5985, 720, 7710 - 5985, textLineHeight));
+    Label30->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Label28 = autoLabel("Label28", QStringLiteral("Name"), 375, 1065, true);
+    Label6 = label("Label6", QStringLiteral("Cigarettes not smoked"),
+                   twipsRect(1890, 840, 1065, 2 * textLineHeight), true);
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label6->setWordWrap(true);
+    Label7 = label("Label7", QStringLiteral("Money Saved"),
+                   twipsRect(3195, 855, 705, 2 * textLineHeight), true);
+    Label7->setWordWrap(true);
+    Label26 = autoLabel("Label26", QStringLiteral("Has not smoked for:"), 4275, 1065, true);
+    for (QLabel *header : {Label28, Label6, Label7, Label26}) {
+        setTextColor(header, darkRed);
+    }
+    Label29 = label("Label29", QString(), twipsRect(45, 1260, 9465, 45));
+    Label29->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    optionGroup_ = new QButtonGroup(this);
+    optionGroup_->setExclusive(true);
+    for (int r = 0; r < personCount; ++r) {
+        auto *option = new QRadioButton(this);
+        option->setObjectName(arrayName("Option1", r));
+        option->setAutoFillBackground(true);
+        Option1.at(static_cast<std::size_t>(r)) = option;
+        optionGroup_->addButton(option, r);
+        connect(option, &QRadioButton::toggled, this, [this, r](bool checked) {
+            if (checked) {
+                runSelection(r);
+            }
+        });
+    }
+    for (int i = 0; i < statsCellCount; ++i) {
+        QLabel *cell = label("", QString(), QRect());
+        cell->setObjectName(arrayName("Label33", i));
+        if (i % statsColumnCount == 1) {
+            cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+        Label33.at(static_cast<std::size_t>(i)) = cell;
+    }
+
+    Label38 = label("Label38", QStringLiteral("Group Totals"), QRect(), true);
+    Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label34 = label("Label34", QStringLiteral("0.00"), QRect());
+    Label34->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label35 = label("Label35", QStringLiteral("0.00"), QRect());
+    Label36 = label("Label36", QString(), QRect());
+    for (QLabel *total : {Label38, Label34, Label35, Label36}) {
+        boxed(total, totalsBackground);
+    }
+    shownTotals_ = {"0.00", "0.00", ""};
+
+    // The box lies over the lower edge of the totals row, so it comes after it.
+    Label17 =
+        label("Label17", QStringLiteral("Quit Information"), twipsRect(90, 4275, 3840, 1545), true);
+    Label17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    boxed(Label17, buttonFace);
+    setTextColor(Label17, brown);
+
+    const std::array<int, 5> personTops = {4545, 4725, 4905, 5070, 5265};
+    const std::array<const char *, 5> captionNames = {"Label16", "Label1", "Label2", "Label3",
+                                                      "Label4"};
+    const std::array<const char *, 5> captions = {
+        "Name:", "Quit Date:", "Quit Time:", "Cigarettes per day:", "Cost per pack of 20:"};
+    std::array<QLabel *, 5> captionLabels{};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        captionLabels.at(i) = label(captionNames.at(i), QString::fromLatin1(captions.at(i)),
+                                    twipsRect(180, personTops.at(i), 1485, textLineHeight));
+        captionLabels.at(i)->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    Label16 = captionLabels[0];
+    Label1 = captionLabels[1];
+    Label2 = captionLabels[2];
+    Label3 = captionLabels[3];
+    Label4 = captionLabels[4];
+
+    const std::array<const char *, 5> valueNames = {"Label18", "Label19", "Label20", "Label21",
+                                                    "Label27"};
+    const std::array<int, 5> valueLefts = {1875, 1890, 1890, 1890, 1890};
+    std::array<QLabel *, 5> valueLabels{};
+    for (std::size_t i = 0; i < valueNames.size(); ++i) {
+        // Aligned with the top of its caption, reaching to the right edge of the box.
+        valueLabels.at(i) = label(
+            valueNames.at(i), QString(),
+            twipsRect(valueLefts.at(i), personTops.at(i), 3900 - valueLefts.at(i), textLineHeight),
+            true);
+        setTextColor(valueLabels.at(i), darkTeal);
+    }
+    Label18 = valueLabels[0];
+    Label19 = valueLabels[1];
+    Label20 = valueLabels[2];
+    Label21 = valueLabels[3];
+    Label27 = valueLabels[4];
+
+    Label12 = link("Label12", "Change Quit Data", 1170, 5490, true);
+    Label10 = link("Label10", "Copy to clipboard", 4320, 4365);
+    Label37 = link("Label37", "Copy Group Clipboard", 4320, 4590);
+    Label11 = link("Label11", "Change Clipboard", 4320, 4815);
+    Label25 = link("Label25", moreDecimalsFirstCaption, 4320, 5040);
+    Label9 = link("Label9", "Click Here For Your Personal Milestones!", 4320, 5265, true);
+    Label15 = link("Label15", "Change Background Color", 4335, 5490);
+    Label15->hide();
+    Label32 = link("Label32", "Why no cloud background?", 4320, 5715);
+    Label32->setCursor(Qt::ArrowCursor);
+    Label32->hide();
+    Label41 = link("Label41", "Quitting 101 (Info)", 6390, 4320);
+    Label42 = link("Label42", "Time / Life Saved", 6390, 4545);
+    Label31 = link("Label31", "Journal Entry", 8190, 4305);
+    Label13 = link("Label13", "About", 8190, 4545);
+    Label40 = link("Label40", "References", 8190, 4770);
+
+    Label5 = label("Label5", QString(), QRect());
+    Label5->hide();
+
+    Label14 = label("Label14", QStringLiteral("Quit"), twipsRect(8190, 5085, 812, 366));
+    Label14->setAutoFillBackground(true);
+    setBackground(Label14, darkRed);
+    Command1 = new QPushButton(QStringLiteral("Quit"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(labelFont());
+    Command1->setGeometry(twipsRect(8235, 5130, 735, 285));
+    Command1->setCursor(LinkLabel::linkCursor());
+
+    Label24 = label("Label24", QString(), QRect());
+    Label24->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColor(Label24, Qt::black);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &Form1::onTimer);
+
+    connect(Label12, &LinkLabel::clicked, this, [this] {
+        // Building the entry window fills long drop-down lists.
+        WaitCursor wait;
+        openEntryWindow();
+    });
+    connect(Label9, &LinkLabel::clicked, this, &Form1::openMilestones);
+    connect(Label25, &LinkLabel::clicked, this, &Form1::onDecimalLinkClicked);
+    connect(Label15, &LinkLabel::clicked, this, &Form1::onColorLinkClicked);
+    connect(Label32, &LinkLabel::clicked, this, &Form1::onCloudExplanationClicked);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    // Label10, Label37, Label11, Label41, Label42, Label31, Label13 and Label40 lead to
+    // windows that are not part of the program yet: they are shown and do nothing.
+}
+
+void Form1::layOutGrid() {
+    for (int r = 0; r < personCount; ++r) {
+        const int top = gridTop + r * rowStep;
+        for (int c = 0; c < statsColumnCount; ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            Label33.at(static_cast<std::size_t>(r * statsColumnCount + c))
+                ->setGeometry(
+                    twipsRect(columnLeft.at(column), top, columnWidth.at(column), cellHeight));
+        }
+        Option1.at(static_cast<std::size_t>(r))
+            ->setGeometry(twipsRect(optionLeft, top, optionWidth, cellHeight + optionExtra));
+    }
+    const int totalsTop = gridTop + (personCount - 1) * rowStep + totalsGap;
+    const std::array<QLabel *, statsColumnCount> totals = {Label38, Label34, Label35, Label36};
+    for (std::size_t c = 0; c < totals.size(); ++c) {
+        totals.at(c)->setGeometry(
+            twipsRect(columnLeft.at(c), totalsTop, columnWidth.at(c), cellHeight + totalsExtra));
+    }
+}
+
+void Form1::startUp() {
+    try {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().topLeft());
+        }
+        for (QLabel *cell : Label33) {
+            cell->clear();
+        }
+        shownCells_ = {};
+        layOutGrid();
+        for (QLabel *person : {Label18, Label19, Label20, Label21, Label27}) {
+            person->clear();
+        }
+        shownPerson_ = {};
+        Text1->clear();
+        Text2->clear();
+        state_.programStartTime = clock_.now();
+        loadPersonTable(state_.table);
+    } catch (const std::exception &) {
+        // Without people there is nothing to show: the entry window takes over.
+        startUpFailed_ = true;
+        QTimer::singleShot(0, this, [this] { openEntryWindow(); });
+        return;
+    }
+
+    loadPicture();
+    if (state_.cloudPictureMissing) {
+        Label15->show();
+        Label32->show();
+    }
+    try {
+        DateTime today = clock_.now();
+        today.second = 0;
+        state_.nowText = formatValue(today, "mm/dd/yyyy hh:mm:ss");
+    } catch (const CalcError &) {
+        state_.nowText.clear();
+    }
+    showText(Label24, shownNow_, state_.nowText);
+    placeNowLabel();
+
+    loadBackgroundColor(state_);
+    applyBackgroundColor();
+
+    Timer1->start();
+    if (Option1[0]->isChecked()) {
+        runSelection(0);
+    } else {
+        Option1[0]->setChecked(true);
+    }
+}
+
+void Form1::loadPicture() {
+    state_.cloudPictureMissing = false;
+    if (!picture_.load(QStringLiteral("clouds.bmp"))) {
+        picture_ = QPixmap();
+        state_.cloudPictureMissing = true;
+        ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
+                       Title{"File Not Found"});
+    }
+    update();
+}
+
+void Form1::applyBackgroundColor() {
+    // The option buttons fill themselves with the window's colour, which they inherit.
+    const QColor color =
+        QColor::fromRgb(static_cast<QRgb>(0xFF000000u | backgroundColorOf(state_)));
+    if (palette().color(QPalette::Window) != color) {
+        setBackground(this, color);
+        update();
+    }
+}
+
+QColor Form1::currentBackgroundColor() const {
+    return palette().color(QPalette::Window);
+}
+
+void Form1::runSelection(int row) {
+    const int previous = state_.selectedRow;
+    selectRow(state_, row);
+    const auto styleRow = [this](int r, bool selected) {
+        for (int c = 0; c < statsColumnCount; ++c) {
+            QLabel *cell = Label33.at(static_cast<std::size_t>(r * statsColumnCount + c));
+            cell->setFrameStyle(selected ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+            cell->setAutoFillBackground(selected);
+            if (selected) {
+                setBackground(cell, buttonFace);
+            }
+        }
+    };
+    // Only the row that loses the selection and the one that gains it change.
+    if (previous != row && previous >= 0 && previous < personCount) {
+        styleRow(previous, false);
+    }
+    for (int r = 0; r < personCount; ++r) {
+        if (r != row && Label33.at(static_cast<std::size_t>(r * statsColumnCount))->frameStyle() !=
+                            QFrame::NoFrame) {
+            styleRow(r, false);
+        }
+    }
+    styleRow(row, true);
+    showSelectedPerson();
+}
+
+void Form1::showSelectedPerson() {
+    SelectedPerson &person = state_.selectedPerson;
+    // The box has room for 20 characters of the name, whoever set it.
+    if (person.name.size() > selectedNameLength) {
+        person.name.resize(selectedNameLength);
+    }
+    showText(Label18, shownPerson_[0], person.name);
+    showText(Label19, shownPerson_[1], person.quitDate);
+    showText(Label20, shownPerson_[2], person.quitTime);
+    showText(Label21, shownPerson_[3], person.cigarettesPerDay);
+    showText(Label27, shownPerson_[4], person.costPerPack);
+    const bool shown = selectedNameShown(state_);
+    for (QLabel *l : {Label18, Label19, Label20, Label21, Label27}) {
+        if (l->isHidden() == shown) {
+            l->setVisible(shown);
+        }
+    }
+}
+
+void Form1::selectRowFromOtherWindow(int row) {
+    if (row < 0 || row >= personCount) {
+        return;
+    }
+    QRadioButton *option = Option1.at(static_cast<std::size_t>(row));
+    if (option->isChecked()) {
+        // Setting a button that is set already changes nothing but the row number; the
+        // other window may have filled the selected person itself.
+        state_.selectedRow = row;
+        showSelectedPerson();
+    } else {
+        option->setChecked(true);
+    }
+}
+
+void Form1::onTimer() {
+    if (ticking_) {
+        return; // a message of the previous tick is still open
+    }
+    ticking_ = true;
+    try {
+        const TickOutcome outcome = refreshStatistics(state_, clock_);
+        showTick();
+        handleTickOutcome(outcome);
+    } catch (const std::exception &) {
+        // A tick never takes the program down; the next one tries again.
+    }
+    ticking_ = false;
+}
+
+void Form1::handleTickOutcome(TickOutcome outcome) {
+    if (outcome == TickOutcome::Computed) {
+        return;
+    }
+    // While a dialog is open the entry window waits: opening it would hide the dialog the user
+    // is answering. The next tick after the dialog closes finds the same state.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    if (outcome == TickOutcome::NoUsablePerson) {
+        openEntryWindow();
+        return;
+    }
+    if (!entryWindow_.isNull()) {
+        return; // the user is correcting the data already
+    }
+    ui_.messageBox("Unable to calculate");
+    openEntryWindow();
+}
+
+void Form1::showTick() {
+    for (std::size_t i = 0; i < Label33.size(); ++i) {
+        showText(Label33.at(i), shownCells_.at(i), state_.grid.cells.at(i));
+    }
+    showText(Label34, shownTotals_[0], state_.grid.totalCigarettes);
+    showText(Label35, shownTotals_[1], state_.grid.totalMoney);
+    showText(Label36, shownTotals_[2], state_.grid.totalTime);
+    if (shownNow_ != state_.nowText) {
+        showText(Label24, shownNow_, state_.nowText);
+        placeNowLabel();
+    }
+    if (shownCaption_ != state_.caption) {
+        shownCaption_ = state_.caption;
+        setWindowTitle(toQt(state_.caption));
+    }
+    showText(Label5, shownTimeLifeSaved_, state_.timeLifeSavedText);
+    showSelectedPerson();
+}
+
+void Form1::placeNowLabel() {
+    const QSize size = Label24->sizeHint();
+    const QRect geometry(twips(nowRightEdge) - size.width(), twips(5670), size.width(),
+                         size.height());
+    if (Label24->geometry() != geometry) {
+        Label24->setGeometry(geometry);
+    }
+}
+
+void Form1::openEntryWindow() {
+    try {
+        if (!entryWindow_.isNull()) {
+            if (entryWindow_->isActiveWindow()) {
+                return;
+            }
+            // The timer asks every millisecond; the window system needs a moment to follow.
+            if (lastEntryRaise_.isValid() && lastEntryRaise_.elapsed() < 250) {
+                return;
+            }
+            lastEntryRaise_.start();
+            entryWindow_->show();
+            entryWindow_->raise();
+            entryWindow_->activateWindow();
+            return;
+        }
+        auto *entry = new Form2(state_, ui_, clock_, *this, this);
+        if (!entry->isWindow()) {
+            entry->setWindowFlag(Qt::Window);
+        }
+        entry->setAttribute(Qt::WA_DeleteOnClose);
+        entryWindow_ = entry;
+        lastEntryRaise_.start();
+        entry->show();
+        entry->raise();
+        entry->activateWindow();
+    } catch (const std::exception &) {
+        // The entry window reports its own failures; nothing more can be done here.
+    }
+}
+
+void Form1::openMilestones() {
+    try {
+        const int row = optionGroup_->checkedId();
+        if (row < 0) {
+            ui_.messageBox("Please indicate for whom to show personal milestones.");
+            return;
+        }
+        state_.selectedRow = row;
+        if (Label33.at(static_cast<std::size_t>(row * statsColumnCount))->text().isEmpty()) {
+            ui_.messageBox("Please select a displayed name for whom to collect milestones.");
+            return;
+        }
+        // The milestones window is not part of the program yet.
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::onDecimalLinkClicked() {
+    Label25->setText(QString::fromLatin1(toggleDecimalMode(state_)));
+    Label25->adjustSize();
+}
+
+void Form1::onColorLinkClicked() {
+    bool saved = true;
+    try {
+        changeBackgroundColor(state_);
+    } catch (const std::exception &) {
+        saved = false;
+    }
+    // The new colour shows even when it could not be stored.
+    applyBackgroundColor();
+    if (!saved) {
+        try {
+            ui_.messageBox("Unable to save background color");
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+void Form1::onCloudExplanationClicked() {
+    try {
+        ui_.messageBox("This program comes with a bmp image called CLOUDS.BMP. It is on the "
+                       "Windows95 CD. If you put CLOUDS.BMP in the same directory as the "
+                       "Larkwell exe file then the background image will be the classic "
+                       "Windows95 cloud background.",
+                       MessageKind{}, Title{"Larkwell"});
+    } catch (const std::exception &) {
+    }
+}
+
+bool Form1::confirmExit() {
+    if (askingExit_) {
+        return false;
+    }
+    askingExit_ = true;
+    Answer answer = Answer::No;
+    try {
+        answer = ui_.messageBox(exitQuestion, MessageKind{Buttons::YesNo, Icon::None, false},
+                                Title{"Exit Program?"});
+    } catch (const std::exception &) {
+        answer = Answer::No;
+    }
+    askingExit_ = false;
+    return answer == Answer::Yes;
+}
+
+void Form1::endProgram() {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    Timer1->stop();
+    if (ender_) {
+        ender_();
+        return;
+    }
+    // Every window goes at once and every event loop ends, also those of open dialogs.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent *event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    if (!confirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endProgram();
+}
+
+void Form1::onCommitDataRequest(QSessionManager &manager) {
+    if (ending_ || !manager.allowsInteraction()) {
+        return; // nothing to save: every change was written when it was made
+    }
+    const bool yes = confirmExit();
+    manager.release();
+    if (!yes) {
+        manager.cancel();
+        return;
+    }
+    endProgram();
+}
+
+void Form1::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        for (int i = 0; i < statsCellCount; ++i) {
+            if (watched != Label33.at(static_cast<std::size_t>(i))) {
+                continue;
+            }
+            if (event->type() == QEvent::MouseButtonPress) {
+                Option1.at(static_cast<std::size_t>(i / statsColumnCount))->setChecked(true);
+            } else {
+                openMilestones();
+            }
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent *event) {
+    // Moves over controls that ignore the mouse arrive here; what lies under the pointer
+    // decides which texts change colour.
+    hoverAt(childAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form1::hoverAt(const QWidget *area) {
+    if (area == nullptr) {
+        setTextColor(Label24, Qt::black);
+        setTextColor(Label30, basicColor(1));
+    } else if (area == Label24) {
+        setTextColor(Label24, basicColor(9));
+    } else if (area == Label30) {
+        setTextColor(Label30, basicColor(1));
+    } else if (area == Image1) {
+        setTextColor(Label30, basicColor(9));
+    }
+}
+
+void Form1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setCursor(Qt::ArrowCursor);
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form1::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
+    const QRect pictureRect(QPoint(0, 0), picture_.size());
+    for (const QRect &rect : event->region()) {
+        const QRect covered = picture_.isNull() ? QRect() : rect.intersected(pictureRect);
+        if (covered != rect) {
+            painter.fillRect(rect, background);
+        }
+        if (!covered.isEmpty()) {
+            painter.drawPixmap(covered, picture_, covered);
+        }
+    }
+}
+
+} // namespace larkwell::ui

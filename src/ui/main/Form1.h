@@ -1,0 +1,154 @@
+#pragma once
+
+#include "foundation/Clock.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/ProgramWindows.h"
+#include "foundation/UiServices.h"
+#include "state/AppState.h"
+#include "stats/Statistics.h"
+
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QSessionManager;
+
+namespace larkwell::ui {
+
+// The main window: the live figures of up to ten people with the group totals, the selected
+// person's quit data and the links to every other window. It owns the program's one AppState
+// for the life of the program; closing it asks for confirmation and ends the program.
+class Form1 : public QWidget, public MainWindowLink {
+    Q_OBJECT
+  public:
+    Form1(UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    [[nodiscard]] AppState &state() { return state_; }
+    [[nodiscard]] const AppState &state() const { return state_; }
+
+    // What a Yes to the exit question does; by default every window goes and the event loops
+    // end. Tests put an observer here.
+    void setProgramEnder(std::function<void()> ender);
+
+    // The entry window while it is open.
+    [[nodiscard]] QWidget *entryWindow() const { return entryWindow_.data(); }
+    // Opens the entry window, or brings it to the front when it is open already.
+    void openEntryWindow();
+    // Opens the milestones window for the selected person, or explains why not.
+    void openMilestones();
+    // Asks the exit question; true when the user wants to end the program.
+    bool confirmExit();
+
+    void selectRowFromOtherWindow(int row) override;
+    [[nodiscard]] QColor currentBackgroundColor() const override;
+    void endProgram() override;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void buildControls();
+    void layOutGrid();
+    void startUp();
+    void loadPicture();
+    void applyBackgroundColor();
+
+    void onTimer();
+    void handleTickOutcome(TickOutcome outcome);
+    void showTick();
+    void showSelectedPerson();
+    void runSelection(int row);
+    void onDecimalLinkClicked();
+    void onColorLinkClicked();
+    void onCloudExplanationClicked();
+    void onCommitDataRequest(QSessionManager &manager);
+    void hoverAt(const QWidget *area);
+    void placeNowLabel();
+
+    UiServices &ui_;
+    const Clock &clock_;
+    AppState state_;
+    std::function<void()> ender_;
+
+    QPixmap picture_;               // clouds.bmp, drawn behind everything when it loads
+    QPointer<QWidget> entryWindow_; // the entry window while it is open
+    QElapsedTimer lastEntryRaise_;  // raising is throttled, the timer asks every millisecond
+    bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
+    bool askingExit_ = false;       // the exit question is open
+    bool ending_ = false;           // the program is ending: close without asking
+    bool startUpFailed_ = false;    // loading failed before the timer could start
+
+    // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
+    // its text really changes (a repaint on every tick would cost a whole core).
+    std::array<std::string, statsCellCount> shownCells_;
+    std::array<std::string, 3> shownTotals_;
+    std::array<std::string, 5> shownPerson_;
+    std::string shownNow_;
+    std::string shownCaption_;
+    std::string shownTimeLifeSaved_;
+
+    QLabel *Image1 = nullptr;                          // the product-name banner
+    QLabel *Label30 = nullptr;                         // credit line under the banner
+    QLabel *Label28 = nullptr;                         // column header "Name"
+    QLabel *Label6 = nullptr;                          // column header "Cigarettes not smoked"
+    QLabel *Label7 = nullptr;                          // column header "Money Saved"
+    QLabel *Label26 = nullptr;                         // column header "Has not smoked for:"
+    QLabel *Label29 = nullptr;                         // rule under the headers
+    std::array<QRadioButton *, personCount> Option1{}; // one per grid row: selects the row
+    QButtonGroup *optionGroup_ = nullptr;              // makes the ten option buttons one group
+    std::array<QLabel *, statsCellCount> Label33{};    // grid cells, row r column c is 4r + c
+    QLabel *Label38 = nullptr;                         // caption of the totals row
+    QLabel *Label34 = nullptr;                         // group total of cigarettes not smoked
+    QLabel *Label35 = nullptr;                         // group total of money saved
+    QLabel *Label36 = nullptr;                         // group total of time not smoked
+    QLabel *Label17 = nullptr;                         // "Quit Information" box
+    QLabel *Label16 = nullptr;                         // caption "Name:"
+    QLabel *Label1 = nullptr;                          // caption "Quit Date:"
+    QLabel *Label2 = nullptr;                          // caption "Quit Time:"
+    QLabel *Label3 = nullptr;                          // caption "Cigarettes per day:"
+    QLabel *Label4 = nullptr;                          // caption "Cost per pack of 20:"
+    QLabel *Label18 = nullptr;                         // selected person's name (20 characters)
+    QLabel *Label19 = nullptr;                         // selected person's quit date
+    QLabel *Label20 = nullptr;                         // selected person's quit time
+    QLabel *Label21 = nullptr;                         // selected person's cigarettes per day
+    QLabel *Label27 = nullptr;                         // selected person's cost per pack
+    LinkLabel *Label12 = nullptr;                      // link: open the entry window
+    LinkLabel *Label10 = nullptr;                      // link: copy to clipboard
+    LinkLabel *Label37 = nullptr;                      // link: copy the group clipboard
+    LinkLabel *Label11 = nullptr;                      // link: clipboard settings
+    LinkLabel *Label25 = nullptr;                      // link: more or fewer decimal places
+    LinkLabel *Label9 = nullptr;                       // link: personal milestones
+    LinkLabel *Label15 = nullptr;                      // link: next background colour
+    LinkLabel *Label32 = nullptr;                      // link: why there is no cloud picture
+    LinkLabel *Label41 = nullptr;                      // link: information window
+    LinkLabel *Label42 = nullptr;                      // link: time / life saved
+    QLabel *Label5 = nullptr;        // hidden holder of the time / life saved text
+    LinkLabel *Label31 = nullptr;    // link: journal entry
+    LinkLabel *Label13 = nullptr;    // link: about window
+    LinkLabel *Label40 = nullptr;    // link: references
+    QLabel *Label14 = nullptr;       // dark red frame behind the Quit button
+    QPushButton *Command1 = nullptr; // Quit: asks and ends the program
+    QLabel *Label24 = nullptr;       // the current date and time
+    QTimer *Timer1 = nullptr;        // runs the statistics tick every millisecond
+    QPlainTextEdit *Text1 = nullptr; // hidden clipboard working text
+    QPlainTextEdit *Text2 = nullptr; // hidden group clipboard working text
+};
+
+} // namespace larkwell::ui
