@@ -5,18 +5,17 @@
 // Input: two header bytes (bit i of the first: file i exists; of the second: a directory stands
 // in its place), then the contents of brenvale.dat, bv$.dat, bvstart.dat, bvls.dat and
 // bvcolor.dat, separated by "#~#".
+#include "FuzzWorkDirectory.h"
 #include "data/PersonFiles.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,46 +24,6 @@ namespace fs = std::filesystem;
 using larkwell::personCount;
 using larkwell::PersonRow;
 using larkwell::PersonTable;
-
-// A private directory, made once, which is the working directory while one input runs: the
-// target never touches files it did not create. Memory backed where possible, since every
-// output commit syncs to disk. The fuzzer's own working directory comes back after each input,
-// because its corpus and artifact paths may be relative.
-// Never destroyed, so that the exit handler can still name it.
-const std::string *workPath = nullptr;
-
-void removeAtExit() {
-    std::error_code ignored;
-    std::filesystem::remove_all(*workPath, ignored);
-}
-
-class WorkDirectory {
-  public:
-    WorkDirectory() : previous_(::open(".", O_RDONLY | O_DIRECTORY)) {
-        static const std::string *const path = [] {
-            std::string pattern = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                  std::string("/larkwell-fuzz-XXXXXX");
-            if (::mkdtemp(pattern.data()) == nullptr)
-                std::abort();
-            workPath = new std::string(pattern);
-            return workPath;
-        }();
-        static const bool cleanupRegistered = std::atexit(removeAtExit) == 0;
-        (void)cleanupRegistered;
-        if (previous_ < 0 || ::chdir(path->c_str()) != 0)
-            std::abort();
-    }
-    ~WorkDirectory() {
-        if (::fchdir(previous_) != 0)
-            std::abort();
-        ::close(previous_);
-    }
-    WorkDirectory(const WorkDirectory &) = delete;
-    WorkDirectory &operator=(const WorkDirectory &) = delete;
-
-  private:
-    int previous_;
-};
 
 void check(bool ok) {
     if (!ok)
@@ -123,24 +82,8 @@ constexpr std::size_t fileCount = std::size(files);
 
 } // namespace
 
-// A finding is written while the private directory is the working directory, and that directory
-// goes away: unless told otherwise, write findings where the fuzzer was started.
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-    for (int i = 1; i < *argc; ++i)
-        if (std::string_view((*argv)[i]).rfind("-artifact_prefix=", 0) == 0)
-            return 0;
-    static std::string prefix =
-        "-artifact_prefix=" + std::filesystem::current_path().string() + "/";
-    static std::vector<char *> arguments((*argv), (*argv) + *argc);
-    arguments.push_back(prefix.data());
-    arguments.push_back(nullptr);
-    *argc = static_cast<int>(arguments.size()) - 1;
-    *argv = arguments.data();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const WorkDirectory workDirectory;
+    const larkwell::fuzz::WorkDirectory workDirectory;
     for (const auto &entry : fs::directory_iterator("."))
         fs::remove_all(entry.path());
 

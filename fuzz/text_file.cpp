@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a data file with readLine, readField and atEnd in an order that the
 // input itself chooses. The reader must always end, never crash, and never return a line end.
+#include "FuzzWorkDirectory.h"
 #include "foundation/CalcError.h"
 #include "foundation/TextFile.h"
 
@@ -7,54 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
-#include <vector>
 
 namespace {
-
-// A private directory, made once, which is the working directory while one input runs: the
-// target never touches files it did not create. Memory backed where possible, since every
-// output commit syncs to disk. The fuzzer's own working directory comes back after each input,
-// because its corpus and artifact paths may be relative.
-// Never destroyed, so that the exit handler can still name it.
-const std::string *workPath = nullptr;
-
-void removeAtExit() {
-    std::error_code ignored;
-    std::filesystem::remove_all(*workPath, ignored);
-}
-
-class WorkDirectory {
-  public:
-    WorkDirectory() : previous_(::open(".", O_RDONLY | O_DIRECTORY)) {
-        static const std::string *const path = [] {
-            std::string pattern = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                  std::string("/larkwell-fuzz-XXXXXX");
-            if (::mkdtemp(pattern.data()) == nullptr)
-                std::abort();
-            workPath = new std::string(pattern);
-            return workPath;
-        }();
-        static const bool cleanupRegistered = std::atexit(removeAtExit) == 0;
-        (void)cleanupRegistered;
-        if (previous_ < 0 || ::chdir(path->c_str()) != 0)
-            std::abort();
-    }
-    ~WorkDirectory() {
-        if (::fchdir(previous_) != 0)
-            std::abort();
-        ::close(previous_);
-    }
-    WorkDirectory(const WorkDirectory &) = delete;
-    WorkDirectory &operator=(const WorkDirectory &) = delete;
-
-  private:
-    int previous_;
-};
 
 bool hasLineEnd(const std::string &text) {
     return text.find_first_of("\r\n") != std::string::npos;
@@ -62,26 +19,10 @@ bool hasLineEnd(const std::string &text) {
 
 } // namespace
 
-// A finding is written while the private directory is the working directory, and that directory
-// goes away: unless told otherwise, write findings where the fuzzer was started.
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-    for (int i = 1; i < *argc; ++i)
-        if (std::string_view((*argv)[i]).rfind("-artifact_prefix=", 0) == 0)
-            return 0;
-    static std::string prefix =
-        "-artifact_prefix=" + std::filesystem::current_path().string() + "/";
-    static std::vector<char *> arguments((*argv), (*argv) + *argc);
-    arguments.push_back(prefix.data());
-    arguments.push_back(nullptr);
-    *argc = static_cast<int>(arguments.size()) - 1;
-    *argv = arguments.data();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     using larkwell::CalcError;
     using larkwell::TextFile;
-    const WorkDirectory workDirectory;
+    const larkwell::fuzz::WorkDirectory workDirectory;
 
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     {

@@ -135,37 +135,41 @@ TextFile TextFile::openAppend(const std::string &name) {
     return TextFile(Mode::Append, name, {}, file);
 }
 
-std::string TextFile::readLine() {
+int TextFile::firstCharacter() {
     if (mode_ != Mode::Input || file_ == nullptr)
         fail("Not open for reading:", name_, 0);
-    int c = std::getc(file_);
+    const int c = std::getc(file_);
     if (c == EOF) {
         const int error = std::ferror(file_) != 0 ? errno : 0;
         fail(error != 0 ? "Cannot read" : "Input past end of file", name_, error);
     }
+    return c;
+}
+
+void TextFile::finishRead(int last) {
+    // A CR may be the first half of CR LF.
+    if (last == '\r') {
+        const int next = std::getc(file_);
+        if (next != '\n' && next != EOF)
+            std::ungetc(next, file_);
+    }
+    if (last == EOF && std::ferror(file_) != 0)
+        fail("Cannot read", name_, errno);
+}
+
+std::string TextFile::readLine() {
+    int c = firstCharacter();
     std::string line;
     while (c != EOF && c != '\n' && c != '\r') {
         line.push_back(static_cast<char>(c));
         c = std::getc(file_);
     }
-    if (c == '\r') {
-        const int next = std::getc(file_);
-        if (next != '\n' && next != EOF)
-            std::ungetc(next, file_);
-    }
-    if (c == EOF && std::ferror(file_) != 0)
-        fail("Cannot read", name_, errno);
+    finishRead(c);
     return line;
 }
 
 std::string TextFile::readField() {
-    if (mode_ != Mode::Input || file_ == nullptr)
-        fail("Not open for reading:", name_, 0);
-    int c = std::getc(file_);
-    if (c == EOF) {
-        const int error = std::ferror(file_) != 0 ? errno : 0;
-        fail(error != 0 ? "Cannot read" : "Input past end of file", name_, error);
-    }
+    int c = firstCharacter();
     while (c == ' ')
         c = std::getc(file_);
 
@@ -190,13 +194,7 @@ std::string TextFile::readField() {
             c = std::getc(file_);
         }
     }
-    if (c == '\r') {
-        const int next = std::getc(file_);
-        if (next != '\n' && next != EOF)
-            std::ungetc(next, file_);
-    }
-    if (c == EOF && std::ferror(file_) != 0)
-        fail("Cannot read", name_, errno);
+    finishRead(c);
     return field;
 }
 

@@ -50,6 +50,10 @@ class TextFile {
     enum class Mode { Input, Output, Append };
     TextFile(Mode mode, std::string name, std::string tempName, std::FILE *file);
     void discard() noexcept;
+    // The first character of a read; fails at the end of the file.
+    int firstCharacter();
+    // After the last character of a read: consumes the LF of a CR LF, reports a read error.
+    void finishRead(int last);
 
     Mode mode_ = Mode::Input;
     std::string name_;

@@ -1,0 +1,22 @@
+#pragma once
+
+// The working directory of the fuzz targets that read and write data files.
+
+namespace larkwell::fuzz {
+
+// A private directory, made once, which is the working directory while one input runs: the
+// target never touches files it did not create. Memory backed where possible, since every
+// output commit syncs to disk. The fuzzer's own working directory comes back after each input,
+// because its corpus and artifact paths may be relative.
+class WorkDirectory {
+  public:
+    WorkDirectory();
+    ~WorkDirectory();
+    WorkDirectory(const WorkDirectory &) = delete;
+    WorkDirectory &operator=(const WorkDirectory &) = delete;
+
+  private:
+    int previous_;
+};
+
+} // namespace larkwell::fuzz
