@@ -38,6 +38,21 @@ class PartWriter {
     char *next_ = text_.data();
 };
 
+// Unit words from years down to seconds.
+using UnitWords = std::array<std::string_view, 7>;
+constexpr UnitWords longWords = {" Year", " Month", " Week", " Day", " Hour", " Minute", " Second"};
+constexpr UnitWords shortWords = {" Yr", " Mo", " Wk", " Day", " Hr", " Min", " Sec"};
+
+// The counts above 0 of a span, each with its word.
+void writePositiveParts(std::string &out, const CalendarSpan &span, const UnitWords &words) {
+    const std::array<std::int64_t, 7> counts = {span.years, span.months,  span.weeks,  span.days,
+                                                span.hours, span.minutes, span.seconds};
+    PartWriter text;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        text.positive(counts[i], words[i]);
+    text.writeTo(out);
+}
+
 // One calendar unit stepped from t towards now: dateDiff counts boundaries passed, so it can be
 // one more than the whole units that fit.
 std::int64_t wholeUnits(DateUnit unit, DateTime &t, DateTime now) {
@@ -92,15 +107,7 @@ void elapsedTextInto(std::string &out, DateTime start, DateTime now) {
         span.hours = 0;
         ++span.days;
     }
-    PartWriter text;
-    text.positive(span.years, " Year");
-    text.positive(span.months, " Month");
-    text.positive(span.weeks, " Week");
-    text.positive(span.days, " Day");
-    text.positive(span.hours, " Hour");
-    text.positive(span.minutes, " Minute");
-    text.positive(span.seconds, " Second");
-    text.writeTo(out);
+    writePositiveParts(out, span, longWords);
 }
 
 std::string elapsedText(DateTime start, DateTime now) {
@@ -151,15 +158,7 @@ std::string countdownText(std::int64_t secondsAhead) {
 }
 
 void shortSpanTextInto(std::string &out, const CalendarSpan &span) {
-    PartWriter text;
-    text.positive(span.years, " Yr");
-    text.positive(span.months, " Mo");
-    text.positive(span.weeks, " Wk");
-    text.positive(span.days, " Day");
-    text.positive(span.hours, " Hr");
-    text.positive(span.minutes, " Min");
-    text.positive(span.seconds, " Sec");
-    text.writeTo(out);
+    writePositiveParts(out, span, shortWords);
 }
 
 } // namespace larkwell
