@@ -66,17 +66,47 @@ std::int64_t wholeUnits(DateUnit unit, DateTime &t, DateTime now) {
     return n;
 }
 
+// A civil date `months` months on, the day clamped to the month's end, as dateAdd steps years
+// and months. Only called for moments between start and now, so it stays in the calendar.
+CivilDate monthsLater(const CivilDate &date, std::int64_t months) {
+    const std::int64_t index = std::int64_t{date.year} * 12 + (date.month - 1) + months;
+    const auto year = static_cast<int>(index / 12); // index > 0 inside the calendar
+    const auto month = static_cast<int>(index % 12) + 1;
+    return {year, month, std::min(date.day, daysInMonth(year, month))};
+}
+
+DateTime onDate(const CivilDate &date, std::int32_t second) {
+    return {daysFromCivil(date.year, date.month, date.day), second};
+}
+
+// Whole months (or years, as twelve months) from `from` that fit before `now`, with `from`
+// moved on by them. The first guess counts calendar boundaries and is at most one too many.
+std::int64_t wholeMonths(CivilDate &from, std::int32_t second, DateTime now, std::int64_t guess,
+                         std::int64_t monthsPerUnit) {
+    CivilDate next = monthsLater(from, guess * monthsPerUnit);
+    if (onDate(next, second) > now) {
+        --guess;
+        next = monthsLater(from, guess * monthsPerUnit);
+    }
+    from = next;
+    return guess;
+}
+
 } // namespace
 
 CalendarSpan calendarSpan(DateTime start, DateTime now) {
     CalendarSpan span;
-    DateTime t = start;
-    span.years = wholeUnits(DateUnit::Year, t, now);
-    span.months = wholeUnits(DateUnit::Month, t, now);
-    const std::int64_t rest = dateDiff(DateUnit::Second, t, now);
-    if (rest >= 0) {
-        // Below a month, weeks, days, hours and minutes have fixed lengths: the whole units that
-        // fit are plain quotients, as stepping unit by unit would find them.
+    if (start <= now) {
+        // Years and months step on the calendar (from its two civil dates, not a conversion per
+        // step: this runs for every row on every tick); below a month, weeks, days, hours and
+        // minutes have fixed lengths, so the whole units that fit are plain quotients, exactly as
+        // stepping unit by unit would find them.
+        const CivilDate to = civilFromDays(now.day);
+        CivilDate t = civilFromDays(start.day);
+        span.years = wholeMonths(t, start.second, now, to.year - t.year, 12);
+        span.months =
+            wholeMonths(t, start.second, now, (to.year - t.year) * 12 + (to.month - t.month), 1);
+        const std::int64_t rest = toSerialSeconds(now) - toSerialSeconds(onDate(t, start.second));
         span.weeks = rest / 604800;
         span.days = rest % 604800 / 86400;
         span.hours = rest % 86400 / 3600;
@@ -85,6 +115,9 @@ CalendarSpan calendarSpan(DateTime start, DateTime now) {
         return span;
     }
     // A start after now steps unit by unit into counts that describe no real span.
+    DateTime t = start;
+    span.years = wholeUnits(DateUnit::Year, t, now);
+    span.months = wholeUnits(DateUnit::Month, t, now);
     span.weeks = wholeUnits(DateUnit::Week, t, now);
     span.days = wholeUnits(DateUnit::Day, t, now);
     span.hours = wholeUnits(DateUnit::Hour, t, now);
