@@ -2,6 +2,7 @@
 // in (the launcher changes into the user's data directory first).
 
 #include "foundation/Clock.h"
+#include "foundation/Fonts.h"
 #include "foundation/QtUiServices.h"
 #include "main/Form1.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("larkwell"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("larkwell")));
 
+    QApplication::setFont(larkwell::ui::labelFont());
     larkwell::ui::QtUiServices ui;
     larkwell::SystemClock clock;
     larkwell::ui::Form1 window(ui, clock);

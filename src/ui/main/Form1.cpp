@@ -5,10 +5,10 @@
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
 #include "foundation/Fonts.h"
+#include "foundation/Pictures.h"
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
 #include "foundation/WaitCursor.h"
-#include "main/Banner.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -155,7 +155,8 @@ void Form1::buildControls() {
     Image1->setGeometry(twipsRect(2025, 90, 5685, 630));
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(bannerPicture(devicePixelRatioF()));
+    Image1->setPixmap(
+        QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
 
     Label30 = label("Label30", QString::fromLatin1(creditLine),
                     twipsRect(5985, 720, 7710 - 5985, textLineHeight));
@@ -285,10 +286,10 @@ void Form1::buildControls() {
     Label24->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColor(Label24, Qt::black);
 
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
-    Text2 = new QPlainTextEdit(this);
+    Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
 
@@ -384,8 +385,8 @@ void Form1::startUp() {
 
 void Form1::loadPicture() {
     state_.cloudPictureMissing = false;
-    if (!picture_.load(QStringLiteral("clouds.bmp"))) {
-        picture_ = QPixmap();
+    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
         ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
                        Title{"File Not Found"});
@@ -474,8 +475,10 @@ void Form1::onTimer() {
     }
     ticking_ = true;
     try {
-        const TickOutcome outcome = refreshStatistics(state_, clock_);
-        showTick();
+        const TickOutcome outcome = ticker_.tick(state_, clock_);
+        if (!ticker_.lastTickSkipped()) {
+            showTick();
+        }
         handleTickOutcome(outcome);
     } catch (const std::exception &) {
         // A tick never takes the program down; the next one tries again.
@@ -745,7 +748,7 @@ void Form1::paintEvent(QPaintEvent *event) {
             painter.fillRect(rect, background);
         }
         if (!covered.isEmpty()) {
-            painter.drawPixmap(covered, picture_, covered);
+            painter.drawImage(covered, picture_, covered);
         }
     }
 }

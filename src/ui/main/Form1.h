@@ -4,14 +4,15 @@
 #include "foundation/LinkLabel.h"
 #include "foundation/ProgramWindows.h"
 #include "foundation/UiServices.h"
+#include "main/StatsTicker.h"
 #include "state/AppState.h"
 #include "stats/Statistics.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,8 +87,9 @@ class Form1 : public QWidget, public MainWindowLink {
     const Clock &clock_;
     AppState state_;
     std::function<void()> ender_;
+    StatsTicker ticker_; // the statistics tick, skipped while it would repeat itself
 
-    QPixmap picture_;               // clouds.bmp, drawn behind everything when it loads
+    QImage picture_;                // clouds.bmp, drawn behind everything when it loads
     QPointer<QWidget> entryWindow_; // the entry window while it is open
     QElapsedTimer lastEntryRaise_;  // raising is throttled, the timer asks every millisecond
     bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
@@ -147,8 +149,8 @@ class Form1 : public QWidget, public MainWindowLink {
     QPushButton *Command1 = nullptr; // Quit: asks and ends the program
     QLabel *Label24 = nullptr;       // the current date and time
     QTimer *Timer1 = nullptr;        // runs the statistics tick every millisecond
-    QPlainTextEdit *Text1 = nullptr; // hidden clipboard working text
-    QPlainTextEdit *Text2 = nullptr; // hidden group clipboard working text
+    QLineEdit *Text1 = nullptr;      // hidden clipboard working text
+    QLineEdit *Text2 = nullptr;      // hidden group clipboard working text
 };
 
 } // namespace larkwell::ui

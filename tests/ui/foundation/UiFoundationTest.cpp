@@ -1,8 +1,419 @@
+#include "TempWorkDir.h"
+#include "foundation/CalcError.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/Pictures.h"
+#include "foundation/ProgramWindows.h"
+#include "foundation/QtText.h"
+#include "foundation/QtUiServices.h"
+#include "foundation/Twips.h"
+#include "foundation/WaitCursor.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
-class Placeholder : public QObject {
-    Q_OBJECT
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+using namespace larkwell;
+using larkwell::testing::TempWorkDir;
+
+namespace {
+
+// Runs `inspect` on the modal dialog as soon as it is open (dialogs run their own event loop).
+void whenDialogOpens(std::function<void(QWidget *)> inspect) {
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            inspect(dialog);
+        }
+    });
+    poll->start();
+}
+
+// Types text as the keyboard would, also characters that QTest::keyClicks does not handle.
+void typeText(QWidget *widget, const QString &text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QAbstractButton *buttonOf(QMessageBox *box, QMessageBox::StandardButton which) {
+    return box->button(which);
+}
+
+// A window that refuses every close.
+class StubbornWindow : public QWidget {
+  protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
-QTEST_MAIN(Placeholder)
+std::string bmpFile(int width, int height, int bits, int compression = 0) {
+    const int bytes = bits / 8;
+    const int stride = (width * bytes + 3) / 4 * 4;
+    std::string data;
+    const auto put32 = [&data](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            data.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto put16 = [&data](std::uint16_t v) {
+        data.push_back(static_cast<char>(v & 0xFF));
+        data.push_back(static_cast<char>(v >> 8));
+    };
+    data += "BM";
+    put32(static_cast<std::uint32_t>(54 + stride * std::abs(height)));
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(static_cast<std::uint32_t>(width));
+    put32(static_cast<std::uint32_t>(height));
+    put16(1);
+    put16(static_cast<std::uint16_t>(bits));
+    put32(static_cast<std::uint32_t>(compression));
+    put32(0);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    for (int y = 0; y < std::abs(height); ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Blue, green, red (and a pad byte): a red row at the top of a bottom-up picture.
+            const bool top = height > 0 ? y == height - 1 : y == 0;
+            data.push_back(static_cast<char>(top ? 0 : 255));
+            data.push_back(static_cast<char>(0));
+            data.push_back(static_cast<char>(top ? 255 : 0));
+            if (bytes == 4)
+                data.push_back(0);
+        }
+        data.append(static_cast<std::size_t>(stride - width * bytes), '\0');
+    }
+    return data;
+}
+
+} // namespace
+
+class UiFoundationTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyCodePageByteRoundTrips() {
+        std::string all;
+        for (int b = 1; b < 256; ++b)
+            all.push_back(static_cast<char>(b));
+        QCOMPARE(ui::fromQt(ui::toQt(all)), all);
+        QCOMPARE(ui::toQt("\x80\xA3"), QStringLiteral("€£"));
+        QCOMPARE(ui::fromQt(QStringLiteral("Ω😀x")), std::string("??x"));
+    }
+
+    void messagesBreakAtCharacter13AndCrLf() {
+        QCOMPARE(ui::messageText("one\rtwo\r\nthree\r\rfour"),
+                 QStringLiteral("one\ntwo\nthree\n\nfour"));
+    }
+
+    void textFieldsRefuseWhatTheCodePageCannotHold() {
+        QVERIFY(ui::fitsCp1252(QStringLiteral("Zoë pays 5€ £ ¥")));
+        QVERIFY(!ui::fitsCp1252(QStringLiteral("Ωmega")));
+        QVERIFY(!ui::fitsCp1252(QStringLiteral("😀")));
+
+        QLineEdit edit;
+        ui::refuseNonCp1252(&edit);
+        typeText(&edit, QStringLiteral("aΩb"));
+        QCOMPARE(edit.text(), QStringLiteral("ab"));
+        // A paste goes through the same gate and keeps what fits.
+        edit.insert(QStringLiteral("c😀d€"));
+        QCOMPARE(edit.text(), QStringLiteral("abcd€"));
+        QCOMPARE(edit.cursorPosition(), 5);
+
+        QPlainTextEdit editor;
+        ui::refuseNonCp1252(editor.document());
+        editor.insertPlainText(QStringLiteral("line Ω one\nline😀 two"));
+        QCOMPARE(editor.toPlainText(), QStringLiteral("line  one\nline two"));
+    }
+
+    void messageBoxTitlesButtonsAndAnswers() {
+        struct Case {
+            Title title;
+            QString shownTitle;
+            MessageKind kind;
+            QMessageBox::StandardButton press;
+            Answer answer;
+            QMessageBox::StandardButton defaultButton;
+        };
+        const Case cases[] = {
+            {std::nullopt, "Larkwell", {}, QMessageBox::Ok, Answer::Ok, QMessageBox::Ok},
+            {std::string(),
+             "",
+             {Buttons::OkCancel, Icon::Exclamation, false},
+             QMessageBox::Cancel,
+             Answer::Cancel,
+             QMessageBox::Ok},
+            {std::string("Exit Program?"),
+             "Exit Program?",
+             {Buttons::YesNo, Icon::None, false},
+             QMessageBox::Yes,
+             Answer::Yes,
+             QMessageBox::Yes},
+            {std::string("Sure?"),
+             "Sure?",
+             {Buttons::YesNo, Icon::Question, true},
+             QMessageBox::No,
+             Answer::No,
+             QMessageBox::No},
+        };
+        for (const Case &c : cases) {
+            ui::QtUiServices services;
+            QString seenTitle;
+            QString seenText;
+            QMessageBox::StandardButton seenDefault = QMessageBox::NoButton;
+            QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+            whenDialogOpens([&](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box != nullptr);
+                seenTitle = box->windowTitle();
+                seenText = box->text();
+                seenIcon = box->icon();
+                seenDefault = box->standardButton(box->defaultButton());
+                buttonOf(box, c.press)->click();
+            });
+            const Answer answer = services.messageBox("first\rsecond", c.kind, c.title);
+            QCOMPARE(answer, c.answer);
+            QCOMPARE(seenTitle, c.shownTitle);
+            QCOMPARE(seenText, QStringLiteral("first\nsecond"));
+            QCOMPARE(seenDefault, c.defaultButton);
+            QCOMPARE(seenIcon == QMessageBox::NoIcon, c.kind.icon == Icon::None);
+        }
+    }
+
+    void escapeOnAYesNoQuestionAnswersNo() {
+        ui::QtUiServices services;
+        whenDialogOpens([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(services.messageBox("Quit?", MessageKind{Buttons::YesNo, Icon::None, false},
+                                     std::nullopt),
+                 Answer::No);
+    }
+
+    void inputBoxReturnsTheTextOrNothingWhenCancelled() {
+        ui::QtUiServices services;
+        QString title;
+        whenDialogOpens([&title](QWidget *dialog) {
+            title = dialog->windowTitle();
+            auto *edit = dialog->findChild<QLineEdit *>();
+            QVERIFY(edit != nullptr);
+            QCOMPARE(edit->text(), QStringLiteral("10"));
+            edit->selectAll();
+            typeText(edit, QStringLiteral("12Ω€"));
+            qobject_cast<QInputDialog *>(dialog)->accept();
+        });
+        QCOMPARE(services.inputBox("Minutes?", std::nullopt, "10"), std::string("12\x80"));
+        QCOMPARE(title, QStringLiteral("Larkwell"));
+
+        whenDialogOpens([](QWidget *dialog) { qobject_cast<QInputDialog *>(dialog)->reject(); });
+        QCOMPARE(services.inputBox("Minutes?", std::string("Prompt"), "10"), std::string());
+    }
+
+    void clipboardKeepsLineEndsAndEmpties() {
+        ui::QtUiServices services;
+        services.setClipboardText("Saved \x80 5\r\nsecond line");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Saved € 5\r\nsecond line"));
+        services.clearClipboard();
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void printingNeedsAPrinter() {
+        TempWorkDir dir;
+        ui::QtUiServices services;
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            QVERIFY_THROWS_EXCEPTION(CalcError, services.printLine("line"));
+            QVERIFY_THROWS_EXCEPTION(CalcError, services.endDocument());
+        }
+        const QString pdf = QString::fromStdString((dir.path() / "report.pdf").string());
+        services.setPdfOutput(pdf);
+        for (int i = 0; i < 150; ++i) // more than one page
+            services.printLine("Line " + std::to_string(i));
+        services.endDocument();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+
+    void programsStartWithoutAShell() {
+        TempWorkDir dir;
+        ui::QtUiServices services;
+        // Were the argument handed to a shell, this would make two files, "a b" and "c".
+        const std::string name = "a b; touch c";
+        services.startProgram("touch", name);
+        QTRY_VERIFY_WITH_TIMEOUT(dir.exists(name), 5000);
+        QVERIFY(!dir.exists("c"));
+        QVERIFY_THROWS_EXCEPTION(CalcError, services.startProgram("no-such-program-larkwell", "x"));
+    }
+
+    void openingAFileWithoutADesktopLauncherFails() {
+        if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            QSKIP("a desktop launcher is installed here; it would really open the file");
+        TempWorkDir dir;
+        dir.write("bvj0.txt", "entry\r\n");
+        ui::QtUiServices services;
+        QVERIFY_THROWS_EXCEPTION(CalcError, services.openFile("bvj0.txt"));
+    }
+
+    void twipsAreFifteenToAPixel() {
+        QCOMPARE(ui::twips(9480), 632);
+        QCOMPARE(ui::twips(7), 0);
+        QCOMPARE(ui::twips(8), 1);
+        QCOMPARE(ui::twipsRect(2025, 90, 5685, 630), QRect(135, 6, 379, 42));
+    }
+
+    void linkLabelLooksAndActsLikeALink() {
+        ui::LinkLabel link(QStringLiteral("About"));
+        QVERIFY(link.font().underline());
+        QCOMPARE(link.font().family(), QStringLiteral("Arial"));
+        QCOMPARE(link.palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QCOMPARE(link.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(link.focusPolicy(), Qt::StrongFocus);
+        link.resize(60, 16);
+        link.show();
+        QSignalSpy clicked(&link, &ui::LinkLabel::clicked);
+        QTest::mouseClick(&link, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseClick(&link, Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+        // Pressed on the link but released elsewhere: no click, as with a button.
+        QTest::mousePress(&link, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(200, 5));
+        QCOMPARE(clicked.count(), 1);
+        QTest::keyClick(&link, Qt::Key_Space);
+        QTest::keyClick(&link, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 3);
+    }
+
+    void waitCursorComesBackHoweverTheWorkEnds() {
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        try {
+            ui::WaitCursor wait;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            throw CalcError("failed work");
+        } catch (const CalcError &) {
+        }
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void backgroundPictureReadsPlainBitmapsAndRefusesDamagedOnes() {
+        TempWorkDir dir;
+        for (const int bits : {24, 32}) {
+            for (const int height : {3, -3}) {
+                dir.write("p.bmp", bmpFile(5, height, bits));
+                const QImage image = ui::loadBackgroundPicture(QStringLiteral("p.bmp"));
+                QCOMPARE(image.size(), QSize(5, 3));
+                QCOMPARE(image.format(), QImage::Format_RGB16);
+                QCOMPARE(image.pixelColor(2, 0), QColor(255, 0, 0));
+                QCOMPARE(image.pixelColor(2, 2), QColor(0, 0, 255));
+            }
+        }
+        std::string truncated = bmpFile(5, 3, 24);
+        truncated.resize(truncated.size() - 4);
+        dir.write("short.bmp", truncated);
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("short.bmp")).isNull());
+        dir.write("huge.bmp", bmpFile(1, 1, 24).replace(18, 4, "\xFF\xFF\xFF\x7F", 4));
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("huge.bmp")).isNull());
+        dir.write("text.bmp", "not a picture");
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("text.bmp")).isNull());
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("missing.bmp")).isNull());
+    }
+
+    void shippedCloudsLoadCloseToTheOriginal() {
+        const QString path = qEnvironmentVariable("LARKWELL_DATA_SOURCE") + "/clouds.bmp";
+        const QImage exact(path);
+        QVERIFY(!exact.isNull());
+        const QImage picture = ui::loadBackgroundPicture(path);
+        QCOMPARE(picture.size(), exact.size());
+        int worst = 0;
+        for (int y = 0; y < exact.height(); y += 7) {
+            for (int x = 0; x < exact.width(); x += 7) {
+                const QColor a = exact.pixelColor(x, y);
+                const QColor b = picture.pixelColor(x, y);
+                worst = std::max({worst, std::abs(a.red() - b.red()),
+                                  std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            }
+        }
+        // Within one step of a 5-bit channel and its expansion back to eight bits.
+        QVERIFY2(worst <= 15, qPrintable(QString::number(worst)));
+    }
+
+    void secondaryWindowClosesWhenAnotherProgramWindowBecomesActive() {
+        QWidget main;
+        ui::markProgramWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        auto *secondary = new QWidget;
+        secondary->setAttribute(Qt::WA_DeleteOnClose);
+        ui::markProgramWindow(secondary);
+        new ui::TransientWindowRule(secondary);
+        QPointer<QWidget> watched = secondary;
+        secondary->show();
+        secondary->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(secondary));
+
+        // A message box of the secondary window is not another window of the program.
+        auto *box = new QMessageBox(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok, secondary);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        // Neither is a window of the program that was never marked.
+        QWidget stranger;
+        stranger.show();
+        stranger.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stranger));
+        QTest::qWait(20);
+        QVERIFY(!watched.isNull() && watched->isVisible());
+        box->close();
+        stranger.hide();
+        secondary->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(secondary));
+
+        main.activateWindow();
+        QTRY_VERIFY(watched.isNull());
+    }
+
+    void aWindowThatRefusesToCloseStaysOpen() {
+        QWidget main;
+        ui::markProgramWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        StubbornWindow stubborn;
+        ui::markProgramWindow(&stubborn);
+        new ui::TransientWindowRule(&stubborn);
+        stubborn.show();
+        stubborn.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stubborn));
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::qWait(20);
+        QVERIFY(stubborn.isVisible());
+    }
+};
+
+QTEST_MAIN(UiFoundationTest)
 #include "UiFoundationTest.moc"

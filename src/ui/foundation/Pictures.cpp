@@ -1,0 +1,119 @@
+#include "foundation/Pictures.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <array>
+#include <cstdint>
+
+namespace larkwell::ui {
+
+namespace {
+
+// Pictures larger than this are not window backgrounds; they are refused rather than allocated.
+constexpr std::int64_t maxSide = 16384;
+
+std::uint32_t le32(const char *p) {
+    const auto *b = reinterpret_cast<const unsigned char *>(p);
+    return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
+           std::uint32_t{b[3]} << 24;
+}
+
+std::uint16_t le16(const char *p) {
+    const auto *b = reinterpret_cast<const unsigned char *>(p);
+    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
+}
+
+// 4 x 4 ordered dither thresholds, in sixteenths of a quantisation step.
+constexpr std::array<std::array<int, 4>, 4> bayer = {{
+    {{0, 8, 2, 10}},
+    {{12, 4, 14, 6}},
+    {{3, 11, 1, 9}},
+    {{15, 7, 13, 5}},
+}};
+
+// An 8-bit channel reduced to `bits` bits with the threshold of its pixel.
+int quantise(int value, int bits, int threshold) {
+    const int step = 1 << (8 - bits);
+    const int v = value + (threshold * step) / 16;
+    return (v > 255 ? 255 : v) >> (8 - bits);
+}
+
+// Uncompressed 24- or 32-bit BMP, read row by row. Null when the file is another kind of BMP
+// (the caller then lets QImage read it) or is damaged.
+QImage readPlainBmp(QFile &file, bool &handled) {
+    handled = false;
+    const QByteArray header = file.read(54);
+    if (header.size() < 54 || header[0] != 'B' || header[1] != 'M') {
+        return {};
+    }
+    const char *h = header.constData();
+    const std::uint32_t dataOffset = le32(h + 10);
+    const std::uint32_t infoSize = le32(h + 14);
+    const auto width = static_cast<std::int32_t>(le32(h + 18));
+    const auto rawHeight = static_cast<std::int32_t>(le32(h + 22));
+    const std::uint16_t planes = le16(h + 26);
+    const std::uint16_t bitsPerPixel = le16(h + 28);
+    const std::uint32_t compression = le32(h + 30);
+    if (infoSize < 40 || planes != 1 || compression != 0 ||
+        (bitsPerPixel != 24 && bitsPerPixel != 32)) {
+        return {};
+    }
+    handled = true;
+    const std::int64_t height = rawHeight < 0 ? -std::int64_t{rawHeight} : rawHeight;
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
+        return {};
+    }
+    const int bytesPerPixel = bitsPerPixel / 8;
+    const std::int64_t stride = (std::int64_t{width} * bytesPerPixel + 3) / 4 * 4;
+    if (dataOffset < 54 || std::int64_t{dataOffset} + stride * height > file.size()) {
+        return {};
+    }
+    QImage image(width, static_cast<int>(height), QImage::Format_RGB16);
+    if (image.isNull() || !file.seek(dataOffset)) {
+        return {};
+    }
+    const bool bottomUp = rawHeight > 0;
+    QByteArray row(static_cast<qsizetype>(stride), '\0');
+    for (std::int64_t i = 0; i < height; ++i) {
+        if (file.read(row.data(), stride) != stride) {
+            return {};
+        }
+        const int y = static_cast<int>(bottomUp ? height - 1 - i : i);
+        auto *out = reinterpret_cast<std::uint16_t *>(image.scanLine(y));
+        const auto *in = reinterpret_cast<const unsigned char *>(row.constData());
+        const auto &thresholds = bayer.at(static_cast<std::size_t>(y % 4));
+        for (int x = 0; x < width; ++x) {
+            const unsigned char *px = in + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+            const int t = thresholds.at(static_cast<std::size_t>(x % 4));
+            const int r = quantise(px[2], 5, t);
+            const int g = quantise(px[1], 6, t);
+            const int b = quantise(px[0], 5, t);
+            out[x] = static_cast<std::uint16_t>(r << 11 | g << 5 | b);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QImage loadBackgroundPicture(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    bool handled = false;
+    QImage image = readPlainBmp(file, handled);
+    if (handled) {
+        return image;
+    }
+    file.close();
+    // Paletted, compressed or other formats: rare, so the general reader may take its memory.
+    image.load(path);
+    if (image.isNull()) {
+        return {};
+    }
+    return image.convertToFormat(QImage::Format_RGB16);
+}
+
+} // namespace larkwell::ui
