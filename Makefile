@@ -7,7 +7,7 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps run test build-test bench fuzz format tidy clean
+.PHONY: all deps run test build-test bench bench-window screenshots fuzz format tidy clean
 
 all: build-release
 
@@ -40,6 +40,17 @@ bench: deps
 	    -DLARKWELL_BUILD_BENCH=ON -DLARKWELL_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	scripts/run-benchmarks $(BENCH_DIR)
+
+# The window benchmark alone: brenvale against a bare Qt window (CPU, memory, start-up).
+bench-window: deps
+	cmake -S . -B $(BENCH_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	    -DLARKWELL_BUILD_BENCH=ON -DLARKWELL_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) --target brenvale window_baseline -j $(JOBS)
+	bench/ui/run-window-bench $(BENCH_DIR)
+
+# Screenshots of the main and entry windows under a virtual display, in build/screenshots.
+screenshots: build-release
+	tools/screenshot build/screenshots $(RELEASE_DIR)
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

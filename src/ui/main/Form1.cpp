@@ -298,6 +298,12 @@ void Form1::buildControls() {
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, &Form1::onTimer);
 
+    // The pointer moving over these changes colours; moves over other controls are dropped
+    // by the toolkit before they reach the window, so those change nothing.
+    for (QLabel *area : {Image1, Label30, Label24}) {
+        area->setMouseTracking(true);
+    }
+
     connect(Label12, &LinkLabel::clicked, this, [this] {
         // Building the entry window fills long drop-down lists.
         WaitCursor wait;
@@ -712,8 +718,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event) {
-    // Moves over controls that ignore the mouse arrive here; what lies under the pointer
-    // decides which texts change colour.
+    // Moves over the window itself and over the three areas that follow the mouse (they pass
+    // the move on) arrive here; what lies under the pointer decides which texts change colour.
     hoverAt(childAt(event->position().toPoint()));
     QWidget::mouseMoveEvent(event);
 }

@@ -1,8 +1,378 @@
+#include "main/Form1.h"
+
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "foundation/DateServices.h"
+#include "main/StatsTicker.h"
+#include "stats/Statistics.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
-class Placeholder : public QObject {
-    Q_OBJECT
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace larkwell;
+using larkwell::testing::crlfLines;
+using larkwell::testing::ScriptedUiServices;
+using larkwell::testing::TempWorkDir;
+using larkwell::ui::Form1;
+
+namespace {
+
+constexpr const char *pictureMessage = "The file 'CLOUDS.BMP' was not found!";
+constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
+                                     "Are you sure you want to quit the program?";
+
+struct Person {
+    std::string date, time, cigarettes, cost, name;
 };
 
-QTEST_MAIN(Placeholder)
+// brenvale.dat for up to ten people, the rest free.
+std::string peopleFile(const std::vector<Person> &people) {
+    std::string text;
+    for (std::size_t r = 0; r < 10; ++r) {
+        const Person p = r < people.size() ? people[r] : Person{};
+        text += crlfLines({p.date, p.time, p.cigarettes, p.cost, p.name});
+    }
+    return text;
+}
+
+QWidget *entryWindowOnScreen() {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form2") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+int count(const ScriptedUiServices &services, const std::string &text) {
+    int n = 0;
+    for (const auto &m : services.messages)
+        n += m.text == text ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<ScriptedUiServices> services;
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<Form1> form;
+    int endCalls = 0;
+
+    void withClouds() {
+        std::filesystem::copy_file(
+            std::filesystem::path(qEnvironmentVariable("LARKWELL_DATA_SOURCE").toStdString()) /
+                "clouds.bmp",
+            dir->path() / "clouds.bmp");
+    }
+
+    void open() {
+        form = std::make_unique<Form1>(*services, *clock);
+        form->setProgramEnder([this] { ++endCalls; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T = QLabel> T *control(const QString &name) {
+        T *widget = form->findChild<T *>(name);
+        if (widget == nullptr)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QLabel *cell(int i) { return control(QStringLiteral("Label33(%1)").arg(i)); }
+    QRadioButton *option(int r) {
+        return control<QRadioButton>(QStringLiteral("Option1(%1)").arg(r));
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<TempWorkDir>();
+        services = std::make_unique<ScriptedUiServices>();
+        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
+        endCalls = 0;
+    }
+
+    void cleanup() {
+        form.reset();
+        // Message boxes and windows that a test left behind, not those owned by another.
+        QList<QPointer<QWidget>> left;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->parentWidget() == nullptr)
+                left.append(w);
+        }
+        for (const QPointer<QWidget> &w : left)
+            delete w.data();
+        services.reset();
+        clock.reset();
+        dir.reset();
+    }
+
+    void startsInAnEmptyDirectoryWithThePictureMessageAndTheEntryWindow() {
+        open();
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        QCOMPARE(services->messages[0].text, std::string(pictureMessage));
+        QCOMPARE(services->messages[0].title, Title{"File Not Found"});
+        QCOMPARE(services->messages[0].kind, MessageKind{});
+        QVERIFY(form->state().cloudPictureMissing);
+        for (int i = 0; i < statsCellCount; ++i)
+            QVERIFY(cell(i)->text().isEmpty());
+        QCOMPARE(control("Label34")->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Larkwell"));
+        QVERIFY(option(0)->isChecked());
+        QVERIFY(control("Label18")->isHidden());
+        QVERIFY(control<QTimer>("Timer1")->isActive());
+        QCOMPARE(control<QTimer>("Timer1")->interval(), 1);
+        // Nobody to count for: the first tick opens the entry window, and later ones only
+        // bring it to the front.
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QCOMPARE(form->entryWindow(), entryWindowOnScreen());
+        QTest::qWait(30);
+        int windows = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            windows += w->objectName() == QLatin1String("Form2") ? 1 : 0;
+        QCOMPARE(windows, 1);
+        QCOMPARE(services->messages.size(), std::size_t{1});
+    }
+
+    void layoutFollowsTheDesign() {
+        withClouds();
+        open();
+        QVERIFY(services->messages.empty());
+        QCOMPARE(form->size(), QSize(632, 404));
+        QCOMPARE(cell(0)->geometry(), QRect(24, 88, 105, 16));
+        QCOMPARE(cell(39)->geometry(), QRect(273, 253, 352, 16));
+        QCOMPARE(control("Label36")->geometry(), QRect(273, 273, 352, 19));
+        QCOMPARE(option(9)->geometry().top(), 253);
+        QCOMPARE(control("Label17")->geometry(), QRect(6, 285, 256, 103));
+        QCOMPARE(control<QPushButton>("Command1")->geometry(), QRect(549, 342, 49, 19));
+        QCOMPARE(control("Image1")->geometry(), QRect(135, 6, 379, 42));
+        QCOMPARE(control("Label25")->text(),
+                 QStringLiteral("Feeling Desparate? More Decimal Points!"));
+        QVERIFY(control("Label15")->isHidden());
+        QVERIFY(control("Label32")->isHidden());
+        QVERIFY(control("Label5")->isHidden());
+        for (const char *link : {"Label10", "Label37", "Label11", "Label41", "Label42", "Label31",
+                                 "Label13", "Label40", "Label12", "Label9"})
+            QVERIFY2(control(QLatin1String(link))->isVisible(), link);
+    }
+
+    void ticksFillTheGridTotalsCaptionAndClock() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
+                                               {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
+        open();
+        QTRY_COMPARE(form->windowTitle(), QStringLiteral("1 Day"));
+        QCOMPARE(cell(0)->text(), QStringLiteral("Ann"));
+        QCOMPARE(cell(1)->text(), QStringLiteral("20"));
+        QCOMPARE(cell(2)->text(), QStringLiteral("$2.15"));
+        QCOMPARE(cell(3)->text(), QStringLiteral("1 Day"));
+        QCOMPARE(cell(5)->text(), QStringLiteral("10"));
+        QCOMPARE(control("Label34")->text(), QStringLiteral("30"));
+        QCOMPARE(control("Label35")->text(), QStringLiteral("$4.15"));
+        QCOMPARE(control("Label36")->text(), QStringLiteral("2 Days "));
+        QCOMPARE(control("Label24")->text(), QStringLiteral("12/20/2026 07:45:12"));
+        QCOMPARE(control("Label18")->text(), QStringLiteral("Ann"));
+        QCOMPARE(control("Label27")->text(), QStringLiteral("2.15"));
+        QVERIFY(control("Label18")->isVisible());
+
+        // The next second shows on the next tick.
+        clock->set(makeDateTime({2026, 12, 20}, {7, 45, 13}));
+        QTRY_COMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Second"));
+        QCOMPARE(control("Label24")->text(), QStringLiteral("12/20/2026 07:45:13"));
+        // So does an edit made by another window within the same second.
+        form->state().table[1].cigarettesPerDay = "20";
+        QTRY_COMPARE(cell(5)->text(), QStringLiteral("20"));
+    }
+
+    void mouseDownOnACellSelectsItsRow() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"},
+                                               {"01/01/2021", "", "20", "2", "Bo"},
+                                               {"03/04/2022", "10:00:00", "15", "3.10", "Cy"}}));
+        open();
+        QVERIFY(cell(0)->frameStyle() != QFrame::NoFrame);
+        QTest::mousePress(cell(9), Qt::LeftButton);
+        QVERIFY(option(2)->isChecked());
+        QCOMPARE(form->state().selectedRow, 2);
+        for (int c = 0; c < 4; ++c) {
+            QCOMPARE(cell(8 + c)->frameStyle(), QFrame::Box | QFrame::Plain);
+            QVERIFY(cell(8 + c)->autoFillBackground());
+            QCOMPARE(cell(c)->frameStyle(), int(QFrame::NoFrame));
+            QVERIFY(!cell(c)->autoFillBackground());
+        }
+        QCOMPARE(control("Label18")->text(), QStringLiteral("Cy"));
+        QCOMPARE(control("Label20")->text(), QStringLiteral("10:00:00"));
+        QTRY_COMPARE(cell(8)->text(), QStringLiteral("Cy"));
+
+        // A click near the left edge of an option button selects too.
+        QTest::mouseClick(option(1), Qt::LeftButton, {}, QPoint(6, option(1)->height() / 2));
+        QVERIFY(option(1)->isChecked());
+        QCOMPARE(control("Label18")->text(), QStringLiteral("Bo"));
+
+        // A double click (a press, then the double click) on a named row opens the milestones
+        // (nothing to say).
+        QTest::mousePress(cell(1), Qt::LeftButton);
+        QTest::mouseDClick(cell(1), Qt::LeftButton);
+        QVERIFY(services->messages.empty());
+        QVERIFY(option(0)->isChecked());
+    }
+
+    void aFreeRowHidesThePersonAndTheMilestonesLinkExplains() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
+        open();
+        QTRY_COMPARE(form->windowTitle(), QStringLiteral("1 Day"));
+        // A free row inside the people file: its quit date is stored, its name is not.
+        form->state().table[3].quitDate = "01/01/2020";
+        QTest::mousePress(cell(13), Qt::LeftButton);
+        QVERIFY(option(3)->isChecked());
+        for (const char *name : {"Label18", "Label19", "Label20", "Label21", "Label27"})
+            QVERIFY2(control(QLatin1String(name))->isHidden(), name);
+        QTRY_COMPARE(form->windowTitle(), QStringLiteral("Larkwell"));
+        emit static_cast<ui::LinkLabel *>(control("Label9"))->clicked();
+        QCOMPARE(services->messageTexts(),
+                 std::vector<std::string>{
+                     "Please select a displayed name for whom to collect milestones."});
+        QCOMPARE(services->messages[0].title, Title{});
+        QCOMPARE(form->state().selectedRow, 3);
+    }
+
+    void aLongNameShowsTwentyCharactersInTheQuitInformation() {
+        withClouds();
+        const std::string name = "Maximilian Alexander Fitzgerald"; // 31 characters
+        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "08:00:00", "20", "2", name}}));
+        open();
+        QCOMPARE(control("Label18")->text(), QStringLiteral("Maximilian Alexander"));
+        QTRY_COMPARE(cell(0)->text(), QString::fromStdString(name));
+        // Whoever sets the selected name, the box cuts it.
+        form->state().selectedPerson.name = "An even longer name than that one";
+        QTRY_COMPARE(control("Label18")->text(), QStringLiteral("An even longer name "));
+    }
+
+    void escapeAnsweredNoKeepsEverythingRunning() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
+        open();
+        services->answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+        QTest::keyClick(option(0), Qt::Key_Escape);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        control<QPushButton>("Command1")->click();
+        QVERIFY(!form->close()); // the close box
+        QCOMPARE(services->messages.size(), std::size_t{4});
+        for (const auto &m : services->messages) {
+            QCOMPARE(m.text, std::string(exitQuestion));
+            QCOMPARE(m.kind, (MessageKind{Buttons::YesNo, Icon::None, false}));
+            QCOMPARE(m.title, Title{"Exit Program?"});
+        }
+        QCOMPARE(endCalls, 0);
+        QVERIFY(form->isVisible());
+        QVERIFY(control<QTimer>("Timer1")->isActive());
+        clock->set(makeDateTime({2026, 12, 20}, {7, 46, 12}));
+        QTRY_COMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Minute"));
+
+        services->answers = {Answer::Yes};
+        QTest::keyClick(control("Label12"), Qt::Key_Escape);
+        QCOMPARE(endCalls, 1);
+        QVERIFY(!control<QTimer>("Timer1")->isActive());
+    }
+
+    void unreadableDataSaysSoOnceWhileTheEntryWindowIsOpen() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "0", "2.15", "Ann"}}));
+        open();
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QCOMPARE(services->messageTexts(), std::vector<std::string>{"Unable to calculate"});
+        QCOMPARE(services->messages[0].kind, MessageKind{});
+        QCOMPARE(services->messages[0].title, Title{});
+        QTest::qWait(50);
+        QCOMPARE(count(*services, "Unable to calculate"), 1);
+
+        // Once the entry window has gone, the next failing tick says it again.
+        QWidget *entry = entryWindowOnScreen();
+        form->state().table[0].cigarettesPerDay = "abc";
+        form->state().table[0].name = "Ann";
+        QPointer<QWidget> watched = entry;
+        entry->close();
+        QTRY_VERIFY(watched.isNull() || !watched->isVisible());
+        QTRY_COMPARE(count(*services, "Unable to calculate"), 2);
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+    }
+
+    void otherWindowsSelectThroughTheOptionButtons() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"},
+                                               {"01/01/2021", "", "20", "2", "Bo"}}));
+        open();
+        form->selectRowFromOtherWindow(1);
+        QVERIFY(option(1)->isChecked());
+        QCOMPARE(form->state().selectedPerson.name, std::string("Bo"));
+        // Setting the button that is set already keeps what the other window filled in.
+        form->state().selectedPerson.quitTime = "07:05:00";
+        form->selectRowFromOtherWindow(1);
+        QCOMPARE(form->state().selectedPerson.quitTime, std::string("07:05:00"));
+        QCOMPARE(control("Label20")->text(), QStringLiteral("07:05:00"));
+        QCOMPARE(form->currentBackgroundColor(), QColor(0xC0, 0xC0, 0xC0));
+        form->endProgram();
+        QCOMPARE(endCalls, 1);
+    }
+
+    void skippedTicksAgreeWithComputedOnes() {
+        // The window skips a tick that would repeat the previous one; over a run of seconds,
+        // edits and selections, its state must stay what plain ticks give.
+        AppState plain;
+        for (int r = 0; r < 3; ++r) {
+            plain.table[r].name = "P" + std::to_string(r);
+            plain.table[r].quitDate = r == 2 ? "12/21/2026" : "01/01/2020";
+            plain.table[r].quitTime = "08:00:00";
+            plain.table[r].cigarettesPerDay = "20";
+            plain.table[r].costPerPack = "3.00";
+        }
+        selectRow(plain, 0);
+        AppState skipping = plain;
+        ui::StatsTicker ticker;
+        FixedClock at(makeDateTime({2026, 12, 20}, {7, 0, 0}));
+        int skipped = 0;
+        for (int step = 0; step < 40; ++step) {
+            if (step % 4 == 0)
+                at.set(makeDateTime({2026, 12, 20}, {7, 0, step}));
+            const auto edit = [step](AppState &s) {
+                if (step == 9)
+                    s.table[1].costPerPack = "4.00";
+                if (step == 17)
+                    s.decimalMode = 1;
+                if (step == 21)
+                    selectRow(s, 1);
+                if (step == 30)
+                    s.table[2].quitDate = "12/01/2026"; // nobody ahead any more
+            };
+            edit(plain);
+            edit(skipping);
+            const TickOutcome a = refreshStatistics(plain, at);
+            const TickOutcome b = ticker.tick(skipping, at);
+            skipped += ticker.lastTickSkipped() ? 1 : 0;
+            QCOMPARE(b, a);
+            QCOMPARE(skipping.grid.cells, plain.grid.cells);
+            QCOMPARE(skipping.grid.totalTime, plain.grid.totalTime);
+            QCOMPARE(skipping.groupTimeText, plain.groupTimeText);
+            QCOMPARE(skipping.groupMoneyText, plain.groupMoneyText);
+            QCOMPARE(skipping.caption, plain.caption);
+            QCOMPARE(skipping.nowText, plain.nowText);
+            QCOMPARE(skipping.timeLifeSavedText, plain.timeLifeSavedText);
+        }
+        QVERIFY(skipped > 10);
+    }
+};
+
+QTEST_MAIN(Form1Test)
 #include "Form1Test.moc"
