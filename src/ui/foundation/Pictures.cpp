@@ -32,12 +32,28 @@ constexpr std::array<std::array<int, 4>, 4> bayer = {{
     {{15, 7, 13, 5}},
 }};
 
-// An 8-bit channel reduced to `bits` bits with the threshold of its pixel.
-int quantise(int value, int bits, int threshold) {
-    const int step = 1 << (8 - bits);
-    const int v = value + (threshold * step) / 16;
-    return (v > 255 ? 255 : v) >> (8 - bits);
-}
+// For each of the sixteen thresholds, every 8-bit channel value reduced to five bits and to six
+// bits, already shifted into place in an RGB565 pixel.
+struct DitherTables {
+    std::array<std::array<std::uint16_t, 256>, 16> red{};
+    std::array<std::array<std::uint16_t, 256>, 16> green{};
+    std::array<std::array<std::uint16_t, 256>, 16> blue{};
+
+    DitherTables() {
+        for (std::size_t t = 0; t < 16; ++t) {
+            for (std::size_t v = 0; v < 256; ++v) {
+                const auto reduce = [t, v](int bits) {
+                    const int step = 1 << (8 - bits);
+                    const int dithered = static_cast<int>(v) + static_cast<int>(t) * step / 16;
+                    return (dithered > 255 ? 255 : dithered) >> (8 - bits);
+                };
+                red[t][v] = static_cast<std::uint16_t>(reduce(5) << 11);
+                green[t][v] = static_cast<std::uint16_t>(reduce(6) << 5);
+                blue[t][v] = static_cast<std::uint16_t>(reduce(5));
+            }
+        }
+    }
+};
 
 // Uncompressed 24- or 32-bit BMP, read row by row. Null when the file is another kind of BMP
 // (the caller then lets QImage read it) or is damaged.
@@ -73,6 +89,7 @@ QImage readPlainBmp(QFile &file, bool &handled) {
     if (image.isNull() || !file.seek(dataOffset)) {
         return {};
     }
+    static const DitherTables tables;
     const bool bottomUp = rawHeight > 0;
     QByteArray row(static_cast<qsizetype>(stride), '\0');
     for (std::int64_t i = 0; i < height; ++i) {
@@ -82,14 +99,12 @@ QImage readPlainBmp(QFile &file, bool &handled) {
         const int y = static_cast<int>(bottomUp ? height - 1 - i : i);
         auto *out = reinterpret_cast<std::uint16_t *>(image.scanLine(y));
         const auto *in = reinterpret_cast<const unsigned char *>(row.constData());
-        const auto &thresholds = bayer.at(static_cast<std::size_t>(y % 4));
+        const auto &thresholds = bayer[static_cast<std::size_t>(y % 4)];
         for (int x = 0; x < width; ++x) {
             const unsigned char *px = in + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
-            const int t = thresholds.at(static_cast<std::size_t>(x % 4));
-            const int r = quantise(px[2], 5, t);
-            const int g = quantise(px[1], 6, t);
-            const int b = quantise(px[0], 5, t);
-            out[x] = static_cast<std::uint16_t>(r << 11 | g << 5 | b);
+            const auto t = static_cast<std::size_t>(thresholds[static_cast<std::size_t>(x % 4)]);
+            out[x] = static_cast<std::uint16_t>(tables.red[t][px[2]] | tables.green[t][px[1]] |
+                                                tables.blue[t][px[0]]);
         }
     }
     return image;

@@ -505,7 +505,7 @@ void Form1::handleTickOutcome(TickOutcome outcome) {
         openEntryWindow();
         return;
     }
-    if (!entryWindow_.isNull()) {
+    if (!entryWindow_.isNull() && entryWindow_->isVisible()) {
         return; // the user is correcting the data already
     }
     ui_.messageBox("Unable to calculate");
@@ -542,6 +542,10 @@ void Form1::placeNowLabel() {
 
 void Form1::openEntryWindow() {
     try {
+        if (!entryWindow_.isNull() && entryWindow_->isHidden()) {
+            // Closed and waiting to be deleted: it does not come back.
+            entryWindow_ = nullptr;
+        }
         if (!entryWindow_.isNull()) {
             if (entryWindow_->isActiveWindow()) {
                 return;
@@ -551,7 +555,6 @@ void Form1::openEntryWindow() {
                 return;
             }
             lastEntryRaise_.start();
-            entryWindow_->show();
             entryWindow_->raise();
             entryWindow_->activateWindow();
             return;

@@ -44,7 +44,9 @@ class Form1 : public QWidget, public MainWindowLink {
     void setProgramEnder(std::function<void()> ender);
 
     // The entry window while it is open.
-    [[nodiscard]] QWidget *entryWindow() const { return entryWindow_.data(); }
+    [[nodiscard]] QWidget *entryWindow() const {
+        return entryWindow_.isNull() || entryWindow_->isHidden() ? nullptr : entryWindow_.data();
+    }
     // Opens the entry window, or brings it to the front when it is open already.
     void openEntryWindow();
     // Opens the milestones window for the selected person, or explains why not.

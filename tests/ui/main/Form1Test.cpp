@@ -309,6 +309,23 @@ class Form1Test : public QObject {
         QTRY_VERIFY(entryWindowOnScreen() != nullptr);
     }
 
+    void changeQuitDataOpensTheEntryWindowWhichClosesWhenTheMainWindowIsActivated() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"}}));
+        open();
+        emit static_cast<ui::LinkLabel *>(control("Label12"))->clicked();
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr); // the wait pointer is gone
+        QPointer<QWidget> entry = entryWindowOnScreen();
+        QVERIFY(entry != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        // A second click only brings it to the front.
+        emit static_cast<ui::LinkLabel *>(control("Label12"))->clicked();
+        QCOMPARE(entryWindowOnScreen(), entry.data());
+        form->activateWindow();
+        QTRY_VERIFY(entry.isNull() || !entry->isVisible());
+        QVERIFY(form->entryWindow() == nullptr);
+    }
+
     void otherWindowsSelectThroughTheOptionButtons() {
         withClouds();
         dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"},
