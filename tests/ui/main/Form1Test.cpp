@@ -157,6 +157,7 @@ class Form1Test : public QObject {
         QCOMPARE(control("Label17")->geometry(), QRect(6, 285, 256, 103));
         QCOMPARE(control<QPushButton>("Command1")->geometry(), QRect(549, 342, 49, 19));
         QCOMPARE(control("Image1")->geometry(), QRect(135, 6, 379, 42));
+        QCOMPARE(control("Image1")->pixmap().size(), QSize(375, 38)); // the built-in banner
         QCOMPARE(control("Label25")->text(),
                  QStringLiteral("Feeling Desparate? More Decimal Points!"));
         QVERIFY(control("Label15")->isHidden());
