@@ -22,6 +22,8 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("larkwell"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("larkwell")));
 
+    // The windows name their fonts; dialogs and unnamed controls use the same one rather than
+    // the desktop's default, which would also load a font file that nothing else needs.
     QApplication::setFont(larkwell::ui::labelFont());
     larkwell::ui::QtUiServices ui;
     larkwell::SystemClock clock;

@@ -358,7 +358,6 @@ void Form1::startUp() {
         loadPersonTable(state_.table);
     } catch (const std::exception &) {
         // Without people there is nothing to show: the entry window takes over.
-        startUpFailed_ = true;
         QTimer::singleShot(0, this, [this] { openEntryWindow(); });
         return;
     }

@@ -97,7 +97,6 @@ class Form1 : public QWidget, public MainWindowLink {
     bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
     bool askingExit_ = false;       // the exit question is open
     bool ending_ = false;           // the program is ending: close without asking
-    bool startUpFailed_ = false;    // loading failed before the timer could start
 
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
