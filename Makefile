@@ -26,14 +26,15 @@ build-test: deps
 	    -DLARKWELL_WERROR=ON -DLARKWELL_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# Formatting and clang-tidy first, so that the test summary is the last thing printed.
 test: build-test
+	scripts/check-format
+	scripts/run-tidy $(TEST_DIR) $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --output-on-failure -j $(JOBS)
-	scripts/check-format
-	scripts/run-tidy $(TEST_DIR) $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
