@@ -16,7 +16,7 @@ deps:
 
 build-release: deps
 	cmake -S . -B $(RELEASE_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target brenvale larkwell
 
 run: build-release
 	scripts/run-program $(RELEASE_DIR)
