@@ -28,6 +28,8 @@ struct PersonRow {
     std::string moneySavedText;
 
     [[nodiscard]] bool isFree() const noexcept { return name.empty(); }
+
+    friend bool operator==(const PersonRow &, const PersonRow &) = default;
 };
 
 // Exactly ten rows; the row number is the person's identity everywhere (file positions,
@@ -37,6 +39,8 @@ struct PersonTable {
 
     PersonRow &operator[](int row) { return rows.at(static_cast<std::size_t>(row)); }
     const PersonRow &operator[](int row) const { return rows.at(static_cast<std::size_t>(row)); }
+
+    friend bool operator==(const PersonTable &, const PersonTable &) = default;
 };
 
 // The copy of the selected row that the other windows read. An empty quitDate means that no
@@ -47,6 +51,8 @@ struct SelectedPerson {
     std::string quitTime;
     std::string cigarettesPerDay;
     std::string costPerPack;
+
+    friend bool operator==(const SelectedPerson &, const SelectedPerson &) = default;
 };
 
 inline constexpr std::size_t selectedNameLength = 20;

@@ -20,6 +20,8 @@ struct StatsGrid {
     std::string totalMoney = "0.00";
     std::string totalTime;
 
+    friend bool operator==(const StatsGrid &, const StatsGrid &) = default;
+
     [[nodiscard]] const std::string &cell(int row, int column) const {
         const int index = row * statsColumnCount + column;
         return cells.at(static_cast<std::size_t>(index));

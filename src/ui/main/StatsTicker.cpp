@@ -2,31 +2,6 @@
 
 namespace larkwell::ui {
 
-namespace {
-
-bool sameRow(const PersonRow &a, const PersonRow &b) {
-    return a.quitDate == b.quitDate && a.quitTime == b.quitTime &&
-           a.cigarettesPerDay == b.cigarettesPerDay && a.costPerPack == b.costPerPack &&
-           a.name == b.name && a.currencySymbol == b.currencySymbol &&
-           a.smokingStartDateTime == b.smokingStartDateTime &&
-           a.minutesPerCigarette == b.minutesPerCigarette &&
-           a.timeNotSmokedText == b.timeNotSmokedText &&
-           a.cigarettesNotSmokedText == b.cigarettesNotSmokedText &&
-           a.moneySavedText == b.moneySavedText;
-}
-
-bool samePerson(const SelectedPerson &a, const SelectedPerson &b) {
-    return a.name == b.name && a.quitDate == b.quitDate && a.quitTime == b.quitTime &&
-           a.cigarettesPerDay == b.cigarettesPerDay && a.costPerPack == b.costPerPack;
-}
-
-bool sameGrid(const StatsGrid &a, const StatsGrid &b) {
-    return a.cells == b.cells && a.totalCigarettes == b.totalCigarettes &&
-           a.totalMoney == b.totalMoney && a.totalTime == b.totalTime;
-}
-
-} // namespace
-
 bool StatsTicker::matches(const AppState &state) const {
     if (state.selectedRow != last_.selectedRow || state.decimalMode != last_.decimalMode ||
         state.nowText != last_.nowText || state.caption != last_.caption ||
@@ -34,16 +9,10 @@ bool StatsTicker::matches(const AppState &state) const {
         state.groupMoneyText != last_.groupMoneyText ||
         state.groupTimeText != last_.groupTimeText ||
         state.timeLifeSavedText != last_.timeLifeSavedText ||
-        !samePerson(state.selectedPerson, last_.selectedPerson) ||
-        !sameGrid(state.grid, last_.grid)) {
+        state.selectedPerson != last_.selectedPerson || state.grid != last_.grid) {
         return false;
     }
-    for (int r = 0; r < personCount; ++r) {
-        if (!sameRow(state.table[r], last_.table[r])) {
-            return false;
-        }
-    }
-    return true;
+    return state.table == last_.table;
 }
 
 void StatsTicker::remember(const AppState &state) {
