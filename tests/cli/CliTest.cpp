@@ -1,3 +1,4 @@
+#include "People.h"
 #include "TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace larkwell {
 namespace {
 
 using testing::crlfLines;
+using testing::peopleFileText;
 using testing::TempWorkDir;
 
 struct ToolRun {
@@ -91,29 +93,13 @@ ToolRun runTool(const std::vector<std::string> &args) {
     return run;
 }
 
-// Five lines per person: quit date, quit time, cigarettes a day, cost of a pack, name.
-std::string peopleFile(std::initializer_list<std::array<const char *, 5>> rows) {
-    std::string text;
-    int count = 0;
-    for (const auto &row : rows) {
-        for (const char *field : row) {
-            text += field;
-            text += "\r\n";
-        }
-        ++count;
-    }
-    for (; count < 10; ++count)
-        text += "12/20/2026\r\n07:00:00\r\n20\r\n2.15\r\n\r\n";
-    return text;
-}
-
 TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
     TempWorkDir dir;
-    dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
-                                          {"12/20/2026", "07:30:00", "20", "2.15", ""},
-                                          {"12/20/2026", "08:31:01", "24", "5.00", "Bob"},
-                                          {"11/20/2026", "07:30:00", "10", "4.00",
-                                           "Zo\xEB with a name longer than twenty"}}));
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"12/20/2026", "07:30:00", "20", "2.15", ""},
+                                              {"12/20/2026", "08:31:01", "24", "5.00", "Bob"},
+                                              {"11/20/2026", "07:30:00", "10", "4.00",
+                                               "Zo\xEB with a name longer than twenty"}}));
     dir.write("bv$.dat", crlfLines({"$", "$", "DM", " ", "$", "$", "$", "$", "$", "$"}));
     ToolRun run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -138,8 +124,8 @@ TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
 
 TEST(CliStats, DecimalsAndSelectedRow) {
     TempWorkDir dir;
-    dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
-                                          {"12/18/2026", "07:30:00", "20", "2.15", "Bob"}}));
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"12/18/2026", "07:30:00", "20", "2.15", "Bob"}}));
     ToolRun run = runTool({"stats", "--row=1", "--decimals", "--dir=" + dir.path().string(),
                            "--now", "12/20/2026 07:30:00"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -164,7 +150,7 @@ TEST(CliStats, EmptyDirectoryHasNoUsablePerson) {
 
 TEST(CliStats, UnreadableDataFailsOnce) {
     TempWorkDir dir;
-    dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "0", "2.15", "Ann"}}));
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "0", "2.15", "Ann"}}));
     ToolRun run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "");
@@ -209,7 +195,7 @@ TEST(CliUsage, HelpAndVersion) {
 
 TEST(CliUsage, ValueMayStartWithDash) {
     TempWorkDir dir;
-    dir.write("brenvale.dat", peopleFile({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
     ToolRun run = runTool(
         {"--answer", "-3", "--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 0) << run.err;

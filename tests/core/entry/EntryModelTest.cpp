@@ -1,5 +1,6 @@
 #include "entry/EntryModel.h"
 
+#include "People.h"
 #include "TempWorkDir.h"
 #include "data/PersonFiles.h"
 #include "foundation/CalcError.h"
@@ -16,21 +17,11 @@ namespace larkwell {
 namespace {
 
 using testing::crlfLines;
+using testing::person;
 using testing::TempWorkDir;
 
 // The window opens on 06/15/2024 at 14:37:52.
 const DateTime openedAt = makeDateTime({2024, 6, 15}, {14, 37, 52});
-
-PersonRow person(std::string name, std::string date, std::string time, std::string cigarettes,
-                 std::string cost) {
-    PersonRow row;
-    row.name = std::move(name);
-    row.quitDate = std::move(date);
-    row.quitTime = std::move(time);
-    row.cigarettesPerDay = std::move(cigarettes);
-    row.costPerPack = std::move(cost);
-    return row;
-}
 
 std::vector<std::string> entries(const TempWorkDir &dir) {
     std::vector<std::string> names;

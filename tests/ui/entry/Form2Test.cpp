@@ -1,5 +1,6 @@
 #include "entry/Form2.h"
 
+#include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "entry/EntryComboBox.h"
@@ -20,6 +21,7 @@
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
+using larkwell::testing::person;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
@@ -38,17 +40,6 @@ class MainStandIn final : public ui::MainWindowLink {
     QColor background{0x00, 0x80, 0x80};
     int endCalls = 0;
 };
-
-PersonRow person(std::string name, std::string date, std::string time, std::string cigarettes,
-                 std::string cost) {
-    PersonRow row;
-    row.name = std::move(name);
-    row.quitDate = std::move(date);
-    row.quitTime = std::move(time);
-    row.cigarettesPerDay = std::move(cigarettes);
-    row.costPerPack = std::move(cost);
-    return row;
-}
 
 // The lines of a row that the window filled for a free row on 06/15/2024 at 14:37:52.
 const std::string freeRowLines = crlfLines({"06/15/2024", "14:37:52", "20", "2.15", ""});

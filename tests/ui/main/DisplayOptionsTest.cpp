@@ -1,5 +1,6 @@
 #include "main/Form1.h"
 
+#include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "data/PersonFiles.h"
@@ -18,6 +19,7 @@
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
+using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::Form1;
@@ -29,14 +31,6 @@ constexpr const char *pictureMessage = "The file 'CLOUDS.BMP' was not found!";
 
 QColor basic(int n) {
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colorOf(n)));
-}
-
-// One person who quit exactly one day before the test's clock, then nine free rows.
-std::string onePerson() {
-    std::string text = crlfLines({"12/19/2026", "07:45:12", "20", "2.15", "Ann"});
-    for (int r = 1; r < 10; ++r)
-        text += crlfLines({"", "", "", "", ""});
-    return text;
 }
 
 } // namespace
@@ -87,7 +81,9 @@ class DisplayOptionsTest : public QObject {
   private slots:
     void init() {
         dir = std::make_unique<TempWorkDir>();
-        dir->write("brenvale.dat", onePerson());
+        // One person who quit exactly one day before the test's clock.
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
         services = std::make_unique<ScriptedUiServices>();
         clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
     }

@@ -1,5 +1,6 @@
 #include "main/Form1.h"
 
+#include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "foundation/DateServices.h"
@@ -19,7 +20,7 @@
 #include <vector>
 
 using namespace larkwell;
-using larkwell::testing::crlfLines;
+using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::Form1;
@@ -29,20 +30,6 @@ namespace {
 constexpr const char *pictureMessage = "The file 'CLOUDS.BMP' was not found!";
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
-
-struct Person {
-    std::string date, time, cigarettes, cost, name;
-};
-
-// brenvale.dat for up to ten people, the rest free.
-std::string peopleFile(const std::vector<Person> &people) {
-    std::string text;
-    for (std::size_t r = 0; r < 10; ++r) {
-        const Person p = r < people.size() ? people[r] : Person{};
-        text += crlfLines({p.date, p.time, p.cigarettes, p.cost, p.name});
-    }
-    return text;
-}
 
 QWidget *entryWindowOnScreen() {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -170,8 +157,9 @@ class Form1Test : public QObject {
 
     void ticksFillTheGridTotalsCaptionAndClock() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
-                                               {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
+                                   {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
         open();
         QTRY_COMPARE(form->windowTitle(), QStringLiteral("1 Day"));
         QCOMPARE(cell(0)->text(), QStringLiteral("Ann"));
@@ -198,9 +186,10 @@ class Form1Test : public QObject {
 
     void mouseDownOnACellSelectsItsRow() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"},
-                                               {"01/01/2021", "", "20", "2", "Bo"},
-                                               {"03/04/2022", "10:00:00", "15", "3.10", "Cy"}}));
+        dir->write("brenvale.dat",
+                   peopleFileText({{"01/01/2020", "", "20", "2", "Ann"},
+                                   {"01/01/2021", "", "20", "2", "Bo"},
+                                   {"03/04/2022", "10:00:00", "15", "3.10", "Cy"}}));
         open();
         QVERIFY(cell(0)->frameStyle() != QFrame::NoFrame);
         QTest::mousePress(cell(9), Qt::LeftButton);
@@ -231,7 +220,8 @@ class Form1Test : public QObject {
 
     void aFreeRowHidesThePersonAndTheMilestonesLinkExplains() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
         open();
         QTRY_COMPARE(form->windowTitle(), QStringLiteral("1 Day"));
         // A free row inside the people file: its quit date is stored, its name is not.
@@ -252,7 +242,7 @@ class Form1Test : public QObject {
     void aLongNameShowsTwentyCharactersInTheQuitInformation() {
         withClouds();
         const std::string name = "Maximilian Alexander Fitzgerald"; // 31 characters
-        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "08:00:00", "20", "2", name}}));
+        dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "08:00:00", "20", "2", name}}));
         open();
         QCOMPARE(control("Label18")->text(), QStringLiteral("Maximilian Alexander"));
         QTRY_COMPARE(cell(0)->text(), QString::fromStdString(name));
@@ -263,7 +253,8 @@ class Form1Test : public QObject {
 
     void escapeAnsweredNoKeepsEverythingRunning() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
         open();
         services->answers = {Answer::No, Answer::No, Answer::No, Answer::No};
         QTest::keyClick(option(0), Qt::Key_Escape);
@@ -290,7 +281,8 @@ class Form1Test : public QObject {
 
     void unreadableDataSaysSoOnceWhileTheEntryWindowIsOpen() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"12/19/2026", "07:45:12", "0", "2.15", "Ann"}}));
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "0", "2.15", "Ann"}}));
         open();
         QTRY_VERIFY(entryWindowOnScreen() != nullptr);
         QCOMPARE(services->messageTexts(), std::vector<std::string>{"Unable to calculate"});
@@ -312,7 +304,7 @@ class Form1Test : public QObject {
 
     void changeQuitDataOpensTheEntryWindowWhichClosesWhenTheMainWindowIsActivated() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"}}));
+        dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "", "20", "2", "Ann"}}));
         open();
         emit static_cast<ui::LinkLabel *>(control("Label12"))->clicked();
         QVERIFY(QGuiApplication::overrideCursor() == nullptr); // the wait pointer is gone
@@ -329,8 +321,8 @@ class Form1Test : public QObject {
 
     void otherWindowsSelectThroughTheOptionButtons() {
         withClouds();
-        dir->write("brenvale.dat", peopleFile({{"01/01/2020", "", "20", "2", "Ann"},
-                                               {"01/01/2021", "", "20", "2", "Bo"}}));
+        dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "", "20", "2", "Ann"},
+                                                   {"01/01/2021", "", "20", "2", "Bo"}}));
         open();
         form->selectRowFromOtherWindow(1);
         QVERIFY(option(1)->isChecked());
