@@ -1,5 +1,6 @@
 #include "TempWorkDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,14 @@ std::string TempWorkDir::read(const std::string &name) const {
 
 bool TempWorkDir::exists(const std::string &name) const {
     return std::filesystem::exists(path_ / name);
+}
+
+std::vector<std::string> TempWorkDir::entries() const {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void TempWorkDir::blockFile(const std::string &name) const {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace larkwell::testing {
 
@@ -23,6 +24,8 @@ class TempWorkDir {
     void write(const std::string &name, std::string_view bytes) const;
     [[nodiscard]] std::string read(const std::string &name) const;
     [[nodiscard]] bool exists(const std::string &name) const;
+    // The names in the directory, sorted: a temporary file left behind by a write shows here.
+    [[nodiscard]] std::vector<std::string> entries() const;
 
     // Puts a directory where the data file `name` would be, so that the file can be neither
     // read nor replaced. (Tests run as root in CI, where a read-only directory blocks nothing.)

@@ -38,14 +38,6 @@ std::string peopleFile(const std::string &lineEnd = "\r\n") {
     return text;
 }
 
-std::vector<std::string> entries(const TempWorkDir &dir) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 void expectAllFree(const PersonTable &table) {
     for (int r = 0; r < personCount; ++r)
         EXPECT_TRUE(table[r].isFree()) << "row " << r;
@@ -59,7 +51,7 @@ TEST(LoadPersonTable, FirstStartInAnEmptyDirectoryWritesTheThreeSideFiles) {
     EXPECT_EQ(dir.read("bv$.dat"), tenTimes("$"));
     EXPECT_EQ(dir.read("bvstart.dat"), tenTimes("03/17/1991 00:00:01"));
     EXPECT_EQ(dir.read("bvls.dat"), tenTimes(" 10 "));
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"bv$.dat", "bvls.dat", "bvstart.dat"}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bv$.dat", "bvls.dat", "bvstart.dat"}));
     expectAllFree(table);
     for (const PersonRow &row : table.rows) {
         EXPECT_EQ(row.currencySymbol, "$");
@@ -217,7 +209,7 @@ TEST(LoadPersonTable, UnwritableDefaultFileLeavesTheDefaultsInMemory) {
             EXPECT_EQ(row.*side.column, side.defaultText) << side.fileName;
     }
     // Nothing half-written stays behind.
-    EXPECT_EQ(entries(dir).size(), 4u);
+    EXPECT_EQ(dir.entries().size(), 4u);
 }
 
 // Whatever the files hold, the load never fails and always leaves ten-line side files.
@@ -325,7 +317,7 @@ TEST(PersonWriters, BlockedFileThrowsAndStaysAsItWas) {
         EXPECT_THROW(writer.write(table), CalcError) << writer.fileName;
         EXPECT_TRUE(std::filesystem::is_directory(dir.path() / writer.fileName));
     }
-    EXPECT_EQ(entries(dir).size(), 5u); // no temporary left behind
+    EXPECT_EQ(dir.entries().size(), 5u); // no temporary left behind
 }
 
 TEST(ReadColorNumber, ReadsTheLeadingNumberOfTheFirstLine) {

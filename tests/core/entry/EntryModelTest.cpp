@@ -23,14 +23,6 @@ using testing::TempWorkDir;
 // The window opens on 06/15/2024 at 14:37:52.
 const DateTime openedAt = makeDateTime({2024, 6, 15}, {14, 37, 52});
 
-std::vector<std::string> entries(const TempWorkDir &dir) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class EntryModelTest : public ::testing::Test {
   protected:
     EntryModel loaded(int mainRow = 0) {
@@ -237,7 +229,7 @@ TEST_F(EntryModelTest, ASingleBlankAsTheOnlyNameIsNoNameAndAcceptWritesNothing) 
     EntryModel model = loaded(3);
     EXPECT_FALSE(model.hasName());
     EXPECT_FALSE(model.accept(state));
-    EXPECT_TRUE(entries(dir).empty());
+    EXPECT_TRUE(dir.entries().empty());
 
     model.typeInto(EntryField::Name, "Ann");
     EXPECT_TRUE(model.hasName());
@@ -342,7 +334,7 @@ TEST_F(EntryModelTest, AFailedWriteLeavesBothFilesAndTheTableAsTheyWere) {
     EXPECT_EQ(std::filesystem::status(dir.path() / "brenvale.dat").permissions(),
               std::filesystem::perms(0640));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "bv$.dat"));
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
     EXPECT_EQ(state.table[0].name, "Ann");
     EXPECT_EQ(state.selectedPerson.name, "before");
     EXPECT_EQ(model.rows().names[0], "Changed"); // the edits stay for another try
@@ -353,7 +345,7 @@ TEST_F(EntryModelTest, AFailedWriteWithoutAPeopleFileLeavesNone) {
     dir.blockFile("bv$.dat");
     EntryModel model = loaded();
     EXPECT_THROW(model.accept(state), CalcError);
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"bv$.dat"}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bv$.dat"}));
 }
 
 TEST_F(EntryModelTest, ABlockedPeopleFileFailsBeforeTheCurrencyFileIsWritten) {
@@ -364,7 +356,7 @@ TEST_F(EntryModelTest, ABlockedPeopleFileFailsBeforeTheCurrencyFileIsWritten) {
     EntryModel model = loaded();
     EXPECT_THROW(model.accept(state), CalcError);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
 }
 
 TEST(EntryTexts, HelpHasItsSevenParagraphs) {

@@ -35,15 +35,6 @@ std::vector<std::string> readAllFields(const std::string &name) {
     return fields;
 }
 
-// Names in the directory: a temporary left behind by a write shows up here.
-std::vector<std::string> entries(const TempWorkDir &dir) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(TextFileInput, EndsALineAtCrLfLoneCrOrLoneLf) {
     struct Case {
         std::string bytes;
@@ -149,7 +140,7 @@ TEST(TextFileOutput, ReplacesTheFileOnlyOnCommit) {
         file.commit();
     }
     EXPECT_EQ(dir.read("out.dat"), "new\r\n\r\n\xA3 9\r\n");
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"out.dat"});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
 }
 
 TEST(TextFileOutput, WithoutCommitTheOldFileStaysAndNothingIsLeftBehind) {
@@ -164,7 +155,7 @@ TEST(TextFileOutput, WithoutCommitTheOldFileStaysAndNothingIsLeftBehind) {
         TextFile file = TextFile::openOutput("fresh.dat");
         file.writeLine("new");
     }
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"out.dat"});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
 }
 
 TEST(TextFileOutput, CreatesAMissingFile) {
@@ -221,7 +212,7 @@ TEST(TextFileOutput, FailedWriteKeepsTheOldFile) {
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(dir.read("out.dat"), "old\r\n");
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"out.dat"});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
 }
 
 TEST(TextFileOutput, FailedRenameRemovesTheTemporary) {
@@ -231,7 +222,7 @@ TEST(TextFileOutput, FailedRenameRemovesTheTemporary) {
     dir.blockFile("out.dat"); // a directory appears where the file goes
     EXPECT_THROW(file.commit(), CalcError);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "out.dat"));
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"out.dat"});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
 }
 
 TEST(TextFileOutput, ADirectoryInTheWayFails) {
@@ -239,7 +230,7 @@ TEST(TextFileOutput, ADirectoryInTheWayFails) {
     dir.blockFile("out.dat");
     EXPECT_THROW((void)TextFile::openOutput("out.dat"), CalcError);
     EXPECT_THROW((void)TextFile::openAppend("out.dat"), CalcError);
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"out.dat"});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
 }
 
 TEST(TextFileAppend, CreatesTheFileAndAddsToIt) {
