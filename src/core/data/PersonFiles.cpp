@@ -123,6 +123,17 @@ void writeColorFile(int colorNumber) {
     file.commit();
 }
 
+void writePeopleAndCurrencyFiles(const PersonTable &table) {
+    const FileBackup previousPeople(peopleFileName);
+    writePeopleFile(table);
+    try {
+        writeCurrencyFile(table);
+    } catch (const CalcError &) {
+        previousPeople.restore();
+        throw;
+    }
+}
+
 int readColorNumber() noexcept {
     // The colour is cosmetic: nothing about its file may stop the start-up.
     std::string line;

@@ -26,7 +26,13 @@ void writePeopleFile(const PersonTable &table);   // 50 lines, five per row
 void writeCurrencyFile(const PersonTable &table); // ten lines
 void writeStartFile(const PersonTable &table);    // ten lines
 void writeMinutesFile(const PersonTable &table);  // ten lines, each text as held
-void writeColorFile(int colorNumber);             // one line, " 8 "
+void writeColorFile(int colorNumber);
+
+// The people file and then the currency file, as the pair that accepting the entry window
+// writes. When the currency file cannot be written the people file is put back as it was (or
+// removed again when there was none), so the two files never disagree; the failure is then
+// thrown on. Fails before writing anything when the old people file cannot be read.
+void writePeopleAndCurrencyFiles(const PersonTable &table); // one line, " 8 "
 
 // The stored background colour number: val() of the first line of bvcolor.dat rounded to the
 // nearest whole number (ties to even), 0 when the file is missing or unreadable (the caller maps

@@ -4,18 +4,8 @@
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <utility>
 
 namespace larkwell {
@@ -109,64 +99,6 @@ bool sortsBefore(const std::string &a, const std::string &b) noexcept {
             return wa < wb;
     }
     return a.size() < b.size();
-}
-
-// A file as it stands on disk, kept so that it can be put back.
-struct PreviousFile {
-    std::string bytes;
-    mode_t mode = 0644;
-};
-
-// The whole file, or nothing when there is none.
-std::optional<PreviousFile> readPreviousFile(const char *name) {
-    struct stat info {};
-    if (::stat(name, &info) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw CalcError(std::string("Cannot read ") + name + ": " + std::strerror(errno));
-    }
-    if (S_ISDIR(info.st_mode))
-        throw CalcError(std::string("Cannot write ") + name + ": " + std::strerror(EISDIR));
-    std::ifstream in(name, std::ios::binary);
-    if (!in.is_open())
-        throw CalcError(std::string("Cannot read ") + name);
-    PreviousFile previous;
-    previous.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw CalcError(std::string("Cannot read ") + name);
-    previous.mode = info.st_mode & 07777;
-    return previous;
-}
-
-// Puts a file back under `name` through a temporary file and a rename, so the name holds
-// either the restored file or the one that stood there. Best effort: false when that failed.
-bool restoreFile(const char *name, const PreviousFile &previous) noexcept {
-    std::string tempName = std::string(name) + ".XXXXXX";
-    const int fd = ::mkstemp(tempName.data());
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, previous.mode);
-    const std::string &bytes = previous.bytes;
-    bool ok = true;
-    std::size_t written = 0;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            written += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(tempName.c_str(), name) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(tempName.c_str());
-    return ok;
 }
 
 } // namespace
@@ -306,22 +238,6 @@ std::string entryHelpText() {
         text += paragraph;
     }
     return text;
-}
-
-void writeQuitFiles(const PersonTable &table) {
-    const std::optional<PreviousFile> previousPeople = readPreviousFile(peopleFileName);
-    writePeopleFile(table);
-    try {
-        writeCurrencyFile(table);
-    } catch (const CalcError &) {
-        // Keep the pair consistent: the currency file stayed as it was, so the people file must
-        // too. Nothing more can be done when that fails as well; the write failure is reported.
-        if (previousPeople)
-            restoreFile(peopleFileName, *previousPeople);
-        else
-            ::unlink(peopleFileName);
-        throw;
-    }
 }
 
 void EntryModel::load(const PersonTable &table, int mainSelectedRow, const Clock &clock) {
@@ -492,7 +408,7 @@ bool EntryModel::accept(AppState &state) {
     selected.cigarettesPerDay = fields_.cigarettes;
     selected.costPerPack = fields_.cost;
 
-    writeQuitFiles(written);
+    writePeopleAndCurrencyFiles(written);
 
     for (int r = 0; r < personCount; ++r)
         rows_.currencies[static_cast<std::size_t>(r)] = written[r].currencySymbol;

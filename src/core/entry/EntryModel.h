@@ -82,12 +82,6 @@ inline constexpr const char *exitQuestionText =
 inline constexpr const char *saveFailedText =
     "The quit data could not be saved. Check that the data folder can be written and try again.";
 
-// Writes the people file and then the currency file as a pair. When the second write fails
-// the people file is put back as it was (or removed again when there was none), so the two
-// files never disagree; the failure is then thrown on as CalcError. Also fails, before writing
-// anything, when an existing people file cannot be read for that safety copy.
-void writeQuitFiles(const PersonTable &table);
-
 // Everything the entry window computes, decides and writes, without a window: the working copy
 // `EntryRows`, the field texts, the selected row and the prepared drop-down contents.
 class EntryModel {

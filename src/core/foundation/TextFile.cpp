@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -208,12 +210,16 @@ bool TextFile::atEnd() {
     return false;
 }
 
-void TextFile::writeLine(std::string_view text) {
+void TextFile::write(std::string_view bytes) {
     if (mode_ == Mode::Input || file_ == nullptr)
         fail("Not open for writing:", name_, 0);
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2)
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         fail("Cannot write", name_, errno);
+}
+
+void TextFile::writeLine(std::string_view text) {
+    write(text);
+    write("\r\n");
 }
 
 void TextFile::commit() {
@@ -247,6 +253,36 @@ void TextFile::commit() {
             ::fsync(dir);
             ::close(dir);
         }
+    }
+}
+
+FileBackup::FileBackup(std::string name) : name_(std::move(name)) {
+    struct stat info {};
+    if (::stat(name_.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return; // nothing to keep: restoring removes the file again
+        fail("Cannot read", name_, errno);
+    }
+    if (S_ISDIR(info.st_mode))
+        fail("Cannot write", name_, EISDIR);
+    std::ifstream in(name_, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad())
+        fail("Cannot read", name_, errno);
+    bytes_ = std::move(bytes);
+}
+
+void FileBackup::restore() const noexcept {
+    try {
+        if (!bytes_) {
+            std::remove(name_.c_str());
+            return;
+        }
+        TextFile file = TextFile::openOutput(name_);
+        file.write(*bytes_);
+        file.commit();
+    } catch (const std::exception &) {
+        // The failure that made the caller restore is the one it reports.
     }
 }
 

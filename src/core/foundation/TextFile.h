@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ class TextFile {
 
     // The text and CR LF.
     void writeLine(std::string_view text);
+    // The bytes exactly as given.
+    void write(std::string_view bytes);
 
     // Output: flushes, syncs and renames the temporary file over the target. Append: flushes
     // and closes. Input: closes. Fails when the data could not be written.
@@ -59,6 +62,22 @@ class TextFile {
     std::string name_;
     std::string tempName_;
     std::FILE *file_ = nullptr;
+};
+
+// A data file's content kept aside, so that a change spanning several files can be undone.
+class FileBackup {
+  public:
+    // Reads the file, or notes that there is none. Throws CalcError when it exists but cannot
+    // be read.
+    explicit FileBackup(std::string name);
+
+    // Puts the bytes back (through a temporary file and a rename, like any output), or removes
+    // the file when there was none. Best effort: a failure leaves what the name holds now.
+    void restore() const noexcept;
+
+  private:
+    std::string name_;
+    std::optional<std::string> bytes_;
 };
 
 } // namespace larkwell
