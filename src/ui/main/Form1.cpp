@@ -40,6 +40,8 @@ constexpr int optionLeft = 5;
 constexpr int optionWidth = 330;
 constexpr int optionExtra = 50; // an option button is this much higher than a cell
 constexpr int textLineHeight = 195;
+constexpr int totalsTop = gridTop + (personCount - 1) * rowStep + totalsGap;
+constexpr int totalsBottom = totalsTop + cellHeight + totalsExtra;
 constexpr int nowRightEdge = 9330; // the date and time grow to the left from here
 
 const QColor darkRed(0x80, 0x00, 0x00);
@@ -211,12 +213,16 @@ void Form1::buildControls() {
     }
     shownTotals_ = {"0.00", "0.00", ""};
 
-    // The box lies over the lower edge of the totals row, so it comes after it.
+    // The box's top edge lies under the lower edge of the totals row, so the totals stay
+    // readable; its caption moves down just enough for the tops of its capitals (the line's
+    // leading lies above them) to clear that edge without touching the first caption below.
     Label17 =
         label("Label17", QStringLiteral("Quit Information"), twipsRect(90, 4275, 3840, 1545), true);
     Label17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label17->setContentsMargins(0, twips(totalsBottom - 4275 - 40), 0, 0);
     boxed(Label17, buttonFace);
     setTextColor(Label17, brown);
+    Label17->lower();
 
     const std::array<int, 5> personTops = {4545, 4725, 4905, 5070, 5265};
     const std::array<const char *, 5> captionNames = {"Label16", "Label1", "Label2", "Label3",
@@ -330,7 +336,6 @@ void Form1::layOutGrid() {
         Option1.at(static_cast<std::size_t>(r))
             ->setGeometry(twipsRect(optionLeft, top, optionWidth, cellHeight + optionExtra));
     }
-    const int totalsTop = gridTop + (personCount - 1) * rowStep + totalsGap;
     const std::array<QLabel *, statsColumnCount> totals = {Label38, Label34, Label35, Label36};
     for (std::size_t c = 0; c < totals.size(); ++c) {
         totals.at(c)->setGeometry(
