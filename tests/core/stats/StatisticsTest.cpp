@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <ostream>
+#include <string>
 
 namespace larkwell {
 namespace {
@@ -124,7 +127,19 @@ const RowCase rowCases[] = {
      "1 Day"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Stats, RowFigures, ::testing::ValuesIn(rowCases));
+// Names the cases by what they show ("quit_ahead_counts_down").
+std::string caseName(const ::testing::TestParamInfo<RowCase> &info) {
+    std::string name;
+    for (const char *c = info.param.what; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+    return name;
+}
+
+void PrintTo(const RowCase &c, std::ostream *os) {
+    *os << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stats, RowFigures, ::testing::ValuesIn(rowCases), caseName);
 
 TEST(GroupTotals, SumShownFiguresAndUnroundedMoney) {
     // 1 h 12 min at 20 a day is one cigarette; at 0.10 a pack each row saved half a cent,
