@@ -43,7 +43,8 @@ void loadSideColumn(PersonTable &table, const char *fileName, Column column,
         for (std::string &line : lines)
             line = file.readLine();
         file.commit();
-    } catch (const CalcError &) {
+    } catch (const std::exception &) {
+        // Unreadable, short, or a line too long to hold in memory: the defaults take over.
         for (PersonRow &row : table.rows)
             row.*column = defaultText;
         try {
@@ -77,8 +78,9 @@ void loadPersonTable(PersonTable &table) {
             for (Column column : peopleColumns)
                 row.*column = file.readLine();
         file.commit();
-    } catch (const CalcError &) {
-        // No repair: the people file is written only when the user accepts an entry.
+    } catch (const std::exception &) {
+        // Unreadable, short, or a line too long to hold in memory. No repair: the people file
+        // is written only when the user accepts an entry.
     }
 
     loadSideColumn(table, currencyFileName, &PersonRow::currencySymbol, defaultCurrency,
