@@ -341,7 +341,7 @@ class UiFoundationTest : public QObject {
     }
 
     void shippedCloudsLoadCloseToTheOriginal() {
-        const QString path = qEnvironmentVariable("LARKWELL_DATA_SOURCE") + "/clouds.bmp";
+        const QString path = QStringLiteral(LARKWELL_SHIPPED_DATA "/clouds.bmp");
         const QImage exact(path);
         QVERIFY(!exact.isNull());
         const QImage picture = ui::loadBackgroundPicture(path);

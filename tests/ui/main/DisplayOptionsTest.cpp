@@ -1,5 +1,6 @@
 #include "main/Form1.h"
 
+#include "MainWindowHarness.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
@@ -19,6 +20,7 @@
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
+using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
@@ -35,27 +37,8 @@ QColor basic(int n) {
 
 } // namespace
 
-class DisplayOptionsTest : public QObject {
+class DisplayOptionsTest : public QObject, public MainWindowHarness {
     Q_OBJECT
-
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<Form1> form;
-
-    void open() {
-        form = std::make_unique<Form1>(*services, *clock);
-        form->setProgramEnder([] {});
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T = QLabel> T *control(const char *name) {
-        T *widget = form->findChild<T *>(QLatin1String(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
-    }
 
     void clickLink(const char *name) { emit control<LinkLabel>(name)->clicked(); }
 
@@ -80,20 +63,12 @@ class DisplayOptionsTest : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<TempWorkDir>();
+        setUp();
         // One person who quit exactly one day before the test's clock.
         dir->write("brenvale.dat",
                    peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
     }
-
-    void cleanup() {
-        form.reset();
-        services.reset();
-        clock.reset();
-        dir.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void sixClicksOnTheColourLinkRunTheCycleAndStoreEachColour() {
         open();
@@ -152,10 +127,7 @@ class DisplayOptionsTest : public QObject {
     }
 
     void withTheCloudPictureNeitherLinkIsThere() {
-        std::filesystem::copy_file(
-            std::filesystem::path(qEnvironmentVariable("LARKWELL_DATA_SOURCE").toStdString()) /
-                "clouds.bmp",
-            dir->path() / "clouds.bmp");
+        withClouds();
         open();
         QVERIFY(services->messages.empty());
         QVERIFY(control("Label15")->isHidden());

@@ -1,5 +1,6 @@
 #include "main/Form1.h"
 
+#include "MainWindowHarness.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 using namespace larkwell;
+using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
@@ -48,62 +50,17 @@ int count(const ScriptedUiServices &services, const std::string &text) {
 
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public QObject, public MainWindowHarness {
     Q_OBJECT
 
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<Form1> form;
-    int endCalls = 0;
-
-    void withClouds() {
-        std::filesystem::copy_file(
-            std::filesystem::path(qEnvironmentVariable("LARKWELL_DATA_SOURCE").toStdString()) /
-                "clouds.bmp",
-            dir->path() / "clouds.bmp");
-    }
-
-    void open() {
-        form = std::make_unique<Form1>(*services, *clock);
-        form->setProgramEnder([this] { ++endCalls; });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T = QLabel> T *control(const QString &name) {
-        T *widget = form->findChild<T *>(name);
-        if (widget == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
     QLabel *cell(int i) { return control(QStringLiteral("Label33(%1)").arg(i)); }
     QRadioButton *option(int r) {
         return control<QRadioButton>(QStringLiteral("Option1(%1)").arg(r));
     }
 
   private slots:
-    void init() {
-        dir = std::make_unique<TempWorkDir>();
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        endCalls = 0;
-    }
-
-    void cleanup() {
-        form.reset();
-        // Message boxes and windows that a test left behind, not those owned by another.
-        QList<QPointer<QWidget>> left;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->parentWidget() == nullptr)
-                left.append(w);
-        }
-        for (const QPointer<QWidget> &w : left)
-            delete w.data();
-        services.reset();
-        clock.reset();
-        dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void startsInAnEmptyDirectoryWithThePictureMessageAndTheEntryWindow() {
         open();

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "foundation/Clock.h"
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+namespace larkwell::testing {
+
+// What every main-window test starts from: a fresh working directory, scripted desktop
+// services, a clock fixed at 12/20/2026 07:45:12, and a main window whose ending the test
+// observes instead of quitting.
+class MainWindowHarness {
+  public:
+    void setUp() {
+        dir = std::make_unique<TempWorkDir>();
+        services = std::make_unique<ScriptedUiServices>();
+        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
+        endCalls = 0;
+    }
+
+    // Also deletes the message boxes and windows a test left behind.
+    void tearDown() {
+        form.reset();
+        QList<QPointer<QWidget>> left;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->parentWidget() == nullptr)
+                left.append(w);
+        }
+        for (const QPointer<QWidget> &w : left)
+            delete w.data();
+        services.reset();
+        clock.reset();
+        dir.reset();
+    }
+
+    // The cloud picture the program ships, in the working directory.
+    void withClouds() const {
+        std::filesystem::copy_file(std::filesystem::path(LARKWELL_SHIPPED_DATA) / "clouds.bmp",
+                                   dir->path() / "clouds.bmp");
+    }
+
+    // Starts the main window and waits until it is the active window.
+    void open() {
+        form = std::make_unique<ui::Form1>(*services, *clock);
+        form->setProgramEnder([this] { ++endCalls; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // A control by the name the program gives it ("Label33(9)"); the test ends without it.
+    template <typename T = QLabel> T *control(const QString &name) const {
+        T *widget = form->findChild<T *>(name);
+        if (widget == nullptr)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<ScriptedUiServices> services;
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<ui::Form1> form;
+    int endCalls = 0;
+};
+
+} // namespace larkwell::testing
