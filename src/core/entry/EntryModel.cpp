@@ -62,7 +62,8 @@ std::string twoDigitText(int n) {
     return text.size() == 1 ? "0" + text : text;
 }
 
-std::array<std::string, personCount> &columnOf(EntryRows &rows, EntryField field) {
+// The column that a field edits, of a working copy that may be const.
+template <typename Rows> auto &columnOf(Rows &rows, EntryField field) {
     switch (field) {
     case EntryField::Name:
         return rows.names;
@@ -314,6 +315,10 @@ void EntryModel::fillFailed(const Clock &clock) noexcept {
     fields_.cost = "2.15";
     selectedRow_ = 0;
     loadingEntryWindow_ = false;
+}
+
+const std::string &EntryModel::entry(EntryField field) const {
+    return columnOf(rows_, field)[static_cast<std::size_t>(selectedRow_)];
 }
 
 void EntryModel::selectRow(int row) {

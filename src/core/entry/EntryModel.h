@@ -97,6 +97,9 @@ class EntryModel {
     [[nodiscard]] const EntryFields &fields() const noexcept { return fields_; }
     [[nodiscard]] const EntryDropDowns &dropDowns() const noexcept { return dropDowns_; }
     [[nodiscard]] int selectedRow() const noexcept { return selectedRow_; }
+    // The selected row's entry in the column that `field` edits (the time for hour, minute and
+    // second).
+    [[nodiscard]] const std::string &entry(EntryField field) const;
     // True while load() fills the window; typing is ignored then.
     [[nodiscard]] bool loadingEntryWindow() const noexcept { return loadingEntryWindow_; }
 

@@ -381,33 +381,7 @@ void Form2::showFields() {
 }
 
 void Form2::showEntry(EntryField field) {
-    const int row = model_.selectedRow();
-    const EntryRows &rows = model_.rows();
-    const auto i = static_cast<std::size_t>(row);
-    QListWidget *list = listOf(field);
-    const std::string *entry = &rows.currencies[i];
-    switch (field) {
-    case EntryField::Name:
-        entry = &rows.names[i];
-        break;
-    case EntryField::Date:
-        entry = &rows.dates[i];
-        break;
-    case EntryField::Hour:
-    case EntryField::Minute:
-    case EntryField::Second:
-        entry = &rows.times[i];
-        break;
-    case EntryField::Cigarettes:
-        entry = &rows.cigarettes[i];
-        break;
-    case EntryField::Cost:
-        entry = &rows.costs[i];
-        break;
-    case EntryField::Currency:
-        break;
-    }
-    list->item(row)->setText(toQt(*entry));
+    listOf(field)->item(model_.selectedRow())->setText(toQt(model_.entry(field)));
 }
 
 void Form2::selectRow(int row, bool focusName) {

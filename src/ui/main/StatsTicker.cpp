@@ -16,17 +16,7 @@ bool StatsTicker::matches(const AppState &state) const {
 }
 
 void StatsTicker::remember(const AppState &state) {
-    last_.table = state.table;
-    last_.selectedRow = state.selectedRow;
-    last_.selectedPerson = state.selectedPerson;
-    last_.decimalMode = state.decimalMode;
-    last_.grid = state.grid;
-    last_.groupCigarettesText = state.groupCigarettesText;
-    last_.groupMoneyText = state.groupMoneyText;
-    last_.groupTimeText = state.groupTimeText;
-    last_.timeLifeSavedText = state.timeLifeSavedText;
-    last_.nowText = state.nowText;
-    last_.caption = state.caption;
+    last_ = state;
 }
 
 TickOutcome StatsTicker::tick(AppState &state, const Clock &clock) {

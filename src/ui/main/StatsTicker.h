@@ -22,25 +22,12 @@ class StatsTicker {
     [[nodiscard]] bool lastTickSkipped() const noexcept { return skipped_; }
 
   private:
-    // Everything a tick reads or writes.
-    struct Snapshot {
-        PersonTable table;
-        int selectedRow = 0;
-        SelectedPerson selectedPerson;
-        int decimalMode = 0;
-        StatsGrid grid;
-        std::string groupCigarettesText;
-        std::string groupMoneyText;
-        std::string groupTimeText;
-        std::string timeLifeSavedText;
-        std::string nowText;
-        std::string caption;
-    };
-
     [[nodiscard]] bool matches(const AppState &state) const;
     void remember(const AppState &state);
 
-    Snapshot last_;
+    // The state as the last computing tick left it; matches() compares what a tick reads or
+    // writes.
+    AppState last_;
     std::optional<DateTime> lastNow_; // the second of the last tick that computed
     // The last tick reproduced the one before it. Needed because the group time looks at the
     // grid as the previous tick left it, so the tick after a change can differ once more.
