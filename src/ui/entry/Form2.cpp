@@ -1,6 +1,7 @@
 #include "entry/Form2.h"
 
 #include "entry/EntryComboBox.h"
+#include "foundation/Borders.h"
 #include "foundation/CalcError.h"
 #include "foundation/Fonts.h"
 #include "foundation/QtText.h"
@@ -72,11 +73,6 @@ void setTextColor(QWidget *widget, const QColor &color) {
     widget->setPalette(pal);
 }
 
-void giveBorder(QLabel *label) {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-}
-
 } // namespace
 
 Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
@@ -131,7 +127,7 @@ void Form2::buildControls() {
         pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
         Label23->setPalette(pal);
     }
-    giveBorder(Label23);
+    setBordered(Label23);
 
     struct Step {
         QLabel **number;
@@ -156,11 +152,11 @@ void Form2::buildControls() {
             makeBoxLabel(this, step.numberName, QString::fromLatin1(step.digit), numberFont,
                          twipsRect(step.numberLeft, step.numberTop, 330, 615));
         setTextColor(*step.number, QColor(0xFF, 0x00, 0x00));
-        giveBorder(*step.number);
+        setBordered(*step.number);
         *step.text = makeBoxLabel(this, step.textName, QString::fromLatin1(step.caption), stepFont,
                                   step.textRect);
         setTextColor(*step.text, darkRed);
-        giveBorder(*step.text);
+        setBordered(*step.text);
     }
 
     // Column headers: the two long ones wrap over their narrow lists.

@@ -2,6 +2,7 @@
 
 #include "data/PersonFiles.h"
 #include "entry/Form2.h"
+#include "foundation/Borders.h"
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
 #include "foundation/Fonts.h"
@@ -146,8 +147,7 @@ void Form1::buildControls() {
         return l;
     };
     const auto boxed = [](QLabel *l, const QColor &background) {
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setLineWidth(1);
+        setBordered(l);
         l->setAutoFillBackground(true);
         setBackground(l, background);
     };
@@ -155,7 +155,7 @@ void Form1::buildControls() {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(2025, 90, 5685, 630));
-    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBordered(Image1);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(
         QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
@@ -177,7 +177,7 @@ void Form1::buildControls() {
         setTextColor(header, darkRed);
     }
     Label29 = label("Label29", QString(), twipsRect(45, 1260, 9465, 45));
-    Label29->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBordered(Label29);
 
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
@@ -424,7 +424,7 @@ void Form1::runSelection(int row) {
     const auto styleRow = [this](int r, bool selected) {
         for (int c = 0; c < statsColumnCount; ++c) {
             QLabel *cell = Label33.at(static_cast<std::size_t>(r * statsColumnCount + c));
-            cell->setFrameStyle(selected ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+            setBordered(cell, selected);
             cell->setAutoFillBackground(selected);
             if (selected) {
                 setBackground(cell, buttonFace);
