@@ -42,11 +42,12 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	scripts/run-benchmarks $(BENCH_DIR)
 
-# The window benchmark alone: brenvale against a bare Qt window (CPU, memory, start-up).
+# The window benchmark alone: brenvale at rest against a label clock (wake-ups, CPU, memory,
+# start-up).
 bench-window: deps
 	cmake -S . -B $(BENCH_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	    -DLARKWELL_BUILD_BENCH=ON -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON
-	cmake --build $(BENCH_DIR) --target brenvale window_baseline -j $(JOBS)
+	cmake --build $(BENCH_DIR) --target brenvale clock_baseline -j $(JOBS)
 	bench/ui/run-window-bench $(BENCH_DIR)
 
 # Screenshots of the main and entry windows under a virtual display, in build/screenshots.

@@ -2,6 +2,7 @@
 // in (the launcher changes into the user's data directory first).
 
 #include "foundation/Clock.h"
+#include "foundation/CursorBlinkRest.h"
 #include "foundation/Fonts.h"
 #include "foundation/QtUiServices.h"
 #include "main/Form1.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[]) {
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.
     QApplication::setFont(larkwell::ui::labelFont());
+    const larkwell::ui::CursorBlinkRest blinkRest;
     larkwell::ui::QtUiServices ui;
     larkwell::SystemClock clock;
     larkwell::ui::Form1 window(ui, clock);

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace larkwell::ui {
 
@@ -12,6 +13,9 @@ EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(12);
+    // The wheel scrolls the window, it never edits: a turn over a closed field would change a
+    // quit date on its way. Nor does it give the focus, which selects a row.
+    setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textEdited, this, &EntryComboBox::typed);
     connect(this, &QComboBox::activated, this, &EntryComboBox::onActivated);
 }
@@ -25,8 +29,16 @@ void EntryComboBox::hidePopup() {
 }
 
 void EntryComboBox::showText(const QString &text) {
-    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index == currentIndex() && currentText() == text) {
+        return; // leaves the caret and selection of a field being entered alone
+    }
+    setCurrentIndex(index);
     setEditText(text);
+}
+
+void EntryComboBox::wheelEvent(QWheelEvent *event) {
+    event->ignore(); // passed on to the window
 }
 
 void EntryComboBox::focusInEvent(QFocusEvent *event) {

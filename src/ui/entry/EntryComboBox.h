@@ -6,8 +6,8 @@ namespace larkwell::ui {
 
 // An editable drop-down field of the entry window. It tells a pick from its drop-down list
 // apart from typing: picked() when the user chose an entry in the open list, typed() for every
-// other change the user makes (keys in the text, arrow keys or the wheel on the closed field).
-// Texts set from code emit neither.
+// other change the user makes (keys in the text, arrow keys on the closed field). The wheel never
+// changes a closed field. Texts set from code emit neither.
 class EntryComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -25,6 +25,7 @@ class EntryComboBox : public QComboBox {
 
   protected:
     void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
   private:
     void onActivated(int index);

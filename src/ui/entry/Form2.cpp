@@ -6,6 +6,7 @@
 #include "foundation/Fonts.h"
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
+#include "foundation/TypingLimitEdit.h"
 #include "foundation/WaitCursor.h"
 
 #include <QButtonGroup>
@@ -239,13 +240,13 @@ void Form2::buildControls() {
     Label6->setFont(narrow);
     Label6->adjustSize();
 
-    Text1_0 = new QLineEdit(this);
+    // The limit holds for typing only: a longer name from the file shows whole and stays whole.
+    Text1_0 = new TypingLimitEdit(static_cast<int>(selectedNameLength), this);
     Text1_0->setObjectName(QStringLiteral("Text1(0)"));
     Text1_0->setGeometry(twipsRect(180, fieldTop, 1545, fieldHeight));
-    Text1_0->setMaxLength(static_cast<int>(selectedNameLength));
     refuseNonCp1252(Text1_0);
     Text1_0->installEventFilter(this);
-    connect(Text1_0, &QLineEdit::textEdited, this,
+    connect(Text1_0, &TypingLimitEdit::edited, this,
             [this](const QString &text) { onTyped(EntryField::Name, text); });
     Label8->setBuddy(Text1_0);
 
@@ -369,7 +370,7 @@ void Form2::showRow(int row) {
 
 void Form2::showFields() {
     const EntryFields &fields = model_.fields();
-    Text1_0->setText(toQt(fields.name));
+    Text1_0->showText(toQt(fields.name));
     for (EntryField field :
          {EntryField::Date, EntryField::Hour, EntryField::Minute, EntryField::Second,
           EntryField::Cigarettes, EntryField::Cost, EntryField::Currency})
@@ -400,13 +401,12 @@ void Form2::selectRow(int row, bool focusName) {
 }
 
 void Form2::onFieldFocused(EntryField field) {
-    // The field works on the row highlighted in its list. The lists always move together, so
-    // this only matters when none is highlighted; the focus then stays where the user put it.
+    // Entering a field selects the row highlighted in its list again, which copies the row into
+    // the fields: after "Delete Person Above" the fields show the emptied row, so Accept cannot
+    // bring the name back. The focus stays where the user put it.
     guarded([&] {
         const int highlighted = listOf(field)->currentRow();
-        const int row = highlighted < 0 ? 0 : highlighted;
-        if (highlighted < 0 || row != model_.selectedRow())
-            selectRow(row, false);
+        selectRow(highlighted < 0 ? 0 : highlighted, false);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "entry/EntryModel.h"
 #include "foundation/Clock.h"
 #include "foundation/ProgramWindows.h"
+#include "foundation/TypingLimitEdit.h"
 #include "foundation/UiServices.h"
 #include "state/AppState.h"
 
@@ -116,14 +117,14 @@ class Form2 : public QWidget {
     QLabel *Label6 = nullptr;  // "Cost per pack"
     QLabel *Label25 = nullptr; // "Currency"
 
-    QLineEdit *Text1_0 = nullptr;      // "Text1(0)": the name, at most 20 characters
-    EntryComboBox *Combo1_0 = nullptr; // "Combo1(0)": the quit date
-    EntryComboBox *Combo2_0 = nullptr; // "Combo2(0)": the hour
-    EntryComboBox *Combo3_0 = nullptr; // "Combo3(0)": the minute
-    EntryComboBox *Combo4_0 = nullptr; // "Combo4(0)": the second
-    EntryComboBox *Combo5_0 = nullptr; // "Combo5(0)": cigarettes per day
-    EntryComboBox *Combo6_0 = nullptr; // "Combo6(0)": cost per pack
-    EntryComboBox *Combo7 = nullptr;   // the currency symbol
+    TypingLimitEdit *Text1_0 = nullptr; // "Text1(0)": the name, 20 characters typed at most
+    EntryComboBox *Combo1_0 = nullptr;  // "Combo1(0)": the quit date
+    EntryComboBox *Combo2_0 = nullptr;  // "Combo2(0)": the hour
+    EntryComboBox *Combo3_0 = nullptr;  // "Combo3(0)": the minute
+    EntryComboBox *Combo4_0 = nullptr;  // "Combo4(0)": the second
+    EntryComboBox *Combo5_0 = nullptr;  // "Combo5(0)": cigarettes per day
+    EntryComboBox *Combo6_0 = nullptr;  // "Combo6(0)": cost per pack
+    EntryComboBox *Combo7 = nullptr;    // the currency symbol
 
     QPushButton *Command1 = nullptr; // "Accept": write the files and close
     QPushButton *Command2 = nullptr; // "Cancel": close without writing

@@ -22,8 +22,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <exception>
+#include <initializer_list>
 
 namespace larkwell::ui {
 
@@ -44,6 +46,10 @@ constexpr int textLineHeight = 195;
 constexpr int totalsTop = gridTop + (personCount - 1) * rowStep + totalsGap;
 constexpr int totalsBottom = totalsTop + cellHeight + totalsExtra;
 constexpr int nowRightEdge = 9330; // the date and time grow to the left from here
+// A line's leading lies above its capitals: a text this far above the totals row's bottom edge
+// has its capitals clear below it.
+constexpr int captionLeading = 25;
+constexpr int linkBelowTotalsTop = totalsBottom - captionLeading;
 
 const QColor darkRed(0x80, 0x00, 0x00);
 const QColor brown(0x80, 0x40, 0x00);
@@ -184,7 +190,10 @@ void Form1::buildControls() {
     for (int r = 0; r < personCount; ++r) {
         auto *option = new QRadioButton(this);
         option->setObjectName(arrayName("Option1", r));
+        // Filled with the window's colour (a button would fill with the button colour), so the
+        // strip of option buttons takes the background colour of the window.
         option->setAutoFillBackground(true);
+        option->setBackgroundRole(QPalette::Window);
         Option1.at(static_cast<std::size_t>(r)) = option;
         optionGroup_->addButton(option, r);
         connect(option, &QRadioButton::toggled, this, [this, r](bool checked) {
@@ -219,7 +228,7 @@ void Form1::buildControls() {
     Label17 =
         label("Label17", QStringLiteral("Quit Information"), twipsRect(90, 4275, 3840, 1545), true);
     Label17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label17->setContentsMargins(0, twips(totalsBottom - 4275 - 40), 0, 0);
+    Label17->setContentsMargins(0, twips(totalsBottom - 4275 - captionLeading), 0, 0);
     boxed(Label17, buttonFace);
     setTextColor(Label17, brown);
     Label17->lower();
@@ -270,9 +279,11 @@ void Form1::buildControls() {
     Label32 = link("Label32", "Why no cloud background?", 4320, 5715);
     Label32->setCursor(Qt::ArrowCursor);
     Label32->hide();
-    Label41 = link("Label41", "Quitting 101 (Info)", 6390, 4320);
+    // The two links beside the totals row start just low enough for their capitals to clear
+    // its bottom edge, as the caption of the box does.
+    Label41 = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
     Label42 = link("Label42", "Time / Life Saved", 6390, 4545);
-    Label31 = link("Label31", "Journal Entry", 8190, 4305);
+    Label31 = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     Label13 = link("Label13", "About", 8190, 4545);
     Label40 = link("Label40", "References", 8190, 4770);
 
@@ -299,15 +310,25 @@ void Form1::buildControls() {
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
 
-    Timer1 = new QTimer(this);
+    Timer1 = new TickTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, &Form1::onTimer);
+    connect(Timer1, &TickTimer::tick, this, &Form1::onTimer);
 
     // The pointer moving over these changes colours; moves over other controls are dropped
     // by the toolkit before they reach the window, so those change nothing.
     for (QLabel *area : {Image1, Label30, Label24}) {
         area->setMouseTracking(true);
+    }
+
+    // Tab follows the layout: the rows, then the links column by column, then Quit.
+    QWidget *previous = Option1[0];
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6],
+             Option1[7], Option1[8], Option1[9], Label12,    Label10,    Label37,
+             Label11,    Label25,    Label9,     Label15,    Label32,    Label41,
+             Label42,    Label31,    Label13,    Label40,    Command1}) {
+        setTabOrder(previous, next);
+        previous = next;
     }
 
     connect(Label12, &LinkLabel::clicked, this, [this] {
@@ -481,19 +502,23 @@ void Form1::selectRowFromOtherWindow(int row) {
 
 void Form1::onTimer() {
     if (ticking_) {
-        return; // a message of the previous tick is still open
+        // A message of this tick is open; whatever asked for the tick is seen right after it.
+        tickAgain_ = true;
+        return;
     }
     ticking_ = true;
+    tickAgain_ = false;
     try {
-        const TickOutcome outcome = ticker_.tick(state_, clock_);
-        if (!ticker_.lastTickSkipped()) {
-            showTick();
-        }
+        const TickOutcome outcome = refreshStatistics(state_, clock_);
+        showTick();
         handleTickOutcome(outcome);
     } catch (const std::exception &) {
         // A tick never takes the program down; the next one tries again.
     }
     ticking_ = false;
+    if (tickAgain_) {
+        Timer1->requestTick();
+    }
 }
 
 void Form1::handleTickOutcome(TickOutcome outcome) {
@@ -554,7 +579,8 @@ void Form1::openEntryWindow() {
             if (entryWindow_->isActiveWindow()) {
                 return;
             }
-            // The timer asks every millisecond; the window system needs a moment to follow.
+            // Raising sets off window events that ask for another tick; the window system needs
+            // a moment to follow before it is asked again.
             if (lastEntryRaise_.isValid() && lastEntryRaise_.elapsed() < 250) {
                 return;
             }

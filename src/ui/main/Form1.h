@@ -4,7 +4,7 @@
 #include "foundation/LinkLabel.h"
 #include "foundation/ProgramWindows.h"
 #include "foundation/UiServices.h"
-#include "main/StatsTicker.h"
+#include "main/TickTimer.h"
 #include "state/AppState.h"
 #include "stats/Statistics.h"
 
@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -89,12 +88,12 @@ class Form1 : public QWidget, public MainWindowLink {
     const Clock &clock_;
     AppState state_;
     std::function<void()> ender_;
-    StatsTicker ticker_; // the statistics tick, skipped while it would repeat itself
 
     QImage picture_;                // clouds.bmp, drawn behind everything when it loads
     QPointer<QWidget> entryWindow_; // the entry window while it is open
-    QElapsedTimer lastEntryRaise_;  // raising is throttled, the timer asks every millisecond
+    QElapsedTimer lastEntryRaise_;  // raising the entry window is throttled
     bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
+    bool tickAgain_ = false;        // a tick was asked for while one ran
     bool askingExit_ = false;       // the exit question is open
     bool ending_ = false;           // the program is ending: close without asking
 
@@ -149,7 +148,7 @@ class Form1 : public QWidget, public MainWindowLink {
     QLabel *Label14 = nullptr;       // dark red frame behind the Quit button
     QPushButton *Command1 = nullptr; // Quit: asks and ends the program
     QLabel *Label24 = nullptr;       // the current date and time
-    QTimer *Timer1 = nullptr;        // runs the statistics tick every millisecond
+    TickTimer *Timer1 = nullptr;     // runs the statistics tick each second and after any input
     QLineEdit *Text1 = nullptr;      // hidden clipboard working text
     QLineEdit *Text2 = nullptr;      // hidden group clipboard working text
 };

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <filesystem>
@@ -238,6 +239,49 @@ class Form2Test : public QObject {
         click("Command1");
         QVERIFY(state->table[1].isFree());
         QVERIFY(dir->read("brenvale.dat").find("5.00\r\n\r\n06/15/2024") != std::string::npos);
+    }
+
+    void enteringAFieldAfterDeletePersonAboveShowsTheEmptiedRow() {
+        open();
+        click("Command4");
+        control<EntryComboBox>("Combo1(0)")->setFocus();
+        QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QString());
+        click("Command1");
+        QVERIFY(state->table[1].isFree());
+        QCOMPARE(state->selectedPerson.name, std::string());
+    }
+
+    void aLongStoredNameShowsWholeAndAnEditKeepsIt() {
+        const std::string longName = "Maximiliana Alexandra Fitzgerald"; // 32 characters
+        state->table[1].name = longName;
+        open();
+        auto *name = control<QLineEdit>("Text1(0)");
+        QCOMPARE(name->text().toStdString(), longName);
+        QCOMPARE(name->cursorPosition(), 0); // its start in view
+        // Typing cannot make it longer; deleting keeps the rest.
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(listText("List1", 1).toStdString(), longName);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(listText("List1", 1).toStdString(), longName.substr(0, 31));
+        // A short name still takes at most 20 typed characters, a paste cut to fit.
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Ann"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("-Sophie-Charlotte-Emilia"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(listText("List1", 1), QStringLiteral("Ann-Sophie-Charlotte"));
+    }
+
+    void theWheelOverAClosedFieldChangesNothing() {
+        open();
+        auto *date = control<EntryComboBox>("Combo1(0)");
+        const QString before = date->currentText();
+        QWheelEvent wheel(QPointF(5, 5), date->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(date, &wheel);
+        QCOMPARE(date->currentText(), before);
+        QCOMPARE(listText("List2", 1), before);
+        QVERIFY(QApplication::focusWidget() != date);
     }
 
     void aSingleBlankAsTheOnlyNameAsksWhetherToEnd() {

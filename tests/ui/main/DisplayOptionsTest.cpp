@@ -97,6 +97,19 @@ class DisplayOptionsTest : public QObject, public MainWindowHarness {
         QCOMPARE(dir->read(colorFileName), crlfLines({" 8 "}));
     }
 
+    void theOptionButtonsArePaintedInTheBackgroundColour() {
+        dir->write(colorFileName, crlfLines({" 8 "}));
+        open();
+        auto *option = control<QRadioButton>("Option1(3)");
+        const QImage grab = option->grab().toImage();
+        // Right of the indicator, where only the button's own background shows.
+        const QColor painted = grab.pixelColor(grab.width() - 2, grab.height() / 2);
+        QCOMPARE(painted.rgb(), basic(8).rgb());
+        clickLink("Label15");
+        const QImage after = option->grab().toImage();
+        QCOMPARE(after.pixelColor(after.width() - 2, after.height() / 2).rgb(), basic(11).rgb());
+    }
+
     void aColourNumberWithoutAColourStartsLightGrey() {
         dir->write(colorFileName, crlfLines({" 17 "}));
         open();

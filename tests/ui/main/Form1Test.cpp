@@ -5,14 +5,13 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "foundation/DateServices.h"
-#include "main/StatsTicker.h"
 #include "stats/Statistics.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include <vector>
 
 using namespace larkwell;
+using larkwell::testing::crlfLines;
 using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
@@ -75,12 +75,13 @@ class Form1Test : public QObject, public MainWindowHarness {
         QCOMPARE(form->windowTitle(), QStringLiteral("Larkwell"));
         QVERIFY(option(0)->isChecked());
         QVERIFY(control("Label18")->isHidden());
-        QVERIFY(control<QTimer>("Timer1")->isActive());
-        QCOMPARE(control<QTimer>("Timer1")->interval(), 1);
-        // Nobody to count for: the first tick opens the entry window, and later ones only
-        // bring it to the front.
-        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QVERIFY(control<ui::TickTimer>("Timer1")->isActive());
+        // Nobody to count for: the first tick, which runs as soon as the window is up, opens the
+        // entry window, and later ones only bring it to the front.
+        QVERIFY(entryWindowOnScreen() != nullptr);
         QCOMPARE(form->entryWindow(), entryWindowOnScreen());
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 13}));
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 14}));
         QTest::qWait(30);
         int windows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -118,7 +119,7 @@ class Form1Test : public QObject, public MainWindowHarness {
                    peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
                                    {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
         open();
-        QTRY_COMPARE(form->windowTitle(), QStringLiteral("1 Day"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("1 Day"));
         QCOMPARE(cell(0)->text(), QStringLiteral("Ann"));
         QCOMPARE(cell(1)->text(), QStringLiteral("20"));
         QCOMPARE(cell(2)->text(), QStringLiteral("$2.15"));
@@ -132,13 +133,34 @@ class Form1Test : public QObject, public MainWindowHarness {
         QCOMPARE(control("Label27")->text(), QStringLiteral("2.15"));
         QVERIFY(control("Label18")->isVisible());
 
-        // The next second shows on the next tick.
-        clock->set(makeDateTime({2026, 12, 20}, {7, 45, 13}));
-        QTRY_COMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Second"));
+        // The next second shows on the tick at that second.
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 13}));
+        QCOMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Second"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("1 Day 1 Second"));
         QCOMPARE(control("Label24")->text(), QStringLiteral("12/20/2026 07:45:13"));
-        // So does an edit made by another window within the same second.
+        // An edit shows as soon as the input that made it has been handled, within the second.
         form->state().table[1].cigarettesPerDay = "20";
-        QTRY_COMPARE(cell(5)->text(), QStringLiteral("20"));
+        QTest::keyClick(form.get(), Qt::Key_Shift);
+        QCOMPARE(cell(5)->text(), QStringLiteral("10"));
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(5)->text(), QStringLiteral("20"));
+    }
+
+    void theTimerTicksAtTheWholeSecondOfTheSystemClock() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
+        open();
+        // Nothing but the clock: the figures follow within the next second.
+        clock->set(makeDateTime({2026, 12, 20}, {7, 45, 14}));
+        QTRY_COMPARE_WITH_TIMEOUT(cell(3)->text(), QStringLiteral("1 Day 2 Seconds"), 1500);
+        QVERIFY(control<ui::TickTimer>("Timer1")->seconds().isActive());
+        for (const qint64 ms :
+             {qint64{0}, qint64{1}, qint64{999}, qint64{1000}, qint64{1734680000250}}) {
+            const int delay = ui::SecondTimer::delayToNextSecond(ms);
+            QVERIFY(delay >= 1 && delay <= 1001);
+            QCOMPARE((ms + delay) % 1000, qint64{1});
+        }
     }
 
     void mouseDownOnACellSelectsItsRow() {
@@ -173,6 +195,49 @@ class Form1Test : public QObject, public MainWindowHarness {
         QTest::mouseDClick(cell(1), Qt::LeftButton);
         QVERIFY(services->messages.empty());
         QVERIFY(option(0)->isChecked());
+    }
+
+    void aSelectedCellKeepsItsTextWhereAnUnselectedOneHasIt() {
+        dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "", "20", "2", "Ann Quigley"},
+                                                   {"01/01/2020", "", "20", "2", "Ann Quigley"}}));
+        dir->write("bv$.dat", crlfLines({"$", "DM", "$", "$", "$", "$", "$", "$", "$", "$"}));
+        open();
+        // The text's ink, inside the border's ring, sits at the same place in both cells.
+        const auto inkBox = [](QLabel *label) {
+            const QImage image = label->grab().toImage();
+            QRect box;
+            for (int y = 1; y < image.height() - 1; ++y) {
+                for (int x = 1; x < image.width() - 1; ++x) {
+                    if (qGray(image.pixel(x, y)) < 96)
+                        box |= QRect(x, y, 1, 1);
+                }
+            }
+            return box;
+        };
+        const QRect selected = inkBox(cell(0));
+        QVERIFY(!selected.isEmpty());
+        QCOMPARE(selected, inkBox(cell(4)));
+        // Descenders stay clear of the bottom border.
+        QVERIFY(selected.bottom() < cell(0)->height() - 1);
+        // The two currencies make the money total "mixed currency", which fits its box.
+        QCOMPARE(control("Label35")->text(), QStringLiteral("mixed currency"));
+        QLabel *money = control("Label35");
+        QVERIFY(money->fontMetrics().horizontalAdvance(money->text()) <=
+                money->contentsRect().width());
+    }
+
+    void textsBelowTheTotalsRowClearItsBottomEdge() {
+        withClouds();
+        open();
+        const int totalsBottom = control("Label36")->geometry().bottom();
+        for (const char *name : {"Label41", "Label31", "Label17"}) {
+            QLabel *link = control(name);
+            // The capitals start where the font's ascent ends above the baseline.
+            const QFontMetrics metrics(link->font());
+            const int capitalsTop = link->geometry().top() + link->contentsRect().top() +
+                                    metrics.ascent() - metrics.capHeight();
+            QVERIFY2(capitalsTop > totalsBottom, name);
+        }
     }
 
     void aFreeRowHidesThePersonAndTheMilestonesLinkExplains() {
@@ -226,14 +291,14 @@ class Form1Test : public QObject, public MainWindowHarness {
         }
         QCOMPARE(endCalls, 0);
         QVERIFY(form->isVisible());
-        QVERIFY(control<QTimer>("Timer1")->isActive());
-        clock->set(makeDateTime({2026, 12, 20}, {7, 46, 12}));
-        QTRY_COMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Minute"));
+        QVERIFY(control<ui::TickTimer>("Timer1")->isActive());
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 46, 12}));
+        QCOMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Minute"));
 
         services->answers = {Answer::Yes};
         QTest::keyClick(control("Label12"), Qt::Key_Escape);
         QCOMPARE(endCalls, 1);
-        QVERIFY(!control<QTimer>("Timer1")->isActive());
+        QVERIFY(!control<ui::TickTimer>("Timer1")->isActive());
     }
 
     void unreadableDataSaysSoOnceWhileTheEntryWindowIsOpen() {
@@ -245,6 +310,8 @@ class Form1Test : public QObject, public MainWindowHarness {
         QCOMPARE(services->messageTexts(), std::vector<std::string>{"Unable to calculate"});
         QCOMPARE(services->messages[0].kind, MessageKind{});
         QCOMPARE(services->messages[0].title, Title{});
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 13}));
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 14}));
         QTest::qWait(50);
         QCOMPARE(count(*services, "Unable to calculate"), 1);
 
@@ -276,6 +343,27 @@ class Form1Test : public QObject, public MainWindowHarness {
         QVERIFY(form->entryWindow() == nullptr);
     }
 
+    void anAcceptInTheEntryWindowShowsAtOnce() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFileText({{"12/19/2026", "07:45:12", "20", "2", "Ann"}}));
+        open();
+        emit static_cast<ui::LinkLabel *>(control("Label12"))->clicked();
+        QPointer<QWidget> entry = entryWindowOnScreen();
+        QVERIFY(entry != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        auto *name = entry->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
+        QVERIFY(name != nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Bea"));
+        // The clock stands still: only the click can bring the new name to the grid.
+        QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(entry.isNull() || !entry->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(cell(0)->text(), QStringLiteral("Bea"));
+        QCOMPARE(control("Label18")->text(), QStringLiteral("Bea"));
+    }
+
     void otherWindowsSelectThroughTheOptionButtons() {
         withClouds();
         dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "", "20", "2", "Ann"},
@@ -292,52 +380,6 @@ class Form1Test : public QObject, public MainWindowHarness {
         QCOMPARE(form->currentBackgroundColor(), QColor(0xC0, 0xC0, 0xC0));
         form->endProgram();
         QCOMPARE(endCalls, 1);
-    }
-
-    void skippedTicksAgreeWithComputedOnes() {
-        // The window skips a tick that would repeat the previous one; over a run of seconds,
-        // edits and selections, its state must stay what plain ticks give.
-        AppState plain;
-        for (int r = 0; r < 3; ++r) {
-            plain.table[r].name = "P" + std::to_string(r);
-            plain.table[r].quitDate = r == 2 ? "12/21/2026" : "01/01/2020";
-            plain.table[r].quitTime = "08:00:00";
-            plain.table[r].cigarettesPerDay = "20";
-            plain.table[r].costPerPack = "3.00";
-        }
-        selectRow(plain, 0);
-        AppState skipping = plain;
-        ui::StatsTicker ticker;
-        FixedClock at(makeDateTime({2026, 12, 20}, {7, 0, 0}));
-        int skipped = 0;
-        for (int step = 0; step < 40; ++step) {
-            if (step % 4 == 0)
-                at.set(makeDateTime({2026, 12, 20}, {7, 0, step}));
-            const auto edit = [step](AppState &s) {
-                if (step == 9)
-                    s.table[1].costPerPack = "4.00";
-                if (step == 17)
-                    s.decimalMode = 1;
-                if (step == 21)
-                    selectRow(s, 1);
-                if (step == 30)
-                    s.table[2].quitDate = "12/01/2026"; // nobody ahead any more
-            };
-            edit(plain);
-            edit(skipping);
-            const TickOutcome a = refreshStatistics(plain, at);
-            const TickOutcome b = ticker.tick(skipping, at);
-            skipped += ticker.lastTickSkipped() ? 1 : 0;
-            QCOMPARE(b, a);
-            QCOMPARE(skipping.grid.cells, plain.grid.cells);
-            QCOMPARE(skipping.grid.totalTime, plain.grid.totalTime);
-            QCOMPARE(skipping.groupTimeText, plain.groupTimeText);
-            QCOMPARE(skipping.groupMoneyText, plain.groupMoneyText);
-            QCOMPARE(skipping.caption, plain.caption);
-            QCOMPARE(skipping.nowText, plain.nowText);
-            QCOMPARE(skipping.timeLifeSavedText, plain.timeLifeSavedText);
-        }
-        QVERIFY(skipped > 10);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "TempWorkDir.h"
 #include "foundation/Clock.h"
 #include "main/Form1.h"
+#include "main/TickTimer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,6 +54,12 @@ class MainWindowHarness {
         form->setProgramEnder([this] { ++endCalls; });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The clock turns to `moment` and the window's timer reaches that second.
+    void secondPasses(const DateTime &moment) const {
+        clock->set(moment);
+        emit control<ui::TickTimer>(QStringLiteral("Timer1"))->seconds().timeout();
     }
 
     // A control by the name the program gives it ("Label33(9)"); the test ends without it.
