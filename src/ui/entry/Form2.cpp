@@ -3,6 +3,7 @@
 #include "entry/EntryComboBox.h"
 #include "foundation/Borders.h"
 #include "foundation/CalcError.h"
+#include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
@@ -173,7 +174,7 @@ void Form2::buildControls() {
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
     for (int r = 0; r < personCount; ++r) {
-        auto *option = new QRadioButton(this);
+        auto *option = new CaptionlessRadioButton(this);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(r));
         option->setGeometry(twipsRect(optionLeft, optionTop + r * optionStep, 225, optionStep));
         option->setAccessibleName(QStringLiteral("Row %1").arg(r + 1));

@@ -1,5 +1,6 @@
 #include "foundation/LinkLabel.h"
 
+#include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
 
 #include <QCursor>
@@ -8,8 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace larkwell::ui {
 
@@ -97,12 +96,9 @@ void LinkLabel::keyPressEvent(QKeyEvent *event) {
 void LinkLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     if (hasFocus()) {
-        // Keyboard users need to see which link Enter would follow.
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Window);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        // Keyboard users need to see which link Enter would follow, on any background.
+        QPainter painter(this);
+        drawFocusMark(painter, rect());
     }
 }
 

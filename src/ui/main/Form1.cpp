@@ -5,6 +5,7 @@
 #include "foundation/Borders.h"
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
+#include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
 #include "foundation/Pictures.h"
 #include "foundation/QtText.h"
@@ -188,7 +189,7 @@ void Form1::buildControls() {
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
     for (int r = 0; r < personCount; ++r) {
-        auto *option = new QRadioButton(this);
+        auto *option = new CaptionlessRadioButton(this);
         option->setObjectName(arrayName("Option1", r));
         // Filled with the window's colour (a button would fill with the button colour), so the
         // strip of option buttons takes the background colour of the window.
@@ -293,6 +294,7 @@ void Form1::buildControls() {
     Label14 = label("Label14", QStringLiteral("Quit"), twipsRect(8190, 5085, 812, 366));
     Label14->setAutoFillBackground(true);
     setBackground(Label14, darkRed);
+    setTextColor(Label14, darkRed); // only a frame: its caption stays hidden behind the button
     Command1 = new QPushButton(QStringLiteral("Quit"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(labelFont());

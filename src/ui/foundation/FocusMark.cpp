@@ -1,0 +1,33 @@
+#include "foundation/FocusMark.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace larkwell::ui {
+
+void drawFocusMark(QPainter &painter, const QRect &rect) {
+    const QRect edge = rect.adjusted(0, 0, -1, -1);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(edge);
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.drawRect(edge);
+    painter.restore();
+}
+
+CaptionlessRadioButton::CaptionlessRadioButton(QWidget *parent) : QRadioButton(parent) {}
+
+void CaptionlessRadioButton::paintEvent(QPaintEvent *event) {
+    QRadioButton::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    QPainter painter(this);
+    drawFocusMark(painter, indicator.adjusted(-1, -1, 1, 1).intersected(rect()));
+}
+
+} // namespace larkwell::ui
