@@ -19,22 +19,21 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-# The description's first line is the summary; the rest is the extended description, each line
-# indented by one blank as debian/control wants it.
+# CPack puts the summary first and indents the extended description as debian/control wants
+# it, an empty line making a paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Larkwell is for people who have quit smoking, or are about to. It keeps up
- to ten people and shows, live, how long each has not smoked, the cigarettes
- not smoked and the money saved, with totals for the whole group. A quit date
- ahead is allowed: the figures then count down to it.
- .
- Around these figures it has milestones, calculators for the date of a target
- of one's own, reports that can be printed or copied, a clipboard text filled
- in with the live figures, an estimate of the time and lifetime regained, a
- dated journal per person and information texts about smoking.
- .
- All data stay in small text files in the user's data directory. The package
- also holds larkwell, a command-line companion that prints the same figures
- for scripts and status bars.")
+    "Larkwell is for people who have quit smoking, or are about to. It keeps up
+to ten people and shows, live, how long each has not smoked, the cigarettes
+not smoked and the money saved, with totals for the whole group. A quit date
+ahead is allowed: the figures then count down to it.
+
+Around these figures it has milestones, calculators for the date of a target
+of one's own, reports that can be printed or copied, a clipboard text filled
+in with the live figures, an estimate of the time and lifetime regained, a
+dated journal per person and information texts about smoking.
+
+All data stay in small text files in the user's data directory. The package
+also holds larkwell, a command-line companion that prints the same figures
+for scripts and status bars.")
 
 include(CPack)
