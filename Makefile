@@ -5,9 +5,10 @@ TEST_DIR := build/test
 RELEASE_DIR := build/release
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
+PACKAGE_DIR := build/package
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps run test build-test bench bench-window screenshots fuzz format tidy clean
+.PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean
 
 all: build-release
 
@@ -53,6 +54,15 @@ bench-window: deps
 # Screenshots of the main and entry windows under a virtual display, in build/screenshots.
 screenshots: build-release
 	tools/screenshot build/screenshots $(RELEASE_DIR)
+
+# The Debian package (build/package/larkwell_VERSION_ARCH.deb), from an optimised build without
+# the tests, installed under /usr; then a check that it holds every file of the installation.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
+	scripts/check-package $(PACKAGE_DIR)
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

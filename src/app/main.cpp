@@ -4,11 +4,11 @@
 #include "foundation/Clock.h"
 #include "foundation/CursorBlinkRest.h"
 #include "foundation/Fonts.h"
+#include "foundation/ProgramIcon.h"
 #include "foundation/QtUiServices.h"
 #include "main/Form1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <clocale>
 
@@ -20,8 +20,14 @@ int main(int argc, char *argv[]) {
     // Numbers are read and written with "." whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Larkwell"));
-    QApplication::setDesktopFileName(QStringLiteral("larkwell"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("larkwell")));
+    QApplication::setApplicationVersion(QStringLiteral(LARKWELL_VERSION));
+    // Names the desktop entry, so that task bars and Wayland compositors group the windows
+    // under it and show its icon.
+    QApplication::setDesktopFileName(QStringLiteral(LARKWELL_APP_ID));
+    // An installation under a prefix that the desktop does not search still finds its icon.
+    larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
+                                         QStringLiteral("/../share/icons"));
+    QApplication::setWindowIcon(larkwell::ui::programIcon());
 
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.
