@@ -235,6 +235,13 @@ void Form6::onDeleteJournal() {
 void Form6::onInsertQuitSentence() {
     guarded([&] {
         model_.insertQuitSentence();
+        // Typed in at the end rather than set as a new text, so Undo can take it back.
+        showing_ = true;
+        QTextCursor cursor(Text2->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(toQt(model_.quitSentence()) + QLatin1Char('\n'));
+        showing_ = false;
+        Text2->setTextCursor(cursor);
         showModel();
         Text2->setFocus();
     });
