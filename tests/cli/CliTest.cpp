@@ -201,5 +201,68 @@ TEST(CliUsage, ValueMayStartWithDash) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST(CliJournal, ListsTheDatesAndShowsAnEntry) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"12/19/2026", "07:30:00", "20", "2.15", "Bo"}}));
+    dir.write("bvj1.txt",
+              crlfLines({"Date: 12/19/2026 08:00:00", "First day.", "", "Date: 12/20/2026 07:00:00",
+                         "Caf\xE9, Date: \xE9t\xE9", "Better.", ""}));
+    const std::vector<std::string> common = {
+        "--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "--row", "1", "journal"};
+    const auto run = [&common](std::vector<std::string> args) {
+        args.insert(args.begin(), common.begin(), common.end());
+        return runTool(args);
+    };
+
+    ToolRun list = run({"list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.err, "");
+    EXPECT_EQ(list.out, "12/19/2026 08:00:00\n12/20/2026 07:00:00\n\xC3\xA9t\xC3\xA9\n");
+
+    ToolRun show = run({"show", "12/20/2026 07:00:00"});
+    EXPECT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_EQ(show.out, "Caf\xC3\xA9, Date: \xC3\xA9t\xC3\xA9\nBetter.\n\n");
+    ToolRun first = run({"show", "12/19/2026 08:00:00"});
+    EXPECT_EQ(first.out, "First day.\n\n");
+    ToolRun none = run({"show", "01/01/2000 00:00:00"});
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, "");
+
+    // Row 0 has no journal yet: it is created empty, as the main window's link does.
+    ToolRun empty = runTool({"--dir", dir.path().string(), "journal", "list"});
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(dir.read("bvj0.txt"), "");
+}
+
+TEST(CliJournal, ARowWithoutANameOrAnUnreadableJournal) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+    ToolRun refused = runTool({"--dir", dir.path().string(), "--row", "4", "journal", "list"});
+    EXPECT_EQ(refused.exitCode, 5);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Please select a person above for the journal entry.\n");
+    EXPECT_FALSE(dir.exists("bvj4.txt"));
+
+    dir.blockFile("bvj0.txt");
+    ToolRun failed = runTool({"--dir", dir.path().string(), "journal", "list"});
+    EXPECT_EQ(failed.exitCode, 3);
+    EXPECT_EQ(failed.out, "");
+
+    for (const std::vector<std::string> &bad :
+         std::vector<std::vector<std::string>>{{"journal"},
+                                               {"journal", "lists"},
+                                               {"journal", "list", "x"},
+                                               {"journal", "show"},
+                                               {"journal", "show", "a", "b"}}) {
+        std::vector<std::string> args = {"--dir", dir.path().string()};
+        args.insert(args.end(), bad.begin(), bad.end());
+        ToolRun run = runTool(args);
+        EXPECT_EQ(run.exitCode, 2) << bad.back();
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
 } // namespace
 } // namespace larkwell

@@ -111,6 +111,10 @@ TextFile TextFile::openOutput(const std::string &name) {
     const bool targetExists = ::stat(name.c_str(), &target) == 0;
     if (targetExists && S_ISDIR(target.st_mode))
         fail("Cannot write", name, EISDIR);
+    // The rename below would replace a file that this user may not write (it only needs the
+    // directory to be writable); a read-only file stays as it is and the write fails.
+    if (targetExists && ::access(name.c_str(), W_OK) != 0)
+        fail("Cannot write", name, errno);
 
     // Exclusive creation under a fresh name, so no other file (or a link planted under a
     // predictable name) is ever opened for writing.
@@ -208,6 +212,19 @@ bool TextFile::atEnd() {
         return true;
     std::ungetc(c, file_);
     return false;
+}
+
+std::string TextFile::readAll() {
+    if (mode_ != Mode::Input || file_ == nullptr)
+        fail("Not open for reading:", name_, 0);
+    std::string bytes;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
+        bytes.append(buffer, got);
+    if (std::ferror(file_) != 0)
+        fail("Cannot read", name_, errno);
+    return bytes;
 }
 
 void TextFile::write(std::string_view bytes) {

@@ -39,6 +39,8 @@ class TextFile {
     // line end, which is consumed. Fails at the end of the file.
     std::string readField();
     [[nodiscard]] bool atEnd();
+    // The rest of the file, bytes exactly as stored; empty at the end. Fails on a read error.
+    std::string readAll();
 
     // The text and CR LF.
     void writeLine(std::string_view text);

@@ -11,6 +11,9 @@
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
 #include "foundation/WaitCursor.h"
+#include "journal/Form6.h"
+#include "journal/JournalModel.h"
+#include "main/TimeLifeSavedDialog.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -121,6 +124,7 @@ Form1::~Form1() {
     }
     // The entry window is our child; make sure it goes before the state it refers to.
     delete entryWindow_.data();
+    delete journalWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -343,8 +347,10 @@ void Form1::buildControls() {
     connect(Label15, &LinkLabel::clicked, this, &Form1::onColorLinkClicked);
     connect(Label32, &LinkLabel::clicked, this, &Form1::onCloudExplanationClicked);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    // Label10, Label37, Label11, Label41, Label42, Label31, Label13 and Label40 lead to
-    // windows that are not part of the program yet: they are shown and do nothing.
+    connect(Label31, &LinkLabel::clicked, this, &Form1::openJournal);
+    connect(Label42, &LinkLabel::clicked, this, &Form1::onTimeLifeLinkClicked);
+    // Label10, Label37, Label11, Label41, Label13 and Label40 lead to windows that are not
+    // part of the program yet: they are shown and do nothing.
 }
 
 void Form1::layOutGrid() {
@@ -621,6 +627,34 @@ void Form1::openMilestones() {
         // The milestones window is not part of the program yet.
     } catch (const std::exception &) {
     }
+}
+
+void Form1::openJournal() {
+    try {
+        if (optionGroup_->checkedId() < 0) {
+            Option1[0]->setChecked(true); // runs the selection of row 0
+        }
+        if (openJournalLink(state_, ui_) != JournalLink::Open) {
+            return;
+        }
+        // Built afresh each time: one that is still closing goes now.
+        if (!journalWindow_.isNull()) {
+            journalWindow_->hide();
+            journalWindow_->deleteLater();
+        }
+        auto *journal = new Form6(state_, ui_, clock_, this);
+        journal->setAttribute(Qt::WA_DeleteOnClose);
+        journalWindow_ = journal;
+        journal->show();
+        journal->raise();
+        journal->activateWindow();
+    } catch (const std::exception &) {
+        // The journal reports its own failures; a window that cannot be built has nothing to say.
+    }
+}
+
+void Form1::onTimeLifeLinkClicked() {
+    showTimeLifeSavedDialog(state_, ui_, [this] { openMilestones(); });
 }
 
 void Form1::onDecimalLinkClicked() {

@@ -50,6 +50,13 @@ class Form1 : public QWidget, public MainWindowLink {
     void openEntryWindow();
     // Opens the milestones window for the selected person, or explains why not.
     void openMilestones();
+    // The journal window while it is open.
+    [[nodiscard]] QWidget *journalWindow() const {
+        return journalWindow_.isNull() || journalWindow_->isHidden() ? nullptr
+                                                                     : journalWindow_.data();
+    }
+    // The "Journal Entry" link: the selected row's journal window, or why not.
+    void openJournal();
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
 
@@ -80,6 +87,7 @@ class Form1 : public QWidget, public MainWindowLink {
     void onDecimalLinkClicked();
     void onColorLinkClicked();
     void onCloudExplanationClicked();
+    void onTimeLifeLinkClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
     void placeNowLabel();
@@ -96,6 +104,8 @@ class Form1 : public QWidget, public MainWindowLink {
     bool tickAgain_ = false;        // a tick was asked for while one ran
     bool askingExit_ = false;       // the exit question is open
     bool ending_ = false;           // the program is ending: close without asking
+
+    QPointer<QWidget> journalWindow_; // the journal window while it is open
 
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace larkwell {
@@ -231,6 +232,29 @@ TEST(TextFileOutput, ADirectoryInTheWayFails) {
     EXPECT_THROW((void)TextFile::openOutput("out.dat"), CalcError);
     EXPECT_THROW((void)TextFile::openAppend("out.dat"), CalcError);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
+}
+
+// A file that this user may not write is not renamed over, although the directory would allow
+// it. Root may write every file, so there is nothing to see then.
+TEST(TextFileOutput, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write a read-only file";
+    TempWorkDir dir;
+    dir.write("locked.dat", "old\r\n");
+    ASSERT_EQ(::chmod("locked.dat", 0444), 0);
+    EXPECT_THROW((void)TextFile::openOutput("locked.dat"), CalcError);
+    EXPECT_EQ(dir.read("locked.dat"), "old\r\n");
+}
+
+TEST(TextFileInput, ReadAllGivesTheRestOfTheBytesUnchanged) {
+    TempWorkDir dir;
+    const std::string bytes = std::string("first\r\nsecond\nthird\r\0\xFF", 22) + "no end";
+    dir.write("raw.dat", bytes);
+    TextFile file = TextFile::openInput("raw.dat");
+    EXPECT_EQ(file.readLine(), "first");
+    EXPECT_EQ(file.readAll(), bytes.substr(7));
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_EQ(file.readAll(), "");
 }
 
 TEST(TextFileAppend, CreatesTheFileAndAddsToIt) {

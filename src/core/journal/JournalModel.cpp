@@ -1,0 +1,228 @@
+#include "journal/JournalModel.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "journal/Journal.h"
+
+#include <cctype>
+#include <exception>
+
+namespace larkwell {
+
+namespace {
+
+std::string upperCase(std::string text) {
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+constexpr MessageKind yesNoDefaultNo{Buttons::YesNo, Icon::None, true};
+
+} // namespace
+
+std::string journalProblemText(const std::string &fileName) {
+    return "There was a problem trying to open the diary using WordPad or Write. Please make sure "
+           "this program exists on your computer and that the journal, " +
+           fileName + " also exists.";
+}
+
+std::string noEditorText(const std::string &fileName) {
+    return "There was an error while trying to find the programs WordPad or Write.\r\rTo modify "
+           "the Journal, use a word processor to edit the file " +
+           upperCase(fileName);
+}
+
+std::string deleteJournalQuestionText(const std::string &name) {
+    return "Are you sure you want to delete the journal for " + name + "?";
+}
+
+std::string journalErasedText(const std::string &name) {
+    return "The contents of " + name + "'s Journal has been erased.";
+}
+
+std::string journalNotSavedText(const std::string &fileName) {
+    return "The journal could not be saved. Check that the file " + fileName +
+           " in the data folder can be written, then click Add to Journal again.";
+}
+
+std::string journalNotErasedText(const std::string &fileName) {
+    return "The journal could not be erased. Check that the file " + fileName +
+           " in the data folder can be written, then try again.";
+}
+
+JournalLink openJournalLink(AppState &state, UiServices &ui) {
+    try {
+        if (state.selectedRow < 0 || state.selectedRow >= personCount)
+            selectRow(state, 0);
+        if (state.table[state.selectedRow].name.empty()) {
+            ui.messageBox(journalNeedsNameText);
+            return JournalLink::NoName;
+        }
+        ensureJournalFile(journalFileName(state.selectedRow));
+        return JournalLink::Open;
+    } catch (const std::exception &) {
+        return JournalLink::Failed;
+    }
+}
+
+JournalModel::JournalModel(const AppState &state, const Clock &clock, UiServices &ui)
+    : state_(state), clock_(clock), ui_(ui) {}
+
+const PersonRow &JournalModel::row() const {
+    return state_.table[state_.selectedRow];
+}
+
+std::string JournalModel::fileName() const {
+    return journalFileName(state_.selectedRow);
+}
+
+void JournalModel::renewStamp() noexcept {
+    try {
+        entryStamp_ =
+            std::string(journalDatePrefix) + formatValue(clock_.now(), "mm/dd/yyyy hh:mm:ss");
+    } catch (const std::exception &) {
+        // A clock outside the calendar keeps the stamp it had.
+    }
+}
+
+void JournalModel::load() {
+    caption_ = state_.selectedPerson.name + "'s Journal";
+    renewStamp();
+    view_ = JournalView::Nothing;
+}
+
+void JournalModel::setDraft(std::string_view text) {
+    draft_ = text;
+}
+
+void JournalModel::newEntry() {
+    view_ = JournalView::Writing;
+    try {
+        quitSentence_ = "I quit " + row().timeNotSmokedText + " ago.";
+    } catch (const std::exception &) {
+        quitSentence_ = "I quit  ago.";
+    }
+    renewStamp();
+    quitSentenceShown_ = true;
+}
+
+void JournalModel::insertQuitSentence() {
+    draft_ += quitSentence_;
+    draft_ += "\r\n";
+}
+
+void JournalModel::clearDraft() {
+    draft_.clear();
+}
+
+void JournalModel::cancelEntry() {
+    draft_.clear();
+    if (view_ == JournalView::Writing)
+        view_ = JournalView::Nothing;
+}
+
+bool JournalModel::addToJournal() {
+    try {
+        if (trimBlanks(draft_).empty()) {
+            ui_.messageBox(nothingToAddText, MessageKind{}, Title{applicationTitle});
+            return false;
+        }
+        std::string name;
+        try {
+            name = fileName();
+            appendJournalEntry(name, entryStamp_, draft_);
+        } catch (const CalcError &) {
+            // Nothing was written; the entry stays in the box for another try.
+            ui_.messageBox(journalNotSavedText(name), MessageKind{Buttons::Ok, Icon::Exclamation});
+            return false;
+        }
+        draft_.clear();
+        if (view_ == JournalView::Writing)
+            view_ = JournalView::Nothing;
+        ui_.messageBox(journalUpdatedText, MessageKind{}, Title{journalUpdatedTitle});
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool JournalModel::viewJournal() {
+    view_ = JournalView::Reading;
+    dates_.clear();
+    selectedDate_ = -1;
+    shownEntry_.clear();
+    try {
+        std::string name;
+        try {
+            name = fileName();
+            dates_ = listJournalDates(name);
+        } catch (const CalcError &) {
+            ui_.messageBox(journalProblemText(name));
+            return false;
+        }
+        if (!dates_.empty())
+            selectDate(static_cast<int>(dates_.size()) - 1);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void JournalModel::selectDate(int index) {
+    if (dates_.empty())
+        return;
+    shownEntry_.clear();
+    if (index < 0 || index >= static_cast<int>(dates_.size())) {
+        selectedDate_ = -1;
+        return;
+    }
+    selectedDate_ = index;
+    try {
+        std::string name;
+        try {
+            name = fileName();
+            shownEntry_ = journalEntryText(name, dates_[static_cast<std::size_t>(index)]);
+        } catch (const CalcError &) {
+            // Changed or removed since it was listed.
+            ui_.messageBox(journalProblemText(name));
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void JournalModel::editEntries() {
+    try {
+        if (ui_.messageBox(editEntriesQuestionText, yesNoDefaultNo, Title{editEntriesTitle}) !=
+            Answer::Yes)
+            return;
+        const std::string name = fileName();
+        try {
+            ui_.openFile(name);
+        } catch (const CalcError &) {
+            ui_.messageBox(noEditorText(name));
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void JournalModel::deleteJournal() {
+    view_ = JournalView::Nothing;
+    try {
+        const std::string &person = state_.selectedPerson.name;
+        if (ui_.messageBox(deleteJournalQuestionText(person), yesNoDefaultNo,
+                           Title{deleteJournalTitle}) != Answer::Yes)
+            return;
+        const std::string name = fileName();
+        try {
+            emptyJournal(name);
+        } catch (const CalcError &) {
+            ui_.messageBox(journalNotErasedText(name), MessageKind{Buttons::Ok, Icon::Exclamation});
+            return;
+        }
+        ui_.messageBox(journalErasedText(person));
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace larkwell

@@ -1,0 +1,317 @@
+#include "journal/Form6.h"
+
+#include "foundation/Fonts.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/ProgramWindows.h"
+#include "foundation/QtText.h"
+#include "foundation/Twips.h"
+#include "foundation/WaitCursor.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <exception>
+
+namespace larkwell::ui {
+
+namespace {
+
+constexpr int linkTop = 315;
+constexpr int frameLeft = 225;
+constexpr int frameWidth = 8175;
+
+// Runs an event handler's work; nothing it throws may reach the event loop. The model reports
+// its own failures, so what arrives here has nothing left to say.
+template <typename Work> void guarded(Work &&work) noexcept {
+    try {
+        work();
+    } catch (const std::exception &) {
+    }
+}
+
+// The text boxes hold LF line ends; the journal's texts hold CR LF.
+std::string fromTextBox(const QString &text) {
+    std::string lf = fromQt(text);
+    std::string crlf;
+    crlf.reserve(lf.size() + lf.size() / 16);
+    for (const char c : lf) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+} // namespace
+
+Form6::Form6(const AppState &state, UiServices &ui, const Clock &clock, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      model_(state, clock, ui) {
+    setObjectName(QStringLiteral("Form6"));
+    setFixedSize(twipsSize(8625, 4215));
+    move(twipsPoint(555, 795));
+    setFont(labelFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+
+    markProgramWindow(this);
+    new TransientWindowRule(this);
+
+    buildControls();
+    guarded([&] { model_.load(); });
+    setWindowTitle(toQt(model_.caption()));
+    showModel();
+}
+
+Form6::~Form6() = default;
+
+void Form6::buildControls() {
+    const auto link = [](QWidget *parent, const char *name, const char *text, int left, int top,
+                         bool bold = false) {
+        auto *l = new LinkLabel(QString::fromLatin1(text), parent, QColor(0, 0, 192), bold);
+        l->setObjectName(QLatin1String(name));
+        l->move(twipsPoint(left, top));
+        l->adjustSize();
+        return l;
+    };
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setFont(labelFont(true));
+    Label2->move(twipsPoint(225, 60));
+
+    Label6 = link(this, "Label6", "New Journal Entry", 225, linkTop);
+    Label5 = link(this, "Label5", "View Journal", 1755, linkTop);
+    Label9 = link(this, "Label9", "Edit / Delete Entry", 2925, linkTop);
+    Label4 = link(this, "Label4", "Delete Journal", 4365, linkTop);
+    Label3 = link(this, "Label3", "Return", 5625, linkTop);
+
+    Frame1 = new QGroupBox(QStringLiteral("New Journal Entry"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(frameLeft, 810, frameWidth, 3255));
+    Text2 = new QPlainTextEdit(Frame1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twipsRect(120, 300, 7935, 2100));
+    Text2->setFont(namedFont(QStringLiteral("Arial"), 9.75));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leaves the box for the links below, as in any dialog.
+    Text2->setTabChangesFocus(true);
+    // The entry is stored in a Windows-1252 file.
+    refuseNonCp1252(Text2->document());
+    Label11 = link(Frame1, "Label11", "Click here to insert ", 120, 2520);
+    Label10 = link(Frame1, "Label10", "", 120, 2520);
+    Label8 = link(Frame1, "Label8", "Add to Journal", 120, 2850, true);
+    Label1 = link(Frame1, "Label1", "Clear", 1560, 2850);
+    Label7 = link(Frame1, "Label7", "Cancel", 2280, 2850);
+
+    Frame2 = new QGroupBox(QStringLiteral("Click the date to view entry"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twipsRect(frameLeft, 585, frameWidth, 3480));
+    List1 = new QListWidget(Frame2);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipsRect(120, 300, 2175, 3030));
+    List1->setFont(labelFont());
+    List1->setUniformItemSizes(true);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Text1 = new QPlainTextEdit(Frame2);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(2415, 300, 5640, 3030));
+    Text1->setFont(namedFont(QStringLiteral("Arial"), 9.75));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The entry is only read here: keys and the focus belong to the list of dates.
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Text1->installEventFilter(this);
+
+    connect(Label6, &LinkLabel::clicked, this, &Form6::onNewEntry);
+    connect(Label5, &LinkLabel::clicked, this, &Form6::onViewJournal);
+    connect(Label9, &LinkLabel::clicked, this, &Form6::onEditEntries);
+    connect(Label4, &LinkLabel::clicked, this, &Form6::onDeleteJournal);
+    connect(Label3, &LinkLabel::clicked, this, &QWidget::close);
+    connect(Label11, &LinkLabel::clicked, this, &Form6::onInsertQuitSentence);
+    connect(Label10, &LinkLabel::clicked, this, &Form6::onInsertQuitSentence);
+    connect(Label8, &LinkLabel::clicked, this, &Form6::onAddToJournal);
+    connect(Label1, &LinkLabel::clicked, this, &Form6::onClear);
+    connect(Label7, &LinkLabel::clicked, this, &Form6::onCancel);
+    connect(Text2, &QPlainTextEdit::textChanged, this, &Form6::onDraftEdited);
+    connect(List1, &QListWidget::currentRowChanged, this, &Form6::onDateChosen);
+    // A click on the date already selected reads the entry again (the file may have been
+    // changed in the editor meanwhile).
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (List1->row(item) == model_.selectedDate())
+            onDateChosen(List1->row(item));
+    });
+
+    QWidget *order[] = {Label6,  Label5,  Label9, Label4, Label3, Text2,
+                        Label11, Label10, Label8, Label1, Label7, List1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Form6::showModel() {
+    showing_ = true;
+    guarded([&] {
+        Label2->setText(toQt(model_.entryStamp()));
+        Label2->adjustSize();
+
+        const JournalView view = model_.view();
+        Frame1->setVisible(view == JournalView::Writing);
+        Frame2->setVisible(view == JournalView::Reading);
+
+        Label10->setText(toQt(model_.quitSentence()));
+        Label10->adjustSize();
+        Label10->move(Label11->geometry().right() + 1, Label11->y());
+        Label11->setVisible(model_.quitSentenceShown());
+        Label10->setVisible(model_.quitSentenceShown());
+
+        if (fromTextBox(Text2->toPlainText()) != model_.draft()) {
+            Text2->setPlainText(messageText(model_.draft()));
+            Text2->moveCursor(QTextCursor::End);
+        }
+
+        if (shownDates_ != model_.dates()) {
+            shownDates_ = model_.dates();
+            List1->clear();
+            QStringList items;
+            items.reserve(static_cast<qsizetype>(shownDates_.size()));
+            for (const std::string &date : shownDates_)
+                items.append(toQt(date));
+            List1->addItems(items);
+        }
+        if (List1->currentRow() != model_.selectedDate()) {
+            List1->setCurrentRow(model_.selectedDate());
+        }
+        if (model_.selectedDate() >= 0)
+            List1->scrollToItem(List1->item(model_.selectedDate()));
+        const QString entry = messageText(model_.shownEntry());
+        if (Text1->toPlainText() != entry)
+            Text1->setPlainText(entry);
+    });
+    showing_ = false;
+}
+
+void Form6::onNewEntry() {
+    guarded([&] {
+        model_.newEntry();
+        showModel();
+        Text2->setFocus();
+    });
+}
+
+void Form6::onViewJournal() {
+    guarded([&] {
+        {
+            // A journal edited elsewhere may be long.
+            WaitCursor wait;
+            model_.viewJournal();
+        }
+        showModel();
+        List1->setFocus();
+    });
+}
+
+void Form6::onEditEntries() {
+    guarded([&] { model_.editEntries(); });
+}
+
+void Form6::onDeleteJournal() {
+    guarded([&] {
+        model_.deleteJournal();
+        showModel();
+    });
+}
+
+void Form6::onInsertQuitSentence() {
+    guarded([&] {
+        model_.insertQuitSentence();
+        // Typed in at the end rather than set as a new text, so Undo can take it back.
+        showing_ = true;
+        QTextCursor cursor(Text2->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(toQt(model_.quitSentence()) + QLatin1Char('\n'));
+        showing_ = false;
+        Text2->setTextCursor(cursor);
+        showModel();
+        Text2->setFocus();
+    });
+}
+
+void Form6::onAddToJournal() {
+    guarded([&] {
+        const bool added = model_.addToJournal();
+        showModel();
+        if (!added && Frame1->isVisible())
+            Text2->setFocus();
+    });
+}
+
+void Form6::onClear() {
+    guarded([&] {
+        model_.clearDraft();
+        showModel();
+        Text2->setFocus();
+    });
+}
+
+void Form6::onCancel() {
+    guarded([&] {
+        model_.cancelEntry();
+        showModel();
+    });
+}
+
+void Form6::onDraftEdited() {
+    if (showing_)
+        return;
+    guarded([&] { model_.setDraft(fromTextBox(Text2->toPlainText())); });
+}
+
+void Form6::onDateChosen(int row) {
+    if (showing_)
+        return;
+    guarded([&] {
+        model_.selectDate(row);
+        showModel();
+    });
+}
+
+bool Form6::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Text1) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        case QEvent::FocusIn:
+            List1->setFocus();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form6::keyPressEvent(QKeyEvent *event) {
+    // Esc is Return, unless it would throw away an entry being written.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (!(Frame1->isVisible() && !model_.draft().empty()))
+            close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace larkwell::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/UiServices.h"
+#include "state/AppState.h"
+
+#include <functional>
+
+namespace larkwell::ui {
+
+// The main window's "Time / Life Saved" link: the selected person's estimate explained, with the
+// offer to change the minutes per cigarette; Yes runs `openMilestones`, where that setting lives.
+void showTimeLifeSavedDialog(const AppState &state, UiServices &ui,
+                             const std::function<void()> &openMilestones);
+
+} // namespace larkwell::ui

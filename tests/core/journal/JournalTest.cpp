@@ -1,0 +1,355 @@
+#include "journal/Journal.h"
+#include "journal/JournalModel.h"
+
+#include "People.h"
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "foundation/CalcError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace larkwell {
+namespace {
+
+using testing::crlfLines;
+using testing::person;
+using testing::ScriptedUiServices;
+using testing::TempWorkDir;
+using Strings = std::vector<std::string>;
+
+// The file format on its own: what listing and showing read from bytes written elsewhere.
+TEST(JournalFile, ListsEveryFieldThatBeginsWithTheDatePrefix) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        Strings dates;
+    };
+    const Case cases[] = {
+        {"two entries",
+         crlfLines(
+             {"Date: 01/02/2026 10:00:00", "one", "", "Date: 01/03/2026 11:00:00", "two", ""}),
+         {"01/02/2026 10:00:00", "01/03/2026 11:00:00"}},
+        {"a line of entry text", crlfLines({"Date: 1", "Date: my own", ""}), {"1", "my own"}},
+        {"after a comma, blanks skipped",
+         crlfLines({"Date: 1", "went out,   Date: later", ""}),
+         {"1", "later"}},
+        {"a comma cuts a date line", crlfLines({"Date: 1, 2"}), {"1"}},
+        {"not at a field start", crlfLines({"Date: 1", "the Date: 2", "date: 3"}), {"1"}},
+        {"quoted", crlfLines({"\"Date: a,b\"", "x"}), {"a,b"}},
+        // One stray quote ends with its line, so the dates after it still list.
+        {"a quote that never closes", crlfLines({"\"it was, Date: hidden", "Date: 2", ""}), {"2"}},
+        {"no line ends at all", "Date: 1\rtext\nDate: 2", {"1", "2"}},
+        {"binary bytes",
+         std::string("\0\xFF\x81,Date: \x01\x02\r\n", 15),
+         {std::string("\x01\x02")}},
+        {"Linux line ends", "Date: 1\ntext\n\nDate: 2\n", {"1", "2"}},
+        {"empty", "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkDir dir;
+        dir.write("bvj0.txt", c.bytes);
+        EXPECT_EQ(listJournalDates("bvj0.txt"), c.dates);
+    }
+}
+
+TEST(JournalFile, ShowsTheLinesAfterTheFirstMatchingDateUpToTheNextDateLine) {
+    TempWorkDir dir;
+    dir.write("bvj0.txt", crlfLines({"Date: 1", "first", "", "Date: 2", "second", "Date: inside",
+                                     "rest", "", "Date: 1", "again", "", "XXXXXXodd", "tail"}) +
+                              "no end");
+    struct Case {
+        const char *date;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"1", crlfLines({"first", ""})}, // the first of two equal dates
+        {"2", crlfLines({"second"})},    // cut at a "Date: " line of the entry's own text
+        {"inside", crlfLines({"rest", ""})},
+        {"odd", crlfLines({"tail", "no end"})}, // any six characters before the date match
+        {"missing", ""},
+        {"", ""}, // a line of six characters is too short to match
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(journalEntryText("bvj0.txt", c.date), c.text);
+    }
+}
+
+TEST(JournalFile, LongLinesAndAMissingFile) {
+    TempWorkDir dir;
+    const std::string longText(300000, 'x');
+    dir.write("bvj1.txt", "Date: " + longText + "," + longText);
+    EXPECT_EQ(listJournalDates("bvj1.txt"), Strings{longText});
+    EXPECT_EQ(journalEntryText("bvj1.txt", longText + "," + longText), "");
+    EXPECT_THROW((void)listJournalDates("bvj2.txt"), CalcError);
+    EXPECT_THROW((void)journalEntryText("bvj2.txt", "1"), CalcError);
+}
+
+TEST(JournalFile, AppendKeepsTheBytesBeforeItAndStartsOnALineOfItsOwn) {
+    struct Case {
+        const char *what;
+        std::string before;
+        std::string after;
+    };
+    const std::string entry = crlfLines({"Date: 2", "new", ""});
+    const Case cases[] = {
+        {"missing", "", entry},
+        {"ends with CR LF", crlfLines({"Date: 1", "old", ""}),
+         crlfLines({"Date: 1", "old", ""}) + entry},
+        {"Linux line ends stay", "Date: 1\nold\n\n", "Date: 1\nold\n\n" + entry},
+        {"no line end at the end", "edited elsewhere", "edited elsewhere\r\n" + entry},
+        {"binary", std::string("\0\xFF\r", 3), std::string("\0\xFF\r", 3) + entry},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkDir dir;
+        if (!c.before.empty())
+            dir.write("bvj0.txt", c.before);
+        appendJournalEntry("bvj0.txt", "Date: 2", "new");
+        EXPECT_EQ(dir.read("bvj0.txt"), c.after);
+        EXPECT_EQ(dir.entries(), Strings{"bvj0.txt"});
+    }
+}
+
+TEST(JournalFile, EnsureCreatesOnlyAMissingFile) {
+    TempWorkDir dir;
+    ensureJournalFile("bvj3.txt");
+    EXPECT_EQ(dir.read("bvj3.txt"), "");
+    dir.write("bvj4.txt", "kept");
+    ensureJournalFile("bvj4.txt");
+    EXPECT_EQ(dir.read("bvj4.txt"), "kept");
+    dir.blockFile("bvj5.txt");
+    EXPECT_THROW(ensureJournalFile("bvj5.txt"), CalcError);
+    EXPECT_EQ(journalFileName(0), "bvj0.txt");
+    EXPECT_EQ(journalFileName(9), "bvj9.txt");
+    EXPECT_THROW((void)journalFileName(10), CalcError);
+}
+
+// The journal window's working state and actions, with the person in row 2 selected and the
+// window opened on 12/20/2026 at 07:45:12.
+class JournalModelTest : public ::testing::Test {
+  protected:
+    JournalModelTest() {
+        state.table[2] =
+            person("Ann Fitzgerald-Maximilian", "12/19/2026", "07:45:12", "20", "2.15");
+        state.table[2].timeNotSmokedText = "1 Day";
+        selectRow(state, 2);
+        model.load();
+    }
+
+    // Writes an entry as the user would and adds it.
+    bool add(const std::string &text) {
+        model.newEntry();
+        model.setDraft(text);
+        return model.addToJournal();
+    }
+
+    TempWorkDir dir;
+    ScriptedUiServices ui;
+    FixedClock clock{makeDateTime({2026, 12, 20}, {7, 45, 12})};
+    AppState state;
+    JournalModel model{state, clock, ui};
+};
+
+TEST_F(JournalModelTest, LoadsWithCaptionAndStampAndNothingShown) {
+    EXPECT_EQ(model.caption(), "Ann Fitzgerald-Maxim's Journal"); // the selected, cut name
+    EXPECT_EQ(model.entryStamp(), "Date: 12/20/2026 07:45:12");
+    EXPECT_EQ(model.view(), JournalView::Nothing);
+    EXPECT_FALSE(model.quitSentenceShown());
+    EXPECT_EQ(model.fileName(), "bvj2.txt");
+}
+
+TEST_F(JournalModelTest, AOneLineEntryGivesThreeLinesStampedWhenTheEntryWasStarted) {
+    model.newEntry();
+    EXPECT_EQ(model.view(), JournalView::Writing);
+    EXPECT_TRUE(model.quitSentenceShown());
+    EXPECT_EQ(model.quitSentence(), "I quit 1 Day ago.");
+    clock.set(makeDateTime({2026, 12, 20}, {8, 0, 0}));
+    model.setDraft("Feeling fine");
+    EXPECT_TRUE(model.addToJournal());
+    EXPECT_EQ(dir.read("bvj2.txt"), crlfLines({"Date: 12/20/2026 07:45:12", "Feeling fine", ""}));
+    EXPECT_EQ(model.draft(), "");
+    EXPECT_EQ(model.view(), JournalView::Nothing);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Journal has been updated");
+    EXPECT_EQ(ui.messages[0].title, Title{"Journal Update"});
+
+    // The next entry takes the moment "New Journal Entry" was clicked again.
+    EXPECT_TRUE(add("Still fine"));
+    EXPECT_EQ(dir.read("bvj2.txt"), crlfLines({"Date: 12/20/2026 07:45:12", "Feeling fine", "",
+                                               "Date: 12/20/2026 08:00:00", "Still fine", ""}));
+}
+
+TEST_F(JournalModelTest, TheQuitSentenceInsertedTwiceGivesTwoLinesAndAnEmptyLineBeforeTheNext) {
+    model.newEntry();
+    model.insertQuitSentence();
+    model.insertQuitSentence();
+    EXPECT_EQ(model.draft(), crlfLines({"I quit 1 Day ago.", "I quit 1 Day ago."}));
+    // Text already typed stays when "New Journal Entry" is clicked again.
+    model.newEntry();
+    EXPECT_TRUE(model.addToJournal());
+    EXPECT_EQ(dir.read("bvj2.txt"), crlfLines({"Date: 12/20/2026 07:45:12", "I quit 1 Day ago.",
+                                               "I quit 1 Day ago.", "", ""}));
+}
+
+TEST_F(JournalModelTest, BlanksAreRefusedAndLineBreaksAreWritten) {
+    for (const char *blank : {"", "   "}) {
+        ui.messages.clear();
+        EXPECT_FALSE(add(blank));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "There is nothing to add!");
+        EXPECT_EQ(ui.messages[0].title, Title{"Larkwell"});
+        EXPECT_EQ(model.view(), JournalView::Writing);
+        EXPECT_EQ(model.draft(), blank);
+        EXPECT_FALSE(dir.exists("bvj2.txt"));
+    }
+    EXPECT_TRUE(add("\r\n\r\n"));
+    EXPECT_EQ(dir.read("bvj2.txt"), crlfLines({"Date: 12/20/2026 07:45:12", "", "", "", ""}));
+}
+
+TEST_F(JournalModelTest, AFailedAppendSaysSoAndKeepsTheEntry) {
+    dir.write("bvj2.txt", crlfLines({"Date: 1", "old", ""}));
+    model.newEntry();
+    model.setDraft("typed with care");
+    dir.blockFile("bvj2.txt");
+    EXPECT_FALSE(model.addToJournal());
+    EXPECT_EQ(model.draft(), "typed with care");
+    EXPECT_EQ(model.view(), JournalView::Writing);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, journalNotSavedText("bvj2.txt"));
+    EXPECT_NE(ui.messages[0].text.find("could not be saved"), std::string::npos);
+}
+
+TEST_F(JournalModelTest, ViewListsTheDatesAndShowsTheNewestEntry) {
+    add("first");
+    clock.set(makeDateTime({2026, 12, 21}, {9, 0, 0}));
+    add(std::string("second\r\nDate: inside the text\r\nmore"));
+    ui.messages.clear();
+
+    EXPECT_TRUE(model.viewJournal());
+    EXPECT_EQ(model.view(), JournalView::Reading);
+    EXPECT_EQ(model.dates(),
+              (Strings{"12/20/2026 07:45:12", "12/21/2026 09:00:00", "inside the text"}));
+    EXPECT_EQ(model.selectedDate(), 2);
+    EXPECT_EQ(model.shownEntry(), crlfLines({"more", ""}));
+    model.selectDate(1);
+    EXPECT_EQ(model.shownEntry(), crlfLines({"second"})); // cut at the line inside the text
+    model.selectDate(0);
+    EXPECT_EQ(model.shownEntry(), crlfLines({"first", ""}));
+    model.selectDate(-1);
+    EXPECT_EQ(model.selectedDate(), -1);
+    EXPECT_EQ(model.shownEntry(), "");
+    EXPECT_TRUE(ui.messages.empty());
+
+    // "New Journal Entry" switches to the other frame.
+    model.newEntry();
+    EXPECT_EQ(model.view(), JournalView::Writing);
+    model.cancelEntry();
+    EXPECT_EQ(model.view(), JournalView::Nothing);
+}
+
+TEST_F(JournalModelTest, DeleteEmptiesTheFileAndViewThenShowsAnEmptyList) {
+    add("first");
+    ui.messages.clear();
+    ui.answers = {Answer::No};
+    model.viewJournal();
+    model.deleteJournal();
+    EXPECT_EQ(model.view(), JournalView::Nothing);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Are you sure you want to delete the journal for Ann Fitzgerald-Maxim?");
+    EXPECT_EQ(ui.messages[0].kind, (MessageKind{Buttons::YesNo, Icon::None, true}));
+    EXPECT_EQ(ui.messages[0].title, Title{"Deleting Journal!"});
+    EXPECT_NE(dir.read("bvj2.txt"), "");
+
+    model.deleteJournal(); // answered Yes
+    EXPECT_EQ(dir.read("bvj2.txt"), "");
+    EXPECT_EQ(ui.messages.back().text,
+              "The contents of Ann Fitzgerald-Maxim's Journal has been erased.");
+    EXPECT_EQ(ui.messages.back().title, Title{});
+
+    ui.messages.clear();
+    EXPECT_TRUE(model.viewJournal());
+    EXPECT_TRUE(model.dates().empty());
+    EXPECT_EQ(model.selectedDate(), -1);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(JournalModelTest, JournalsThatCannotBeReadOrEmptiedAreReported) {
+    // Removed while the window is open.
+    EXPECT_FALSE(model.viewJournal());
+    EXPECT_EQ(model.view(), JournalView::Reading);
+    EXPECT_EQ(ui.messageTexts(),
+              Strings{"There was a problem trying to open the diary using WordPad or Write. "
+                      "Please make sure this program exists on your computer and that the "
+                      "journal, bvj2.txt also exists."});
+    EXPECT_EQ(ui.messages[0].title, Title{});
+
+    ui.messages.clear();
+    dir.blockFile("bvj2.txt");
+    model.deleteJournal();
+    EXPECT_EQ(ui.messageTexts(), (Strings{deleteJournalQuestionText("Ann Fitzgerald-Maxim"),
+                                          journalNotErasedText("bvj2.txt")}));
+}
+
+TEST_F(JournalModelTest, EditEntriesHandsTheFileToTheDesktopOrSaysWhatToDo) {
+    ui.answers = {Answer::No};
+    model.editEntries();
+    EXPECT_TRUE(ui.openedFiles.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, editEntriesQuestionText);
+    EXPECT_EQ(ui.messages[0].kind, (MessageKind{Buttons::YesNo, Icon::None, true}));
+    EXPECT_EQ(ui.messages[0].title, Title{"Modifying Journal Entries"});
+
+    model.editEntries();
+    EXPECT_EQ(ui.openedFiles, Strings{"bvj2.txt"});
+    EXPECT_TRUE(ui.startedPrograms.empty()); // never a program called "write"
+
+    ui.openFileWorks = false;
+    ui.messages.clear();
+    model.editEntries();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text,
+              "There was an error while trying to find the programs WordPad or Write.\r\rTo "
+              "modify the Journal, use a word processor to edit the file BVJ2.TXT");
+    EXPECT_EQ(ui.messages[1].kind, MessageKind{});
+}
+
+TEST(JournalLinkTest, CreatesTheFileOrRefusesARowWithoutAName) {
+    TempWorkDir dir;
+    ScriptedUiServices ui;
+    AppState state;
+    state.table[0] = person("Ann", "12/19/2026", "07:45:12", "20", "2.15");
+    state.table[1] = person("", "12/19/2026", "07:45:12", "20", "2.15");
+    state.table[1].name = "";
+
+    state.selectedRow = -1; // nothing selected: row 0 becomes the selected row
+    EXPECT_EQ(openJournalLink(state, ui), JournalLink::Open);
+    EXPECT_EQ(state.selectedRow, 0);
+    EXPECT_EQ(state.selectedPerson.name, "Ann");
+    EXPECT_EQ(dir.read("bvj0.txt"), "");
+    dir.write("bvj0.txt", "kept");
+    EXPECT_EQ(openJournalLink(state, ui), JournalLink::Open);
+    EXPECT_EQ(dir.read("bvj0.txt"), "kept");
+    EXPECT_TRUE(ui.messages.empty());
+
+    selectRow(state, 1);
+    EXPECT_EQ(openJournalLink(state, ui), JournalLink::NoName);
+    EXPECT_EQ(ui.messageTexts(), Strings{"Please select a person above for the journal entry."});
+    EXPECT_EQ(ui.messages[0].kind, MessageKind{});
+    EXPECT_EQ(ui.messages[0].title, Title{});
+    EXPECT_FALSE(dir.exists("bvj1.txt"));
+
+    state.table[2].name = "Bo";
+    selectRow(state, 2);
+    dir.blockFile("bvj2.txt");
+    EXPECT_EQ(openJournalLink(state, ui), JournalLink::Failed);
+    EXPECT_EQ(ui.messages.size(), 1u); // silently
+}
+
+} // namespace
+} // namespace larkwell

@@ -1,0 +1,261 @@
+#include "journal/Form6.h"
+
+#include "People.h"
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/ProgramWindows.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace larkwell;
+using larkwell::testing::crlfLines;
+using larkwell::testing::person;
+using larkwell::testing::ScriptedUiServices;
+using larkwell::testing::TempWorkDir;
+using larkwell::ui::Form6;
+using Strings = std::vector<std::string>;
+
+class Form6Test : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<ScriptedUiServices> services;
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<Form6> form;
+
+    // Opens the window for the selected row and waits until it is active.
+    void open() {
+        form = std::make_unique<Form6>(*state, *services, *clock);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T = QLabel> T *control(const char *name) {
+        T *widget = form->findChild<T *>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    // A click on a link as the user makes it: press and release over it.
+    void click(const char *link) {
+        auto *label = control<ui::LinkLabel>(link);
+        QVERIFY2(label->isVisible(), link);
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+
+    // Types into the entry box key by key, characters beyond ASCII included.
+    void type(const QString &text) {
+        auto *box = control<QPlainTextEdit>("Text2");
+        for (const QChar ch : text) {
+            if (ch == QLatin1Char('\n'))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+        }
+    }
+
+    bool frameShown(const char *frame) { return control<QGroupBox>(frame)->isVisible(); }
+    QString entryBox() { return control<QPlainTextEdit>("Text2")->toPlainText(); }
+    QString shownEntry() { return control<QPlainTextEdit>("Text1")->toPlainText(); }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<TempWorkDir>();
+        services = std::make_unique<ScriptedUiServices>();
+        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
+        state = std::make_unique<AppState>();
+        state->table[0] = person("Ann", "12/19/2026", "07:45:12", "20", "2.15");
+        state->table[0].timeNotSmokedText = "1 Day";
+        selectRow(*state, 0);
+        dir->write("bvj0.txt", "");
+    }
+
+    void cleanup() {
+        form.reset();
+        state.reset();
+        clock.reset();
+        services.reset();
+        dir.reset();
+    }
+
+    void opensWithCaptionAndStampAndNothingShown() {
+        open();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Ann's Journal"));
+        QCOMPARE(form->size(), QSize(575, 281));
+        QVERIFY(form->windowFlags().testFlag(Qt::Dialog));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(ui::isProgramWindow(form.get()));
+        QCOMPARE(control("Label2")->text(), QStringLiteral("Date: 12/20/2026 07:45:12"));
+        QVERIFY(!frameShown("Frame1"));
+        QVERIFY(!frameShown("Frame2"));
+        const char *links[] = {"Label6", "Label5", "Label9", "Label4", "Label3"};
+        const int lefts[] = {15, 117, 195, 291, 375};
+        for (std::size_t i = 0; i < std::size(links); ++i) {
+            QVERIFY2(control(links[i])->isVisible(), links[i]);
+            QCOMPARE(control(links[i])->pos(), QPoint(lefts[i], 21));
+        }
+        QCOMPARE(control("Label9")->text(), QStringLiteral("Edit / Delete Entry"));
+        QVERIFY(services->messages.empty());
+    }
+
+    void newEntryWritesAnEntryWithTheQuitSentence() {
+        open();
+        click("Label6");
+        QVERIFY(frameShown("Frame1"));
+        QVERIFY(!frameShown("Frame2"));
+        QCOMPARE(control<QGroupBox>("Frame1")->pos(), QPoint(15, 54));
+        QCOMPARE(control("Label10")->text(), QStringLiteral("I quit 1 Day ago."));
+        QVERIFY(control("Label11")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
+
+        type(QStringLiteral("Caf\u00e9 day\n"));
+        click("Label10");
+        click("Label11");
+        QCOMPARE(entryBox(),
+                 QStringLiteral("Caf\u00e9 day\nI quit 1 Day ago.\nI quit 1 Day ago.\n"));
+        // Characters the journal file cannot hold are refused as they are typed.
+        type(QStringLiteral("\u4e2d"));
+        QCOMPARE(entryBox(),
+                 QStringLiteral("Caf\u00e9 day\nI quit 1 Day ago.\nI quit 1 Day ago.\n"));
+
+        click("Label8");
+        QCOMPARE(dir->read("bvj0.txt"),
+                 crlfLines({"Date: 12/20/2026 07:45:12", "Caf\xE9 day", "I quit 1 Day ago.",
+                            "I quit 1 Day ago.", "", ""}));
+        QVERIFY(!frameShown("Frame1"));
+        QCOMPARE(entryBox(), QString());
+        QCOMPARE(services->messageTexts(), Strings{"Journal has been updated"});
+    }
+
+    void blankEntriesAreRefusedAndClearAndCancelEmptyTheBox() {
+        open();
+        click("Label6");
+        type(QStringLiteral("   "));
+        click("Label8");
+        QCOMPARE(services->messageTexts(), Strings{"There is nothing to add!"});
+        QVERIFY(frameShown("Frame1"));
+        QCOMPARE(dir->read("bvj0.txt"), "");
+
+        click("Label1");
+        QCOMPARE(entryBox(), QString());
+        QVERIFY(frameShown("Frame1"));
+        type(QStringLiteral("draft"));
+        click("Label7");
+        QVERIFY(!frameShown("Frame1"));
+        click("Label6");
+        QCOMPARE(entryBox(), QString());
+    }
+
+    void aFailedAppendKeepsTheTypedText() {
+        open();
+        click("Label6");
+        type(QStringLiteral("worth keeping"));
+        dir->blockFile("bvj0.txt");
+        click("Label8");
+        QCOMPARE(services->messageTexts(), Strings{journalNotSavedText("bvj0.txt")});
+        QVERIFY(frameShown("Frame1"));
+        QCOMPARE(entryBox(), QStringLiteral("worth keeping"));
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
+    }
+
+    void viewJournalListsTheDatesAndShowsTheNewestEntry() {
+        dir->write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00", "First day.", "",
+                                          "Date: 12/20/2026 07:00:00", "Better.", ""}));
+        open();
+        click("Label6"); // writing first: viewing switches frames
+        click("Label5");
+        QVERIFY(frameShown("Frame2"));
+        QVERIFY(!frameShown("Frame1"));
+        QCOMPARE(control<QGroupBox>("Frame2")->pos(), QPoint(15, 39));
+        auto *list = control<QListWidget>("List1");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("12/19/2026 08:00:00"));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(shownEntry(), QStringLiteral("First day.\n\n"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
+
+        // The entry box only shows: a click leaves the focus with the list, keys do nothing.
+        auto *text = control<QPlainTextEdit>("Text1");
+        QTest::mouseClick(text->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClicks(text, QStringLiteral("x"));
+        QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
+
+        // A journal removed meanwhile is reported with its name; the frame stays.
+        std::filesystem::remove(dir->path() / "bvj0.txt");
+        click("Label5");
+        QCOMPARE(services->messageTexts(), Strings{journalProblemText("bvj0.txt")});
+        QVERIFY(frameShown("Frame2"));
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(shownEntry(), QString());
+    }
+
+    void deleteJournalAsksAndEmptiesTheFile() {
+        dir->write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00", "First day.", ""}));
+        open();
+        click("Label5");
+        services->answers = {Answer::No};
+        click("Label4");
+        QVERIFY(!frameShown("Frame1"));
+        QVERIFY(!frameShown("Frame2"));
+        QVERIFY(dir->read("bvj0.txt") != "");
+        click("Label4");
+        QCOMPARE(dir->read("bvj0.txt"), "");
+        QCOMPARE(services->messageTexts(),
+                 (Strings{"Are you sure you want to delete the journal for Ann?",
+                          "Are you sure you want to delete the journal for Ann?",
+                          "The contents of Ann's Journal has been erased."}));
+        click("Label5");
+        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        QCOMPARE(services->messages.size(), 3u); // an empty journal is no problem
+    }
+
+    void editEntriesOpensTheFileWithTheDesktopsEditor() {
+        open();
+        click("Label9");
+        QCOMPARE(services->openedFiles, Strings{"bvj0.txt"});
+        QVERIFY(services->startedPrograms.empty());
+        services->openFileWorks = false;
+        click("Label9");
+        QCOMPARE(services->messages.size(), 3u);
+        QCOMPARE(services->messages[2].text, noEditorText("bvj0.txt"));
+        QVERIFY(form->isVisible());
+    }
+
+    void returnOrAnotherProgramWindowClosesIt() {
+        open();
+        click("Label3");
+        QVERIFY(!form->isVisible());
+
+        open();
+        QWidget other;
+        ui::markProgramWindow(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(Form6Test)
+#include "Form6Test.moc"
