@@ -63,11 +63,12 @@ void refreshRow(PersonRow &row, DateTime now, int decimalMode, Totals &totals) {
         formatValueInto(row.cigarettesNotSmokedText, cigarettes, "###0.0000");
     else
         plainNumberTextInto(row.cigarettesNotSmokedText, std::floor(cigarettes));
-    // The total sums the figures as shown.
-    totals.cigarettes += val(row.cigarettesNotSmokedText);
+    // The total sums the figures as shown. A sum that overflows fails here, where the row's
+    // figures did not, also when the total is not shown ("mixed currency").
+    totals.cigarettes = checkedFinite(totals.cigarettes + val(row.cigarettesNotSmokedText));
 
     const double money = checkedFinite(cigarettes / cigarettesPerPack * val(row.costPerPack));
-    totals.money += money;
+    totals.money = checkedFinite(totals.money + money);
     const std::string_view symbol =
         trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;
     // The symbol goes in front of the formatted amount; both land in the row's own buffer.
