@@ -3,7 +3,7 @@
 #include "data/PersonFiles.h"
 #include "foundation/DateServices.h"
 #include "stats/ElapsedText.h"
-#include "stats/Statistics.h"
+#include "stats/QuitFigures.h"
 
 #include <cstdint>
 
@@ -22,11 +22,8 @@ void buildTimeLifeSavedText(AppState &state, const Clock &clock) {
         state.timeLifeSavedText.clear();
         return;
     }
-    const double secondsPerCigarette = checkedDivide(86400.0, val(row.cigarettesPerDay));
-    const double cigarettesNotSmoked =
-        checkedDivide(static_cast<double>(secondsSinceQuit), secondsPerCigarette);
-    const double lifeRegained =
-        checkedFinite(cigarettesNotSmoked * val(row.minutesPerCigarette) * 60);
+    const double cigarettes = cigarettesNotSmoked(secondsSinceQuit, row.cigarettesPerDay);
+    const double lifeRegained = checkedFinite(cigarettes * val(row.minutesPerCigarette) * 60);
     const DateTime start = offsetBySeconds(now, -lifeRegained);
     const CalendarSpan span = calendarSpan(start, now);
     shortSpanTextInto(state.timeLifeSavedText, span);
