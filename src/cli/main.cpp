@@ -17,6 +17,8 @@ int main(int argc, char **argv) {
     using namespace larkwell::cli;
     // Dates are written in the system's short date and long time, as the windows write them.
     std::setlocale(LC_ALL, "");
+    // Numbers are read and written with "." whatever the locale says.
+    std::setlocale(LC_NUMERIC, "C");
     try {
         const CliOptions options = parseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {

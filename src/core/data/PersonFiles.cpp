@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace larkwell {
@@ -25,11 +26,25 @@ std::size_t slot(int row) {
     return static_cast<std::size_t>(row);
 }
 
-void writeColumn(const char *fileName, const PersonTable &table, Column column) {
-    TextFile file = TextFile::openOutput(fileName);
+void writeColumnLines(TextFile &file, const PersonTable &table, Column column) {
     for (const PersonRow &row : table.rows)
         file.writeLine(row.*column);
+}
+
+void writeColumn(const char *fileName, const PersonTable &table, Column column) {
+    TextFile file = TextFile::openOutput(fileName);
+    writeColumnLines(file, table, column);
     file.commit();
+}
+
+void writePeopleLines(TextFile &file, const PersonTable &table) {
+    for (const PersonRow &row : table.rows) {
+        file.writeLine(row.quitDate);
+        file.writeLine(row.quitTime);
+        file.writeLine(row.cigarettesPerDay);
+        file.writeLine(row.costPerPack);
+        file.writeLine(row.name);
+    }
 }
 
 // One side file: one line per row. A missing, short or unreadable file gives every row the
@@ -48,7 +63,8 @@ void loadSideColumn(PersonTable &table, const char *fileName, Column column,
         for (PersonRow &row : table.rows)
             row.*column = defaultText;
         try {
-            TextFile file = TextFile::openOutput(fileName);
+            // A file that could not be read is replaced by one that can, whatever it was.
+            TextFile file = TextFile::openRepair(fileName);
             for (int row = 0; row < personCount; ++row)
                 file.writeLine(defaultLine);
             file.commit();
@@ -93,13 +109,7 @@ void loadPersonTable(PersonTable &table) {
 
 void writePeopleFile(const PersonTable &table) {
     TextFile file = TextFile::openOutput(peopleFileName);
-    for (const PersonRow &row : table.rows) {
-        file.writeLine(row.quitDate);
-        file.writeLine(row.quitTime);
-        file.writeLine(row.cigarettesPerDay);
-        file.writeLine(row.costPerPack);
-        file.writeLine(row.name);
-    }
+    writePeopleLines(file, table);
     file.commit();
 }
 
@@ -126,13 +136,35 @@ void writeColorFile(int colorNumber) {
 }
 
 void writePeopleAndCurrencyFiles(const PersonTable &table) {
-    const FileBackup previousPeople(peopleFileName);
-    writePeopleFile(table);
+    using Kind = PeopleSaveError::Kind;
+    // Without the old people file a failed currency write could not be undone.
+    std::optional<FileBackup> previousPeople;
     try {
-        writeCurrencyFile(table);
-    } catch (const CalcError &) {
-        previousPeople.restore();
-        throw;
+        previousPeople.emplace(peopleFileName);
+    } catch (const CalcError &error) {
+        throw PeopleSaveError(Kind::PeopleFileUnreadable, error.what());
+    }
+
+    // Everything that needs disk space happens before the first rename: both new files and the
+    // copy of the old people file that puts it back. After that only renames are left.
+    std::optional<TextFile> currency;
+    try {
+        TextFile people = TextFile::openOutput(peopleFileName);
+        writePeopleLines(people, table);
+        people.stage();
+        currency.emplace(TextFile::openOutput(currencyFileName));
+        writeColumnLines(*currency, table, &PersonRow::currencySymbol);
+        currency->stage();
+        previousPeople->prepareRestore();
+        people.commit();
+    } catch (const CalcError &error) {
+        throw PeopleSaveError(Kind::NothingSaved, error.what());
+    }
+    try {
+        currency->commit();
+    } catch (const CalcError &error) {
+        const bool restored = previousPeople->restore();
+        throw PeopleSaveError(restored ? Kind::NothingSaved : Kind::CurrencyNotSaved, error.what());
     }
 }
 

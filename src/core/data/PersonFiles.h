@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/PersonTable.h"
+#include "foundation/CalcError.h"
+
+#include <string>
 
 namespace larkwell {
 
@@ -26,13 +29,29 @@ void writePeopleFile(const PersonTable &table);   // 50 lines, five per row
 void writeCurrencyFile(const PersonTable &table); // ten lines
 void writeStartFile(const PersonTable &table);    // ten lines
 void writeMinutesFile(const PersonTable &table);  // ten lines, each text as held
-void writeColorFile(int colorNumber);
+void writeColorFile(int colorNumber);             // one line, " 8 "
 
-// The people file and then the currency file, as the pair that accepting the entry window
-// writes. When the currency file cannot be written the people file is put back as it was (or
-// removed again when there was none), so the two files never disagree; the failure is then
-// thrown on. Fails before writing anything when the old people file cannot be read.
-void writePeopleAndCurrencyFiles(const PersonTable &table); // one line, " 8 "
+// The people file and the currency file, as the pair that accepting the entry window writes.
+// Both are written and synced before either replaces its old file, so a full disk fails before
+// anything changes. When the currency file cannot be put in place after the people file was,
+// the people file is put back as it was (or removed again when there was none), so that the two
+// files agree. Throws PeopleSaveError, which tells what the files hold afterwards.
+void writePeopleAndCurrencyFiles(const PersonTable &table);
+
+// A failed write of the people and currency files, with what it left on disk.
+class PeopleSaveError : public CalcError {
+  public:
+    enum class Kind {
+        PeopleFileUnreadable, // the old people file cannot be read, so nothing was written
+        NothingSaved,         // both files are as they were
+        CurrencyNotSaved,     // the people file holds the new people, the currency file the old
+    };
+    PeopleSaveError(Kind kind, const std::string &what) : CalcError(what), kind_(kind) {}
+    [[nodiscard]] Kind kind() const noexcept { return kind_; }
+
+  private:
+    Kind kind_;
+};
 
 // The stored background colour number: val() of the first line of bvcolor.dat rounded to the
 // nearest whole number (ties to even), 0 when the file is missing or unreadable (the caller maps

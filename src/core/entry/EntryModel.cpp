@@ -400,6 +400,25 @@ PersonTable EntryModel::acceptedTable(const PersonTable &base) const {
     return table;
 }
 
+std::string acceptFailureText(const std::exception &error) {
+    const auto *saveError = dynamic_cast<const PeopleSaveError *>(&error);
+    if (saveError == nullptr)
+        return saveFailedText;
+    switch (saveError->kind()) {
+    case PeopleSaveError::Kind::PeopleFileUnreadable:
+        return std::string("The quit data could not be saved, because ") + peopleFileName +
+               " cannot be read. Check that file and try again.";
+    case PeopleSaveError::Kind::CurrencyNotSaved:
+        return std::string("The people were saved, but their currencies could not be: ") +
+               currencyFileName +
+               " still holds the previous ones. Check that the data folder can be written and "
+               "accept again.";
+    case PeopleSaveError::Kind::NothingSaved:
+        break;
+    }
+    return saveFailedText;
+}
+
 bool EntryModel::accept(AppState &state) {
     if (!hasName())
         return false;

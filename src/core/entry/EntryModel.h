@@ -5,6 +5,7 @@
 #include "state/AppState.h"
 
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ inline constexpr const char *exitQuestionText =
     "program?";
 inline constexpr const char *saveFailedText =
     "The quit data could not be saved. Check that the data folder can be written and try again.";
+// The message for a failed Accept, saying what the files hold now: saveFailedText when neither
+// changed, one that names the people file when that could not be read, and one that says the
+// currencies were not saved when only the people file holds the new data.
+[[nodiscard]] std::string acceptFailureText(const std::exception &error);
 
 // Everything the entry window computes, decides and writes, without a window: the working copy
 // `EntryRows`, the field texts, the selected row and the prepared drop-down contents.

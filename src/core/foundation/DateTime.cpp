@@ -2,18 +2,12 @@
 
 #include "foundation/CalcError.h"
 
+#include <algorithm>
 #include <string>
 
 namespace larkwell {
 
 namespace {
-
-// Division rounding towards minus infinity, so that days and seconds before 1970 fall into the
-// right day, week or hour.
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) noexcept {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // The calculation shifts the year to start on March 1st, so the leap day is the last day of a
 // shifted year, and splits time into 400-year eras of exactly 146097 days. 01/01/1970 is day
@@ -71,11 +65,32 @@ DateTime fromSerialSeconds(std::int64_t seconds) {
     constexpr std::int64_t first = std::int64_t{firstCalendarDay} * secondsPerDay;
     constexpr std::int64_t last = (std::int64_t{lastCalendarDay} + 1) * secondsPerDay - 1;
     if (seconds < first || seconds > last) {
-        throw CalcError("The date lies outside the calendar (01/01/0100 to 12/31/9999).");
+        throwOutsideCalendar();
     }
     const std::int64_t day = floorDiv(seconds, secondsPerDay);
     return DateTime{static_cast<std::int32_t>(day),
                     static_cast<std::int32_t>(seconds - day * secondsPerDay)};
+}
+
+void throwOutsideCalendar() {
+    throw CalcError("The date lies outside the calendar (01/01/0100 to 12/31/9999).");
+}
+
+void requireInCalendar(DateTime t) {
+    if (!inCalendar(t)) {
+        throwOutsideCalendar();
+    }
+}
+
+std::optional<CivilDate> addMonths(const CivilDate &date, std::int64_t months) noexcept {
+    const std::int64_t total = std::int64_t{date.year} * 12 + (date.month - 1) + months;
+    const std::int64_t year = floorDiv(total, 12);
+    if (year < 100 || year > 9999) {
+        return std::nullopt;
+    }
+    const int y = static_cast<int>(year);
+    const int m = static_cast<int>(total - year * 12) + 1;
+    return CivilDate{y, m, std::min(date.day, daysInMonth(y, m))};
 }
 
 DateTime makeDateTime(CivilDate date, ClockTime time) {
@@ -84,7 +99,7 @@ DateTime makeDateTime(CivilDate date, ClockTime time) {
                         std::to_string(date.day) + "/" + std::to_string(date.year));
     }
     if (date.year < 100 || date.year > 9999) {
-        throw CalcError("The date lies outside the calendar (01/01/0100 to 12/31/9999).");
+        throwOutsideCalendar();
     }
     if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59 || time.second < 0 ||
         time.second > 59) {

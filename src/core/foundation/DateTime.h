@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace larkwell {
 
@@ -31,6 +32,13 @@ struct ClockTime {
     int second = 0; // 0..59
 };
 
+// Division rounding towards minus infinity, so that days and seconds before 1970 fall into the
+// right day, week or hour.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) noexcept {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 // Day number of a civil date; the date must be valid (see isValidCivil).
 std::int32_t daysFromCivil(int year, int month, int day) noexcept;
 CivilDate civilFromDays(std::int32_t days) noexcept;
@@ -55,7 +63,24 @@ constexpr std::int64_t toSerialSeconds(DateTime t) noexcept {
 // Inverse of toSerialSeconds; throws CalcError when the moment lies outside the calendar.
 DateTime fromSerialSeconds(std::int64_t seconds);
 
+// Throw CalcError for a moment outside the calendar.
+[[noreturn]] void throwOutsideCalendar();
+void requireInCalendar(DateTime t);
+
 DateTime makeDateTime(CivilDate date, ClockTime time = {});
 ClockTime clockTimeOf(DateTime t) noexcept;
+
+// The number of the week that holds the day, weeks starting on Sunday, and the day's place in
+// it (0 for Sunday to 6 for Saturday). 01/01/1970 (day 0) was a Thursday.
+constexpr std::int64_t weekIndex(std::int32_t day) noexcept {
+    return floorDiv(std::int64_t{day} + 4, 7);
+}
+constexpr int weekday(std::int32_t day) noexcept {
+    return static_cast<int>(std::int64_t{day} + 4 - weekIndex(day) * 7);
+}
+
+// The date `months` months later (earlier when negative), the day clamped to the end of a
+// shorter month; nothing when that lies outside the calendar's years.
+std::optional<CivilDate> addMonths(const CivilDate &date, std::int64_t months) noexcept;
 
 } // namespace larkwell

@@ -2,12 +2,14 @@
 
 #include "foundation/CalcError.h"
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -16,13 +18,19 @@ namespace larkwell {
 
 namespace {
 
-[[noreturn]] void fail(const std::string &what, const std::string &name, int error) {
+RenameFunction renameFunction = &std::rename;
+
+[[noreturn]] void fail(const std::string &what, const std::string &name, std::string_view reason) {
     std::string message = what + " " + name;
-    if (error != 0) {
+    if (!reason.empty()) {
         message += ": ";
-        message += std::strerror(error);
+        message += reason;
     }
     throw CalcError(message);
+}
+
+[[noreturn]] void fail(const std::string &what, const std::string &name, int error) {
+    fail(what, name, error != 0 ? std::string_view(std::strerror(error)) : std::string_view());
 }
 
 // The permissions a file created the ordinary way would get. mkstemp creates 0600, which would
@@ -44,7 +52,7 @@ mode_t createdFileMode() {
     return 0644;
 }
 
-// The directory part of `name`, for the rename's durability.
+// The directory part of `name`, for the rename's durability and for resolving links.
 std::string directoryOf(const std::string &name) {
     const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos)
@@ -54,14 +62,102 @@ std::string directoryOf(const std::string &name) {
     return name.substr(0, slash);
 }
 
+// The file that writing `name` changes: symbolic links followed to the file they name, which
+// may not exist yet.
+std::string resolveLinks(const std::string &name) {
+    constexpr int maxLinks = 40; // as the kernel allows in one path
+    std::string path = name;
+    for (int link = 0; link < maxLinks; ++link) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::array<char, PATH_MAX> buffer; // NOLINT: readlink fills it
+        const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length < 0)
+            fail("Cannot write", name, errno);
+        if (length == 0 || static_cast<std::size_t>(length) == buffer.size())
+            fail("Cannot write", name, ENAMETOOLONG);
+        const std::string target(buffer.data(), static_cast<std::size_t>(length));
+        if (target.front() == '/') {
+            path = target;
+        } else {
+            const std::string directory = directoryOf(path);
+            path = (directory == "/" ? "" : directory) + "/" + target;
+        }
+    }
+    fail("Cannot write", name, ELOOP);
+}
+
+// A file that may be read as data: a regular file of a size that is held in memory at once.
+void requireReadableKind(const std::string &name, const struct stat &info) {
+    if (S_ISDIR(info.st_mode))
+        fail("Cannot open", name, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        fail("Cannot open", name, "not a regular file");
+    if (info.st_size > TextFile::maxFileSize)
+        fail("Cannot read", name, "larger than 64 MiB");
+}
+
+// Opens an existing regular file for reading. The kind is checked before the open (a FIFO
+// would block it) and again on what was opened, in case the name changed in between; the open
+// itself does not block either way.
+int openRegularForReading(const std::string &name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0)
+        fail("Cannot open", name, errno);
+    requireReadableKind(name, info);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        fail("Cannot open", name, errno);
+    try {
+        if (::fstat(fd, &info) != 0)
+            fail("Cannot open", name, errno);
+        requireReadableKind(name, info);
+    } catch (const CalcError &) {
+        ::close(fd);
+        throw;
+    }
+    return fd;
+}
+
+// The whole content of an open file, at most maxFileSize bytes.
+std::string readWhole(int fd, const std::string &name) {
+    std::string bytes;
+    std::array<char, 65536> buffer; // NOLINT: read() fills it
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("Cannot read", name, errno);
+        }
+        if (count == 0)
+            return bytes;
+        if (static_cast<std::int64_t>(bytes.size()) + count > TextFile::maxFileSize)
+            fail("Cannot read", name, "larger than 64 MiB");
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool mayAccess(const std::string &path, int what) {
+    return ::faccessat(AT_FDCWD, path.c_str(), what, AT_EACCESS) == 0;
+}
+
 } // namespace
 
-TextFile::TextFile(Mode mode, std::string name, std::string tempName, std::FILE *file)
-    : mode_(mode), name_(std::move(name)), tempName_(std::move(tempName)), file_(file) {}
+void setRenameFunctionForTesting(RenameFunction rename) noexcept {
+    renameFunction = rename != nullptr ? rename : &std::rename;
+}
+
+TextFile::TextFile(Mode mode, std::string name, std::string target, std::string tempName,
+                   std::FILE *file)
+    : mode_(mode), name_(std::move(name)), target_(std::move(target)),
+      tempName_(std::move(tempName)), file_(file) {}
 
 TextFile::TextFile(TextFile &&other) noexcept
-    : mode_(other.mode_), name_(std::move(other.name_)), tempName_(std::move(other.tempName_)),
-      file_(std::exchange(other.file_, nullptr)) {
+    : mode_(other.mode_), name_(std::move(other.name_)), target_(std::move(other.target_)),
+      tempName_(std::move(other.tempName_)), file_(std::exchange(other.file_, nullptr)),
+      staged_(std::exchange(other.staged_, false)), bytesRead_(other.bytesRead_) {
     other.tempName_.clear();
 }
 
@@ -70,9 +166,12 @@ TextFile &TextFile::operator=(TextFile &&other) noexcept {
         discard();
         mode_ = other.mode_;
         name_ = std::move(other.name_);
+        target_ = std::move(other.target_);
         tempName_ = std::move(other.tempName_);
         other.tempName_.clear();
         file_ = std::exchange(other.file_, nullptr);
+        staged_ = std::exchange(other.staged_, false);
+        bytesRead_ = other.bytesRead_;
     }
     return *this;
 }
@@ -90,40 +189,58 @@ void TextFile::discard() noexcept {
         ::unlink(tempName_.c_str());
         tempName_.clear();
     }
+    staged_ = false;
 }
 
 TextFile TextFile::openInput(const std::string &name) {
-    std::FILE *file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr)
-        fail("Cannot open", name, errno);
-    // fopen happily opens a directory for reading on Linux; only the first read would fail.
-    struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        std::fclose(file);
+    const int fd = openRegularForReading(name);
+    std::FILE *file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
         fail("Cannot open", name, error);
     }
-    return TextFile(Mode::Input, name, {}, file);
+    return TextFile(Mode::Input, name, {}, {}, file);
 }
 
 TextFile TextFile::openOutput(const std::string &name) {
-    struct stat target {};
-    const bool targetExists = ::stat(name.c_str(), &target) == 0;
-    if (targetExists && S_ISDIR(target.st_mode))
-        fail("Cannot write", name, EISDIR);
-    // The rename below would replace a file that this user may not write (it only needs the
-    // directory to be writable); a read-only file stays as it is and the write fails.
-    if (targetExists && ::access(name.c_str(), W_OK) != 0)
+    return openReplacing(name, false);
+}
+
+TextFile TextFile::openRepair(const std::string &name) {
+    return openReplacing(name, true);
+}
+
+TextFile TextFile::openReplacing(const std::string &name, bool repair) {
+    std::string target = resolveLinks(name);
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
         fail("Cannot write", name, errno);
+    // A file that could not be read is worth nothing as it stands; its permissions are not kept,
+    // or the repaired file would be as unreadable as the old one.
+    bool keepPermissions = exists;
+    if (exists) {
+        if (S_ISDIR(info.st_mode))
+            fail("Cannot write", name, EISDIR);
+        if (!S_ISREG(info.st_mode))
+            fail("Cannot write", name, "not a regular file");
+        keepPermissions = !(repair && !mayAccess(target, R_OK));
+        if (keepPermissions && !mayAccess(target, W_OK))
+            fail("Cannot write", name, errno);
+    }
 
     // Exclusive creation under a fresh name, so no other file (or a link planted under a
     // predictable name) is ever opened for writing.
-    std::string tempName = name + ".XXXXXX";
+    std::string tempName = target + ".XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         fail("Cannot write", name, errno);
-    const mode_t mode = targetExists ? (target.st_mode & 07777) : createdFileMode();
-    ::fchmod(fd, mode); // best effort: the data are what matters
+    // Best effort, as a write in place would keep them: the data are what matters. The owner
+    // first, since a change of owner may clear permission bits.
+    if (keepPermissions)
+        (void)::fchown(fd, info.st_uid, info.st_gid);
+    ::fchmod(fd, keepPermissions ? (info.st_mode & 07777) : createdFileMode());
     std::FILE *file = ::fdopen(fd, "wb");
     if (file == nullptr) {
         const int error = errno;
@@ -131,20 +248,50 @@ TextFile TextFile::openOutput(const std::string &name) {
         ::unlink(tempName.c_str());
         fail("Cannot write", name, error);
     }
-    return TextFile(Mode::Output, name, std::move(tempName), file);
+    return TextFile(Mode::Output, name, std::move(target), std::move(tempName), file);
 }
 
 TextFile TextFile::openAppend(const std::string &name) {
-    std::FILE *file = std::fopen(name.c_str(), "ab");
-    if (file == nullptr)
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            fail("Cannot write", name, EISDIR);
+        if (!S_ISREG(info.st_mode))
+            fail("Cannot write", name, "not a regular file");
+    } else if (errno != ENOENT) {
         fail("Cannot write", name, errno);
-    return TextFile(Mode::Append, name, {}, file);
+    }
+    // Without blocking: a FIFO put in place since the check fails here instead of waiting for
+    // a reader, and is refused below.
+    const int fd = ::open(name.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        fail("Cannot write", name, errno);
+    std::FILE *file = nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        (file = ::fdopen(fd, "ab")) == nullptr) {
+        ::close(fd);
+        fail("Cannot write", name, "not a regular file");
+    }
+    return TextFile(Mode::Append, name, {}, {}, file);
+}
+
+int TextFile::next() {
+    const int c = std::getc(file_);
+    if (c != EOF && ++bytesRead_ > maxFileSize)
+        fail("Cannot read", name_, "larger than 64 MiB");
+    return c;
+}
+
+void TextFile::putBack(int c) {
+    std::ungetc(c, file_);
+    --bytesRead_;
 }
 
 int TextFile::firstCharacter() {
     if (mode_ != Mode::Input || file_ == nullptr)
         fail("Not open for reading:", name_, 0);
-    const int c = std::getc(file_);
+    const int c = next();
     if (c == EOF) {
         const int error = std::ferror(file_) != 0 ? errno : 0;
         fail(error != 0 ? "Cannot read" : "Input past end of file", name_, error);
@@ -152,12 +299,18 @@ int TextFile::firstCharacter() {
     return c;
 }
 
+void TextFile::append(std::string &text, int c) const {
+    if (text.size() >= maxLineLength)
+        fail("Cannot read", name_, "a line longer than 1 MiB");
+    text.push_back(static_cast<char>(c));
+}
+
 void TextFile::finishRead(int last) {
     // A CR may be the first half of CR LF.
     if (last == '\r') {
-        const int next = std::getc(file_);
+        const int next = this->next();
         if (next != '\n' && next != EOF)
-            std::ungetc(next, file_);
+            putBack(next);
     }
     if (last == EOF && std::ferror(file_) != 0)
         fail("Cannot read", name_, errno);
@@ -167,8 +320,8 @@ std::string TextFile::readLine() {
     int c = firstCharacter();
     std::string line;
     while (c != EOF && c != '\n' && c != '\r') {
-        line.push_back(static_cast<char>(c));
-        c = std::getc(file_);
+        append(line, c);
+        c = next();
     }
     finishRead(c);
     return line;
@@ -177,27 +330,27 @@ std::string TextFile::readLine() {
 std::string TextFile::readField() {
     int c = firstCharacter();
     while (c == ' ')
-        c = std::getc(file_);
+        c = next();
 
     std::string field;
     if (c == '"') {
         // A quoted field ends at its closing quote. It also ends at the line end, so that one
         // stray quote cannot swallow every line (and every date line) after it.
-        c = std::getc(file_);
+        c = next();
         while (c != EOF && c != '"' && c != '\r' && c != '\n') {
-            field.push_back(static_cast<char>(c));
-            c = std::getc(file_);
+            append(field, c);
+            c = next();
         }
         if (c == '"') {
             // Whatever stands between the closing quote and the next delimiter is dropped.
-            c = std::getc(file_);
+            c = next();
             while (c != EOF && c != ',' && c != '\r' && c != '\n')
-                c = std::getc(file_);
+                c = next();
         }
     } else {
         while (c != EOF && c != ',' && c != '\r' && c != '\n') {
-            field.push_back(static_cast<char>(c));
-            c = std::getc(file_);
+            append(field, c);
+            c = next();
         }
     }
     finishRead(c);
@@ -207,10 +360,10 @@ std::string TextFile::readField() {
 bool TextFile::atEnd() {
     if (mode_ != Mode::Input || file_ == nullptr)
         return true;
-    const int c = std::getc(file_);
+    const int c = next();
     if (c == EOF)
         return true;
-    std::ungetc(c, file_);
+    putBack(c);
     return false;
 }
 
@@ -220,8 +373,12 @@ std::string TextFile::readAll() {
     std::string bytes;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) {
+        // A file that grows while it is read stops at the same limit as any other read.
+        if (static_cast<std::int64_t>(bytes.size() + got) > maxFileSize)
+            fail("Cannot read", name_, "larger than 64 MiB");
         bytes.append(buffer, got);
+    }
     if (std::ferror(file_) != 0)
         fail("Cannot read", name_, errno);
     return bytes;
@@ -239,7 +396,47 @@ void TextFile::writeLine(std::string_view text) {
     write("\r\n");
 }
 
+void TextFile::stage() {
+    if (mode_ != Mode::Output)
+        fail("Not open for writing:", name_, 0);
+    if (staged_)
+        return;
+    if (file_ == nullptr)
+        fail("Not open:", name_, 0);
+    std::FILE *file = std::exchange(file_, nullptr);
+    int error = 0;
+    if (std::fflush(file) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(::fileno(file)) != 0)
+        error = errno;
+    if (std::fclose(file) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        discard(); // removes the temporary; the old file stays as it was
+        fail("Cannot write", name_, error);
+    }
+    staged_ = true;
+}
+
 void TextFile::commit() {
+    if (mode_ == Mode::Output) {
+        stage();
+        if (renameFunction(tempName_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
+            discard();
+            fail("Cannot write", name_, error);
+        }
+        tempName_.clear();
+        staged_ = false;
+        // Make the rename itself durable. The new file is in place already, so a failure here
+        // is not reported as a failed write.
+        const int dir = ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return;
+    }
     if (file_ == nullptr)
         fail("Not open:", name_, 0);
     std::FILE *file = std::exchange(file_, nullptr);
@@ -247,30 +444,13 @@ void TextFile::commit() {
         std::fclose(file);
         return;
     }
-
     int error = 0;
     if (std::fflush(file) != 0)
         error = errno;
-    if (error == 0 && mode_ == Mode::Output && ::fsync(::fileno(file)) != 0)
-        error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;
-    if (error == 0 && mode_ == Mode::Output && std::rename(tempName_.c_str(), name_.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        discard(); // removes the temporary; the old file stays as it was
+    if (error != 0)
         fail("Cannot write", name_, error);
-    }
-    if (mode_ == Mode::Output) {
-        tempName_.clear();
-        // Make the rename itself durable. The new file is in place already, so a failure here
-        // is not reported as a failed write.
-        const int dir = ::open(directoryOf(name_).c_str(), O_RDONLY | O_DIRECTORY);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
 }
 
 FileBackup::FileBackup(std::string name) : name_(std::move(name)) {
@@ -280,26 +460,41 @@ FileBackup::FileBackup(std::string name) : name_(std::move(name)) {
             return; // nothing to keep: restoring removes the file again
         fail("Cannot read", name_, errno);
     }
-    if (S_ISDIR(info.st_mode))
-        fail("Cannot write", name_, EISDIR);
-    std::ifstream in(name_, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad())
+    const int fd = openRegularForReading(name_);
+    try {
+        bytes_ = readWhole(fd, name_);
+    } catch (const CalcError &) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0)
         fail("Cannot read", name_, errno);
-    bytes_ = std::move(bytes);
 }
 
-void FileBackup::restore() const noexcept {
+void FileBackup::prepareRestore() {
+    if (!bytes_)
+        return; // removing the file needs no preparation
+    TextFile file = TextFile::openOutput(name_);
+    file.write(*bytes_);
+    file.stage();
+    staged_.emplace(std::move(file));
+}
+
+bool FileBackup::restore() noexcept {
     try {
         if (!bytes_) {
-            std::remove(name_.c_str());
-            return;
+            // The file the name leads to, not a link in front of it.
+            const std::string target = resolveLinks(name_);
+            return ::unlink(target.c_str()) == 0 || errno == ENOENT;
         }
-        TextFile file = TextFile::openOutput(name_);
-        file.write(*bytes_);
+        if (!staged_)
+            prepareRestore();
+        TextFile file = std::move(*staged_);
+        staged_.reset();
         file.commit();
+        return true;
     } catch (const std::exception &) {
-        // The failure that made the caller restore is the one it reports.
+        return false;
     }
 }
 

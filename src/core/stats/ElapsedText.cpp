@@ -66,27 +66,19 @@ std::int64_t wholeUnits(DateUnit unit, DateTime &t, DateTime now) {
     return n;
 }
 
-// A civil date `months` months on, the day clamped to the month's end, as dateAdd steps years
-// and months. Only called for moments between start and now, so it stays in the calendar.
-CivilDate monthsLater(const CivilDate &date, std::int64_t months) {
-    const std::int64_t index = std::int64_t{date.year} * 12 + (date.month - 1) + months;
-    const auto year = static_cast<int>(index / 12); // index > 0 inside the calendar
-    const auto month = static_cast<int>(index % 12) + 1;
-    return {year, month, std::min(date.day, daysInMonth(year, month))};
-}
-
 DateTime onDate(const CivilDate &date, std::int32_t second) {
     return {daysFromCivil(date.year, date.month, date.day), second};
 }
 
 // Whole months (or years, as twelve months) from `from` that fit before `now`, with `from`
 // moved on by them. The first guess counts calendar boundaries and is at most one too many.
+// Every date tried lies between start and now, so it stays in the calendar.
 std::int64_t wholeMonths(CivilDate &from, std::int32_t second, DateTime now, std::int64_t guess,
                          std::int64_t monthsPerUnit) {
-    CivilDate next = monthsLater(from, guess * monthsPerUnit);
+    CivilDate next = addMonths(from, guess * monthsPerUnit).value();
     if (onDate(next, second) > now) {
         --guess;
-        next = monthsLater(from, guess * monthsPerUnit);
+        next = addMonths(from, guess * monthsPerUnit).value();
     }
     from = next;
     return guess;

@@ -4,6 +4,7 @@
 #include "foundation/DateServices.h"
 #include "foundation/UiServices.h"
 #include "stats/ElapsedText.h"
+#include "stats/QuitFigures.h"
 #include "stats/TimeLifeSaved.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@
 namespace larkwell {
 namespace {
 
-constexpr double secondsPerDay = 86400.0;
 constexpr double cigarettesPerPack = 20.0;
 
 std::string_view moneyPattern(int decimalMode) {
@@ -55,19 +55,17 @@ void refreshRow(PersonRow &row, DateTime now, int decimalMode, Totals &totals) {
         trimInPlace(row.timeNotSmokedText);
     }
 
-    // First the seconds per cigarette, then the elapsed seconds divided by it: in the other
-    // order the whole-number figure can differ by one at exact day boundaries.
-    const double secondsPerCigarette = checkedDivide(secondsPerDay, val(row.cigarettesPerDay));
-    const double cigarettes = checkedDivide(static_cast<double>(elapsed), secondsPerCigarette);
+    const double cigarettes = cigarettesNotSmoked(elapsed, row.cigarettesPerDay);
     if (decimalMode == 1)
         formatValueInto(row.cigarettesNotSmokedText, cigarettes, "###0.0000");
     else
         plainNumberTextInto(row.cigarettesNotSmokedText, std::floor(cigarettes));
-    // The total sums the figures as shown.
-    totals.cigarettes += val(row.cigarettesNotSmokedText);
+    // The total sums the figures as shown. A sum that overflows fails here, where the row's
+    // figures did not, also when the total is not shown ("mixed currency").
+    totals.cigarettes = checkedFinite(totals.cigarettes + val(row.cigarettesNotSmokedText));
 
     const double money = checkedFinite(cigarettes / cigarettesPerPack * val(row.costPerPack));
-    totals.money += money;
+    totals.money = checkedFinite(totals.money + money);
     const std::string_view symbol =
         trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;
     // The symbol goes in front of the formatted amount; both land in the row's own buffer.
@@ -119,14 +117,6 @@ void fillGrid(AppState &state) {
 }
 
 } // namespace
-
-DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime) {
-    const DateTime date = parseDateTime(quitDate);
-    if (trimBlanks(quitTime).empty())
-        return {date.day, 0};
-    const ClockTime time = parseClockTime(trimBlanks(quitTime));
-    return {date.day, time.hour * 3600 + time.minute * 60 + time.second};
-}
 
 TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
     const DateTime now = clock.now();

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "foundation/Clock.h"
-#include "foundation/DateTime.h"
 #include "state/AppState.h"
-
-#include <string>
 
 namespace larkwell {
 
@@ -19,10 +16,6 @@ enum class TickOutcome {
 // fills the grid. Nothing is cached between ticks, so an edit anywhere shows on the next one.
 // On failure whatever was already updated stays.
 TickOutcome refreshStatistics(AppState &state, const Clock &clock);
-
-// The quit moment of a row: the date of quitDate at the time of day quitTime (blank: midnight).
-// Throws CalcError when either text cannot be read.
-DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime);
 
 // The group time text while anybody's quit still lies ahead.
 inline constexpr const char *noGroupTimeText =

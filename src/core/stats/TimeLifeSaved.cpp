@@ -3,7 +3,7 @@
 #include "data/PersonFiles.h"
 #include "foundation/DateServices.h"
 #include "stats/ElapsedText.h"
-#include "stats/Statistics.h"
+#include "stats/QuitFigures.h"
 
 #include <cstdint>
 
@@ -16,18 +16,14 @@ void buildTimeLifeSavedText(AppState &state, const Clock &clock) {
     const DateTime now = clock.now();
     const DateTime quitMoment = quitMomentOf(row.quitDate, row.quitTime);
     const std::int64_t secondsSinceQuit = dateDiff(DateUnit::Second, quitMoment, now);
-    const double secondsPerCigarette = checkedDivide(86400.0, val(row.cigarettesPerDay));
-    const double cigarettesNotSmoked =
-        checkedDivide(static_cast<double>(secondsSinceQuit), secondsPerCigarette);
-    const double lifeRegained =
-        checkedFinite(cigarettesNotSmoked * val(row.minutesPerCigarette) * 60);
-
     // A quit still ahead has regained nothing yet; counting a negative span would describe no
-    // real time at all.
+    // real time at all. Nothing else of the row is read then, so nothing else can fail.
     if (secondsSinceQuit < 0) {
         state.timeLifeSavedText.clear();
         return;
     }
+    const double cigarettes = cigarettesNotSmoked(secondsSinceQuit, row.cigarettesPerDay);
+    const double lifeRegained = checkedFinite(cigarettes * val(row.minutesPerCigarette) * 60);
     const DateTime start = offsetBySeconds(now, -lifeRegained);
     const CalendarSpan span = calendarSpan(start, now);
     shortSpanTextInto(state.timeLifeSavedText, span);

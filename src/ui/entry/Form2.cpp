@@ -445,10 +445,11 @@ void Form2::onAccept() {
             model_.accept(state_);
         }
         showRow(model_.selectedRow());
-    } catch (const std::exception &) {
-        // Nothing was changed on disk or in the table; the edits stay for another try.
+    } catch (const std::exception &error) {
+        // The table is unchanged and the message says what the files hold; the edits stay for
+        // another try.
         guarded([&] {
-            ui_.messageBox(saveFailedText, MessageKind{Buttons::Ok, Icon::Exclamation});
+            ui_.messageBox(acceptFailureText(error), MessageKind{Buttons::Ok, Icon::Exclamation});
         });
         return;
     }

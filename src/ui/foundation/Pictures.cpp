@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <cstdint>
@@ -112,7 +113,18 @@ QImage readPlainBmp(QFile &file, bool &handled) {
 
 } // namespace
 
+namespace {
+// Far more than any background picture needs (a 4K picture at 32 bits is 33 MB).
+constexpr qint64 maxPictureFileSize = qint64{64} << 20;
+} // namespace
+
 QImage loadBackgroundPicture(const QString &path) {
+    // Only a regular file of a picture's size is opened: opening a FIFO would block start-up,
+    // and a link to a device would never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxPictureFileSize) {
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};

@@ -1,5 +1,6 @@
 #include "data/PersonFiles.h"
 
+#include "FileFaults.h"
 #include "TempWorkDir.h"
 #include "foundation/CalcError.h"
 #include "foundation/TextFile.h"
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@ namespace larkwell {
 namespace {
 
 using testing::crlfLines;
+using testing::FailingRenames;
 using testing::TempWorkDir;
 
 std::string tenTimes(const std::string &line) {
@@ -212,6 +216,44 @@ TEST(LoadPersonTable, UnwritableDefaultFileLeavesTheDefaultsInMemory) {
     EXPECT_EQ(dir.entries().size(), 4u);
 }
 
+// Nothing that stands where a data file should be makes the start-up wait or fill the memory:
+// a FIFO or a link to an endless device reads as an unreadable file, and is left in place.
+TEST(LoadPersonTable, FifosAndDeviceLinksLoadAsUnreadable) {
+    TempWorkDir dir;
+    ASSERT_EQ(::mkfifo("brenvale.dat", 0644), 0);
+    ASSERT_EQ(::mkfifo("bv$.dat", 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "bvstart.dat"), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "bvls.dat"), 0);
+    PersonTable table;
+    ASSERT_NO_THROW(loadPersonTable(table));
+    expectAllFree(table);
+    for (const SideFile &side : sideFiles)
+        for (const PersonRow &row : table.rows)
+            EXPECT_EQ(row.*side.column, side.defaultText) << side.fileName;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "bv$.dat"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "bvls.dat"), "/dev/zero");
+    EXPECT_EQ(dir.entries().size(), 4u);
+}
+
+// A side file that cannot be read is repaired into one that can, so a currency chosen later is
+// still there at the next start.
+TEST(LoadPersonTable, AnUnreadableSideFileIsRepairedIntoAReadableOne) {
+    if (testing::runningAsRoot())
+        GTEST_SKIP() << "root may read any file";
+    TempWorkDir dir;
+    dir.write("bv$.dat", tenTimes("DM"));
+    std::filesystem::permissions(dir.path() / "bv$.dat", std::filesystem::perms::none);
+    PersonTable table;
+    loadPersonTable(table);
+    EXPECT_EQ(table[0].currencySymbol, "$");
+    table[0].currencySymbol = "\xA3";
+    writeCurrencyFile(table);
+    PersonTable reloaded;
+    loadPersonTable(reloaded);
+    EXPECT_EQ(reloaded[0].currencySymbol, "\xA3");
+    EXPECT_EQ(reloaded[1].currencySymbol, "$");
+}
+
 // Whatever the files hold, the load never fails and always leaves ten-line side files.
 TEST(LoadPersonTable, BinaryGarbageNeverFails) {
     std::mt19937 random(20240501);
@@ -318,6 +360,91 @@ TEST(PersonWriters, BlockedFileThrowsAndStaysAsItWas) {
         EXPECT_TRUE(std::filesystem::is_directory(dir.path() / writer.fileName));
     }
     EXPECT_EQ(dir.entries().size(), 5u); // no temporary left behind
+}
+
+class PeopleAndCurrencyPair : public ::testing::Test {
+  protected:
+    PeopleAndCurrencyPair() {
+        dir.write("brenvale.dat", oldPeople);
+        dir.write("bv$.dat", oldCurrency);
+        table[0].name = "New";
+        table[0].quitDate = "01/02/2020";
+        table[0].currencySymbol = "DM";
+    }
+
+    // Writes the pair and returns the kind of failure.
+    PeopleSaveError::Kind failedWrite() {
+        try {
+            writePeopleAndCurrencyFiles(table);
+        } catch (const PeopleSaveError &error) {
+            return error.kind();
+        }
+        ADD_FAILURE() << "the write succeeded";
+        return PeopleSaveError::Kind::NothingSaved;
+    }
+
+    TempWorkDir dir;
+    PersonTable table;
+    const std::string oldPeople = peopleFile();
+    const std::string oldCurrency = tenTimes("\xA3");
+};
+
+// A full disk must fail before anything is replaced: at the first rename every byte of the
+// change, and of the copy that would undo it, is written already.
+TEST_F(PeopleAndCurrencyPair, EverythingIsWrittenBeforeTheFirstRename) {
+    std::string newPeople;
+    std::string newCurrency;
+    {
+        TempWorkDir elsewhere;
+        writePeopleFile(table);
+        writeCurrencyFile(table);
+        newPeople = elsewhere.read("brenvale.dat");
+        newCurrency = elsewhere.read("bv$.dat");
+    }
+    std::vector<std::string> staged;
+    FailingRenames renames({1}, [&](int number) {
+        if (number == 1)
+            for (const std::string &name : dir.entries())
+                staged.push_back(name.substr(0, name.find('.')) + ":" + dir.read(name));
+    });
+    EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::NothingSaved);
+    // The old files, the two new ones and the copy of the old people file.
+    std::vector<std::string> expected = {"brenvale:" + oldPeople, "brenvale:" + newPeople,
+                                         "brenvale:" + oldPeople, "bv$:" + oldCurrency,
+                                         "bv$:" + newCurrency};
+    std::sort(staged.begin(), staged.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(staged, expected);
+    EXPECT_EQ(dir.read("brenvale.dat"), oldPeople);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+}
+
+TEST_F(PeopleAndCurrencyPair, AFailureAfterTheFirstRenameSaysWhatTheFilesHold) {
+    {
+        // The currency file is not put in place; the people file is put back.
+        FailingRenames renames({2});
+        EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::NothingSaved);
+        EXPECT_EQ(renames.count(), 3);
+    }
+    EXPECT_EQ(dir.read("brenvale.dat"), oldPeople);
+    EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+    {
+        // Putting it back fails too: the people file holds the new people.
+        FailingRenames renames({2, 3});
+        EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::CurrencyNotSaved);
+    }
+    EXPECT_NE(dir.read("brenvale.dat").find("New"), std::string::npos);
+    EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+}
+
+TEST_F(PeopleAndCurrencyPair, AnUnreadablePeopleFileWritesNothing) {
+    std::filesystem::remove(dir.path() / "brenvale.dat");
+    ASSERT_EQ(::mkfifo("brenvale.dat", 0644), 0);
+    EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::PeopleFileUnreadable);
+    EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
 }
 
 TEST(ReadColorNumber, ReadsTheLeadingNumberOfTheFirstLine) {

@@ -1,5 +1,6 @@
 #include "entry/EntryModel.h"
 
+#include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
 #include "data/PersonFiles.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace larkwell {
@@ -356,6 +358,50 @@ TEST_F(EntryModelTest, ABlockedPeopleFileFailsBeforeTheCurrencyFileIsWritten) {
     EntryModel model = loaded();
     EXPECT_THROW(model.accept(state), CalcError);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+}
+
+// Whatever goes wrong, the message tells what the two files hold afterwards.
+TEST_F(EntryModelTest, AFailedAcceptSaysWhatTheFilesHold) {
+    state.table[0] = person("Ann", "01/02/2020", "09:30:00", "15", "3.50");
+    const std::string oldPeople = crlfLines({"01/02/2020", "09:30:00", "15", "3.50", "Ann"});
+    const std::string oldCurrency = crlfLines({"DM", "$", "$", "$", "$", "$", "$", "$", "$", "$"});
+    dir.write("brenvale.dat", oldPeople);
+    dir.write("bv$.dat", oldCurrency);
+    EntryModel model = loaded();
+    model.typeInto(EntryField::Name, "Changed");
+    const auto failureText = [&] {
+        try {
+            model.accept(state);
+        } catch (const std::exception &error) {
+            return acceptFailureText(error);
+        }
+        return std::string("accepted");
+    };
+
+    {
+        // The currency file and the restore of the people file both fail on a full disk.
+        testing::FailingRenames renames({2, 3});
+        EXPECT_EQ(failureText(), "The people were saved, but their currencies could not be: "
+                                 "bv$.dat still holds the previous ones. Check that the data "
+                                 "folder can be written and accept again.");
+    }
+    EXPECT_NE(dir.read("brenvale.dat").find("Changed"), std::string::npos);
+    EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+
+    dir.write("brenvale.dat", oldPeople);
+    {
+        testing::FailingRenames renames({2}); // the people file is put back
+        EXPECT_EQ(failureText(), saveFailedText);
+    }
+    EXPECT_EQ(dir.read("brenvale.dat"), oldPeople);
+
+    std::filesystem::remove(dir.path() / "brenvale.dat");
+    ASSERT_EQ(::mkfifo("brenvale.dat", 0644), 0);
+    EXPECT_EQ(failureText(), "The quit data could not be saved, because brenvale.dat cannot be "
+                             "read. Check that file and try again.");
+    EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    EXPECT_EQ(state.table[0].name, "Ann"); // the table is never changed by a failed Accept
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/TextFile.h"
 
+#include "FileFaults.h"
 #include "TempWorkDir.h"
 #include "foundation/CalcError.h"
 
@@ -17,7 +18,13 @@
 namespace larkwell {
 namespace {
 
+using testing::FailingRenames;
+using testing::runningAsRoot;
 using testing::TempWorkDir;
+
+std::filesystem::perms permissionsOf(const std::string &name) {
+    return std::filesystem::status(name).permissions();
+}
 
 std::vector<std::string> readAllLines(const std::string &name) {
     TextFile file = TextFile::openInput(name);
@@ -127,6 +134,164 @@ TEST(TextFileInput, MissingFileOrDirectoryFailsWithItsName) {
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
         }
     }
+}
+
+// A FIFO would block an ordinary open until a writer came; a link to a device would read
+// forever. Both fail at once, and neither is replaced by a write.
+TEST(TextFileKinds, AFifoOrADeviceIsNeitherReadNorReplaced) {
+    TempWorkDir dir;
+    ASSERT_EQ(::mkfifo("pipe.dat", 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "zero.dat"), 0);
+    for (const char *name : {"pipe.dat", "zero.dat"}) {
+        EXPECT_THROW((void)TextFile::openInput(name), CalcError) << name;
+        EXPECT_THROW((void)FileBackup(name), CalcError) << name;
+        EXPECT_THROW((void)TextFile::openOutput(name), CalcError) << name;
+        EXPECT_THROW((void)TextFile::openRepair(name), CalcError) << name;
+        EXPECT_THROW((void)TextFile::openAppend(name), CalcError) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe.dat"));
+    EXPECT_EQ(std::filesystem::read_symlink("zero.dat"), "/dev/zero");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"pipe.dat", "zero.dat"}));
+}
+
+TEST(TextFileKinds, ALineOrAFileBeyondTheLimitsReadsAsUnreadable) {
+    TempWorkDir dir;
+    const std::string longest(TextFile::maxLineLength, 'x');
+    dir.write("lines.dat", longest + "\r\n" + longest + "y\r\n");
+    {
+        TextFile file = TextFile::openInput("lines.dat");
+        EXPECT_EQ(file.readLine(), longest);
+        EXPECT_THROW((void)file.readLine(), CalcError);
+    }
+    {
+        TextFile file = TextFile::openInput("lines.dat");
+        EXPECT_EQ(file.readField(), longest);
+        EXPECT_THROW((void)file.readField(), CalcError);
+    }
+    // A sparse file takes no room on the disk.
+    dir.write("large.dat", "");
+    std::filesystem::resize_file("large.dat", TextFile::maxFileSize + 1);
+    EXPECT_THROW((void)TextFile::openInput("large.dat"), CalcError);
+    EXPECT_THROW((void)FileBackup("large.dat"), CalcError);
+}
+
+TEST(TextFileOutput, ALinkIsWrittenThroughToTheFileItNames) {
+    TempWorkDir dir;
+    std::filesystem::create_directory("real");
+    dir.write("real/target.dat", "old\r\n");
+    ASSERT_EQ(::symlink("real/target.dat", "link.dat"), 0);
+    ASSERT_EQ(::symlink("link.dat", "chain.dat"), 0);
+    ASSERT_EQ(::symlink("real/new.dat", "dangling.dat"), 0); // names a file not there yet
+    for (const char *name : {"chain.dat", "dangling.dat"}) {
+        TextFile file = TextFile::openOutput(name);
+        file.writeLine(name);
+        file.commit();
+    }
+    EXPECT_EQ(std::filesystem::read_symlink("link.dat"), "real/target.dat");
+    EXPECT_EQ(std::filesystem::read_symlink("chain.dat"), "link.dat");
+    EXPECT_EQ(dir.read("real/target.dat"), "chain.dat\r\n");
+    EXPECT_EQ(dir.read("real/new.dat"), "dangling.dat\r\n");
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"chain.dat", "dangling.dat", "link.dat", "real"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"),
+                            std::filesystem::directory_iterator()),
+              2); // no temporary left beside the target
+
+    // Restoring a file that was not there removes the file, not the link in front of it.
+    ASSERT_EQ(::symlink("real/later.dat", "later.dat"), 0);
+    FileBackup none("later.dat");
+    dir.write("real/later.dat", "x");
+    EXPECT_TRUE(none.restore());
+    EXPECT_FALSE(dir.exists("real/later.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink("later.dat"));
+}
+
+// Renaming over a file is allowed by the folder, not by the file: a file that could not have
+// been written in place must not be replaced behind the user's back.
+TEST(TextFileOutput, AFileThisUserMayNotWriteIsNotReplaced) {
+    if (runningAsRoot())
+        GTEST_SKIP() << "root may write any file";
+    TempWorkDir dir;
+    for (const auto mode : {std::filesystem::perms(0444), std::filesystem::perms::none}) {
+        dir.write("kept.dat", "old\r\n");
+        std::filesystem::permissions("kept.dat", mode);
+        EXPECT_THROW((void)TextFile::openOutput("kept.dat"), CalcError);
+        EXPECT_EQ(permissionsOf("kept.dat"), mode);
+        std::filesystem::permissions("kept.dat", std::filesystem::perms(0644));
+        EXPECT_EQ(dir.read("kept.dat"), "old\r\n");
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.dat"});
+}
+
+// A repair replaces a file that cannot be read with one that can; a file that can be read but
+// not written stays as it is.
+TEST(TextFileOutput, ARepairMakesAnUnreadableFileReadableAgain) {
+    if (runningAsRoot())
+        GTEST_SKIP() << "root may read any file";
+    TempWorkDir dir;
+    const mode_t mask = ::umask(022);
+    dir.write("locked.dat", "old\r\n");
+    std::filesystem::permissions("locked.dat", std::filesystem::perms::none);
+    {
+        TextFile file = TextFile::openRepair("locked.dat");
+        file.writeLine("new");
+        file.commit();
+    }
+    EXPECT_EQ(permissionsOf("locked.dat"), std::filesystem::perms(0644));
+    EXPECT_EQ(dir.read("locked.dat"), "new\r\n");
+
+    dir.write("readonly.dat", "old\r\n");
+    std::filesystem::permissions("readonly.dat", std::filesystem::perms(0444));
+    EXPECT_THROW((void)TextFile::openRepair("readonly.dat"), CalcError);
+    ::umask(mask);
+    EXPECT_EQ(dir.read("readonly.dat"), "old\r\n");
+}
+
+// stage() leaves only the rename for commit(): when that fails the target is untouched and the
+// temporary is gone.
+TEST(TextFileOutput, StagedDataIsCompleteBeforeTheRename) {
+    TempWorkDir dir;
+    dir.write("out.dat", "old\r\n");
+    std::string staged;
+    FailingRenames renames({1}, [&](int) {
+        for (const std::string &name : dir.entries())
+            if (name != "out.dat")
+                staged = dir.read(name);
+    });
+    TextFile file = TextFile::openOutput("out.dat");
+    file.writeLine("new");
+    file.stage();
+    EXPECT_THROW(file.commit(), CalcError);
+    EXPECT_EQ(staged, "new\r\n");
+    EXPECT_EQ(dir.read("out.dat"), "old\r\n");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
+}
+
+TEST(FileBackupTest, PutsTheBytesBackOrRemovesTheNewFile) {
+    TempWorkDir dir;
+    const std::string bytes = std::string("a\r\nb\0c\xA3", 7);
+    dir.write("kept.dat", bytes);
+    FileBackup kept("kept.dat");
+    FileBackup none("none.dat");
+    kept.prepareRestore();
+    for (const char *name : {"kept.dat", "none.dat"}) {
+        TextFile file = TextFile::openOutput(name);
+        file.writeLine("changed");
+        file.commit();
+    }
+    {
+        // The restore of a prepared backup is a rename alone, which still happens here.
+        FailingRenames renames({});
+        EXPECT_TRUE(kept.restore());
+        EXPECT_EQ(renames.count(), 1);
+    }
+    EXPECT_TRUE(none.restore());
+    EXPECT_EQ(dir.read("kept.dat"), bytes);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.dat"});
+
+    FailingRenames renames({1});
+    EXPECT_FALSE(kept.restore());
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.dat"});
 }
 
 TEST(TextFileOutput, ReplacesTheFileOnlyOnCommit) {

@@ -199,6 +199,17 @@ TEST(GroupTotals, MixedCurrencyKeepsRowSymbols) {
     EXPECT_EQ(state.table[2].moneySavedText, "DM2.15");
 }
 
+// Each row's amount is finite, their sum is not: the tick fails there, whether or not the total
+// is shown.
+TEST(GroupTotals, SumBeyondTheLargestNumberFailsTheTick) {
+    for (const char *second : {"$", "DM"}) {
+        AppState state = stateWith({{"Ann", "01/01/2020", "00:00:00", "20", "1e308", "$"},
+                                    {"Bob", "01/01/2020", "00:00:00", "20", "1e308", second}});
+        FixedClock clock(at("01/02/2020 00:00:00"));
+        EXPECT_EQ(refreshStatistics(state, clock), TickOutcome::Failed) << second;
+    }
+}
+
 TEST(GroupTotals, QuitAheadBlocksGroupTimeFromTheSecondTick) {
     AppState state =
         stateWith({{"Ann", "01/01/2020", "00:00:00"}, {"Bob", "01/10/2020", "00:00:00"}});

@@ -3,6 +3,7 @@
 #include "TempWorkDir.h"
 #include "foundation/CalcError.h"
 #include "stats/ElapsedText.h"
+#include "stats/Statistics.h"
 #include "stats/TimeLifeSaved.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace larkwell {
 namespace {
 
 using testing::at;
+using testing::PersonSpec;
 using testing::stateWith;
 
 TEST(TimeLifeSaved, BuildsShortUnitText) {
@@ -59,6 +61,31 @@ TEST(TimeLifeSaved, FailureKeepsPreviousText) {
     FixedClock clock(at("01/02/2020 00:00:00"));
     EXPECT_THROW(buildTimeLifeSavedText(state, clock), CalcError);
     EXPECT_EQ(state.timeLifeSavedText, "kept ");
+}
+
+// Nothing has been regained before the quit, so texts that only the counting reads must not
+// make the build fail for a quit still ahead.
+TEST(TimeLifeSaved, QuitAheadIsEmptyBeforeAnythingElseIsRead) {
+    const PersonSpec ahead[] = {
+        {"Ann", "01/03/2020", "00:00:00", "20", "2.15", "$", "1e999"}, // minutes unreadable
+        {"Ann", "01/03/2020", "00:00:00", "0"},                        // division by zero
+        {"Ann", "01/03/2020", "00:00:00", "1e999"},
+    };
+    for (const PersonSpec &person : ahead) {
+        AppState state = stateWith({person});
+        state.timeLifeSavedText = "stale";
+        FixedClock clock(at("01/02/2020 00:00:00"));
+        ASSERT_NO_THROW(buildTimeLifeSavedText(state, clock)) << person.cigarettesPerDay;
+        EXPECT_EQ(state.timeLifeSavedText, "");
+    }
+}
+
+// The tick builds the text too: a quit ahead with an unreadable minutes value is no failure.
+TEST(TimeLifeSaved, QuitAheadWithUnreadableMinutesDoesNotFailTheTick) {
+    AppState state = stateWith({{"Ann", "01/03/2020", "00:00:00", "20", "2.15", "$", "1e999"}});
+    FixedClock clock(at("01/02/2020 00:00:00"));
+    EXPECT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
+    EXPECT_EQ(state.timeLifeSavedText, "");
 }
 
 TEST(TimeLifeSaved, SingularWordsForCountsOfOne) {

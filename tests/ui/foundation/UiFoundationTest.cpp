@@ -29,6 +29,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 using namespace larkwell;
 using larkwell::testing::TempWorkDir;
 
@@ -338,6 +340,11 @@ class UiFoundationTest : public QObject {
         dir.write("text.bmp", "not a picture");
         QVERIFY(ui::loadBackgroundPicture(QStringLiteral("text.bmp")).isNull());
         QVERIFY(ui::loadBackgroundPicture(QStringLiteral("missing.bmp")).isNull());
+        // Neither a FIFO nor a link to an endless device holds up the start.
+        QCOMPARE(::mkfifo((dir.path() / "fifo.bmp").c_str(), 0600), 0);
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("fifo.bmp")).isNull());
+        std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.bmp");
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("zero.bmp")).isNull());
     }
 
     void shippedCloudsLoadCloseToTheOriginal() {

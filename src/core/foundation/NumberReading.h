@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// Numbers read from the stored texts: an optional sign, digits with an optional "." and
+// fraction, and an exponent only when digits follow its letter. No thousands separators, and
+// "." whatever the locale says.
+namespace larkwell {
+
+// The number at the start of the text (leading blanks skipped); 0 when none stands there.
+// Throws only when the number does not fit a double ("1e999").
+double val(std::string_view text);
+// The whole text (blanks trimmed) as a number; throws otherwise, also on "".
+double toNumber(std::string_view text);
+
+} // namespace larkwell

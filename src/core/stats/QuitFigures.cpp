@@ -1,0 +1,20 @@
+#include "stats/QuitFigures.h"
+
+#include "foundation/DateServices.h"
+
+namespace larkwell {
+
+DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime) {
+    const DateTime date = parseDateTime(quitDate);
+    if (trimBlanks(quitTime).empty())
+        return {date.day, 0};
+    const ClockTime time = parseClockTime(trimBlanks(quitTime));
+    return {date.day, time.hour * 3600 + time.minute * 60 + time.second};
+}
+
+double cigarettesNotSmoked(std::int64_t elapsedSeconds, std::string_view cigarettesPerDay) {
+    const double secondsPerCigarette = checkedDivide(secondsPerDay, val(cigarettesPerDay));
+    return checkedDivide(static_cast<double>(elapsedSeconds), secondsPerCigarette);
+}
+
+} // namespace larkwell

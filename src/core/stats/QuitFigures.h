@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/DateTime.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The figures of one person's quit that the statistics tick and the time / life saved estimate
+// both start from, so that the two always agree.
+namespace larkwell {
+
+// The quit moment of a row: the date of quitDate at the time of day quitTime (blank: midnight).
+// Throws CalcError when either text cannot be read.
+DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime);
+
+// The cigarettes not smoked in `elapsedSeconds` (negative for a quit still ahead), unrounded:
+// first the seconds per cigarette, then the elapsed seconds divided by them. In the other order
+// the whole-number figure can differ by one at exact day boundaries. Throws CalcError when
+// val(cigarettesPerDay) is 0 or a result is not finite.
+double cigarettesNotSmoked(std::int64_t elapsedSeconds, std::string_view cigarettesPerDay);
+
+} // namespace larkwell
