@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "ClipboardCommands.h"
+
 #include "data/PersonFiles.h"
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
@@ -25,8 +27,8 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
 }
 
 // The commands that later windows bring; known, so that a script gets a clear answer.
-constexpr std::array<std::string_view, 9> comingCommands = {
-    "milestones", "report", "export", "copy", "group-copy", "target", "info", "journal", "deaths",
+constexpr std::array<std::string_view, 7> comingCommands = {
+    "milestones", "report", "export", "target", "info", "journal", "deaths",
 };
 
 } // namespace
@@ -83,10 +85,13 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
         throw UsageError("no command given (see larkwell --help)");
     const bool coming = std::find(comingCommands.begin(), comingCommands.end(), options.command) !=
                         comingCommands.end();
-    if (options.command != "stats" && !coming)
+    const bool clipboardCommand = options.command == "copy" || options.command == "group-copy";
+    if (options.command != "stats" && !coming && !clipboardCommand)
         throw UsageError("unknown command " + options.command);
     if (options.command == "stats" && !options.arguments.empty())
         throw UsageError("stats takes no arguments");
+    if (clipboardCommand && !options.arguments.empty())
+        throw UsageError(options.command + " takes no arguments");
 
     if (coming) {
         err << "larkwell: " << options.command << " is not available yet\n";
@@ -95,6 +100,10 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
 
     Session session(options);
     startUp(session, options, err);
+    if (options.command == "copy")
+        return runCopy(session, out);
+    if (options.command == "group-copy")
+        return runGroupCopy(session, out);
     return runStats(session, out, err);
 }
 
