@@ -51,6 +51,13 @@ class Form1 : public QWidget, public MainWindowLink {
     void openEntryWindow();
     // Opens the milestones window for the selected person, or explains why not.
     void openMilestones();
+    // The clipboard settings window while it is open.
+    [[nodiscard]] QWidget *clipboardWindow() const {
+        return clipboardWindow_.isNull() || clipboardWindow_->isHidden() ? nullptr
+                                                                         : clipboardWindow_.data();
+    }
+    // Opens the clipboard settings window for the selected row, built afresh.
+    void openClipboardSettings();
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
 
@@ -81,6 +88,9 @@ class Form1 : public QWidget, public MainWindowLink {
     void onDecimalLinkClicked();
     void onColorLinkClicked();
     void onCloudExplanationClicked();
+    void onCopyLinkClicked();
+    void onGroupCopyLinkClicked();
+    void onChangeClipboardLinkClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
     void placeNowLabel();
@@ -97,6 +107,8 @@ class Form1 : public QWidget, public MainWindowLink {
     bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
     bool askingExit_ = false;       // the exit question is open
     bool ending_ = false;           // the program is ending: close without asking
+
+    QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
