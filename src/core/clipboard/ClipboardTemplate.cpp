@@ -5,6 +5,7 @@
 #include "foundation/TextFile.h"
 #include "stats/TimeLifeSaved.h"
 
+#include <algorithm>
 #include <string>
 
 namespace larkwell {
@@ -176,7 +177,15 @@ std::string copiedText(std::string_view clipboardText) {
     text += clipboardText;
     text += "\r\r";
     text += pasteHintText;
+    cutLongMessage(text, clipboardText);
     return text;
+}
+
+void cutLongMessage(std::string &message, std::string_view clipboardText) {
+    if (clipboardText.size() <= messageTextLimit)
+        return;
+    message.resize(std::min(message.size(), messageTextLimit));
+    message += " (...continued into the clipboard)";
 }
 
 std::string templateUnusableText(int row) {

@@ -107,7 +107,13 @@ inline constexpr const char *pasteHintText =
     "and click EDIT and then PASTE.";
 inline constexpr const char *clipboardRefusedText =
     "The text could not be put on the clipboard. Please try again.";
+// What the copy shows. A message box taller than the screen would hide its own OK button, so a
+// text longer than messageTextLimit characters is shown cut; the clipboard keeps all of it.
 [[nodiscard]] std::string copiedText(std::string_view clipboardText);
+inline constexpr std::size_t messageTextLimit = 900;
+// Cuts a message to messageTextLimit characters and says that the rest is on the clipboard, when
+// the clipboard text it shows is longer than that.
+void cutLongMessage(std::string &message, std::string_view clipboardText);
 [[nodiscard]] std::string templateUnusableText(int row);
 
 } // namespace larkwell

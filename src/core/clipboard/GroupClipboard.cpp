@@ -18,10 +18,7 @@ std::string groupCopiedText(std::string_view clipboardText) {
     text += clipboardText;
     text += "\r\r";
     text += pasteHintText;
-    if (clipboardText.size() > groupMessageLimit) {
-        text.resize(groupMessageLimit);
-        text += " (...continued into the clipboard)";
-    }
+    cutLongMessage(text, clipboardText);
     return text;
 }
 

@@ -42,10 +42,8 @@ GroupCopyResult copyGroupClipboard(AppState &state, UiServices &ui, const Clock 
 
 // The group totals that end the group text, each line ended by CR LF.
 [[nodiscard]] std::string groupSummaryText(const AppState &state);
-// What the group copy shows: a text longer than 900 characters is shown cut.
+// What the group copy shows: a text longer than messageTextLimit characters is shown cut.
 [[nodiscard]] std::string groupCopiedText(std::string_view clipboardText);
 [[nodiscard]] std::string templateNotFoundText(std::string_view name);
-
-inline constexpr std::size_t groupMessageLimit = 900;
 
 } // namespace larkwell

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <exception>
@@ -256,7 +257,11 @@ std::string Form4::previewText() const {
 void Form4::onTemplateChanged() {
     guarded([&] {
         const std::string preview = refreshPreview(storedText(Text1), state_, ui_, clock_);
+        // Typing in a long template keeps the part of the preview the user scrolled to.
+        QScrollBar *scroll = Text2->verticalScrollBar();
+        const int position = scroll->value();
         Text2->setPlainText(editorText(preview));
+        scroll->setValue(position);
     });
 }
 

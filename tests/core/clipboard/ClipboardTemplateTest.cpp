@@ -149,6 +149,17 @@ TEST_F(ClipboardTest, EmptyTemplateCopiesNothingBetweenTheMessagesParts) {
     EXPECT_NE(ui.messages[0].text.find("clipboard...\r\r\r\rTo copy"), std::string::npos);
 }
 
+TEST_F(ClipboardTest, ALongCopyIsShownCutAndCopiedWhole) {
+    const std::string text(10000, 'x');
+    dir.write("bvclip0.dat", text + "\r\n");
+    EXPECT_EQ(copyToClipboard(state, ui, clock), CopyOutcome::Copied);
+    EXPECT_EQ(ui.clipboard, text + "\r\n");
+    ASSERT_EQ(ui.messages.size(), 1U);
+    const std::string header = "The following information has been copied to the clipboard...\r\r";
+    EXPECT_EQ(ui.messages[0].text, header + std::string(900 - header.size(), 'x') +
+                                       " (...continued into the clipboard)");
+}
+
 TEST_F(ClipboardTest, NobodySelectedEmptiesTheClipboardAndSaysSo) {
     selectRow(state, 1); // a free row
     ui.clipboard = "old";

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -201,6 +202,21 @@ class Form4Test : public QObject {
         QTRY_VERIFY(form.isNull());
         open();
         QCOMPARE(form->templateText(), "Hi\r\nthere \xA0<money saved>\r\n\r\n");
+    }
+
+    void typingKeepsThePreviewWhereTheUserScrolledIt() {
+        std::string lines;
+        for (int i = 0; i < 200; ++i)
+            lines += "line <money saved>\r\n";
+        dir->write("bvclip1.dat", lines);
+        open();
+        QScrollBar *scroll = control<QPlainTextEdit>("Text2")->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor(), QStringLiteral("more"));
+        QCOMPARE(scroll->value(), scroll->maximum());
+        QVERIFY(form->previewText().ends_with("line <money saved>\r\nmore"));
     }
 
     void aSaveThatCannotWriteKeepsTheWindowAndTheEdit() {
