@@ -639,7 +639,7 @@ void Form1::onCopyLinkClicked() {
     try {
         copyToClipboard(state_, ui_, clock_);
     } catch (const std::exception &) {
-        // Every failure of the copy has been reported already.
+        // The copy reports its own failures; nothing else may reach the event loop.
     }
 }
 
