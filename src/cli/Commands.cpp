@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "ClipboardCommands.h"
 #include "JournalCommands.h"
 
 #include "data/PersonFiles.h"
@@ -27,8 +28,8 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
 }
 
 // The commands that later windows bring; known, so that a script gets a clear answer.
-constexpr std::array<std::string_view, 8> comingCommands = {
-    "milestones", "report", "export", "copy", "group-copy", "target", "info", "deaths",
+constexpr std::array<std::string_view, 6> comingCommands = {
+    "milestones", "report", "export", "target", "info", "deaths",
 };
 
 } // namespace
@@ -86,10 +87,13 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
     const bool coming = std::find(comingCommands.begin(), comingCommands.end(), options.command) !=
                         comingCommands.end();
     const bool journal = options.command == "journal";
-    if (options.command != "stats" && !coming && !journal)
+    const bool clipboardCommand = options.command == "copy" || options.command == "group-copy";
+    if (options.command != "stats" && !coming && !journal && !clipboardCommand)
         throw UsageError("unknown command " + options.command);
     if (options.command == "stats" && !options.arguments.empty())
         throw UsageError("stats takes no arguments");
+    if (clipboardCommand && !options.arguments.empty())
+        throw UsageError(options.command + " takes no arguments");
 
     if (journal)
         checkJournalArguments(options.arguments);
@@ -103,6 +107,10 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
     startUp(session, options, err);
     if (journal)
         return runJournal(session, options.arguments, out);
+    if (options.command == "copy")
+        return runCopy(session, out);
+    if (options.command == "group-copy")
+        return runGroupCopy(session, out);
     return runStats(session, out, err);
 }
 

@@ -264,5 +264,68 @@ TEST(CliJournal, ARowWithoutANameOrAnUnreadableJournal) {
     }
 }
 
+TEST(CliClipboard, CopyPrintsTheClipboardTextAndWritesAMissingTemplate) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"12/10/2026", "07:30:00", "20", "2.15", "Bob"}}));
+    dir.write("bvclip1.dat", "Bob \xE9: <money saved>\r\n<time/life saved>, <current date and "
+                             "time>\r\n<money saved>\r\n");
+    ToolRun run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "copy"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "I have chosen not to smoke for 1 Day. Cigarettes not smoked: 20. Money "
+                       "saved: $2.15.\n");
+    EXPECT_TRUE(dir.exists("bvclip0.dat"));
+
+    run = runTool(
+        {"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "--row", "1", "copy"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Bob \xC3\xA9: $21.50\n1 Day 9 Hrs 20 Mins, 12/20/2026 07:30:00\n"
+                       "<money saved>\n");
+}
+
+TEST(CliClipboard, CopyRefusalsAndFailures) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+    ToolRun run = runTool(
+        {"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "--row", "3", "copy"});
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Nobody is currently selected.\nClick on a name above to copy their "
+                       "information to the clipboard.\n");
+
+    dir.blockFile("bvclip0.dat");
+    run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "copy"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("bvclip0.dat"), std::string::npos) << run.err;
+
+    run = runTool({"--dir", dir.path().string(), "copy", "extra"});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST(CliClipboard, GroupCopyPrintsEveryoneAndTheTotals) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"", "", "", "", ""},
+                                              {"12/18/2026", "07:30:00", "10", "4.00", "Cy"}}));
+    dir.write("bvclip0.dat", "Ann <cigarettes not smoked>\r\n");
+    dir.write("bvclip2.dat", "Cy <cigarettes not smoked>\r\n");
+    ToolRun run =
+        runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "group-copy"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Ann 20\n\nCy 20\n\n\nGroup Totals:\nCigarettes not smoked: 40\n"
+                       "Money saved: $6.15\n"
+                       "This group has not smoked for a combined total of 3 Days \n");
+
+    dir.blockFile("bvclip2.dat");
+    run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "group-copy"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Cy's clipboard settings not found. Change the settings, save them and "
+                       "try again.\n");
+}
+
 } // namespace
 } // namespace larkwell

@@ -25,6 +25,8 @@ std::string ScriptedUiServices::inputBox(std::string_view prompt, const Title &t
 }
 
 void ScriptedUiServices::setClipboardText(std::string_view text) {
+    if (!clipboardWorks)
+        throw CalcError("the clipboard refused the text");
     clipboard = text;
 }
 

@@ -41,6 +41,7 @@ class ScriptedUiServices final : public UiServices {
     bool printerAvailable = true;
     bool openFileWorks = true;
     bool startProgramWorks = true;
+    bool clipboardWorks = true; // false: setClipboardText refuses the text
 
     std::vector<Message> messages;
     std::vector<Prompt> prompts;

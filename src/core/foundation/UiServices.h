@@ -38,7 +38,8 @@ class UiServices {
     // The typed text, or "" when cancelled.
     virtual std::string inputBox(std::string_view prompt, const Title &title = std::nullopt,
                                  std::string_view defaultText = {}) = 0;
-    // Empties the clipboard, then puts the text on it as plain text (CR LF line ends).
+    // Empties the clipboard, then puts the text on it as plain text (CR LF line ends). Throws
+    // CalcError when the clipboard refuses the text.
     virtual void setClipboardText(std::string_view text) = 0;
     virtual void clearClipboard() = 0;
     // Appends a line to the document for the default printer; endDocument() prints it. Both

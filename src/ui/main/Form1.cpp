@@ -1,5 +1,8 @@
 #include "main/Form1.h"
 
+#include "clipboard/ClipboardSettings.h"
+#include "clipboard/Form4.h"
+#include "clipboard/GroupClipboard.h"
 #include "data/PersonFiles.h"
 #include "entry/Form2.h"
 #include "foundation/Borders.h"
@@ -125,6 +128,7 @@ Form1::~Form1() {
     // The entry window is our child; make sure it goes before the state it refers to.
     delete entryWindow_.data();
     delete journalWindow_.data();
+    delete clipboardWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -349,8 +353,11 @@ void Form1::buildControls() {
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Label31, &LinkLabel::clicked, this, &Form1::openJournal);
     connect(Label42, &LinkLabel::clicked, this, &Form1::onTimeLifeLinkClicked);
-    // Label10, Label37, Label11, Label41, Label13 and Label40 lead to windows that are not
-    // part of the program yet: they are shown and do nothing.
+    connect(Label10, &LinkLabel::clicked, this, &Form1::onCopyLinkClicked);
+    connect(Label37, &LinkLabel::clicked, this, &Form1::onGroupCopyLinkClicked);
+    connect(Label11, &LinkLabel::clicked, this, &Form1::onChangeClipboardLinkClicked);
+    // Label41, Label13 and Label40 lead to windows that are not part of the program yet: they
+    // are shown and do nothing.
 }
 
 void Form1::layOutGrid() {
@@ -686,6 +693,62 @@ void Form1::onCloudExplanationClicked() {
                        "Larkwell exe file then the background image will be the classic "
                        "Windows95 cloud background.",
                        MessageKind{}, Title{"Larkwell"});
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::onCopyLinkClicked() {
+    try {
+        copyToClipboard(state_, ui_, clock_);
+    } catch (const std::exception &) {
+        // The copy reports its own failures; nothing else may reach the event loop.
+    }
+}
+
+void Form1::onGroupCopyLinkClicked() {
+    try {
+        // Each row is selected as a click on its option button selects it, so the grid shows
+        // whose template is being filled in.
+        const auto select = [this](int row) {
+            QRadioButton *option = Option1.at(static_cast<std::size_t>(row));
+            if (option->isChecked()) {
+                runSelection(row);
+            } else {
+                option->setChecked(true);
+            }
+        };
+        const GroupCopyResult result = copyGroupClipboard(state_, ui_, clock_, select);
+        if (result.outcome == GroupCopyResult::Outcome::TemplateUnusable) {
+            openClipboardSettings();
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::onChangeClipboardLinkClicked() {
+    try {
+        if (state_.selectedPerson.name.empty()) {
+            ui_.messageBox(nobodySelectedSettingsText, MessageKind{}, Title{""});
+            return;
+        }
+        openClipboardSettings();
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::openClipboardSettings() {
+    try {
+        // The window is built afresh from the shared state each time it opens.
+        if (!clipboardWindow_.isNull()) {
+            clipboardWindow_->close();
+            clipboardWindow_ = nullptr;
+        }
+        auto *settings = new Form4(state_, ui_, clock_, *this, this);
+        settings->setAttribute(Qt::WA_DeleteOnClose);
+        clipboardWindow_ = settings;
+        settings->show();
+        settings->raise();
+        settings->activateWindow();
     } catch (const std::exception &) {
     }
 }

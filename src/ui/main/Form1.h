@@ -57,6 +57,13 @@ class Form1 : public QWidget, public MainWindowLink {
     }
     // The "Journal Entry" link: the selected row's journal window, or why not.
     void openJournal();
+    // The clipboard settings window while it is open.
+    [[nodiscard]] QWidget *clipboardWindow() const {
+        return clipboardWindow_.isNull() || clipboardWindow_->isHidden() ? nullptr
+                                                                         : clipboardWindow_.data();
+    }
+    // Opens the clipboard settings window for the selected row, built afresh.
+    void openClipboardSettings();
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
 
@@ -88,6 +95,9 @@ class Form1 : public QWidget, public MainWindowLink {
     void onColorLinkClicked();
     void onCloudExplanationClicked();
     void onTimeLifeLinkClicked();
+    void onCopyLinkClicked();
+    void onGroupCopyLinkClicked();
+    void onChangeClipboardLinkClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
     void placeNowLabel();
@@ -105,7 +115,8 @@ class Form1 : public QWidget, public MainWindowLink {
     bool askingExit_ = false;       // the exit question is open
     bool ending_ = false;           // the program is ending: close without asking
 
-    QPointer<QWidget> journalWindow_; // the journal window while it is open
+    QPointer<QWidget> journalWindow_;   // the journal window while it is open
+    QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).

@@ -1,0 +1,101 @@
+#include "clipboard/ClipboardSettings.h"
+
+#include "foundation/CalcError.h"
+
+#include <string>
+
+namespace larkwell {
+
+const std::array<VariableLink, 8> &variableLinks() {
+    static constexpr std::array<VariableLink, 8> links = {{
+        {TemplateVariable::TimeNotSmoked, "Show time not smoked",
+         "Time not smoked has already been included."},
+        {TemplateVariable::CigarettesNotSmoked, "Show cigarettes not smoked",
+         "Cigarettes not smoked has already been included."},
+        {TemplateVariable::MoneySaved, "Show money saved",
+         "Money saved has already been included."},
+        {TemplateVariable::QuitDateTime, "Quit date and time",
+         "The quit date and time have already been included."},
+        {TemplateVariable::CurrentDateTime, "Current date and time",
+         "The current date and time have already been included."},
+        {TemplateVariable::StartDateTime, "Start date and time",
+         "The start date and time have already been included."},
+        {TemplateVariable::TimeLifeSavedPerMinute, "Time / Life Saved per minute",
+         "The time / life saved per minute has already been included."},
+        {TemplateVariable::TimeLifeSaved, "Show time / life saved",
+         "Time / Life saved has already been included."},
+    }};
+    return links;
+}
+
+bool holdsVariable(std::string_view templateText, TemplateVariable variable) {
+    return templateText.find(variableText(variable)) != std::string_view::npos;
+}
+
+std::string previewText(std::string_view templateText, AppState &state, const Clock &clock) {
+    std::string text(templateText);
+    expandVariables(text, state, clock, TimeLifeSource::LastBuilt);
+    return text;
+}
+
+std::string refreshPreview(std::string_view templateText, AppState &state, UiServices &ui,
+                           const Clock &clock) {
+    std::string text = previewText(templateText, state, clock);
+    try {
+        ui.setClipboardText(text);
+    } catch (const CalcError &) {
+        // The preview still shows; the next keystroke puts it on the clipboard again.
+    }
+    return text;
+}
+
+ClipboardSettingsTexts clipboardSettingsTexts(const AppState &state) {
+    const std::string &name = state.table[state.selectedRow].name;
+    return {"Clipboard settings for " + name, "Enter text for " + name + "'s clipboard here...",
+            name + "'s clipboard now looks like this..."};
+}
+
+std::string templateToEdit(const AppState &state) {
+    try {
+        return readTemplateFile(state.selectedRow);
+    } catch (const CalcError &) {
+        // Offered, not stored: nothing is written until the user saves.
+        return firstDefaultTemplate;
+    }
+}
+
+bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui) {
+    try {
+        writeTemplateFile(state.selectedRow, templateText);
+    } catch (const CalcError &) {
+        ui.messageBox(saveFailedTemplateText);
+        return false;
+    }
+    return true;
+}
+
+std::string clipboardHelpText() {
+    static constexpr std::array<const char *, 7> paragraphs = {
+        "This feature allows you to 'paste' information from Larkwell into other windows "
+        "programs.",
+        "It's best to 'play around' to see how this feature works.",
+        "What do you do?",
+        "Enter whatever you want to say in the top white box. To include information from the "
+        "program, click on an underlined option at the left. The <variable> for this option is "
+        "entered into the white box but the orange box shows you what the clipboard really looks "
+        "like.",
+        "When you copy information to the clipboard, the <variable> is automatically updated "
+        "with the most current information.",
+        "Remember to save your settings when you are done.",
+        "If you get lost, click on default settings to return to the original settings.",
+    };
+    std::string text;
+    for (const char *paragraph : paragraphs) {
+        if (!text.empty())
+            text += "\r\r";
+        text += paragraph;
+    }
+    return text;
+}
+
+} // namespace larkwell

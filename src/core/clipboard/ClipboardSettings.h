@@ -1,0 +1,58 @@
+#pragma once
+
+#include "clipboard/ClipboardTemplate.h"
+#include "foundation/Clock.h"
+#include "foundation/UiServices.h"
+#include "state/AppState.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace larkwell {
+
+// One of the settings window's links that insert a variable into the template.
+struct VariableLink {
+    TemplateVariable variable;
+    const char *caption;         // the link's text
+    const char *includedMessage; // shown instead when the template holds the variable already
+};
+
+// The links from top to bottom.
+[[nodiscard]] const std::array<VariableLink, 8> &variableLinks();
+
+// Whether the template holds the variable somewhere (exact, letter case included).
+[[nodiscard]] bool holdsVariable(std::string_view templateText, TemplateVariable variable);
+
+// The live preview of a template being edited: the variables filled in as a copy fills them,
+// but with the time / life saved figure as the main window last built it.
+[[nodiscard]] std::string previewText(std::string_view templateText, AppState &state,
+                                      const Clock &clock);
+// The preview, also put on the clipboard; a refused clipboard is not reported, the next change
+// tries again.
+std::string refreshPreview(std::string_view templateText, AppState &state, UiServices &ui,
+                           const Clock &clock);
+
+// The texts of the settings window for the selected row's person.
+struct ClipboardSettingsTexts {
+    std::string caption;     // "Clipboard settings for " + name
+    std::string editorLabel; // "Enter text for " + name + "'s clipboard here..."
+    std::string previewLabel;
+};
+[[nodiscard]] ClipboardSettingsTexts clipboardSettingsTexts(const AppState &state);
+
+// The template the window opens with: the selected row's file, or the first default template
+// (not written) when the file cannot be read.
+[[nodiscard]] std::string templateToEdit(const AppState &state);
+
+// Save: writes the edited template to the selected row's file. False, after telling the user,
+// when it cannot be written; the file then stays as it was.
+bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui);
+
+inline constexpr const char *saveFailedTemplateText = "Unable to save the file";
+inline constexpr const char *nobodySelectedSettingsText =
+    "Nobody is currently selected.\rClick on a name above to change the clipboard configuration.";
+inline constexpr const char *clipboardHelpTitle = "Larkwell - Clipboard Help";
+[[nodiscard]] std::string clipboardHelpText();
+
+} // namespace larkwell

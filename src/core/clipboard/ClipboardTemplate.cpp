@@ -1,0 +1,197 @@
+#include "clipboard/ClipboardTemplate.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "foundation/TextFile.h"
+#include "stats/TimeLifeSaved.h"
+
+#include <algorithm>
+#include <string>
+
+namespace larkwell {
+namespace {
+
+// Grid columns of the figures a template can show.
+constexpr int cigarettesColumn = 1;
+constexpr int moneyColumn = 2;
+constexpr int timeColumn = 3;
+
+// The selected person's figure for one variable; throws CalcError when it cannot be worked out.
+std::string figureOf(TemplateVariable variable, AppState &state, const Clock &clock,
+                     TimeLifeSource source) {
+    const int row = state.selectedRow;
+    switch (variable) {
+    case TemplateVariable::TimeNotSmoked:
+        return state.grid.cell(row, timeColumn);
+    case TemplateVariable::CigarettesNotSmoked:
+        return state.grid.cell(row, cigarettesColumn);
+    case TemplateVariable::MoneySaved:
+        return state.grid.cell(row, moneyColumn);
+    case TemplateVariable::TimeLifeSaved:
+        // A copy may run between two ticks, for another person than the tick built it for.
+        if (source == TimeLifeSource::Rebuild)
+            buildTimeLifeSavedText(state, clock);
+        return std::string(trimBlanks(state.timeLifeSavedText));
+    case TemplateVariable::CurrentDateTime:
+        return dateText(clock.now());
+    case TemplateVariable::QuitDateTime:
+        return state.selectedPerson.quitDate + " at " + state.selectedPerson.quitTime;
+    case TemplateVariable::StartDateTime:
+        return state.table[row].smokingStartDateTime;
+    case TemplateVariable::TimeLifeSavedPerMinute:
+        // Exactly as stored, blanks and all.
+        return state.table[row].minutesPerCigarette;
+    }
+    throw CalcError("unknown template variable");
+}
+
+} // namespace
+
+std::string_view variableText(TemplateVariable variable) noexcept {
+    switch (variable) {
+    case TemplateVariable::TimeNotSmoked:
+        return "<time not smoked>";
+    case TemplateVariable::CigarettesNotSmoked:
+        return "<cigarettes not smoked>";
+    case TemplateVariable::MoneySaved:
+        return "<money saved>";
+    case TemplateVariable::TimeLifeSaved:
+        return "<time/life saved>";
+    case TemplateVariable::CurrentDateTime:
+        return "<current date and time>";
+    case TemplateVariable::QuitDateTime:
+        return "<quit date and time>";
+    case TemplateVariable::StartDateTime:
+        return "<start date and time>";
+    case TemplateVariable::TimeLifeSavedPerMinute:
+        return "<time/life saved per minute>";
+    }
+    return {};
+}
+
+std::string templateFileName(int row) {
+    if (row < 0 || row >= personCount)
+        throw CalcError("no template file for row " + std::to_string(row));
+    return "bvclip" + std::to_string(row) + ".dat";
+}
+
+std::string readTemplateFile(int row) {
+    TextFile file = TextFile::openInput(templateFileName(row));
+    std::string text;
+    while (!file.atEnd()) {
+        text += file.readLine();
+        text += "\r\n";
+    }
+    file.commit();
+    return text;
+}
+
+void writeTemplateFile(int row, std::string_view text) {
+    TextFile file = TextFile::openOutput(templateFileName(row));
+    file.writeLine(text);
+    file.commit();
+}
+
+std::string readOrCreateTemplate(int row) {
+    try {
+        return readTemplateFile(row);
+    } catch (const CalcError &) {
+        // Missing or unreadable: the row gets the first default, which is then read like any
+        // other template. One attempt only, so a file that can be written but not read fails
+        // instead of going round for ever.
+    }
+    writeTemplateFile(row, firstDefaultTemplate);
+    return readTemplateFile(row);
+}
+
+void expandVariables(std::string &text, AppState &state, const Clock &clock,
+                     TimeLifeSource source) {
+    for (TemplateVariable variable : templateVariables) {
+        const std::string_view name = variableText(variable);
+        const std::size_t at = text.find(name);
+        if (at == std::string::npos)
+            continue;
+        try {
+            text.replace(at, name.size(), figureOf(variable, state, clock, source));
+        } catch (const CalcError &) {
+            // The variable stays as typed; the others are still filled in.
+        }
+    }
+}
+
+CopyOutcome expandTemplate(AppState &state, UiServices &ui, const Clock &clock) {
+    if (state.selectedPerson.name.empty()) {
+        ui.messageBox(nobodySelectedCopyText);
+        return CopyOutcome::NobodySelected;
+    }
+    state.templateText.clear();
+    try {
+        state.templateText = readOrCreateTemplate(state.selectedRow);
+    } catch (const CalcError &) {
+        return CopyOutcome::TemplateUnusable;
+    }
+
+    // Each person's template is filled in on its own text: searching the whole growing
+    // clipboard text would put this person's figures into an earlier person's text.
+    std::string expanded = state.templateText;
+    expandVariables(expanded, state, clock, TimeLifeSource::Rebuild);
+    const std::size_t before = state.clipboardText.size();
+    state.clipboardText += expanded;
+    try {
+        ui.setClipboardText(state.clipboardText);
+    } catch (const CalcError &) {
+        state.clipboardText.resize(before);
+        return CopyOutcome::ClipboardRefused;
+    }
+    if (!state.quietCopy)
+        ui.messageBox(copiedText(state.clipboardText), MessageKind{Buttons::Ok, Icon::None},
+                      Title{copiedTitle});
+    return CopyOutcome::Copied;
+}
+
+CopyOutcome copyToClipboard(AppState &state, UiServices &ui, const Clock &clock,
+                            Confirmation confirmation) {
+    state.templateText.clear();
+    state.clipboardText.clear();
+    ui.clearClipboard();
+    state.quietCopy = confirmation == Confirmation::Suppress;
+    const CopyOutcome outcome = expandTemplate(state, ui, clock);
+    state.quietCopy = false;
+    switch (outcome) {
+    case CopyOutcome::TemplateUnusable:
+        ui.messageBox(templateUnusableText(state.selectedRow),
+                      MessageKind{Buttons::Ok, Icon::Exclamation});
+        break;
+    case CopyOutcome::ClipboardRefused:
+        ui.messageBox(clipboardRefusedText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        break;
+    case CopyOutcome::Copied:
+    case CopyOutcome::NobodySelected:
+        break;
+    }
+    return outcome;
+}
+
+std::string copiedText(std::string_view clipboardText) {
+    std::string text = "The following information has been copied to the clipboard...\r\r";
+    text += clipboardText;
+    text += "\r\r";
+    text += pasteHintText;
+    cutLongMessage(text, clipboardText);
+    return text;
+}
+
+void cutLongMessage(std::string &message, std::string_view clipboardText) {
+    if (clipboardText.size() <= messageTextLimit)
+        return;
+    message.resize(std::min(message.size(), messageTextLimit));
+    message += " (...continued into the clipboard)";
+}
+
+std::string templateUnusableText(int row) {
+    return "The clipboard settings file " + templateFileName(row) +
+           " could not be read or created. Check that the data folder can be written and try "
+           "again.";
+}
+
+} // namespace larkwell

@@ -1,0 +1,76 @@
+#include "clipboard/GroupClipboard.h"
+
+#include "foundation/CalcError.h"
+
+namespace larkwell {
+
+std::string groupSummaryText(const AppState &state) {
+    std::string text = "Group Totals:\r\n";
+    text += "Cigarettes not smoked: " + state.groupCigarettesText + "\r\n";
+    if (!state.groupMoneyText.empty())
+        text += "Money saved: " + state.groupMoneyText + "\r\n";
+    text += "This group has not smoked for a combined total of " + state.groupTimeText + "\r\n";
+    return text;
+}
+
+std::string groupCopiedText(std::string_view clipboardText) {
+    std::string text = "The group clipboard now holds:\r\n\r\n";
+    text += clipboardText;
+    text += "\r\r";
+    text += pasteHintText;
+    cutLongMessage(text, clipboardText);
+    return text;
+}
+
+std::string templateNotFoundText(std::string_view name) {
+    std::string text(name);
+    text += "'s clipboard settings not found. Change the settings, save them and try again.";
+    return text;
+}
+
+GroupCopyResult copyGroupClipboard(AppState &state, UiServices &ui, const Clock &clock,
+                                   const RowSelector &select, Confirmation confirmation) {
+    const int previousRow = state.selectedRow;
+    state.templateText.clear();
+    state.clipboardText.clear();
+    ui.clearClipboard();
+
+    const auto refused = [&] {
+        state.quietCopy = false;
+        select(previousRow);
+        ui.messageBox(clipboardRefusedText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        return GroupCopyResult{GroupCopyResult::Outcome::ClipboardRefused, -1};
+    };
+
+    for (int row = 0; row < personCount; ++row) {
+        if (state.table[row].name.empty())
+            continue;
+        state.quietCopy = true;
+        select(row);
+        const CopyOutcome outcome = expandTemplate(state, ui, clock);
+        if (outcome == CopyOutcome::ClipboardRefused)
+            return refused();
+        if (outcome != CopyOutcome::Copied) {
+            // The failing row stays selected, so the settings window opens for it. quietCopy
+            // stays set; the next single copy clears it.
+            ui.messageBox(templateNotFoundText(state.table[state.selectedRow].name));
+            return {GroupCopyResult::Outcome::TemplateUnusable, state.selectedRow};
+        }
+        state.clipboardText += "\r\n";
+    }
+    state.quietCopy = false;
+
+    state.clipboardText += "\r\n";
+    state.clipboardText += groupSummaryText(state);
+    select(previousRow);
+    try {
+        ui.setClipboardText(state.clipboardText);
+    } catch (const CalcError &) {
+        return refused();
+    }
+    if (confirmation == Confirmation::Show)
+        ui.messageBox(groupCopiedText(state.clipboardText));
+    return {};
+}
+
+} // namespace larkwell

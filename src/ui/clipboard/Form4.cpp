@@ -1,0 +1,317 @@
+#include "clipboard/Form4.h"
+
+#include "clipboard/ClipboardSettings.h"
+#include "foundation/Fonts.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/Pictures.h"
+#include "foundation/QtText.h"
+#include "foundation/Twips.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <exception>
+
+namespace larkwell::ui {
+
+namespace {
+
+// The right edge of the two text boxes; the labels above them may reach that far.
+constexpr int boxesLeft = 2790;
+constexpr int boxesWidth = 5595;
+constexpr int boxesRight = boxesLeft + boxesWidth;
+
+const QColor previewBackground(0xFF, 0xE0, 0xC0);
+
+// Runs an event handler's work; nothing it throws may reach the event loop.
+template <typename Work> void guarded(Work &&work) noexcept {
+    try {
+        work();
+    } catch (const std::exception &) {
+    }
+}
+
+// A template as the editor shows it: the document breaks lines at "\n".
+QString editorText(const std::string &cp1252) {
+    QString text = toQt(cp1252);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The editor's text with CR LF line breaks. The raw text keeps non-breaking spaces, which the
+// plain text of the document would turn into blanks.
+std::string storedText(const QPlainTextEdit *edit) {
+    const QString raw = edit->document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + raw.size() / 16);
+    for (const QChar ch : raw) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator ||
+            ch == QLatin1Char('\n')) {
+            text += QStringLiteral("\r\n");
+        } else if (ch.unicode() != 0xFDD0 && ch.unicode() != 0xFDD1) {
+            // 0xFDD0 and 0xFDD1 mark frame boundaries inside the document, not text.
+            text += ch;
+        }
+    }
+    return fromQt(text);
+}
+
+void setWindowColor(QWidget *widget, const QColor &color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+}
+
+// A one-line label that shows as much of a name-bearing text as fits, the whole in its tip.
+void setFittedText(QLabel *label, const std::string &cp1252) {
+    const QString text = toQt(cp1252);
+    const QString shown =
+        QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+} // namespace
+
+Form4::Form4(AppState &state, UiServices &ui, const Clock &clock, const MainWindowLink &main,
+             QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), ui_(ui), clock_(clock) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Changing Clipboard"));
+    setFixedSize(twipsSize(8550, 4185));
+    move(twipsPoint(810, 765));
+    setFont(labelFont());
+    setAutoFillBackground(true);
+
+    markProgramWindow(this);
+    new TransientWindowRule(this);
+
+    buildControls();
+    load(main);
+    Text1->setFocus();
+}
+
+Form4::~Form4() = default;
+
+void Form4::buildControls() {
+    const QFont plain = labelFont();
+
+    Label10 = new QLabel(
+        QStringLiteral("Click any of the below to add them to the clipboard settings."), this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setTextFormat(Qt::PlainText);
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Reaches to the editor's column, so two lines hold the text in this font as well.
+    Label10->setGeometry(twipsRect(495, 270, boxesLeft - 60 - 495, 465));
+
+    struct Link {
+        LinkLabel **label;
+        const char *name;
+        int top;
+        TemplateVariable variable;
+    };
+    const Link links[] = {
+        {&Label3, "Label3", 765, TemplateVariable::TimeNotSmoked},
+        {&Label4, "Label4", 1080, TemplateVariable::CigarettesNotSmoked},
+        {&Label6, "Label6", 1395, TemplateVariable::MoneySaved},
+        {&Label1, "Label1", 1710, TemplateVariable::QuitDateTime},
+        {&Label5, "Label5", 2025, TemplateVariable::CurrentDateTime},
+        {&Label9, "Label9", 2340, TemplateVariable::StartDateTime},
+        {&Label11, "Label11", 2700, TemplateVariable::TimeLifeSavedPerMinute},
+        {&Label8, "Label8", 3015, TemplateVariable::TimeLifeSaved},
+    };
+    for (const Link &link : links) {
+        const VariableLink *spec = nullptr;
+        for (const VariableLink &candidate : variableLinks()) {
+            if (candidate.variable == link.variable)
+                spec = &candidate;
+        }
+        auto *label = new LinkLabel(QString::fromLatin1(spec->caption), this);
+        label->setObjectName(QString::fromLatin1(link.name));
+        label->move(twipsPoint(495, link.top));
+        label->adjustSize();
+        const TemplateVariable variable = link.variable;
+        const char *message = spec->includedMessage;
+        connect(label, &LinkLabel::clicked, this,
+                [this, variable, message] { onVariableLinkClicked(variable, message); });
+        *link.label = label;
+    }
+
+    Label7 = new QLabel(QStringLiteral("Enter text for clipboard here..."), this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(boxesLeft, 360, boxesWidth, 1275));
+    Text1->setFont(plain);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
+    Text1->setAutoFillBackground(true);
+    refuseNonCp1252(Text1->document());
+    Label7->setBuddy(Text1);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &Form4::onTemplateChanged);
+
+    Label2 = new QLabel(QStringLiteral("The clipboard now looks like this."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twipsRect(boxesLeft, 2025, boxesWidth, 1365));
+    Text2->setFont(plain);
+    Text2->setReadOnly(true);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setTabChangesFocus(true);
+    {
+        QPalette pal = Text2->palette();
+        pal.setColor(QPalette::Base, previewBackground);
+        pal.setColor(QPalette::Text, Qt::black);
+        Text2->setPalette(pal);
+    }
+    Label2->setBuddy(Text2);
+
+    struct Button {
+        QPushButton **button;
+        const char *name;
+        const char *text;
+        int left, top, width, height;
+    };
+    const Button buttons[] = {
+        {&Command1, "Command1", "Save", 2790, 3645, 645, 330},
+        {&Command2, "Command2", "Cancel / Exit", 3690, 3645, 1230, 330},
+        {&Command4, "Command4", "Clear", 5175, 3645, 645, 330},
+        {&Command3, "Command3", "Default Settings #1", 6030, 3510, 1545, 285},
+        {&Command6, "Command6", "Default Settings #2", 6030, 3780, 1545, 285},
+        {&Command5, "Command5", "Help", 7785, 3645, 645, 330},
+    };
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(b.text), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
+        button->setFont(plain);
+        // Enter presses the focused button; the editor keeps Enter for its line breaks.
+        button->setAutoDefault(true);
+        *b.button = button;
+    }
+    connect(Command1, &QPushButton::clicked, this, &Form4::onSave);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, [this] { guarded([&] { Text1->clear(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { onDefault(firstDefaultTemplate); });
+    connect(Command6, &QPushButton::clicked, this, [this] { onDefault(secondDefaultTemplate); });
+    connect(Command5, &QPushButton::clicked, this, &Form4::onHelp);
+
+    // Tab runs from the editor through the buttons, then down the links.
+    QWidget *order[] = {Text1,  Command1, Command2, Command4, Command3, Command6, Command5, Text2,
+                        Label3, Label4,   Label6,   Label1,   Label5,   Label9,   Label11,  Label8};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Form4::load(const MainWindowLink &main) {
+    // The picture is optional: without it the background colour shows.
+    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    Text1->blockSignals(true);
+    Text1->clear();
+    Text1->blockSignals(false);
+    Text2->clear();
+    try {
+        const ClipboardSettingsTexts texts = clipboardSettingsTexts(state_);
+        setWindowTitle(toQt(texts.caption));
+        setFittedText(Label7, texts.editorLabel);
+        setFittedText(Label2, texts.previewLabel);
+        setWindowColor(this, main.currentBackgroundColor());
+        // A row without a readable file opens with the first default, not yet saved.
+        setTemplate(templateToEdit(state_));
+    } catch (const std::exception &) {
+        setTemplate(firstDefaultTemplate);
+    }
+}
+
+void Form4::setTemplate(const std::string &text) {
+    // Every change of the editor, this one included, fills in the preview and the clipboard.
+    Text1->setPlainText(editorText(text));
+    Text1->moveCursor(QTextCursor::End);
+}
+
+std::string Form4::templateText() const {
+    return storedText(Text1);
+}
+
+std::string Form4::previewText() const {
+    return storedText(Text2);
+}
+
+void Form4::onTemplateChanged() {
+    guarded([&] {
+        const std::string preview = refreshPreview(storedText(Text1), state_, ui_, clock_);
+        // Typing in a long template keeps the part of the preview the user scrolled to.
+        QScrollBar *scroll = Text2->verticalScrollBar();
+        const int position = scroll->value();
+        Text2->setPlainText(editorText(preview));
+        scroll->setValue(position);
+    });
+}
+
+void Form4::onVariableLinkClicked(TemplateVariable variable, const char *includedMessage) {
+    guarded([&] {
+        if (holdsVariable(storedText(Text1), variable)) {
+            ui_.messageBox(includedMessage);
+            return;
+        }
+        // Typed at the caret, replacing a selection, as the user's own keys would be.
+        Text1->setFocus();
+        Text1->insertPlainText(QString::fromLatin1(variableText(variable)));
+    });
+}
+
+void Form4::onSave() {
+    guarded([&] {
+        if (saveTemplate(state_, storedText(Text1), ui_))
+            close();
+    });
+}
+
+void Form4::onDefault(const char *templateText) {
+    guarded([&] {
+        setTemplate(templateText);
+        Command5->setFocus();
+    });
+}
+
+void Form4::onHelp() {
+    guarded([&] {
+        ui_.messageBox(clipboardHelpText(), MessageKind{}, std::string(clipboardHelpTitle));
+    });
+}
+
+void Form4::keyPressEvent(QKeyEvent *event) {
+    // Esc is Cancel / Exit, wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form4::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+} // namespace larkwell::ui

@@ -1,0 +1,90 @@
+#include "ClipboardFixture.h"
+
+#include "clipboard/ClipboardSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace larkwell {
+namespace {
+
+using testing::ClipboardTest;
+
+TEST_F(ClipboardTest, EveryVariableHasOneLinkThatFindsItAnywhere) {
+    std::set<TemplateVariable> seen;
+    for (const VariableLink &link : variableLinks()) {
+        seen.insert(link.variable);
+        const std::string name(variableText(link.variable));
+        EXPECT_FALSE(holdsVariable("", link.variable));
+        EXPECT_TRUE(holdsVariable("x\r\n" + name + " y", link.variable)) << link.caption;
+        EXPECT_FALSE(holdsVariable("<" + name.substr(2), link.variable)) << link.caption;
+    }
+    EXPECT_EQ(seen.size(), templateVariables.size());
+    // The per-minute variable does not count as the shorter time / life one, nor the reverse.
+    EXPECT_FALSE(holdsVariable("<time/life saved per minute>", TemplateVariable::TimeLifeSaved));
+    EXPECT_FALSE(holdsVariable("<time/life saved>", TemplateVariable::TimeLifeSavedPerMinute));
+}
+
+TEST_F(ClipboardTest, PreviewFillsInTheEditorTextAndPutsItOnTheClipboard) {
+    state.timeLifeSavedText = "9 Mins ";
+    const std::string preview =
+        refreshPreview("<money saved> <money saved>\r\n<time/life saved>", state, ui, clock);
+    EXPECT_EQ(preview, "$2.15 <money saved>\r\n9 Mins");
+    EXPECT_EQ(ui.clipboard, preview);
+    EXPECT_EQ(state.timeLifeSavedText, "9 Mins ");
+    EXPECT_TRUE(dir.entries().empty());
+
+    // A refused clipboard is silent; the preview is still there.
+    ui.clipboardWorks = false;
+    EXPECT_EQ(refreshPreview("<cigarettes not smoked>", state, ui, clock), "20");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ClipboardTest, SettingsNameTheSelectedRowsPerson) {
+    state.table[2].name = "Bo with a name longer than twenty";
+    selectRow(state, 2);
+    const ClipboardSettingsTexts texts = clipboardSettingsTexts(state);
+    EXPECT_EQ(texts.caption, "Clipboard settings for Bo with a name longer than twenty");
+    EXPECT_EQ(texts.editorLabel, "Enter text for Bo with a name longer than twenty's clipboard "
+                                 "here...");
+    EXPECT_EQ(texts.previewLabel, "Bo with a name longer than twenty's clipboard now looks like "
+                                  "this...");
+}
+
+TEST_F(ClipboardTest, EditorOpensWithTheFileOrTheUnsavedDefault) {
+    EXPECT_EQ(templateToEdit(state), firstDefaultTemplate);
+    EXPECT_FALSE(dir.exists("bvclip0.dat"));
+    dir.write("bvclip0.dat", "mine\r\n");
+    EXPECT_EQ(templateToEdit(state), "mine\r\n");
+}
+
+TEST_F(ClipboardTest, SaveWritesTheFileOrSaysItCannot) {
+    EXPECT_TRUE(saveTemplate(state, "a\r\nb", ui));
+    EXPECT_EQ(dir.read("bvclip0.dat"), "a\r\nb\r\n");
+    EXPECT_TRUE(ui.messages.empty());
+
+    dir.blockFile("bvclip2.dat");
+    selectRow(state, 2);
+    EXPECT_FALSE(saveTemplate(state, "x", ui));
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Unable to save the file"});
+    EXPECT_EQ(ui.messages[0].title, Title{});
+}
+
+TEST_F(ClipboardTest, HelpHasSevenParagraphs) {
+    const std::string help = clipboardHelpText();
+    EXPECT_EQ(help.rfind("This feature allows you to 'paste' information from Larkwell", 0), 0U);
+    EXPECT_NE(help.find("works.\r\rWhat do you do?\r\rEnter whatever"), std::string::npos);
+    const std::string last = "\r\rIf you get lost, click on default settings to return to the "
+                             "original settings.";
+    EXPECT_EQ(help.substr(help.size() - last.size()), last);
+    std::size_t breaks = 0;
+    for (std::size_t at = help.find("\r\r"); at != std::string::npos;
+         at = help.find("\r\r", at + 2))
+        ++breaks;
+    EXPECT_EQ(breaks, 6U);
+}
+
+} // namespace
+} // namespace larkwell

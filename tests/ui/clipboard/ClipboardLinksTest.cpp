@@ -1,0 +1,124 @@
+#include "main/Form1.h"
+
+#include "../main/MainWindowHarness.h"
+#include "People.h"
+#include "clipboard/ClipboardTemplate.h"
+#include "clipboard/Form4.h"
+#include "foundation/LinkLabel.h"
+
+#include <QPlainTextEdit>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+using namespace larkwell;
+using larkwell::testing::MainWindowHarness;
+using larkwell::testing::peopleFileText;
+
+// The main window's three clipboard links.
+class ClipboardLinksTest : public QObject, public MainWindowHarness {
+    Q_OBJECT
+
+    void clickLink(const char *name) {
+        emit control<ui::LinkLabel>(QLatin1String(name))->clicked();
+    }
+    QRadioButton *option(int r) {
+        return control<QRadioButton>(QStringLiteral("Option1(%1)").arg(r));
+    }
+
+    // Ann in row 0 and Bo in row 2, a day and two days after their quits.
+    void openWithPeople() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
+                                   {"", "", "", "", ""},
+                                   {"12/18/2026", "07:45:12", "10", "4.00", "Bo"}}));
+        open();
+        QTRY_COMPARE(form->windowTitle(), QStringLiteral("1 Day"));
+        services->messages.clear();
+    }
+
+  private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void copyToClipboardCopiesTheSelectedPersonAndShowsIt() {
+        openWithPeople();
+        option(2)->setChecked(true);
+        QTRY_COMPARE(form->windowTitle(), QStringLiteral("2 Days"));
+        clickLink("Label10");
+        QCOMPARE(services->clipboard, "I have chosen not to smoke for 2 Days. Cigarettes not "
+                                      "smoked: 20. Money saved: $4.00.\r\n");
+        QCOMPARE(dir->read("bvclip2.dat"), std::string(firstDefaultTemplate) + "\r\n");
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        QCOMPARE(services->messages[0].title, Title{"Larkwell - Clipboard setting"});
+
+        // A free row: the clipboard is emptied and the user told.
+        option(1)->setChecked(true);
+        clickLink("Label10");
+        QCOMPARE(services->clipboard, "");
+        QCOMPARE(services->messages.back().text,
+                 std::string("Nobody is currently selected.\rClick on a name above to copy "
+                             "their information to the clipboard."));
+    }
+
+    void groupCopyCopiesEveryoneAndReselectsTheFirstRow() {
+        openWithPeople();
+        dir->write("bvclip0.dat", "A <money saved>\r\n");
+        dir->write("bvclip2.dat", "B <money saved>\r\n");
+        option(2)->setChecked(true);
+        clickLink("Label37");
+        QVERIFY(services->clipboard.starts_with("A $2.15\r\n\r\nB $4.00\r\n\r\n\r\nGroup "
+                                                "Totals:\r\n"));
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        QVERIFY(services->messages[0].text.starts_with("The group clipboard now holds:"));
+        QVERIFY(option(2)->isChecked());
+        QCOMPARE(form->state().selectedPerson.name, std::string("Bo"));
+        QVERIFY(form->clipboardWindow() == nullptr);
+    }
+
+    void groupCopyFailureOpensTheSettingsForTheFailingRow() {
+        openWithPeople();
+        dir->blockFile("bvclip2.dat");
+        clickLink("Label37");
+        QCOMPARE(services->messageTexts(),
+                 std::vector<std::string>{"Bo's clipboard settings not found. Change the "
+                                          "settings, save them and try again."});
+        QVERIFY(option(2)->isChecked());
+        QWidget *settings = form->clipboardWindow();
+        QVERIFY(settings != nullptr);
+        QCOMPARE(settings->windowTitle(), QStringLiteral("Clipboard settings for Bo"));
+    }
+
+    void changeClipboardOpensTheSettingsWhichCloseWhenTheMainWindowIsActivated() {
+        openWithPeople();
+        option(1)->setChecked(true);
+        clickLink("Label11");
+        QCOMPARE(services->messageTexts(),
+                 std::vector<std::string>{"Nobody is currently selected.\rClick on a name above "
+                                          "to change the clipboard configuration."});
+        QCOMPARE(services->messages[0].title, Title{""});
+        QVERIFY(form->clipboardWindow() == nullptr);
+
+        option(0)->setChecked(true);
+        clickLink("Label11");
+        QPointer<QWidget> settings = form->clipboardWindow();
+        QVERIFY(settings != nullptr);
+        QCOMPARE(settings->windowTitle(), QStringLiteral("Clipboard settings for Ann"));
+        QVERIFY(QTest::qWaitForWindowActive(settings));
+        // Typing something and then clicking the main window discards the edit.
+        auto *editor = settings->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QTest::keyClicks(editor, QStringLiteral("unsaved"));
+        form->activateWindow();
+        QTRY_VERIFY(settings.isNull() || !settings->isVisible());
+        QVERIFY(form->clipboardWindow() == nullptr);
+        QVERIFY(!dir->exists("bvclip0.dat"));
+    }
+};
+
+QTEST_MAIN(ClipboardLinksTest)
+#include "ClipboardLinksTest.moc"
