@@ -10,6 +10,9 @@
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
 #include "foundation/WaitCursor.h"
+#include "info/About.h"
+#include "info/Form5.h"
+#include "info/Form7.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -114,6 +117,8 @@ Form1::~Form1() {
     }
     // The entry window is our child; make sure it goes before the state it refers to.
     delete entryWindow_.data();
+    delete informationWindow_.data();
+    delete aboutWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -320,8 +325,11 @@ void Form1::buildControls() {
     connect(Label15, &LinkLabel::clicked, this, &Form1::onColorLinkClicked);
     connect(Label32, &LinkLabel::clicked, this, &Form1::onCloudExplanationClicked);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    // Label10, Label37, Label11, Label41, Label42, Label31, Label13 and Label40 lead to
-    // windows that are not part of the program yet: they are shown and do nothing.
+    connect(Label41, &LinkLabel::clicked, this, &Form1::openInformationWindow);
+    connect(Label13, &LinkLabel::clicked, this, &Form1::openAboutWindow);
+    connect(Label40, &LinkLabel::clicked, this, &Form1::onReferencesClicked);
+    // Label10, Label37, Label11, Label42 and Label31 lead to windows that are not part of the
+    // program yet: they are shown and do nothing.
 }
 
 void Form1::layOutGrid() {
@@ -591,6 +599,45 @@ void Form1::openMilestones() {
             return;
         }
         // The milestones window is not part of the program yet.
+    } catch (const std::exception &) {
+    }
+}
+
+namespace {
+
+// Shows a secondary window built afresh; `slot` keeps it while it is open, and the one it held
+// before goes first, so there is never more than one of a kind.
+void showFreshWindow(QPointer<QWidget> &slot, QWidget *window) {
+    if (!slot.isNull()) {
+        slot->close();
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void Form1::openInformationWindow() {
+    try {
+        showFreshWindow(informationWindow_,
+                        new Form7(state_, ui_, clock_, LARKWELL_HOME_PAGE, this));
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::openAboutWindow() {
+    try {
+        showFreshWindow(aboutWindow_, new Form5(clock_, {}, LARKWELL_HOME_PAGE, this));
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::onReferencesClicked() {
+    try {
+        showReferences(ui_);
     } catch (const std::exception &) {
     }
 }

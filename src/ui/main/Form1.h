@@ -51,6 +51,12 @@ class Form1 : public QWidget, public MainWindowLink {
     void openEntryWindow();
     // Opens the milestones window for the selected person, or explains why not.
     void openMilestones();
+    // Open a fresh information or about window; one that is open already goes first.
+    void openInformationWindow();
+    void openAboutWindow();
+    // The information window and the about window while they are open.
+    [[nodiscard]] QWidget *informationWindow() const { return informationWindow_.data(); }
+    [[nodiscard]] QWidget *aboutWindow() const { return aboutWindow_.data(); }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
 
@@ -81,6 +87,7 @@ class Form1 : public QWidget, public MainWindowLink {
     void onDecimalLinkClicked();
     void onColorLinkClicked();
     void onCloudExplanationClicked();
+    void onReferencesClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
     void placeNowLabel();
@@ -91,12 +98,14 @@ class Form1 : public QWidget, public MainWindowLink {
     std::function<void()> ender_;
     StatsTicker ticker_; // the statistics tick, skipped while it would repeat itself
 
-    QImage picture_;                // clouds.bmp, drawn behind everything when it loads
-    QPointer<QWidget> entryWindow_; // the entry window while it is open
-    QElapsedTimer lastEntryRaise_;  // raising is throttled, the timer asks every millisecond
-    bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
-    bool askingExit_ = false;       // the exit question is open
-    bool ending_ = false;           // the program is ending: close without asking
+    QImage picture_;                      // clouds.bmp, drawn behind everything when it loads
+    QPointer<QWidget> entryWindow_;       // the entry window while it is open
+    QPointer<QWidget> informationWindow_; // the information window while it is open
+    QPointer<QWidget> aboutWindow_;       // the about window while it is open
+    QElapsedTimer lastEntryRaise_;        // raising is throttled, the timer asks every millisecond
+    bool ticking_ = false;                // a tick runs (its message may open a nested event loop)
+    bool askingExit_ = false;             // the exit question is open
+    bool ending_ = false;                 // the program is ending: close without asking
 
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
