@@ -69,6 +69,7 @@ Form5::Form5(const Clock &clock, std::string executablePath, std::string homePag
         // Without the program's date there is no version text; the window still opens.
         Label4->clear();
     }
+    makeRoomForVersionText();
     Label1->setFocus();
 }
 
@@ -90,6 +91,22 @@ void Form5::buildControls() {
     // Centred under the boxes.
     Label1->move(twips(135 + 4380 / 2) - Label1->width() / 2, twips(4590));
     connect(Label1, &LinkLabel::clicked, this, &QWidget::close);
+}
+
+void Form5::makeRoomForVersionText() {
+    // The box is laid out for the text in the fonts it was designed with; where the fonts of
+    // this system, the date format or the home-page address make the text longer, the box grows
+    // and everything below it moves down, so no line is cut off.
+    const int extra = Label4->heightForWidth(Label4->width()) - Label4->height();
+    if (extra <= 0) {
+        return;
+    }
+    Label4->resize(Label4->width(), Label4->height() + extra);
+    for (QWidget *below : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3),
+                           static_cast<QWidget *>(Label1)}) {
+        below->move(below->x(), below->y() + extra);
+    }
+    resize(width(), height() + extra);
 }
 
 void Form5::keyPressEvent(QKeyEvent *event) {

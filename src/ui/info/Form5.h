@@ -30,6 +30,7 @@ class Form5 : public QWidget {
 
   private:
     void buildControls();
+    void makeRoomForVersionText();
 
     QLabel *Label4 = nullptr;    // the version text
     QLabel *Label2 = nullptr;    // who wrote the program and how it may be passed on

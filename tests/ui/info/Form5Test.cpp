@@ -100,12 +100,20 @@ class Form5Test : public QObject {
             QVERIFY(
                 text.startsWith(QStringLiteral("\nOriginal version created March 22nd, 1998.")));
             QVERIFY(!text.contains(QChar(u'\r')));
+            // The whole text fits in the box.
+            QVERIFY(label("Label4")->heightForWidth(label("Label4")->width()) <=
+                    label("Label4")->height());
         }
         QCOMPARE(form->windowTitle(), QStringLiteral("About Larkwell"));
         QCOMPARE(label("Label2")->text(), QString::fromLatin1(aboutStatement));
         QCOMPARE(label("Label3")->text(), QString());
-        QCOMPARE(label("Label4")->geometry(), ui::twipsRect(135, 135, 4380, 2460));
-        QCOMPARE(form->size(), ui::twipsSize(4680, 5115));
+        // Laid out as designed, and taller only by what the text needs.
+        const int extra = label("Label4")->height() - ui::twips(2460);
+        QVERIFY(extra >= 0);
+        QCOMPARE(label("Label4")->geometry(),
+                 ui::twipsRect(135, 135, 4380, 2460).adjusted(0, 0, 0, extra));
+        QCOMPARE(label("Label2")->y(), ui::twips(2700) + extra);
+        QCOMPARE(form->size(), ui::twipsSize(4680, 5115) + QSize(0, extra));
         for (QWidget *child : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             QVERIFY2(form->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
