@@ -27,7 +27,7 @@ PREAMBLE = [
 ]
 
 ADDITIVES = [
-    "In April 1994 the major American cigarette makers gave up a list they had kept secret: "
+    "In April 1994 the major American cigarette makers made public a list they had kept secret: "
     "599 substances that may be added to the tobacco of cigarettes made and sold in the United "
     "States. Since the Comprehensive Smoking Education Act of 1984 they had reported their "
     "added ingredients to the US Department of Health and Human Services every year, but in "
@@ -128,11 +128,11 @@ LOW_TAR = [
     "cigarette design caused a rise in adenocarcinoma, a form of lung cancer, and it pointed "
     "to the ventilated filter.",
     "Many smokers switched to these brands instead of quitting, believing they had made a "
-    "safer choice. Monograph 13 called the marketing of these cigarettes as less risky "
+    "safer choice. Monograph 13 found that marketing these cigarettes as less risky was "
     "deceptive. There is no evidence that switching to lights helps people quit.",
-    "Since the Family Smoking Prevention and Tobacco Control Act, signed on 22 June 2009, the "
-    "words light, low and mild have been banned from packs and advertising in the United "
-    "States from 22 June 2010. The makers turned to colours such as gold and silver packs to "
+    "The Family Smoking Prevention and Tobacco Control Act, signed on 22 June 2009, banned the "
+    "words light, low and mild from packs and advertising in the United States from 22 June "
+    "2010. The makers turned to colours such as gold and silver packs to "
     "say the same thing. (Source: National Cancer Institute, Light Cigarettes and Cancer "
     "Risk.) The only cigarette that lowers your risk is the one you do not smoke.",
 ]
@@ -203,9 +203,9 @@ MORTALITY = [
     "mid-1990s: its estimates were 390,000 deaths for 1985, more than 434,000 for 1988 and "
     "418,690 for 1990. Today's estimate is higher still, so the true count since you started "
     "this program is about a fifth more than the counter shows.",
-    "Estimates of the Centers for Disease Control and Prevention over the years, deaths a "
-    "year (Morbidity and Mortality Weekly Report, and the Surgeon General's reports of 1989 "
-    "and 2014): 1980, 270,000; 1985, 390,000; 1990, 418,690; 1995 to 1999, about 440,000; "
+    "Estimates for the United States over the years, deaths a year (Morbidity and Mortality "
+    "Weekly Report, and the Surgeon General's reports of 1989 and 2014): 1980, 270,000; 1985, "
+    "390,000; 1990, 418,690; 1995 to 1999, about 440,000; "
     "2000 to 2004, 443,000; 2005 to 2009, about 480,000.",
     "Around the world, tobacco kills up to half of the people who use it: more than 8 million "
     "people a year, more than 7 million of them through their own use and more than a million "
