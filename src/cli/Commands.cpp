@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "ClipboardCommands.h"
+#include "InfoCommands.h"
 #include "JournalCommands.h"
 
 #include "data/PersonFiles.h"
@@ -28,8 +29,11 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
 }
 
 // The commands that later windows bring; known, so that a script gets a clear answer.
-constexpr std::array<std::string_view, 6> comingCommands = {
-    "milestones", "report", "export", "target", "info", "deaths",
+constexpr std::array<std::string_view, 4> comingCommands = {
+    "milestones",
+    "report",
+    "export",
+    "target",
 };
 
 } // namespace
@@ -88,8 +92,11 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
                         comingCommands.end();
     const bool journal = options.command == "journal";
     const bool clipboardCommand = options.command == "copy" || options.command == "group-copy";
-    if (options.command != "stats" && !coming && !journal && !clipboardCommand)
+    const bool info = isInfoCommand(options.command);
+    if (options.command != "stats" && !coming && !journal && !clipboardCommand && !info)
         throw UsageError("unknown command " + options.command);
+    if (info)
+        checkInfoArguments(options);
     if (options.command == "stats" && !options.arguments.empty())
         throw UsageError("stats takes no arguments");
     if (clipboardCommand && !options.arguments.empty())
@@ -111,6 +118,8 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
         return runCopy(session, out);
     if (options.command == "group-copy")
         return runGroupCopy(session, out);
+    if (info)
+        return runInfoCommand(session, options, out);
     return runStats(session, out, err);
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -325,6 +327,77 @@ TEST(CliClipboard, GroupCopyPrintsEveryoneAndTheTotals) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Cy's clipboard settings not found. Change the settings, save them and "
                        "try again.\n");
+}
+
+// The information window's commands.
+
+TEST(CliInfo, PrintsTheSubjectAsTheBoxShowsIt) {
+    TempWorkDir dir;
+    dir.write("bvinfo", crlfLines({"notes", "#1", "Smoke ", "kills.", "", "Quit \x96 now.", "@",
+                                   "#4", "Ann", "Bob", "@", "#2", "no end"}));
+    const std::string path = dir.path().string();
+    struct Case {
+        const char *subject;
+        const char *out;
+    };
+    const Case cases[] = {
+        {"1", "Smoke kills.\n\nQuit \xE2\x80\x93 now."},
+        {"4", "Ann\n\nBob\n\n"},
+        {"2", ""}, // no closing @: the box stays empty
+        {"5", ""},
+    };
+    for (const Case &c : cases) {
+        ToolRun run = runTool({"--dir", path, "info", c.subject});
+        EXPECT_EQ(run.exitCode, 0) << c.subject << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.subject;
+        EXPECT_EQ(run.err, "") << c.subject;
+    }
+}
+
+TEST(CliInfo, PrintsTheShippedTexts) {
+    TempWorkDir dir;
+    std::ifstream in(std::string(LARKWELL_SHIPPED_DATA) + "/bvinfo", std::ios::binary);
+    dir.write("bvinfo", std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::array<const char *, 5> openings = {
+        "In April 1994 ", "Your body starts to mend ", "No. Cigarettes sold as light",
+        "Each of these well-known people ", "Cigarette smoking kills more than 480,000 "};
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        ToolRun run = runTool({"--dir", dir.path().string(), "info", std::to_string(i + 1)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(run.out.starts_with(openings[i])) << run.out.substr(0, 80);
+        EXPECT_EQ(run.out.find('\r'), std::string::npos);
+    }
+}
+
+TEST(CliInfo, DeathCountAfterSeconds) {
+    TempWorkDir dir;
+    const std::array<std::array<const char *, 2>, 4> cases = {{
+        {"0", " 0.00 \n"},
+        {"3600", " 45.63 \n"},
+        {"86400", " 1,095.14 \n"},
+        {"31557600", " 400,000.00 \n"},
+    }};
+    for (const auto &[seconds, out] : cases) {
+        ToolRun run = runTool({"--dir", dir.path().string(), "deaths", seconds});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, out) << seconds;
+    }
+}
+
+TEST(CliInfo, BadArgumentsExitTwoBeforeTouchingTheDirectory) {
+    TempWorkDir dir;
+    const std::vector<std::vector<std::string>> bad = {
+        {"info"},   {"info", "0"},     {"info", "6"},    {"info", "01"}, {"info", "1", "2"},
+        {"deaths"}, {"deaths", "1.5"}, {"deaths", "1x"}, {"deaths", ""}, {"deaths", "1", "2"}};
+    for (const auto &args : bad) {
+        std::vector<std::string> withDir = args;
+        withDir.insert(withDir.begin(), {"--dir", dir.path().string()});
+        ToolRun run = runTool(withDir);
+        EXPECT_EQ(run.exitCode, 2) << args.size();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_TRUE(dir.entries().empty());
 }
 
 } // namespace

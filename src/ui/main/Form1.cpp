@@ -14,6 +14,9 @@
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
 #include "foundation/WaitCursor.h"
+#include "info/About.h"
+#include "info/Form5.h"
+#include "info/Form7.h"
 #include "journal/Form6.h"
 #include "journal/JournalModel.h"
 #include "main/TimeLifeSavedDialog.h"
@@ -129,6 +132,8 @@ Form1::~Form1() {
     delete entryWindow_.data();
     delete journalWindow_.data();
     delete clipboardWindow_.data();
+    delete informationWindow_.data();
+    delete aboutWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -356,8 +361,9 @@ void Form1::buildControls() {
     connect(Label10, &LinkLabel::clicked, this, &Form1::onCopyLinkClicked);
     connect(Label37, &LinkLabel::clicked, this, &Form1::onGroupCopyLinkClicked);
     connect(Label11, &LinkLabel::clicked, this, &Form1::onChangeClipboardLinkClicked);
-    // Label41, Label13 and Label40 lead to windows that are not part of the program yet: they
-    // are shown and do nothing.
+    connect(Label41, &LinkLabel::clicked, this, &Form1::openInformationWindow);
+    connect(Label13, &LinkLabel::clicked, this, &Form1::openAboutWindow);
+    connect(Label40, &LinkLabel::clicked, this, &Form1::onReferencesClicked);
 }
 
 void Form1::layOutGrid() {
@@ -662,6 +668,45 @@ void Form1::openJournal() {
 
 void Form1::onTimeLifeLinkClicked() {
     showTimeLifeSavedDialog(state_, ui_, [this] { openMilestones(); });
+}
+
+namespace {
+
+// Shows a secondary window built afresh; `slot` keeps it while it is open, and the one it held
+// before goes first, so there is never more than one of a kind.
+void showFreshWindow(QPointer<QWidget> &slot, QWidget *window) {
+    if (!slot.isNull()) {
+        slot->close();
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void Form1::openInformationWindow() {
+    try {
+        showFreshWindow(informationWindow_,
+                        new Form7(state_, ui_, clock_, LARKWELL_HOME_PAGE, this));
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::openAboutWindow() {
+    try {
+        showFreshWindow(aboutWindow_, new Form5(clock_, {}, LARKWELL_HOME_PAGE, this));
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::onReferencesClicked() {
+    try {
+        showReferences(ui_);
+    } catch (const std::exception &) {
+    }
 }
 
 void Form1::onDecimalLinkClicked() {

@@ -64,6 +64,12 @@ class Form1 : public QWidget, public MainWindowLink {
     }
     // Opens the clipboard settings window for the selected row, built afresh.
     void openClipboardSettings();
+    // Open a fresh information or about window; one that is open already goes first.
+    void openInformationWindow();
+    void openAboutWindow();
+    // The information window and the about window while they are open.
+    [[nodiscard]] QWidget *informationWindow() const { return informationWindow_.data(); }
+    [[nodiscard]] QWidget *aboutWindow() const { return aboutWindow_.data(); }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
 
@@ -98,6 +104,7 @@ class Form1 : public QWidget, public MainWindowLink {
     void onCopyLinkClicked();
     void onGroupCopyLinkClicked();
     void onChangeClipboardLinkClicked();
+    void onReferencesClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
     void placeNowLabel();
@@ -107,13 +114,15 @@ class Form1 : public QWidget, public MainWindowLink {
     AppState state_;
     std::function<void()> ender_;
 
-    QImage picture_;                // clouds.bmp, drawn behind everything when it loads
-    QPointer<QWidget> entryWindow_; // the entry window while it is open
-    QElapsedTimer lastEntryRaise_;  // raising the entry window is throttled
-    bool ticking_ = false;          // a tick runs (its message may open a nested event loop)
-    bool tickAgain_ = false;        // a tick was asked for while one ran
-    bool askingExit_ = false;       // the exit question is open
-    bool ending_ = false;           // the program is ending: close without asking
+    QImage picture_;                      // clouds.bmp, drawn behind everything when it loads
+    QPointer<QWidget> entryWindow_;       // the entry window while it is open
+    QPointer<QWidget> informationWindow_; // the information window while it is open
+    QPointer<QWidget> aboutWindow_;       // the about window while it is open
+    QElapsedTimer lastEntryRaise_;        // raising the entry window is throttled
+    bool ticking_ = false;                // a tick runs (its message may open a nested event loop)
+    bool tickAgain_ = false;              // a tick was asked for while one ran
+    bool askingExit_ = false;             // the exit question is open
+    bool ending_ = false;                 // the program is ending: close without asking
 
     QPointer<QWidget> journalWindow_;   // the journal window while it is open
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open

@@ -1,0 +1,77 @@
+#include "info/About.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace larkwell {
+
+std::string ageNotice(DateTime now, std::string_view homePage) {
+    // dateDiff counts calendar-month boundaries: the notice turns on the first of the second
+    // month after the release.
+    const std::int64_t months = dateDiff(DateUnit::Month, parseDateTime(releaseDateText), now);
+    if (months > 1) {
+        std::string notice = "Note: This version is old. Free updates can be obtained at ";
+        notice += homePage;
+        return notice;
+    }
+    return "If you would like to help translate this program into your native language, please "
+           "contact the author for details.";
+}
+
+std::string aboutVersionText(DateTime updated, DateTime now, std::string_view version,
+                             std::string_view homePage) {
+    std::string text = "\r";
+    text += "Original version created March 22nd, 1998.\r\r";
+    text += "Created one day when I was having a nasty nicotine fit and needed to keep my "
+            "fingers busy doing something else.\r\r";
+    text += "This is Larkwell ";
+    text += version;
+    text += ", written in C++ with the Qt toolkit.\r\r";
+    text += "Current version updated on ";
+    text += dateText(updated);
+    text += "\r\r";
+    text += ageNotice(now, homePage);
+    return text;
+}
+
+std::string aboutVersionText(const std::string &executablePath, const Clock &clock,
+                             std::string_view version, std::string_view homePage) {
+    return aboutVersionText(fileModificationTime(executablePath), clock.now(), version, homePage);
+}
+
+DateTime fileModificationTime(const std::string &path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw CalcError("Cannot read the date of " + path + ": " + std::strerror(errno));
+    std::tm local{};
+    const std::time_t seconds = info.st_mtime;
+    if (::localtime_r(&seconds, &local) == nullptr)
+        throw CalcError("Cannot read the date of " + path);
+    // A leap second reads as the last second of its minute; makeDateTime checks the rest.
+    const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    return makeDateTime(CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                        ClockTime{local.tm_hour, local.tm_min, second});
+}
+
+std::string referencesText() {
+    return "Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at\r"
+           "  https://groups.google.com/g/alt.support.stop-smoking\r\r"
+           "American Cancer Society   - https://www.cancer.org\r"
+           "  1-800-ACS-2345 (1-800-227-2345)\r\r"
+           "American Lung Association - https://www.lung.org\r"
+           "  1-800-LUNGUSA (1-800-586-4872)\r\r"
+           "American Heart Association - https://www.heart.org\r\r"
+           "Centers for Disease Control - https://www.cdc.gov/tobacco\r\r";
+}
+
+void showReferences(UiServices &ui) {
+    ui.messageBox(referencesText(), MessageKind{Buttons::Ok, Icon::None, false},
+                  Title{referencesTitle});
+}
+
+} // namespace larkwell

@@ -1,0 +1,111 @@
+#include "info/Information.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "foundation/TextFile.h"
+
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <system_error>
+
+namespace larkwell {
+
+namespace {
+
+constexpr std::string_view paragraphBreak = "\r\n\r\n";
+constexpr std::string_view sectionEnd = "@";
+
+// Whether the information file may be read: a regular file (a pipe or a device could block or
+// never end) of a size the window can show.
+bool readableSize(const char *name) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
+    if (error || !std::filesystem::is_regular_file(status))
+        return false;
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    return !error && size <= informationFileLimit;
+}
+
+// The section under `header`, or nothing when the header or the "@" after it is missing.
+std::optional<std::string> sectionText(TextFile &file, const std::string &header,
+                                       bool linePerParagraph) {
+    // Everything up to the first line that equals the header is skipped.
+    while (!file.atEnd()) {
+        if (file.readLine() == header) {
+            std::string text;
+            // The section has to end with "@": reading to the end of the file without one is a
+            // broken file, of which nothing is shown.
+            while (!file.atEnd()) {
+                const std::string line = file.readLine();
+                if (line == sectionEnd)
+                    return text;
+                text += line;
+                if (linePerParagraph || trimBlanks(line).empty())
+                    text += paragraphBreak;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string informationHeader(int subject) {
+    return "#" + std::to_string(subject);
+}
+
+std::string readInformationSection(int subject) {
+    if (subject < 1 || subject > informationSubjectCount)
+        return {};
+    if (!readableSize(informationFileName))
+        return {};
+    try {
+        TextFile file = TextFile::openInput(informationFileName);
+        std::optional<std::string> text =
+            sectionText(file, informationHeader(subject), subject == 4);
+        file.commit();
+        return text.value_or(std::string());
+    } catch (const CalcError &) {
+        return {};
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}
+
+std::string deathCountText(std::int64_t elapsedSeconds) {
+    const double count = deathsPerSecond * static_cast<double>(elapsedSeconds);
+    return " " + formatValue(count, "##,##0.00") + " ";
+}
+
+std::string deathCountText(DateTime programStartTime, DateTime now) {
+    return deathCountText(dateDiff(DateUnit::Second, programStartTime, now));
+}
+
+void copyInformation(std::string_view shownText, std::string_view homePage, UiServices &ui) {
+    if (trimBlanks(shownText).empty()) {
+        ui.messageBox("Select an information subject at the above left.", MessageKind{},
+                      Title{"Larkwell"});
+        return;
+    }
+    std::string clipboard(shownText);
+    clipboard += "\r\n\r\nPresented by Larkwell\r\n";
+    clipboard += homePage;
+    ui.setClipboardText(clipboard);
+    ui.messageBox("The information has been copied to the clipboard.\r"
+                  "Go to your favorite word processor and press Edit then Paste.",
+                  MessageKind{}, Title{"Larkwell"});
+}
+
+void copyHomePage(std::string_view homePage, UiServices &ui) {
+    ui.setClipboardText(homePage);
+    std::string message = "A future update to this program will take you directly to the web "
+                          "site.\r\rThe web address...\r\r";
+    message += homePage;
+    message += "\r\r...has been copied to the clipboard.\r\rSimply go to your browser's location "
+               "field and paste in this address.";
+    ui.messageBox(message, MessageKind{}, Title{"Larkwell"});
+}
+
+} // namespace larkwell

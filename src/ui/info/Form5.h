@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/Clock.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+
+namespace larkwell::ui {
+
+class LinkLabel;
+
+// The about window: where the program comes from, when the installed copy was updated and
+// whether it is old.
+//
+// Built afresh at each opening: the main window creates it with Qt::WA_DeleteOnClose. It
+// closes itself when another window of the program becomes active.
+class Form5 : public QWidget {
+    Q_OBJECT
+  public:
+    // `executablePath` is the program whose date the window reports; empty: the running one.
+    explicit Form5(const Clock &clock, std::string executablePath = {},
+                   std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
+    ~Form5() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    void buildControls();
+    void makeRoomForVersionText();
+
+    QLabel *Label4 = nullptr;    // the version text
+    QLabel *Label2 = nullptr;    // who wrote the program and how it may be passed on
+    QLabel *Label3 = nullptr;    // left empty
+    LinkLabel *Label1 = nullptr; // "Return to Larkwell": closes the window
+};
+
+} // namespace larkwell::ui
