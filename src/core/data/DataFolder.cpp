@@ -27,8 +27,8 @@ struct DirectoryCloser {
 } // namespace
 
 std::vector<std::string> replacedDataFileNames() {
-    std::vector<std::string> names{peopleFileName, currencyFileName, startFileName,
-                                   minutesFileName, colorFileName};
+    std::vector<std::string> names{peopleFileName, currencyFileName, startFileName, minutesFileName,
+                                   colorFileName};
     // As templateFileName() and journalFileName() name them; a test holds the two lists together.
     for (int row = 0; row < personCount; ++row) {
         names.push_back("bvclip" + std::to_string(row) + ".dat");

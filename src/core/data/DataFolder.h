@@ -26,7 +26,8 @@ namespace larkwell {
 // temporary file changed within the last `minimumAgeSeconds` stays as well: a real write takes
 // milliseconds.
 inline constexpr int staleTemporaryAgeSeconds = 60;
-std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory = ".",
-                                                   int minimumAgeSeconds = staleTemporaryAgeSeconds);
+std::vector<std::string>
+removeStaleTemporaryFiles(const std::string &directory = ".",
+                          int minimumAgeSeconds = staleTemporaryAgeSeconds);
 
 } // namespace larkwell

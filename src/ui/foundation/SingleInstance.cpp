@@ -130,8 +130,8 @@ bool SingleInstance::requestActivation(int timeoutMs) {
 
 std::string folderInUseText(const QString &folder, bool reached) {
     std::string text = "Larkwell is already open with the data in " + fromQt(folder) + ".\r\r";
-    text += reached ? "Its window has been brought to the front."
-                    : "Switch to its window to go on.";
+    text +=
+        reached ? "Its window has been brought to the front." : "Switch to its window to go on.";
     text += "\r\rOnly one Larkwell may work on the same data at a time, so that neither "
             "overwrites the changes of the other.";
     return text;

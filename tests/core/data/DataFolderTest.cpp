@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <chrono>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,22 +62,25 @@ TEST(DataFolder, OnlyTheTargetADotAndSixLettersOrDigitsAreATemporaryName) {
                           Case{"brenvale.dat.a1B2c3d", false}, Case{"brenvale.dat.a1-2c3", false},
                           Case{"brenvale.dat.a1.2c3", false}, Case{"brenvale.dat_a1B2c3", false},
                           Case{"xbrenvale.dat.a1B2c3", false}, Case{"brenvale.da.a1B2c3", false},
-                          Case{"brenvale.dat.a1 2c3", false}, Case{"brenvale.dat.\xe9" "12345", false}})
+                          Case{"brenvale.dat.a1 2c3", false},
+                          Case{"brenvale.dat.\xe9"
+                               "12345",
+                               false}})
         EXPECT_EQ(isTemporaryFileOf(c.entry, peopleFileName), c.temporary) << c.entry;
     EXPECT_FALSE(isTemporaryFileOf(".a1B2c3", ""));
 }
 
 TEST(DataFolder, RemovesTheLeftoversOfEveryWriterAndNothingElse) {
     TempWorkDir dir;
-    for (const char *name : {"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7", "bv$.dat.QQQQQQ",
-                             "bvstart.dat.a0a0a0", "bvls.dat.b1b1b1", "bvcolor.dat.c2c2c2",
-                             "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4"})
+    for (const char *name :
+         {"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7", "bv$.dat.QQQQQQ", "bvstart.dat.a0a0a0",
+          "bvls.dat.b1b1b1", "bvcolor.dat.c2c2c2", "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4"})
         leftover(dir, name);
     // What stays: the data files themselves, other people's files that merely look alike,
     // and the launcher's partial copies.
     const std::vector<std::string> kept{
-        "brenvale.dat",        "brenvale.dat.Ab12C",   "brenvale.dat.Ab12Cde", "brenvale.dat.bak",
-        "bvinfo.Ab12Cd",       "clouds.bmp.Ab12Cd",    "clouds.bmp.part",      "notes.txt.Ab12Cd",
+        "brenvale.dat",        "brenvale.dat.Ab12C", "brenvale.dat.Ab12Cde", "brenvale.dat.bak",
+        "bvinfo.Ab12Cd",       "clouds.bmp.Ab12Cd",  "clouds.bmp.part",      "notes.txt.Ab12Cd",
         "bvclip10.dat.Ab12Cd", "bvj0.txt.Ab-2Cd"};
     for (const std::string &name : kept)
         leftover(dir, name);
@@ -126,8 +129,7 @@ TEST(DataFolder, ATemporaryFileChangedJustNowMayBeAWriteInProgressAndStays) {
     EXPECT_TRUE(dir.exists("bvstart.dat.Recent"));
     EXPECT_TRUE(dir.exists("bvls.dat.Future"));
     // Without the grace period (nothing else can be writing), the recent one goes too.
-    EXPECT_EQ(removeStaleTemporaryFiles(".", 0),
-              (std::vector<std::string>{"bvstart.dat.Recent"}));
+    EXPECT_EQ(removeStaleTemporaryFiles(".", 0), (std::vector<std::string>{"bvstart.dat.Recent"}));
 }
 
 TEST(DataFolder, AMissingOrUnreadableFolderRemovesNothing) {
