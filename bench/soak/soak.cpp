@@ -347,7 +347,8 @@ int main(int argc, char **argv) {
         if (i == warmUp)
             warmKiB = now;
         if (i % 1000 == 0) {
-            std::printf("soak: %5d edits, resident %ld KiB\n", i, now);
+            std::printf("soak: %5d edits, resident %ld KiB, %lld widgets\n", i, now,
+                        static_cast<long long>(QApplication::allWidgets().size()));
             std::fflush(stdout);
         }
     }
