@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "MilestoneCommands.h"
+
 #include "data/PersonFiles.h"
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
@@ -25,8 +27,8 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
 }
 
 // The commands that later windows bring; known, so that a script gets a clear answer.
-constexpr std::array<std::string_view, 9> comingCommands = {
-    "milestones", "report", "export", "copy", "group-copy", "target", "info", "journal", "deaths",
+constexpr std::array<std::string_view, 5> comingCommands = {
+    "copy", "group-copy", "info", "journal", "deaths",
 };
 
 } // namespace
@@ -83,8 +85,11 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
         throw UsageError("no command given (see larkwell --help)");
     const bool coming = std::find(comingCommands.begin(), comingCommands.end(), options.command) !=
                         comingCommands.end();
-    if (options.command != "stats" && !coming)
+    const bool milestones = isMilestoneCommand(options.command);
+    if (options.command != "stats" && !coming && !milestones)
         throw UsageError("unknown command " + options.command);
+    if (milestones)
+        checkMilestoneArguments(options);
     if (options.command == "stats" && !options.arguments.empty())
         throw UsageError("stats takes no arguments");
 
@@ -95,6 +100,8 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
 
     Session session(options);
     startUp(session, options, err);
+    if (milestones)
+        return runMilestoneCommand(session, options, out, err);
     return runStats(session, out, err);
 }
 
