@@ -10,6 +10,7 @@
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
 #include "foundation/WaitCursor.h"
+#include "milestones/Form3.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -114,6 +115,7 @@ Form1::~Form1() {
     }
     // The entry window is our child; make sure it goes before the state it refers to.
     delete entryWindow_.data();
+    delete milestonesWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -590,7 +592,18 @@ void Form1::openMilestones() {
             ui_.messageBox("Please select a displayed name for whom to collect milestones.");
             return;
         }
-        // The milestones window is not part of the program yet.
+        // Every opening builds the window afresh. One still open is closing already: the click
+        // that brought the user here made this window active.
+        if (!milestonesWindow_.isNull())
+            milestonesWindow_->close();
+        auto *milestones = new Form3(state_, ui_, clock_, *this, this);
+        if (!milestones->isWindow())
+            milestones->setWindowFlag(Qt::Window);
+        milestones->setAttribute(Qt::WA_DeleteOnClose);
+        milestonesWindow_ = milestones;
+        milestones->show();
+        milestones->raise();
+        milestones->activateWindow();
     } catch (const std::exception &) {
     }
 }

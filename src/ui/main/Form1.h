@@ -98,6 +98,9 @@ class Form1 : public QWidget, public MainWindowLink {
     bool askingExit_ = false;       // the exit question is open
     bool ending_ = false;           // the program is ending: close without asking
 
+    // The milestones window while it is open.
+    QPointer<QWidget> milestonesWindow_;
+
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
     std::array<std::string, statsCellCount> shownCells_;
