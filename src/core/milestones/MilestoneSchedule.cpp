@@ -173,7 +173,8 @@ void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMomen
                 const double cigarettes = checkedDivide(static_cast<double>(n), costPerCigarette);
                 const DateTime when = dateAdd(
                     DateUnit::Second, checkedFinite(cigarettes * secondsPerCigarette), quitMoment);
-                label_.assign(" ");
+                label_.clear();
+                label_ += ' ';
                 label_ += symbol;
                 appendPlainCount(label_, n);
                 label_ += " saved ";

@@ -30,8 +30,8 @@ bool milestonesOpenFor(const AppState &state) {
 
 void MilestonesModel::load() {
     rateChoices_ = interestRateChoices();
-    rateText_ = "5";
-    messageTitle_ = applicationTitle;
+    rateText_ = std::string(initialRateText);
+    messageTitle_ = std::string(applicationTitle);
     minutesChoices_ = minutesChoices();
 }
 

@@ -37,6 +37,9 @@ inline constexpr const char *startDateNotSavedText =
     "The start date could not be saved. Check that the data folder can be written and try "
     "again.";
 
+// The interest rate, in percent, that the window opens with.
+inline constexpr const char *initialRateText = "5";
+
 // The entries of the interest-rate field's list: 2 to 25 in steps of 0.25.
 std::vector<std::string> interestRateChoices();
 // The entries of the minutes field's list: "Skip", then 1 to 20.

@@ -70,7 +70,8 @@ QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(box);
     list->setFont(labelFont());
-    list->setUniformItemSizes(true);
+    // Items are measured one by one, so the longest line sets the horizontal scroll range.
+    list->setUniformItemSizes(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -197,10 +198,11 @@ void Form3::buildControls() {
         targetLinks_.at(i) = label;
     }
 
+    // Right-aligned against the field it names, so a wider font never runs into the field.
     Label20 =
         makeLabel(this, "Label20", QStringLiteral("Time / Life Saved Per Minute"), labelFont());
-    Label20->move(twipsPoint(630, 5715));
-    Label20->adjustSize();
+    Label20->setGeometry(twipsRect(315, 5670, 2745 - 315 - 75, 315));
+    Label20->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo2 = new EntryComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(twipsRect(2745, 5670, 690, 315));
