@@ -90,14 +90,18 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     return button;
 }
 
-void fillList(QListWidget *list, const std::vector<std::string> &lines) {
+QStringList qtTexts(const std::vector<std::string> &texts) {
     QStringList items;
-    items.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines)
-        items.append(toQt(line));
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string &text : texts)
+        items.append(toQt(text));
+    return items;
+}
+
+void fillList(QListWidget *list, const std::vector<std::string> &lines) {
     list->setUpdatesEnabled(false);
     list->clear();
-    list->addItems(items);
+    list->addItems(qtTexts(lines));
     list->setUpdatesEnabled(true);
 }
 
@@ -139,15 +143,10 @@ Form3::Form3(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink
     picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
     buildControls();
     guarded([&] { model_.load(); });
-    QStringList rates;
-    for (const std::string &rate : model_.rateChoices())
-        rates.append(toQt(rate));
-    Combo1->addItems(rates);
+    // The rate is set without building anything; the reports are built on activation.
+    Combo1->addItems(qtTexts(model_.rateChoices()));
     Combo1->showText(toQt(model_.rateText()));
-    QStringList minutes;
-    for (const std::string &choice : model_.minutesFieldChoices())
-        minutes.append(toQt(choice));
-    Combo2->addItems(minutes);
+    Combo2->addItems(qtTexts(model_.minutesFieldChoices()));
 
     Timer1 = new SecondTimer(this);
     connect(Timer1, &SecondTimer::timeout, this, &Form3::onReminderTick);
@@ -208,6 +207,8 @@ void Form3::buildControls() {
     Combo2->setGeometry(twipsRect(2745, 5670, 690, 315));
     Combo2->setFont(labelFont());
     Combo2->lineEdit()->installEventFilter(this);
+    // The reports quote what is typed here, and the minutes are stored.
+    refuseNonCp1252(Combo2->lineEdit());
     Label20->setBuddy(Combo2);
     connect(Combo2, &EntryComboBox::typed, this,
             [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
@@ -240,6 +241,7 @@ void Form3::buildControls() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsRect(7200, 5400, 690, 315));
     Combo1->setFont(labelFont());
+    refuseNonCp1252(Combo1->lineEdit());
     Label13->setBuddy(Combo1);
     connect(Combo1, &EntryComboBox::typed, this, &Form3::onRateTyped);
     connect(Combo1, &EntryComboBox::picked, this, &Form3::onRatePicked);
