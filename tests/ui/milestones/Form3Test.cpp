@@ -137,6 +137,7 @@ class Form3Test : public QObject {
         QVERIFY(button("Command3")->isVisible());
         QCOMPARE(QApplication::focusWidget(), list("List3"));
         QVERIFY(services->messages.empty());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr); // the wait pointer is gone
     }
 
     void theStartDateButtonBlinksWhileTheDefaultStays() {
