@@ -122,6 +122,14 @@ void MilestonesModel::typeMinutes(std::string text) {
 
 void MilestonesModel::saveMinutes(AppState &state, UiServices &ui) const {
     try {
+        (void)val(minutesText_);
+    } catch (const CalcError &) {
+        // A number beyond any double: nothing is stored, and the figures that read it stop.
+        ui.messageBox(minutesTooLargeText, MessageKind{Buttons::Ok, Icon::Exclamation},
+                      messageTitle_);
+        return;
+    }
+    try {
         saveMinutesPerCigarette(state, minutesText_);
     } catch (const CalcError &) {
         // The row holds the new value for this session; the figures follow the field anyway.

@@ -33,6 +33,8 @@ inline constexpr const char *copiedText =
 inline constexpr const char *minutesNotSavedText =
     "The minutes per cigarette could not be saved. Check that the data folder can be written "
     "and try again.";
+inline constexpr const char *minutesTooLargeText =
+    "The minutes per cigarette are too large to be stored.";
 inline constexpr const char *startDateNotSavedText =
     "The start date could not be saved. Check that the data folder can be written and try "
     "again.";

@@ -153,6 +153,16 @@ TEST_F(MilestonesModelTest, MinutesThatCannotBeStoredAreTold) {
               "At 5 minutes per cigarette your time / life is longer by");
 }
 
+TEST_F(MilestonesModelTest, MinutesBeyondANumberAreNotStored) {
+    open();
+    model.typeMinutes("1e999");
+    model.enterMinutes(state, clock, ui);
+    EXPECT_EQ(ui.messageTexts(), (Lines{minutesTooLargeText}));
+    EXPECT_EQ(state.table[0].minutesPerCigarette, "10");
+    EXPECT_FALSE(dir.exists("bvls.dat"));
+    EXPECT_EQ(model.scheduleEntries().size(), 433U); // no time / life saved milestones
+}
+
 TEST_F(MilestonesModelTest, RateRebuildsOldStatsAndPension) {
     open();
     const auto before = model.revisions();
