@@ -162,11 +162,7 @@ void Form1::buildControls() {
     };
     const auto link = [this](const char *name, const char *text, int left, int top,
                              bool bold = false) {
-        auto *l = new LinkLabel(QString::fromLatin1(text), this, QColor(0, 0, 192), bold);
-        l->setObjectName(QLatin1String(name));
-        l->move(twipsPoint(left, top));
-        l->adjustSize();
-        return l;
+        return LinkLabel::place(this, name, QString::fromLatin1(text), left, top, bold);
     };
     const auto boxed = [](QLabel *l, const QColor &background) {
         setBordered(l);
