@@ -5,6 +5,11 @@
 // flat once the program is warm. Prints its figures; exits 1 on the first disagreement or when
 // memory grows.
 //
+// With Qt 6.4 memory does grow, by about 7 KiB for each opening of the entry window: the
+// toolkit's pixmap cache keeps the key of every entry that it evicts, and the styles make fresh
+// keys for every window whose controls have a palette of their own. The widgets themselves are
+// all freed (the count printed stays the same).
+//
 //   soak [--edits N] [--growth-limit-kib K]
 
 #include "data/PersonFiles.h"
@@ -96,7 +101,10 @@ class Script {
 };
 
 std::string twoDigits(unsigned n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string text = std::to_string(n);
+    if (text.size() < 2)
+        text.insert(0, 1, '0');
+    return text;
 }
 
 // What one edit types into the entry window, and so what the row must hold afterwards.
@@ -357,7 +365,10 @@ int main(int argc, char **argv) {
     const long endKiB = residentKiB();
     std::printf("soak: resident memory after %d edits (warm): %ld KiB\n", warmUp, warmKiB);
     std::printf("soak: resident memory at the end: %ld KiB (peak %ld KiB)\n", endKiB, peakKiB);
-    std::printf("soak: growth after warm-up: %ld KiB (limit %ld KiB)\n", endKiB - warmKiB,
+    std::printf("soak: growth after warm-up: %ld KiB, %.0f bytes an edit (limit %ld KiB)\n",
+                endKiB - warmKiB,
+                1024.0 * static_cast<double>(endKiB - warmKiB) /
+                    std::max(1, options.edits - warmUp),
                 options.growthLimitKiB);
     std::printf("soak: %.1f s, %.2f ms an edit; every edit checked on disk and in memory\n",
                 seconds, 1000.0 * seconds / options.edits);
