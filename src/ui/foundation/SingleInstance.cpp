@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <unistd.h>
@@ -128,13 +129,30 @@ bool SingleInstance::requestActivation(int timeoutMs) {
     return answered;
 }
 
-std::string folderInUseText(const QString &folder, bool reached) {
-    std::string text = "Larkwell is already open with the data in " + fromQt(folder) + ".\r\r";
-    text +=
-        reached ? "Its window has been brought to the front." : "Switch to its window to go on.";
-    text += "\r\rOnly one Larkwell may work on the same data at a time, so that neither "
-            "overwrites the changes of the other.";
-    return text;
+QString SingleInstance::otherHolderHost() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const QLockFile lock(lockFilePath());
+    if (!lock.getLockInfo(&pid, &host, &application) || host.isEmpty() ||
+        host == QSysInfo::machineHostName())
+        return {};
+    return host;
+}
+
+std::string folderInUseText(const QString &folder, bool reached, const QString &otherHost) {
+    const std::string rule = "Only one Larkwell may work on the same data at a time, so that "
+                             "neither overwrites the changes of the other.";
+    const std::string text = "Larkwell is already open with the data in " + fromQt(folder);
+    if (reached)
+        return text + ".\r\rIts window has been brought to the front.\r\r" + rule;
+    if (otherHost.isEmpty())
+        return text + ".\r\rSwitch to its window to go on.\r\r" + rule;
+    // A program on another computer cannot be reached from here, nor can its end be seen: a
+    // lock that it left when that computer went down stays until someone removes it.
+    return text + ", on the computer " + fromQt(otherHost) + ".\r\r" + rule +
+           "\r\rIf Larkwell no longer runs there, remove the file " + lockFileName +
+           " from the folder and start it again.";
 }
 
 bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
@@ -150,7 +168,9 @@ bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
         break;
     }
     const bool reached = instance.requestActivation();
-    ui.messageBox(folderInUseText(instance.folder(), reached), {Buttons::Ok, Icon::Information});
+    ui.messageBox(folderInUseText(instance.folder(), reached,
+                                  reached ? QString() : instance.otherHolderHost()),
+                  {Buttons::Ok, Icon::Information});
     return false;
 }
 

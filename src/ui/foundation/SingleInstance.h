@@ -39,6 +39,10 @@ class SingleInstance : public QObject {
     // for its answer while this thread's events go on. True when the owner answered.
     bool requestActivation(int timeoutMs = 3000);
 
+    // The computer of the program that holds the folder, when that is another one (a data
+    // folder on a network drive); empty when it is this one or unknown.
+    [[nodiscard]] QString otherHolderHost() const;
+
     // The folder with links resolved, as the lock and the socket are named from it.
     [[nodiscard]] const QString &folder() const { return folder_; }
     [[nodiscard]] QString lockFilePath() const;
@@ -67,7 +71,8 @@ inline constexpr const char *lockFileName = "brenvale.lock";
 // the running program forward and says so. True when this program goes on to open its windows.
 bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui);
 
-// The message of a start on a folder in use; `reached`: the running program answered.
-std::string folderInUseText(const QString &folder, bool reached);
+// The message of a start on a folder in use; `reached`: the running program answered;
+// `otherHost`: the computer it runs on, when that is another one.
+std::string folderInUseText(const QString &folder, bool reached, const QString &otherHost = {});
 
 } // namespace larkwell::ui

@@ -161,6 +161,28 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(ui.messages.size(), std::size_t{1});
         QVERIFY(ui.messages[0].text.find("Switch to its window to go on.") != std::string::npos);
         QVERIFY(ui.messages[0].text.find("brought to the front") == std::string::npos);
+        QVERIFY(later.otherHolderHost().isEmpty());
+    }
+
+    // A data folder on a network drive, held by a program on another computer: nothing here
+    // can tell whether it still runs, so the message says how to free the folder.
+    void aHolderOnAnotherComputerIsNamedWithTheWayOut() {
+        const TempWorkDir dir;
+        dir.write("brenvale.lock", "4242\nbrenvale\nfaraway-host\n");
+        ScriptedUiServices ui;
+        SingleInstance later(qPath(dir.path()));
+        QVERIFY(!ui::startAsOnlyProgram(later, ui));
+        QCOMPARE(later.otherHolderHost(), QStringLiteral("faraway-host"));
+        QCOMPARE(ui.messages.size(), std::size_t{1});
+        QCOMPARE(ui.messages[0].text,
+                 "Larkwell is already open with the data in " + later.folder().toStdString() +
+                     ", on the computer faraway-host.\r\rOnly one Larkwell may work on the same "
+                     "data at a time, so that neither overwrites the changes of the other.\r\rIf "
+                     "Larkwell no longer runs there, remove the file brenvale.lock from the "
+                     "folder and start it again.");
+        // Once it is removed, the folder is free.
+        fs::remove(dir.path() / "brenvale.lock");
+        QCOMPARE(later.claim(), SingleInstance::Claim::Owner);
     }
 
     // The real program in a process of its own: it holds the folder, answers a later start,
