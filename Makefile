@@ -54,11 +54,14 @@ bench-window: deps
 # The soak test: the windows offscreen through SOAK_EDITS scripted edits (Accept and the display
 # options), files and memory compared after each, resident memory reported at start and end.
 SOAK_EDITS ?= 10000
+# How far resident memory may grow from the 500th edit to the last before the soak fails.
+SOAK_GROWTH_KIB ?= 2048
 soak: deps
 	cmake -S . -B $(BENCH_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	    -DLARKWELL_BUILD_BENCH=ON -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON
 	cmake --build $(BENCH_DIR) --target soak -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/soak/soak --edits $(SOAK_EDITS)
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/soak/soak --edits $(SOAK_EDITS) \
+	    --growth-limit-kib $(SOAK_GROWTH_KIB)
 
 # Screenshots of the main and entry windows under a virtual display, in build/screenshots.
 screenshots: build-release
