@@ -5,10 +5,9 @@
 // flat once the program is warm. Prints its figures; exits 1 on the first disagreement or when
 // memory grows.
 //
-// With Qt 6.4 memory does grow, by about 7 KiB for each opening of the entry window: the
-// toolkit's pixmap cache keeps the key of every entry that it evicts, and the styles make fresh
-// keys for every window whose controls have a palette of their own. The widgets themselves are
-// all freed (the count printed stays the same).
+// The program is set up as brenvale sets itself up, the style pixmap cache off included: with
+// that cache, Qt 6.4 grows by about 7 KiB at each opening of the entry window (see
+// StylePixmapCache.h). The count of widgets printed shows that every window is freed.
 //
 //   soak [--edits N] [--growth-limit-kib K]
 
@@ -19,6 +18,7 @@
 #include "foundation/Clock.h"
 #include "foundation/DateServices.h"
 #include "foundation/QtText.h"
+#include "foundation/StylePixmapCache.h"
 #include "foundation/UiServices.h"
 #include "main/Form1.h"
 #include "main/TickTimer.h"
@@ -301,6 +301,8 @@ int main(int argc, char **argv) {
     });
     QApplication app(argc, argv);
     const Options options = parse(argc, argv);
+    // As the program itself starts.
+    ui::disableStylePixmapCache();
 
     // A data folder of its own, with ten people; no cloud picture, so that the colour link is
     // there to be clicked.

@@ -7,6 +7,7 @@
 #include "foundation/ProgramIcon.h"
 #include "foundation/QtUiServices.h"
 #include "foundation/SingleInstance.h"
+#include "foundation/StylePixmapCache.h"
 #include "main/Form1.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char *argv[]) {
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.
     QApplication::setFont(larkwell::ui::labelFont());
+    // The program runs for days and opens windows afresh each time: memory stays flat.
+    larkwell::ui::disableStylePixmapCache();
     const larkwell::ui::CursorBlinkRest blinkRest;
     larkwell::ui::QtUiServices ui;
     // Before the main window reads or repairs any data file: one program per data folder.

@@ -1,0 +1,12 @@
+#include "foundation/StylePixmapCache.h"
+
+#include <QPixmapCache>
+
+namespace larkwell::ui {
+
+void disableStylePixmapCache() {
+    // With no room at all, every insertion is refused at once and nothing is kept.
+    QPixmapCache::setCacheLimit(0);
+}
+
+} // namespace larkwell::ui
