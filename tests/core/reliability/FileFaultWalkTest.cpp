@@ -76,6 +76,8 @@ struct Writer {
     bool failureMayKeepNewFiles = false;
     // Checks what the program holds in memory afterwards.
     std::function<void(const World &, bool failed)> checkMemory;
+    // Whether the folder is loaded as the program starts before the writer runs.
+    bool loadFirst = true;
 };
 
 const std::map<std::string, std::string> &everyFolder() {
@@ -104,6 +106,8 @@ void setUp(TempWorkDir &dir, World &world, const Writer &writer) {
         dir.write(name, bytes);
     for (const std::string &name : writer.missingFiles)
         std::filesystem::remove(dir.path() / name);
+    if (!writer.loadFirst)
+        return;
     loadPersonTable(world.state.table);
     loadBackgroundColor(world.state);
     selectRow(world.state, 0);
@@ -234,6 +238,26 @@ std::vector<Writer> writers() {
                     {journalNotErasedText("bvj0.txt")},
                     false,
                     {}});
+    // At start-up, side files that are missing are written with their defaults.
+    list.push_back({"start-up repair",
+                    {},
+                    {currencyFileName, startFileName, minutesFileName},
+                    [](World &world) {
+                        loadPersonTable(world.state.table);
+                        for (const char *name : {currencyFileName, startFileName, minutesFileName})
+                            if (!std::filesystem::exists(name))
+                                return std::string("defaults kept in memory only");
+                        return std::string();
+                    },
+                    "",
+                    {"defaults kept in memory only"},
+                    true,
+                    [](const World &world, bool) {
+                        EXPECT_EQ(world.state.table[0].smokingStartDateTime, defaultSmokingStart);
+                        EXPECT_EQ(world.state.table[9].minutesPerCigarette, "10");
+                        EXPECT_EQ(world.state.table[9].currencySymbol, "$");
+                    },
+                    false});
     return list;
 }
 
@@ -260,7 +284,9 @@ TEST(FileFaultWalk, EveryWriterSurvivesAFailureAtEveryPoint) {
             if (writer.checkMemory)
                 writer.checkMemory(world, false);
         }
+        int writerPoints = 0;
         for (FileOperation operation : fileOperations) {
+            writerPoints += counts[operation];
             for (int number = 1; number <= counts[operation]; ++number) {
                 SCOPED_TRACE(operationName(operation) + " " + std::to_string(number));
                 ++points;
@@ -297,6 +323,7 @@ TEST(FileFaultWalk, EveryWriterSurvivesAFailureAtEveryPoint) {
                     writer.checkMemory(world, failed);
             }
         }
+        std::cout << writer.name << ": " << writerPoints << " fault points\n";
     }
     std::cout << "fault points injected: " << points << '\n';
     EXPECT_GT(points, 0);
