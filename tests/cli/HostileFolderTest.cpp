@@ -146,6 +146,16 @@ std::vector<Command> commands() {
     };
     for (int subject = 1; subject <= 5; ++subject)
         list.push_back({{"info", std::to_string(subject)}, {0}});
+    list.push_back({{"milestones"}, {0, 5}});
+    for (const char *report : {"current", "old", "pension"})
+        list.push_back({{"report", report}, {0, 3, 5}});
+    list.push_back({{"export"}, {0, 3, 5}});
+    for (const char *kind : {"money", "cigarettes", "seconds", "minutes", "hours", "days", "weeks",
+                             "months", "years"}) {
+        list.push_back({{"target", kind}, {0, 3, 5}});
+        list.push_back({{"--answer", "1e308", "target", kind}, {0, 3, 5}});
+    }
+    list.push_back({{"--minutes", "1e999", "--rate", "-1e308", "milestones"}, {0, 5}});
     return list;
 }
 

@@ -20,6 +20,7 @@
 #include "journal/Form6.h"
 #include "journal/JournalModel.h"
 #include "main/TimeLifeSavedDialog.h"
+#include "milestones/Form3.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -134,6 +135,7 @@ Form1::~Form1() {
     delete clipboardWindow_.data();
     delete informationWindow_.data();
     delete aboutWindow_.data();
+    delete milestonesWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -160,11 +162,7 @@ void Form1::buildControls() {
     };
     const auto link = [this](const char *name, const char *text, int left, int top,
                              bool bold = false) {
-        auto *l = new LinkLabel(QString::fromLatin1(text), this, QColor(0, 0, 192), bold);
-        l->setObjectName(QLatin1String(name));
-        l->move(twipsPoint(left, top));
-        l->adjustSize();
-        return l;
+        return LinkLabel::place(this, name, QString::fromLatin1(text), left, top, bold);
     };
     const auto boxed = [](QLabel *l, const QColor &background) {
         setBordered(l);
@@ -637,7 +635,10 @@ void Form1::openMilestones() {
             ui_.messageBox("Please select a displayed name for whom to collect milestones.");
             return;
         }
-        // The milestones window is not part of the program yet.
+        auto *milestones = new Form3(state_, ui_, clock_, *this, this);
+        if (!milestones->isWindow())
+            milestones->setWindowFlag(Qt::Window);
+        showFreshWindow(milestonesWindow_, milestones);
     } catch (const std::exception &) {
     }
 }
@@ -650,17 +651,7 @@ void Form1::openJournal() {
         if (openJournalLink(state_, ui_) != JournalLink::Open) {
             return;
         }
-        // Built afresh each time: one that is still closing goes now.
-        if (!journalWindow_.isNull()) {
-            journalWindow_->hide();
-            journalWindow_->deleteLater();
-        }
-        auto *journal = new Form6(state_, ui_, clock_, this);
-        journal->setAttribute(Qt::WA_DeleteOnClose);
-        journalWindow_ = journal;
-        journal->show();
-        journal->raise();
-        journal->activateWindow();
+        showFreshWindow(journalWindow_, new Form6(state_, ui_, clock_, this));
     } catch (const std::exception &) {
         // The journal reports its own failures; a window that cannot be built has nothing to say.
     }
@@ -669,23 +660,6 @@ void Form1::openJournal() {
 void Form1::onTimeLifeLinkClicked() {
     showTimeLifeSavedDialog(state_, ui_, [this] { openMilestones(); });
 }
-
-namespace {
-
-// Shows a secondary window built afresh; `slot` keeps it while it is open, and the one it held
-// before goes first, so there is never more than one of a kind.
-void showFreshWindow(QPointer<QWidget> &slot, QWidget *window) {
-    if (!slot.isNull()) {
-        slot->close();
-    }
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    slot = window;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 void Form1::openInformationWindow() {
     try {
@@ -783,17 +757,7 @@ void Form1::onChangeClipboardLinkClicked() {
 
 void Form1::openClipboardSettings() {
     try {
-        // The window is built afresh from the shared state each time it opens.
-        if (!clipboardWindow_.isNull()) {
-            clipboardWindow_->close();
-            clipboardWindow_ = nullptr;
-        }
-        auto *settings = new Form4(state_, ui_, clock_, *this, this);
-        settings->setAttribute(Qt::WA_DeleteOnClose);
-        clipboardWindow_ = settings;
-        settings->show();
-        settings->raise();
-        settings->activateWindow();
+        showFreshWindow(clipboardWindow_, new Form4(state_, ui_, clock_, *this, this));
     } catch (const std::exception &) {
     }
 }

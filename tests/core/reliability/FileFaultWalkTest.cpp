@@ -15,6 +15,7 @@
 #include "foundation/Clock.h"
 #include "foundation/DateServices.h"
 #include "journal/JournalModel.h"
+#include "milestones/MilestonesModel.h"
 #include "state/AppState.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
@@ -56,6 +57,14 @@ struct World {
     ScriptedUiServices ui;
     FixedClock clock{parseDateTime("12/20/2026 07:45:12")};
     AppState state;
+
+    // The messages shown since the first `count`, joined by a line end ("" for none).
+    [[nodiscard]] std::string messagesSince(std::size_t count) const {
+        std::string texts;
+        for (std::size_t i = count; i < ui.messages.size(); ++i)
+            texts += (texts.empty() ? "" : "\n") + ui.messages[i].text;
+        return texts;
+    }
 
     // The last message the user saw, or "" when none.
     [[nodiscard]] std::string lastMessage() const {
@@ -238,6 +247,44 @@ std::vector<Writer> writers() {
                     {journalNotErasedText("bvj0.txt")},
                     false,
                     {}});
+    // The milestones window: a new start date, then new minutes per cigarette.
+    list.push_back({"start date",
+                    {},
+                    {},
+                    [](World &world) {
+                        MilestonesModel model;
+                        model.load();
+                        model.activate(world.state, world.clock, world.ui);
+                        const std::size_t shown = world.ui.messages.size();
+                        world.ui.inputs.push_back("04/05/1995 10:00:00");
+                        EXPECT_TRUE(model.changeStartDate(world.state, world.clock, world.ui));
+                        return world.messagesSince(shown);
+                    },
+                    "",
+                    {startDateNotSavedText},
+                    false,
+                    [](const World &world, bool) {
+                        // Held for the session either way.
+                        EXPECT_EQ(world.state.table[0].smokingStartDateTime, "04/05/1995 10:00:00");
+                    }});
+    list.push_back({"minutes",
+                    {},
+                    {},
+                    [](World &world) {
+                        MilestonesModel model;
+                        model.load();
+                        model.activate(world.state, world.clock, world.ui);
+                        const std::size_t shown = world.ui.messages.size();
+                        model.typeMinutes("12");
+                        model.enterMinutes(world.state, world.clock, world.ui);
+                        return world.messagesSince(shown);
+                    },
+                    "",
+                    {minutesNotSavedText},
+                    false,
+                    [](const World &world, bool) {
+                        EXPECT_EQ(world.state.table[0].minutesPerCigarette, "12");
+                    }});
     // At start-up, side files that are missing are written with their defaults.
     list.push_back({"start-up repair",
                     {},

@@ -1,5 +1,6 @@
 #include "TempWorkDir.h"
 #include "foundation/CalcError.h"
+#include "foundation/CursorBlinkRest.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/Pictures.h"
 #include "foundation/ProgramWindows.h"
@@ -317,6 +318,53 @@ class UiFoundationTest : public QObject {
         } catch (const CalcError &) {
         }
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
+    void dialogsShowTheNormalPointerDuringSlowWork() {
+        ui::QtUiServices services;
+        ui::WaitCursor wait;
+        Qt::CursorShape shown = Qt::WaitCursor;
+        whenDialogOpens([&shown](QWidget *dialog) {
+            shown = QGuiApplication::overrideCursor()->shape();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        services.messageBox("Quit date is before the start date?", MessageKind{}, std::nullopt);
+        QCOMPARE(shown, Qt::ArrowCursor);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+
+    void printedTextsKeepTheirLines() {
+        TempWorkDir dir;
+        ui::QtUiServices services;
+        const QString pdf = QString::fromStdString((dir.path() / "lines.pdf").string());
+        services.setPdfOutput(pdf);
+        std::string text;
+        for (int i = 0; i < 150; ++i) // one text of more than a page
+            text += "Line " + std::to_string(i) + "\r\n";
+        services.printLine(text);
+        services.endDocument();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/Count 3"));
+    }
+
+    void theTextCursorRestsWithoutInputAndBlinksAgainOnAKey() {
+        const int desktopFlashTime = QApplication::cursorFlashTime();
+        QVERIFY(desktopFlashTime > 0);
+        QLineEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        {
+            const ui::CursorBlinkRest rest(50);
+            QTRY_VERIFY(rest.resting());
+            QCOMPARE(QApplication::cursorFlashTime(), 0);
+            QTest::keyClick(&edit, Qt::Key_A);
+            QVERIFY(!rest.resting());
+            QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
+            QTRY_VERIFY(rest.resting());
+        }
+        // Gone, it leaves the desktop's setting as it found it.
+        QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
     }
 
     void backgroundPictureReadsPlainBitmapsAndRefusesDamagedOnes() {

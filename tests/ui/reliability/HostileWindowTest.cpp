@@ -101,6 +101,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
         // Each window once, on its own tick, as a user would open them one after another.
         const std::vector<std::function<void()>> windows = {
             [this] { form->openEntryWindow(); },
+            [this] { form->openMilestones(); },
             [this] { form->openClipboardSettings(); },
             [this] { form->openJournal(); },
             [this] {
