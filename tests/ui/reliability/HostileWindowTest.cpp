@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -93,6 +94,12 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
     void aHundredTicksWithEveryWindowOpenedOnce() {
         QFETCH(QString, folder);
         makeCase(folder.toStdString(), dir->path());
+        // The files that looking never changes: the people, the information and the journals.
+        std::map<std::string, std::string> kept;
+        for (const std::string &name : dataFiles())
+            if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj")) &&
+                fs::is_regular_file(dir->path() / name))
+                kept[name] = dir->read(name);
         form = std::make_unique<ui::Form1>(*services, *clock);
         form->setProgramEnder([this] { ++endCalls; });
         form->show();
@@ -127,6 +134,8 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
         QVERIFY2(residentKiB() - resident < 32 * 1024,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg(residentKiB() - resident)));
         QCOMPARE(endCalls, 0);
+        for (const auto &[name, bytes] : kept)
+            QVERIFY2(dir->read(name) == bytes, name.c_str());
     }
 };
 
