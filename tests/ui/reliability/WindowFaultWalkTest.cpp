@@ -81,11 +81,12 @@ class WindowFaultWalkTest : public QObject, public MainWindowHarness {
 
     void openFolder() {
         setUp();
-        withClouds();
         dir->write(peopleFileName,
                    peopleFileText({{"03/14/2019", "08:30:00", "20", "4.35", "Ann"}}));
         dir->write(colorFileName, crlfLines({" 8 "}));
         open();
+        // Without the picture, which makes each start slower, the window says it is missing.
+        services->messages.clear();
     }
 
   private slots:
