@@ -762,6 +762,28 @@ void Form1::openClipboardSettings() {
     }
 }
 
+void Form1::bringToFront() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    QWidget *front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible() && isProgramWindow(window))
+                front = window;
+        }
+    }
+    if (front == nullptr) {
+        activateWindow();
+        return;
+    }
+    if (front->isMinimized())
+        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    front->raise();
+    front->activateWindow();
+}
+
 bool Form1::confirmExit() {
     if (askingExit_) {
         return false;
