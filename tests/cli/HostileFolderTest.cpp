@@ -5,6 +5,8 @@
 // code that the tool's contract allows, without a sanitizer report, within bounded memory, and
 // without changing a file that it only reads.
 #include "TempWorkDir.h"
+#include "data/DataFolder.h"
+#include "info/Information.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,17 @@ TEST_P(HostileFolder, EveryCommandEndsAsTheContractSaysAndLosesNothing) {
     }
     for (const auto &[name, bytes] : before)
         EXPECT_EQ(dir.read(name), bytes) << name << " changed";
+}
+
+// A data file added to the program must be added to the committed folders too
+// (tests/data/hostile/make-corpus.py), or they would test less than they claim.
+TEST(HostileCorpus, EveryCommittedFolderHoldsEveryDataFile) {
+    for (const fs::directory_entry &folder : fs::directory_iterator(corpus)) {
+        if (!folder.is_directory())
+            continue;
+        for (const std::string &name : dataFiles())
+            EXPECT_TRUE(fs::exists(folder.path() / name)) << folder.path() << " lacks " << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, HostileFolder,

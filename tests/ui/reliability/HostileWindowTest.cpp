@@ -2,7 +2,9 @@
 // and opens every secondary window once on the way, without a crash or a sanitizer report,
 // and its memory does not grow with the ticks.
 #include "MainWindowHarness.h"
+#include "data/DataFolder.h"
 #include "foundation/DateTime.h"
+#include "info/Information.h"
 #include "main/Form1.h"
 
 #include <QApplication>
