@@ -1,0 +1,14 @@
+#pragma once
+
+namespace larkwell {
+
+// Whether milestone notifications are on, kept from run to run in a data file of its own in the
+// working directory: one line, "1" for on, "0" for off.
+inline constexpr const char *notificationFileName = "bvnotify.dat";
+
+// On unless the file says "0": a missing or unreadable file means the default, on. Never fails.
+[[nodiscard]] bool readNotificationsEnabled() noexcept;
+// Throws CalcError when the file cannot be written; the previous file then stays as it was.
+void writeNotificationsEnabled(bool enabled);
+
+} // namespace larkwell
