@@ -72,4 +72,15 @@ void TransientWindowRule::onFocusWindowChanged() {
         Qt::QueuedConnection);
 }
 
+void showFreshWindow(QPointer<QWidget> &slot, QWidget *window) {
+    if (!slot.isNull()) {
+        slot->close();
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace larkwell::ui

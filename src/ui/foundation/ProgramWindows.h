@@ -26,6 +26,10 @@ class MainWindowLink {
 void markProgramWindow(QWidget *window);
 [[nodiscard]] bool isProgramWindow(const QWidget *window);
 
+// Shows a secondary window built afresh from the shared state; `slot` keeps it while it is open,
+// and the one it held before closes first, so there is never more than one of a kind.
+void showFreshWindow(QPointer<QWidget> &slot, QWidget *window);
+
 // A secondary window closes itself (through close(), so its own closing rule can still refuse)
 // as soon as another window of the program becomes active. Install once per secondary window;
 // the rule is owned by the window.

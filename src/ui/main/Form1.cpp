@@ -650,17 +650,7 @@ void Form1::openJournal() {
         if (openJournalLink(state_, ui_) != JournalLink::Open) {
             return;
         }
-        // Built afresh each time: one that is still closing goes now.
-        if (!journalWindow_.isNull()) {
-            journalWindow_->hide();
-            journalWindow_->deleteLater();
-        }
-        auto *journal = new Form6(state_, ui_, clock_, this);
-        journal->setAttribute(Qt::WA_DeleteOnClose);
-        journalWindow_ = journal;
-        journal->show();
-        journal->raise();
-        journal->activateWindow();
+        showFreshWindow(journalWindow_, new Form6(state_, ui_, clock_, this));
     } catch (const std::exception &) {
         // The journal reports its own failures; a window that cannot be built has nothing to say.
     }
@@ -669,23 +659,6 @@ void Form1::openJournal() {
 void Form1::onTimeLifeLinkClicked() {
     showTimeLifeSavedDialog(state_, ui_, [this] { openMilestones(); });
 }
-
-namespace {
-
-// Shows a secondary window built afresh; `slot` keeps it while it is open, and the one it held
-// before goes first, so there is never more than one of a kind.
-void showFreshWindow(QPointer<QWidget> &slot, QWidget *window) {
-    if (!slot.isNull()) {
-        slot->close();
-    }
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    slot = window;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 void Form1::openInformationWindow() {
     try {
@@ -783,17 +756,7 @@ void Form1::onChangeClipboardLinkClicked() {
 
 void Form1::openClipboardSettings() {
     try {
-        // The window is built afresh from the shared state each time it opens.
-        if (!clipboardWindow_.isNull()) {
-            clipboardWindow_->close();
-            clipboardWindow_ = nullptr;
-        }
-        auto *settings = new Form4(state_, ui_, clock_, *this, this);
-        settings->setAttribute(Qt::WA_DeleteOnClose);
-        clipboardWindow_ = settings;
-        settings->show();
-        settings->raise();
-        settings->activateWindow();
+        showFreshWindow(clipboardWindow_, new Form4(state_, ui_, clock_, *this, this));
     } catch (const std::exception &) {
     }
 }
