@@ -1,6 +1,9 @@
 #include "progress/NotificationSetting.h"
 
 #include "foundation/Blanks.h"
+#include "foundation/CalcError.h"
+#include "foundation/UiServices.h"
+#include "progress/MilestoneNotifier.h"
 #include "foundation/TextFile.h"
 
 #include <exception>
@@ -23,6 +26,15 @@ void writeNotificationsEnabled(bool enabled) {
     TextFile file = TextFile::openOutput(notificationFileName);
     file.writeLine(enabled ? "1" : "0");
     file.commit();
+}
+
+void changeNotifications(MilestoneNotifier &notifier, bool enabled, UiServices &ui) {
+    notifier.setEnabled(enabled);
+    try {
+        writeNotificationsEnabled(enabled);
+    } catch (const CalcError &) {
+        ui.messageBox(notificationSaveFailedText);
+    }
 }
 
 } // namespace larkwell

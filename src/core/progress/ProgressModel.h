@@ -27,6 +27,7 @@ struct ProgressModel {
     // person's charts, markers and timeline are empty.
     std::string personProblem;
     std::optional<PersonSeries> person;
+    std::optional<QuitLine> line; // the person's figures at any moment
     std::vector<MilestoneMarker> markers; // the schedule's milestones within the span
     std::optional<ScheduledMilestone> nextMilestone;
     std::optional<HealthTimeline> timeline;
@@ -46,5 +47,12 @@ inline constexpr const char *unusablePersonText =
     "The figures of this person cannot be calculated. Please correct the quit data.";
 
 ProgressModel buildProgressModel(const AppState &state, DateTime now);
+
+// The tooltips of the charts: the exact figures at a moment, a milestone or a pension point, as
+// lines separated by CR LF. Empty where the model has nothing there.
+std::string personFiguresText(const ProgressModel &model, DateTime moment);
+std::string groupFiguresText(const ProgressModel &model, DateTime moment);
+std::string markerText(const ProgressModel &model, const MilestoneMarker &marker);
+std::string pensionPointText(const ProgressModel &model, std::size_t curve, std::size_t point);
 
 } // namespace larkwell

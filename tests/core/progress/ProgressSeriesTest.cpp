@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -206,6 +207,26 @@ TEST(ProgressModel, MarksTheMilestonesOfTheSpanAndEndsAtTheNextOne) {
     ASSERT_EQ(model.pension.size(), pensionRates.size());
     EXPECT_EQ(model.pensionCurrency, "$");
     ASSERT_TRUE(model.timeline);
+}
+
+TEST(ProgressModel, TooltipsTellTheExactFigures) {
+    const AppState state = stateWith({{"Anna", "12/10/2026", "08:00:00", "20", "2.00", "EUR"},
+                                      {"Ben", "12/15/2026", "08:00:00", "10", "5.00", "DM"}});
+    const ProgressModel model = buildProgressModel(state, at("12/20/2026 09:00:00"));
+    EXPECT_EQ(personFiguresText(model, at("12/17/2026 08:00:00")),
+              "12/17/2026 08:00:00\r\n140 cigarettes not smoked\r\nEUR14.00 saved");
+    EXPECT_EQ(groupFiguresText(model, at("12/17/2026 08:00:00")),
+              "12/17/2026 08:00:00\r\n160 cigarettes not smoked\r\nEUR14.00 saved\r\n"
+              "DM5.00 saved");
+    const auto week = std::find_if(model.markers.begin(), model.markers.end(),
+                                   [](const MilestoneMarker &m) { return m.milestone.label == "1 week"; });
+    ASSERT_NE(week, model.markers.end());
+    EXPECT_EQ(markerText(model, *week), "Anna: 1 week\r\n12/17/2026 08:00:00\r\n"
+                                        "140 cigarettes not smoked\r\nEUR14.00 saved");
+    EXPECT_EQ(pensionPointText(model, 1, 61),
+              "01/20/2032, after 5 years 1 month at 5 % a year:\r\nEUR" +
+                  formatValue(futureValue(0.05 / 12, 61, -60.875, 0), "###,###,##0.00"));
+    EXPECT_EQ(pensionPointText(model, 3, 0), "");
 }
 
 } // namespace
