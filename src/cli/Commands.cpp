@@ -3,6 +3,7 @@
 #include "ClipboardCommands.h"
 #include "InfoCommands.h"
 #include "JournalCommands.h"
+#include "MilestoneCommands.h"
 
 #include "data/PersonFiles.h"
 #include "foundation/CalcError.h"
@@ -28,13 +29,49 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
     }
 }
 
-// The commands that later windows bring; known, so that a script gets a clear answer.
-constexpr std::array<std::string_view, 4> comingCommands = {
-    "milestones",
-    "report",
-    "export",
-    "target",
+void noArguments(const CliOptions &options) {
+    if (!options.arguments.empty())
+        throw UsageError(options.command + " takes no arguments");
+}
+
+// Every command: how its arguments are checked (before anything touches the data directory)
+// and what it runs after the start-up.
+struct Command {
+    std::string_view name;
+    void (*check)(const CliOptions &options);
+    int (*run)(Session &session, const CliOptions &options, std::ostream &out, std::ostream &err);
 };
+
+const std::array<Command, 10> commands = {{
+    {"stats", noArguments,
+     [](Session &s, const CliOptions &, std::ostream &out, std::ostream &err) {
+         return runStats(s, out, err);
+     }},
+    {"milestones", checkMilestoneArguments, runMilestoneCommand},
+    {"report", checkMilestoneArguments, runMilestoneCommand},
+    {"export", checkMilestoneArguments, runMilestoneCommand},
+    {"target", checkMilestoneArguments, runMilestoneCommand},
+    {"copy", noArguments,
+     [](Session &s, const CliOptions &, std::ostream &out, std::ostream &) {
+         return runCopy(s, out);
+     }},
+    {"group-copy", noArguments,
+     [](Session &s, const CliOptions &, std::ostream &out, std::ostream &) {
+         return runGroupCopy(s, out);
+     }},
+    {"info", checkInfoArguments,
+     [](Session &s, const CliOptions &o, std::ostream &out, std::ostream &) {
+         return runInfoCommand(s, o, out);
+     }},
+    {"deaths", checkInfoArguments,
+     [](Session &s, const CliOptions &o, std::ostream &out, std::ostream &) {
+         return runInfoCommand(s, o, out);
+     }},
+    {"journal", [](const CliOptions &o) { checkJournalArguments(o.arguments); },
+     [](Session &s, const CliOptions &o, std::ostream &out, std::ostream &) {
+         return runJournal(s, o.arguments, out);
+     }},
+}};
 
 } // namespace
 
@@ -88,39 +125,16 @@ int runStats(const Session &session, std::ostream &out, std::ostream &err) {
 int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) {
     if (options.command.empty())
         throw UsageError("no command given (see larkwell --help)");
-    const bool coming = std::find(comingCommands.begin(), comingCommands.end(), options.command) !=
-                        comingCommands.end();
-    const bool journal = options.command == "journal";
-    const bool clipboardCommand = options.command == "copy" || options.command == "group-copy";
-    const bool info = isInfoCommand(options.command);
-    if (options.command != "stats" && !coming && !journal && !clipboardCommand && !info)
+    const auto command =
+        std::find_if(commands.begin(), commands.end(),
+                     [&options](const Command &c) { return c.name == options.command; });
+    if (command == commands.end())
         throw UsageError("unknown command " + options.command);
-    if (info)
-        checkInfoArguments(options);
-    if (options.command == "stats" && !options.arguments.empty())
-        throw UsageError("stats takes no arguments");
-    if (clipboardCommand && !options.arguments.empty())
-        throw UsageError(options.command + " takes no arguments");
-
-    if (journal)
-        checkJournalArguments(options.arguments);
-
-    if (coming) {
-        err << "larkwell: " << options.command << " is not available yet\n";
-        return exitUsage;
-    }
+    command->check(options);
 
     Session session(options);
     startUp(session, options, err);
-    if (journal)
-        return runJournal(session, options.arguments, out);
-    if (options.command == "copy")
-        return runCopy(session, out);
-    if (options.command == "group-copy")
-        return runGroupCopy(session, out);
-    if (info)
-        return runInfoCommand(session, options, out);
-    return runStats(session, out, err);
+    return command->run(session, options, out, err);
 }
 
 } // namespace larkwell::cli

@@ -30,10 +30,6 @@ std::int64_t secondsOf(const CliOptions &options) {
 
 } // namespace
 
-bool isInfoCommand(std::string_view command) {
-    return command == "info" || command == "deaths";
-}
-
 void checkInfoArguments(const CliOptions &options) {
     if (options.arguments.size() != 1) {
         throw UsageError(options.command == "info" ? "info takes one subject number, 1 to 5"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -172,7 +173,13 @@ TEST(CliUsage, BadCommandLinesExitTwo) {
         {"stats", "--now", "2026-12-20"},
         {"stats", "extra"},
         {"stats", "--decimals=1"},
-        {"milestones"},
+        {"milestones", "extra"},
+        {"report"},
+        {"report", "future"},
+        {"export", "now"},
+        {"target"},
+        {"target", "fortnights"},
+        {"target", "money", "cigarettes"},
     };
     for (const auto &args : bad) {
         std::vector<std::string> withDir = args;
@@ -398,6 +405,161 @@ TEST(CliInfo, BadArgumentsExitTwoBeforeTouchingTheDirectory) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_TRUE(dir.entries().empty());
+}
+
+// The milestones window's commands over one person ten years into the quit.
+class CliMilestones : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir.write("brenvale.dat",
+                  peopleFileText({{"04/05/1998", "08:30:00", "20", "2.00", "Ann"},
+                                  {"04/05/1998", "08:30:00", "20", "2.00", "Bob"},
+                                  {"04/05/1998", "08:30:00", "20", "2.00", "Cid"}}));
+        // Bob started smoking the moment he quit; Cid's start is no date.
+        dir.write("bvstart.dat", crlfLines({"03/17/1991 00:00:01", "04/05/1998 08:30:00", "someday",
+                                            "", "", "", "", "", "", ""}));
+    }
+
+    ToolRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", dir.path().string(), "--now", "01/01/2008 12:00:00"});
+        return runTool(args);
+    }
+
+    // The lines of a text, without their LF.
+    static std::vector<std::string> linesOf(const std::string &text) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    }
+
+    TempWorkDir dir;
+};
+
+TEST_F(CliMilestones, ScheduleWithTheNextMilestoneMarked) {
+    const ToolRun schedule = run({"milestones"});
+    EXPECT_EQ(schedule.exitCode, 0) << schedule.err;
+    EXPECT_EQ(schedule.err, "");
+    const std::vector<std::string> lines = linesOf(schedule.out);
+    ASSERT_EQ(lines.size(), 470U);
+    EXPECT_EQ(lines[0], "Ann's Milestones and Statistics as of 01/01/2008 12:00:00");
+    EXPECT_EQ(lines[1], "  04/05/1998 08:30:01   1 second ");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &line) { return line.starts_with("* "); }),
+              1);
+    EXPECT_EQ(lines[392], "* 04/05/2008 08:30:00   10 years ");
+
+    const ToolRun skipped = run({"milestones", "--minutes", "Skip"});
+    EXPECT_EQ(linesOf(skipped.out).size(), 434U);
+    EXPECT_EQ(skipped.out.find("time / life"), std::string::npos);
+}
+
+TEST_F(CliMilestones, Reports) {
+    const ToolRun pension = run({"report", "pension", "--rate", "0"});
+    EXPECT_EQ(pension.exitCode, 0) << pension.err;
+    const std::vector<std::string> lines = linesOf(pension.out);
+    ASSERT_EQ(lines.size(), 17U);
+    EXPECT_EQ(lines[4], "cigarettes at 0 percent interest would be...");
+    EXPECT_EQ(lines[6], "  ...in   5 years: 3,652.50");
+    EXPECT_EQ(lines[13], "  ...in 40 years: 29,220.00");
+
+    const ToolRun current = run({"report", "current", "--minutes=Skip"});
+    EXPECT_EQ(current.exitCode, 0) << current.err;
+    EXPECT_TRUE(current.out.starts_with("Quit date: 04/05/1998 08:30:00\n\nYou've quit smoking "
+                                        "for:\n9 Years 8 Months 3 Weeks 6 Days 3 Hours 30 "
+                                        "Minutes\n"))
+        << current.out;
+    EXPECT_TRUE(current.out.ends_with("You've quit for 138.11% of the time you smoked.\n\n"));
+
+    const ToolRun old = run({"report", "old"});
+    EXPECT_EQ(old.exitCode, 0) << old.err;
+    EXPECT_NE(old.out.find("\nYou smoked a cigarette every 4,320 seconds.\n"), std::string::npos);
+    EXPECT_NE(old.out.find("\n11 Mos 3 Wks 2 Days 19 Hrs 50 Mins 50 Secs \n"), std::string::npos);
+}
+
+TEST_F(CliMilestones, ReportThatStopsEarlyExitsThree) {
+    const ToolRun current = run({"--row", "1", "report", "current"});
+    EXPECT_EQ(current.exitCode, 3);
+    const std::vector<std::string> lines = linesOf(current.out);
+    ASSERT_EQ(lines.size(), 16U);
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(run({"--row", "1", "report", "old"}).exitCode, 0);
+    const ToolRun old = run({"--row", "2", "report", "old"});
+    EXPECT_EQ(old.exitCode, 3);
+    EXPECT_EQ(old.out, "");
+    // The pension report never stops.
+    EXPECT_EQ(run({"--row", "2", "report", "pension"}).exitCode, 0);
+}
+
+TEST_F(CliMilestones, StartAfterTheQuitIsWarnedOnStandardError) {
+    dir.write("bvstart.dat", crlfLines({"04/05/1999", "", "", "", "", "", "", "", "", ""}));
+    const ToolRun old = run({"report", "old"});
+    EXPECT_EQ(old.exitCode, 0);
+    EXPECT_EQ(old.err, "Quit date is before the start date?\n");
+    EXPECT_TRUE(old.out.starts_with("Start date: 04/05/1999 00:00:00\n"));
+}
+
+TEST_F(CliMilestones, ExportIsTheClipboardText) {
+    const ToolRun text = run({"export", "--rate", "0"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    const std::vector<std::string> lines = linesOf(text.out);
+    ASSERT_EQ(lines.size(), 4U + 3U + 469U + 1U + 3U + 20U + 1U + 3U + 34U + 1U + 3U + 17U);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
+              (std::vector<std::string>{"Ann's Milestones and Stats", "Presented by Larkwell",
+                                        "https://larkwell.example.org/", "",
+                                        "-------------------------------", "Ann's Milestones!",
+                                        "-------------------------------",
+                                        "04/05/1998 08:30:01   1 second "}));
+    EXPECT_EQ(lines.back(), "In very many ways, it's a decision you can live with!");
+    EXPECT_TRUE(text.out.ends_with("live with!\n"));
+
+    const ToolRun hidden = run({"--row", "2", "export"});
+    EXPECT_EQ(hidden.exitCode, 3);
+    EXPECT_EQ(hidden.out, "");
+    EXPECT_EQ(hidden.err, "Print and Copy To Clipboard are not available.\n");
+}
+
+TEST_F(CliMilestones, TargetPrintsTheAnswer) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char *out;
+    } cases[] = {
+        {{"target", "money", "--answer", "$50"}, 0, "04/30/1998 08:30:00"},
+        {{"target", "cigarettes", "--answer", "1000"}, 0, "05/25/1998 08:30:00"},
+        {{"target", "days", "--answer", "-3"},
+         0,
+         "-3 days from when you quit: 04/02/1998 08:30:00"},
+        {{"target", "money"}, 3, "Outside of calculation limits."},
+        {{"target", "cigarettes", "--answer", "1e308"},
+         3,
+         "Wow - too much! Outside of calculation limits."},
+        {{"target", "weeks", "--answer", "many"}, 3, ""},
+        {{"target", "years"}, 3, ""},
+    };
+    for (const Case &c : cases) {
+        const ToolRun target = run(c.args);
+        EXPECT_EQ(target.exitCode, c.exitCode) << c.args[1];
+        EXPECT_EQ(target.out, c.out) << c.args[1];
+        EXPECT_EQ(target.err, "") << c.args[1];
+    }
+}
+
+TEST_F(CliMilestones, RefusedForARowWithoutAName) {
+    for (const char *command : {"milestones", "report", "export", "target"}) {
+        std::vector<std::string> args = {"--row", "3", command};
+        if (std::string_view(command) == "report")
+            args.emplace_back("old");
+        if (std::string_view(command) == "target")
+            args.emplace_back("days");
+        const ToolRun refused = run(args);
+        EXPECT_EQ(refused.exitCode, 5) << command;
+        EXPECT_EQ(refused.out, "") << command;
+        EXPECT_EQ(refused.err, "Please select a displayed name for whom to collect milestones.\n")
+            << command;
+    }
 }
 
 } // namespace

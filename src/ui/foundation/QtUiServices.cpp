@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -48,6 +49,28 @@ QWidget *QtUiServices::dialogParent() const {
     return QApplication::activeWindow();
 }
 
+namespace {
+
+// A dialog shows the normal pointer, also while the work that opened it shows the wait pointer.
+class NormalPointer {
+  public:
+    NormalPointer() : waiting_(QGuiApplication::overrideCursor() != nullptr) {
+        if (waiting_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~NormalPointer() {
+        if (waiting_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    NormalPointer(const NormalPointer &) = delete;
+    NormalPointer &operator=(const NormalPointer &) = delete;
+
+  private:
+    bool waiting_;
+};
+
+} // namespace
+
 QString dialogTitle(const Title &title) {
     if (!title.has_value()) {
         return QString::fromLatin1(applicationTitle);
@@ -56,6 +79,7 @@ QString dialogTitle(const Title &title) {
 }
 
 Answer QtUiServices::messageBox(std::string_view text, MessageKind kind, const Title &title) {
+    const NormalPointer pointer;
     QMessageBox box(dialogParent());
     box.setWindowTitle(dialogTitle(title));
     box.setText(messageText(text));
@@ -108,6 +132,7 @@ Answer QtUiServices::messageBox(std::string_view text, MessageKind kind, const T
 
 std::string QtUiServices::inputBox(std::string_view prompt, const Title &title,
                                    std::string_view defaultText) {
+    const NormalPointer pointer;
     QInputDialog dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(dialogTitle(title));
@@ -144,7 +169,9 @@ void QtUiServices::printLine(std::string_view text) {
     if (!printJob_) {
         printJob_ = std::make_unique<PrintJob>();
     }
-    printJob_->lines.push_back(toQt(text));
+    // A text of several lines (CR LF, CR or LF between them) prints as those lines.
+    const QStringList lines = messageText(text).split(QChar(u'\n'));
+    printJob_->lines.insert(printJob_->lines.end(), lines.begin(), lines.end());
 }
 
 void QtUiServices::endDocument() {

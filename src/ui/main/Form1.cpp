@@ -20,6 +20,7 @@
 #include "journal/Form6.h"
 #include "journal/JournalModel.h"
 #include "main/TimeLifeSavedDialog.h"
+#include "milestones/Form3.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -134,6 +135,7 @@ Form1::~Form1() {
     delete clipboardWindow_.data();
     delete informationWindow_.data();
     delete aboutWindow_.data();
+    delete milestonesWindow_.data();
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -637,7 +639,10 @@ void Form1::openMilestones() {
             ui_.messageBox("Please select a displayed name for whom to collect milestones.");
             return;
         }
-        // The milestones window is not part of the program yet.
+        auto *milestones = new Form3(state_, ui_, clock_, *this, this);
+        if (!milestones->isWindow())
+            milestones->setWindowFlag(Qt::Window);
+        showFreshWindow(milestonesWindow_, milestones);
     } catch (const std::exception &) {
     }
 }

@@ -127,6 +127,9 @@ class Form1 : public QWidget, public MainWindowLink {
     QPointer<QWidget> journalWindow_;   // the journal window while it is open
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
+    // The milestones window while it is open.
+    QPointer<QWidget> milestonesWindow_;
+
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
     std::array<std::string, statsCellCount> shownCells_;

@@ -319,6 +319,34 @@ class UiFoundationTest : public QObject {
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
+    void dialogsShowTheNormalPointerDuringSlowWork() {
+        ui::QtUiServices services;
+        ui::WaitCursor wait;
+        Qt::CursorShape shown = Qt::WaitCursor;
+        whenDialogOpens([&shown](QWidget *dialog) {
+            shown = QGuiApplication::overrideCursor()->shape();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        services.messageBox("Quit date is before the start date?", MessageKind{}, std::nullopt);
+        QCOMPARE(shown, Qt::ArrowCursor);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+
+    void printedTextsKeepTheirLines() {
+        TempWorkDir dir;
+        ui::QtUiServices services;
+        const QString pdf = QString::fromStdString((dir.path() / "lines.pdf").string());
+        services.setPdfOutput(pdf);
+        std::string text;
+        for (int i = 0; i < 150; ++i) // one text of more than a page
+            text += "Line " + std::to_string(i) + "\r\n";
+        services.printLine(text);
+        services.endDocument();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/Count 3"));
+    }
+
     void backgroundPictureReadsPlainBitmapsAndRefusesDamagedOnes() {
         TempWorkDir dir;
         for (const int bits : {24, 32}) {

@@ -381,6 +381,35 @@ class Form1Test : public QObject, public MainWindowHarness {
         form->endProgram();
         QCOMPARE(endCalls, 1);
     }
+
+    void theMilestonesLinkOpensTheMilestonesWindowAfresh() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "", "20", "2", "Ann"}}));
+        open();
+        QTRY_COMPARE(control("Label33(0)")->text(), QStringLiteral("Ann"));
+        const auto milestonesOnScreen = [this]() -> QWidget * {
+            for (QWidget *w : form->findChildren<QWidget *>(QStringLiteral("Form3"))) {
+                if (w->isVisible())
+                    return w;
+            }
+            return nullptr;
+        };
+        emit static_cast<ui::LinkLabel *>(control("Label9"))->clicked();
+        QPointer<QWidget> first = milestonesOnScreen();
+        QVERIFY(first != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTRY_VERIFY(first->windowTitle().startsWith(QStringLiteral("Ann's Milestones")));
+        // Another click builds it again: one window, a new one.
+        emit static_cast<ui::LinkLabel *>(control("Label9"))->clicked();
+        QPointer<QWidget> second = milestonesOnScreen();
+        QVERIFY(second != nullptr && second != first.data());
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(QTest::qWaitForWindowActive(second));
+        // A click on the main window closes it.
+        form->activateWindow();
+        QTRY_VERIFY(second.isNull());
+        QVERIFY(services->messages.empty());
+    }
 };
 
 QTEST_MAIN(Form1Test)

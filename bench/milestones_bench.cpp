@@ -1,0 +1,141 @@
+// The milestones window's work without a window: the schedule of 471 milestones, and a whole
+// activation (schedule, pension, current and old smoking stats) into the model. Every opening
+// of the window builds a fresh model, so the first build counts as much as a rebuild.
+
+#include "foundation/Clock.h"
+#include "foundation/DateServices.h"
+#include "foundation/UiServices.h"
+#include "milestones/MilestoneSchedule.h"
+#include "milestones/MilestonesModel.h"
+#include "state/AppState.h"
+#include "stats/Statistics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+// Counts heap allocations, so the benchmark can report those made per build.
+void *operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace larkwell;
+
+// No dialog is shown on these paths; the reports ask nothing.
+class NoDialogs final : public UiServices {
+  public:
+    Answer messageBox(std::string_view, MessageKind, const Title &) override { return Answer::Ok; }
+    std::string inputBox(std::string_view, const Title &, std::string_view) override { return {}; }
+    void setClipboardText(std::string_view) override {}
+    void clearClipboard() override {}
+    void printLine(std::string_view) override {}
+    void endDocument() override {}
+    void openFile(const std::string &) override {}
+    void startProgram(const std::string &, const std::string &) override {}
+};
+
+// A person ten years into the quit, as the main window hands the state over.
+AppState tenYearsIn(const Clock &clock) {
+    AppState state;
+    PersonRow &row = state.table[0];
+    row.name = "Alex Morgan";
+    row.quitDate = "12/01/2016";
+    row.quitTime = "09:15:00";
+    row.cigarettesPerDay = "20";
+    row.costPerPack = "6.50";
+    selectRow(state, 0);
+    refreshStatistics(state, clock);
+    return state;
+}
+
+const FixedClock &benchClock() {
+    static const FixedClock clock(parseDateTime("12/20/2026 07:45:12"));
+    return clock;
+}
+
+void reportAllocations(benchmark::State &bench, long before) {
+    bench.counters["allocs/build"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+// At 30 minutes a cigarette every one of the 471 milestones can be computed.
+void MilestoneSchedule471Rebuild(benchmark::State &bench) {
+    const AppState state = tenYearsIn(benchClock());
+    MilestoneSchedule schedule;
+    schedule.build(state, "30", benchClock().now());
+    const long before = allocations.load();
+    for (auto _ : bench) {
+        schedule.build(state, "30", benchClock().now());
+        benchmark::DoNotOptimize(schedule.selectedEntry());
+    }
+    reportAllocations(bench, before);
+    bench.counters["entries"] = static_cast<double>(schedule.visibleEntries().size());
+}
+
+void MilestoneSchedule471FirstBuild(benchmark::State &bench) {
+    const AppState state = tenYearsIn(benchClock());
+    const long before = allocations.load();
+    for (auto _ : bench) {
+        MilestoneSchedule schedule;
+        schedule.build(state, "30", benchClock().now());
+        benchmark::DoNotOptimize(schedule.selectedEntry());
+    }
+    reportAllocations(bench, before);
+}
+
+// What the window does when it opens: load, then the activation's four builds.
+void MilestonesActivationFreshModel(benchmark::State &bench) {
+    const AppState state = tenYearsIn(benchClock());
+    NoDialogs ui;
+    const long before = allocations.load();
+    for (auto _ : bench) {
+        MilestonesModel model;
+        model.load();
+        model.activate(state, benchClock(), ui);
+        benchmark::DoNotOptimize(model.printVisible());
+    }
+    reportAllocations(bench, before);
+}
+
+void MilestonesActivationRebuild(benchmark::State &bench) {
+    const AppState state = tenYearsIn(benchClock());
+    NoDialogs ui;
+    MilestonesModel model;
+    model.load();
+    model.activate(state, benchClock(), ui);
+    const long before = allocations.load();
+    for (auto _ : bench) {
+        model.activate(state, benchClock(), ui);
+        benchmark::DoNotOptimize(model.printVisible());
+    }
+    reportAllocations(bench, before);
+}
+
+BENCHMARK(MilestoneSchedule471Rebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MilestoneSchedule471FirstBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MilestonesActivationFreshModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MilestonesActivationRebuild)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,324 @@
+#include "milestones/MilestoneReports.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "stats/ElapsedText.h"
+#include "stats/QuitFigures.h"
+#include "stats/Statistics.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace larkwell {
+
+namespace {
+
+constexpr std::string_view momentPattern = "mm/dd/yyyy hh:mm:ss";
+constexpr double averageMonthDays = 30.4375;
+constexpr double averageMonthSeconds = 2629800;
+constexpr double cigarettesPerPack = 20;
+constexpr double cigaretteInches = 3.228346456693;
+constexpr double cigaretteMillimetres = 82;
+
+// The quit moment as the reports show it, and as a moment when it can be read.
+struct QuitReading {
+    std::string text;
+    std::optional<DateTime> moment;
+
+    // The moment; throws when the quit cannot be read, which ends the report there.
+    [[nodiscard]] DateTime require() const {
+        if (!moment)
+            throw CalcError("The quit date cannot be read.");
+        return *moment;
+    }
+};
+
+// The quit is read exactly as the main window's figures read it, so a person whose figures
+// show there gets reports here.
+QuitReading readQuit(const SelectedPerson &person) {
+    try {
+        const DateTime moment = quitMomentOf(person.quitDate, person.quitTime);
+        return {formatValue(moment, momentPattern), moment};
+    } catch (const CalcError &) {
+        return {person.quitDate + " " + person.quitTime, std::nullopt};
+    }
+}
+
+// Whole units from `from` that fit before `to`: dateDiff counts the boundaries passed, which can
+// be one more.
+std::int64_t wholeUnits(DateUnit unit, DateTime from, DateTime to) {
+    std::int64_t n = dateDiff(unit, from, to);
+    if (dateAdd(unit, static_cast<double>(n), from) > to)
+        --n;
+    return n;
+}
+
+// "12,345 seconds", "1 second"; nothing for a count of 0 or less.
+void addTotal(std::vector<std::string> &lines, std::int64_t count, std::string_view word) {
+    if (count <= 0)
+        return;
+    std::string line = formatValue(static_cast<double>(count), "##,##0");
+    line += word;
+    if (count > 1)
+        line += 's';
+    lines.push_back(std::move(line));
+}
+
+// The totals in minutes, hours, days, weeks, months and years from `from` to `to`.
+void addUnitTotals(std::vector<std::string> &lines, DateTime from, DateTime to) {
+    static constexpr std::array<std::pair<DateUnit, std::string_view>, 6> units = {{
+        {DateUnit::Minute, " minute"},
+        {DateUnit::Hour, " hour"},
+        {DateUnit::Day, " day"},
+        {DateUnit::Week, " week"},
+        {DateUnit::Month, " month"},
+        {DateUnit::Year, " year"},
+    }};
+    for (const auto &[unit, word] : units)
+        addTotal(lines, wholeUnits(unit, from, to), word);
+}
+
+// The smoking time in calendar units: every unit leaves its blank, also one of count 0, so the
+// parts keep their places; the ends are trimmed.
+std::string smokingTimeText(DateTime start, DateTime quit) {
+    const CalendarSpan span = calendarSpan(start, quit);
+    const std::array<std::pair<std::int64_t, std::string_view>, 7> parts = {{
+        {span.years, " Yr"},
+        {span.months, " Mo"},
+        {span.weeks, " Wk"},
+        {span.days, " Day"},
+        {span.hours, " Hr"},
+        {span.minutes, " Min"},
+        {span.seconds, " Sec"},
+    }};
+    std::string text;
+    for (const auto &[count, word] : parts) {
+        if (count > 0) {
+            text += plainNumberText(static_cast<double>(count));
+            text += word;
+        }
+        text += count > 1 ? "s " : " ";
+    }
+    return std::string(trimBlanks(text));
+}
+
+// From here on a double no longer holds an amount to the cent, and the figure would run to dozens
+// of digits that mean nothing.
+constexpr double largestAmountShown = 1e15;
+
+// The money a monthly saving would grow to at the rate, as "###,###,##0.00"; nothing when the
+// amount cannot be represented to the cent.
+std::optional<std::string> bankValueText(double monthlySaving, double months,
+                                         std::string_view rateText) {
+    try {
+        const double monthlyRate = val(rateText) / 100 / 12;
+        const double amount = futureValue(monthlyRate, months, -monthlySaving, 0);
+        if (std::fabs(amount) >= largestAmountShown)
+            return std::nullopt;
+        return formatValue(amount, "###,###,##0.00");
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+}
+
+double monthlySavingOf(const SelectedPerson &person) {
+    return checkedFinite(averageMonthDays * val(person.cigarettesPerDay) / cigarettesPerPack *
+                         val(person.costPerPack));
+}
+
+std::string currencyOf(const PersonRow &row) {
+    return trimBlanks(row.currencySymbol).empty() ? std::string("$") : row.currencySymbol;
+}
+
+} // namespace
+
+std::string spanBackFromNowText(double seconds, DateTime now) {
+    const DateTime start = dateAdd(DateUnit::Second, -seconds, now);
+    std::string text;
+    shortSpanTextInto(text, calendarSpan(start, now));
+    return text;
+}
+
+Report currentQuitStats(const AppState &state, std::string_view minutesText, DateTime now,
+                        std::string &smokingStartText) {
+    Report report;
+    std::vector<std::string> &lines = report.lines;
+    const SelectedPerson &person = state.selectedPerson;
+    const PersonRow &row = state.table[state.selectedRow];
+    try {
+        const QuitReading quit = readQuit(person);
+        lines.push_back("Quit date: " + quit.text);
+        lines.emplace_back();
+        lines.emplace_back("You've quit smoking for:");
+        lines.push_back(row.timeNotSmokedText);
+        lines.emplace_back();
+        lines.emplace_back("You've quit for a total of:");
+
+        const DateTime quitMoment = quit.require();
+        const std::int64_t seconds = dateDiff(DateUnit::Second, quitMoment, now);
+        addTotal(lines, seconds, " second");
+        addUnitTotals(lines, quitMoment, now);
+        lines.emplace_back();
+
+        const double cigarettes =
+            checkedDivide(static_cast<double>(seconds),
+                          checkedDivide(secondsPerDay, val(person.cigarettesPerDay)));
+        const double whole = std::floor(cigarettes);
+        if (cigarettes >= 0) {
+            lines.push_back("By quitting you've smoked " + plainNumberText(whole) +
+                            " fewer cigarettes.");
+        } else {
+            lines.push_back("Sadly, you have " + plainNumberText(-whole) +
+                            " cigarettes yet to smoke.");
+        }
+        lines.emplace_back();
+
+        smokingStartText = formatValue(row.smokingStartDateTime, momentPattern);
+        const std::int64_t smokedSeconds =
+            dateDiff(DateUnit::Second, parseDateTime(smokingStartText), quitMoment);
+        const double share =
+            checkedDivide(static_cast<double>(seconds), static_cast<double>(smokedSeconds));
+        lines.push_back("You've quit for " + formatValue(share, "##,##0.00%") +
+                        " of the time you smoked.");
+        lines.emplace_back();
+
+        const double minutes = val(minutesText);
+        if (minutes != 0) {
+            if (cigarettes < 0) {
+                lines.emplace_back("There is more benefit to quitting now - not later.");
+            } else {
+                lines.push_back("At " + std::string(minutesText) +
+                                " minutes per cigarette your time / life is longer by");
+                lines.push_back(spanBackFromNowText(checkedFinite(cigarettes * minutes * 60), now));
+            }
+        }
+        report.complete = true;
+    } catch (const CalcError &) {
+        report.complete = false;
+    }
+    return report;
+}
+
+Report oldSmokingStats(const AppState &state, std::string_view minutesText,
+                       std::string_view rateText, std::string_view smokingStartText, DateTime now,
+                       UiServices &ui, const std::string &messageTitle) {
+    Report report;
+    std::vector<std::string> &lines = report.lines;
+    const SelectedPerson &person = state.selectedPerson;
+    const PersonRow &row = state.table[state.selectedRow];
+    try {
+        const std::string start = smokingStartText.empty()
+                                      ? formatValue(row.smokingStartDateTime, momentPattern)
+                                      : std::string(smokingStartText);
+        const QuitReading quit = readQuit(person);
+        const DateTime startMoment = parseDateTime(start);
+        const DateTime quitMoment = quit.require();
+        const std::int64_t smokedSeconds = dateDiff(DateUnit::Second, startMoment, quitMoment);
+        if (smokedSeconds < 0) {
+            ui.messageBox("Quit date is before the start date?", MessageKind{}, messageTitle);
+        }
+
+        lines.push_back("Start date: " + start);
+        lines.push_back("Quit date: " + quit.text);
+        lines.emplace_back();
+
+        const double perDay = val(person.cigarettesPerDay);
+        const double secondsPerCigarette = checkedDivide(1, perDay / 24 / 60 / 60);
+        const double smoked =
+            checkedDivide(static_cast<double>(smokedSeconds), secondsPerCigarette);
+        lines.push_back("You smoked a cigarette every " +
+                        formatValue(secondsPerCigarette, "##,##0") + " seconds.");
+        lines.push_back("You smoked " + formatValue(smoked, "##,##0") + " cigarettes.");
+        lines.emplace_back();
+        lines.emplace_back("At an average length of 3.22 in (82 mm), all the cigarettes");
+        lines.emplace_back("you've smoked, if placed end to end, would reach:");
+        lines.emplace_back();
+
+        const double inches = checkedFinite(smoked * cigaretteInches);
+        const double feet = inches / 12;
+        const double yards = feet / 3;
+        const double metres = checkedFinite(smoked * cigaretteMillimetres / 1000);
+        const double kilometres = metres / 1000;
+        const double miles = feet / 5280;
+        const std::array<std::tuple<double, const char *, const char *>, 6> distances = {{
+            {inches, "##,##0", " total inches"},
+            {feet, "##,##0", " total feet"},
+            {yards, "##,##0", " total yards"},
+            {metres, "##,##0", " total meters"},
+            {kilometres, "##,##0.00", " total kilometers"},
+            {miles, "##,##0.00", " total miles"},
+        }};
+        for (const auto &[value, pattern, words] : distances) {
+            if (value > 0)
+                lines.push_back("    " + formatValue(value, pattern) + words);
+        }
+
+        const double minutes = val(minutesText);
+        if (minutes != 0) {
+            lines.emplace_back();
+            lines.push_back("At " + std::string(minutesText) +
+                            " minutes per cigarette your time / life is shorter by");
+            lines.push_back(spanBackFromNowText(checkedFinite(smoked * minutes * 60), now));
+        }
+        lines.emplace_back();
+
+        const std::string symbol = currencyOf(row);
+        const double cost = checkedFinite(smoked / cigarettesPerPack * val(person.costPerPack));
+        lines.push_back("Your out of pocket cost was " + symbol + formatValue(cost, "##,##0.00") +
+                        ".");
+        const double months = static_cast<double>(smokedSeconds) / averageMonthSeconds;
+        // Only an absurd rate makes the amount too large; the report goes on without it.
+        const std::optional<std::string> bankValue =
+            bankValueText(monthlySavingOf(person), months, rateText);
+        lines.push_back("The same money in the bank at " + std::string(rateText) +
+                        " percent interest");
+        lines.push_back(bankValue ? " would have given you " + symbol + *bankValue + "."
+                                  : std::string(" would have given you an amount ") +
+                                        unrepresentableAmountText + ".");
+        lines.emplace_back();
+
+        lines.emplace_back("You smoked for:");
+        lines.push_back(smokingTimeText(startMoment, quitMoment));
+        lines.emplace_back();
+
+        lines.emplace_back("You smoked for a total of:");
+        addTotal(lines, smokedSeconds, " second");
+        addUnitTotals(lines, startMoment, quitMoment);
+        report.complete = true;
+    } catch (const CalcError &) {
+        report.complete = false;
+    }
+    return report;
+}
+
+std::vector<std::string> pensionReport(const AppState &state, std::string_view rateText) {
+    std::vector<std::string> lines = {
+        "Your pension or 'life insurance' for quitting",
+        "cigarettes is the amount of money you can save",
+        "for yourself instead of giving it to the tobacco",
+        "companies. The money you could have by quitting",
+        "cigarettes at " + std::string(rateText) + " percent interest would be...",
+        "",
+    };
+    for (int years = 5; years <= 40; years += 5) {
+        std::optional<std::string> amount;
+        try {
+            amount = bankValueText(monthlySavingOf(state.selectedPerson), years * 12.0, rateText);
+        } catch (const CalcError &) {
+            // A cost or a count beyond any number: no amount either.
+        }
+        // One more blank before a one-digit count lines the years up.
+        lines.push_back((years < 10 ? "  ...in   " : "  ...in ") + std::to_string(years) +
+                        " years: " + amount.value_or(unrepresentableAmountText));
+    }
+    lines.emplace_back();
+    lines.emplace_back("Quitting cigarettes is your best life insurance!");
+    lines.emplace_back("In very many ways, it's a decision you can live with!");
+    return lines;
+}
+
+} // namespace larkwell

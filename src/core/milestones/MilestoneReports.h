@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/DateTime.h"
+#include "foundation/UiServices.h"
+#include "state/AppState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The three reports of the milestones window. Each builder reads the selected person, the
+// window's field texts and the clock, and returns its lines; a line "" is an empty line.
+namespace larkwell {
+
+struct Report {
+    std::vector<std::string> lines;
+    // False when a step could not be computed: the report ends there, the lines so far stay.
+    bool complete = false;
+};
+
+// What a report shows in place of an amount that cannot be represented to the cent (an absurdly
+// large interest rate).
+inline constexpr const char *unrepresentableAmountText = "too large to show";
+
+// The quit so far: totals in every unit, the cigarettes not smoked, the share of the smoking
+// time and the time / life regained. Sets `smokingStartText` from the selected row when it gets
+// that far (it is read by the old smoking stats).
+Report currentQuitStats(const AppState &state, std::string_view minutesText, DateTime now,
+                        std::string &smokingStartText);
+
+// The smoking before the quit, from `smokingStartText` (or the row's start when that is empty)
+// to the quit. A start after the quit is told with a message titled `messageTitle`, and the
+// report goes on.
+Report oldSmokingStats(const AppState &state, std::string_view minutesText,
+                       std::string_view rateText, std::string_view smokingStartText, DateTime now,
+                       UiServices &ui, const std::string &messageTitle);
+
+// What the money no longer spent would grow to at the rate, after 5 to 40 years. Never fails:
+// an amount that cannot be represented shows unrepresentableAmountText.
+std::vector<std::string> pensionReport(const AppState &state, std::string_view rateText);
+
+// A span of `seconds` laid back from now, in short unit words with a blank after each part
+// ("3 Days 4 Hrs 1 Min "); empty when no unit reaches 1. Throws CalcError when the start falls
+// outside what a date step can reach.
+std::string spanBackFromNowText(double seconds, DateTime now);
+
+} // namespace larkwell

@@ -1,0 +1,306 @@
+#include "milestones/MilestoneSchedule.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "stats/QuitFigures.h"
+#include "stats/Statistics.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+
+namespace larkwell {
+
+namespace {
+
+constexpr std::string_view entryDatePattern = "yyyy/mm/dd hh:mm:ss";
+
+// The digits alone, as plainNumberText writes a whole count.
+void appendPlainCount(std::string &out, std::int64_t n) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    out.append(digits.data(), end);
+}
+
+// A whole count as numberText writes it: a blank, then the digits.
+void appendCount(std::string &out, std::int64_t n) {
+    out += ' ';
+    appendPlainCount(out, n);
+}
+
+using Amounts = std::vector<std::int64_t>;
+
+// The amounts from `first` to `last`, both included, in steps of `step`, without the multiples
+// of `leftOut` (0: none left out).
+Amounts amountsFrom(std::int64_t first, std::int64_t last, std::int64_t step = 1,
+                    std::int64_t leftOut = 0) {
+    Amounts amounts;
+    for (std::int64_t n = first; n <= last; n += step)
+        if (leftOut == 0 || n % leftOut != 0)
+            amounts.push_back(n);
+    return amounts;
+}
+
+// A group of milestones counted in calendar units since the quit.
+struct TimeGroup {
+    DateUnit unit;
+    std::string_view word;
+    std::string_view plural; // appended to the word when n > 1
+    Amounts amounts;
+};
+
+// In the order they are generated. Days 7, 14, 21 and 28 are left out because they fall on the
+// first four weeks, months 12 to 96 because they fall on the years.
+const std::vector<TimeGroup> &timeGroups() {
+    static const std::vector<TimeGroup> groups = {
+        {DateUnit::Second, " second ", "", {1}},
+        {DateUnit::Second, " seconds ", "", {1000, 10000, 100000, 1000000}},
+        {DateUnit::Minute, " minute ", "", {1}},
+        {DateUnit::Minute, " minutes ", "", {100, 1000, 10000, 100000, 1000000}},
+        {DateUnit::Hour, " hour", "s", amountsFrom(1, 23)},
+        {DateUnit::Hour, " hours", "", {100, 1000}},
+        {DateUnit::Hour, " hours", "", amountsFrom(10000, 100000, 10000)},
+        {DateUnit::Day, " day", "s", amountsFrom(1, 30, 1, 7)},
+        {DateUnit::Day, " days", "", amountsFrom(50, 100, 10)},
+        {DateUnit::Day, " days", "", amountsFrom(200, 1000, 100)},
+        {DateUnit::Day, " days", "", amountsFrom(2000, 15000, 1000)},
+        {DateUnit::Week, " week", "s ", amountsFrom(1, 51)},
+        {DateUnit::Week, " weeks", "", amountsFrom(60, 100, 10)},
+        {DateUnit::Week, " weeks", "", amountsFrom(200, 1000, 100)},
+        {DateUnit::Month, " month", "s ", amountsFrom(1, 100, 1, 12)},
+        {DateUnit::Month, " months", "", {200, 300, 400}},
+        {DateUnit::Year, " year", "s ", amountsFrom(1, 40)},
+    };
+    return groups;
+}
+
+// The counts of cigarettes not smoked, by group; 200 cigarettes are the 10 packs.
+const std::vector<Amounts> &cigaretteGroups() {
+    static const std::vector<Amounts> groups = [] {
+        Amounts hundreds = amountsFrom(100, 1000, 100);
+        hundreds.erase(std::find(hundreds.begin(), hundreds.end(), 200));
+        return std::vector<Amounts>{amountsFrom(1, 19), hundreds, amountsFrom(2000, 30000, 1000),
+                                    amountsFrom(40000, 250000, 10000)};
+    }();
+    return groups;
+}
+
+const std::vector<Amounts> &moneyGroups() {
+    static const std::vector<Amounts> groups = {amountsFrom(1, 20), amountsFrom(30, 100, 10),
+                                                amountsFrom(200, 1000, 100),
+                                                amountsFrom(5000, 30000, 5000)};
+    return groups;
+}
+
+} // namespace
+
+void MilestoneSchedule::add(DateTime when, std::string_view label) {
+    if (count_ == entries_.size())
+        entries_.emplace_back();
+    Entry &entry = entries_[count_];
+    entry.when = when;
+    formatValueInto(entry.text, when, entryDatePattern);
+    entry.text += "  ";
+    entry.text += label;
+    ++count_;
+}
+
+void MilestoneSchedule::addTimeGroups(DateTime quitMoment) {
+    // A failure here needs a quit within 40 years of the end of the calendar; the time groups
+    // that would follow reach as far, so generation goes on with the cigarettes.
+    try {
+        for (const TimeGroup &group : timeGroups()) {
+            for (const std::int64_t n : group.amounts) {
+                const DateTime when = dateAdd(group.unit, static_cast<double>(n), quitMoment);
+                label_.clear();
+                appendCount(label_, n);
+                label_ += group.word;
+                if (n > 1)
+                    label_ += group.plural;
+                add(when, label_);
+            }
+        }
+    } catch (const CalcError &) {
+        failed_ = true;
+    }
+}
+
+void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitMoment) {
+    const std::string &perDay = state.selectedPerson.cigarettesPerDay;
+    // Each group ends at its first failure; the next group is tried all the same.
+    const auto group = [&](const Amounts &amounts, auto &&writeLabel) {
+        try {
+            const double secondsPerCigarette = checkedDivide(secondsPerDay, val(perDay));
+            for (const std::int64_t n : amounts) {
+                const DateTime when = dateAdd(
+                    DateUnit::Second, checkedFinite(static_cast<double>(n) * secondsPerCigarette),
+                    quitMoment);
+                label_.clear();
+                writeLabel(n);
+                add(when, label_);
+            }
+        } catch (const CalcError &) {
+            failed_ = true;
+        }
+    };
+    for (const Amounts &amounts : cigaretteGroups()) {
+        group(amounts, [this](std::int64_t n) {
+            appendCount(label_, n);
+            label_ += n == 1 ? " cigarette not smoked " : " cigs not smoked ";
+        });
+    }
+    static const Amounts packs = amountsFrom(20, 200, 20);
+    group(packs, [this](std::int64_t n) {
+        const std::int64_t count = n / 20;
+        appendCount(label_, count);
+        label_ += count > 1 ? " packs (" : " pack (";
+        appendPlainCount(label_, n);
+        label_ += " cigs) not smoked ";
+    });
+}
+
+void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMoment) {
+    const std::string_view trimmed = trimBlanks(state.table[state.selectedRow].currencySymbol);
+    const std::string symbol = trimmed.empty() ? std::string("$") : std::string(trimmed);
+    const SelectedPerson &person = state.selectedPerson;
+    const auto group = [&](const Amounts &amounts) {
+        try {
+            const double secondsPerCigarette =
+                checkedDivide(secondsPerDay, val(person.cigarettesPerDay));
+            const double costPerCigarette = checkedFinite(val(person.costPerPack) / 20);
+            for (const std::int64_t n : amounts) {
+                const double cigarettes = checkedDivide(static_cast<double>(n), costPerCigarette);
+                const DateTime when = dateAdd(
+                    DateUnit::Second, checkedFinite(cigarettes * secondsPerCigarette), quitMoment);
+                label_.clear();
+                label_ += ' ';
+                label_ += symbol;
+                appendPlainCount(label_, n);
+                label_ += " saved ";
+                add(when, label_);
+            }
+        } catch (const CalcError &) {
+            failed_ = true;
+        }
+    };
+    for (const Amounts &amounts : moneyGroups())
+        group(amounts);
+}
+
+void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_view minutesText,
+                                          DateTime quitMoment) {
+    struct Unit {
+        double seconds;
+        const char *one;  // the text after a count of 1
+        const char *many; // the text after a larger count
+    };
+    static constexpr Unit second{1, " second 'time / life saved' ", ""};
+    static constexpr Unit minute{60, " minute 'time / life saved' ",
+                                 " minutes 'time / life saved' "};
+    static constexpr Unit hour{3600, " hour 'time / life saved' ", " hours 'time / life saved' "};
+    static constexpr Unit day{86400, " day 'time / life saved' ", " days 'time / life saved' "};
+    static constexpr Unit week{604800, " week 'time / life saved' ", " weeks 'time / life saved' "};
+    static constexpr Unit year{31557600, " year 'time / life saved' ", ""};
+
+    // Any failure ends all of these groups.
+    try {
+        const double minutes = val(minutesText);
+        if (minutes == 0)
+            return;
+        const double perDay = val(state.selectedPerson.cigarettesPerDay);
+        // Seconds after quitting per second of time / life saved.
+        const double lifeSecondFactor =
+            checkedDivide(secondsPerDay, checkedFinite(perDay * minutes * 60));
+        const auto entry = [&](std::int64_t k, const Unit &unit) {
+            const double seconds =
+                checkedFinite(static_cast<double>(k) * unit.seconds * lifeSecondFactor);
+            const DateTime when = dateAdd(DateUnit::Second, seconds, quitMoment);
+            label_.clear();
+            appendCount(label_, k);
+            label_ += k == 1 ? unit.one : unit.many;
+            add(when, label_);
+        };
+        for (const Unit *unit : {&second, &minute, &hour, &day, &week, &year})
+            entry(1, *unit);
+        for (const std::int64_t k : {2, 3, 4, 5})
+            for (const Unit *unit : {&minute, &hour, &day, &week})
+                entry(k, *unit);
+        for (const Unit *unit : {&hour, &day, &week})
+            entry(6, *unit);
+        for (const std::int64_t k : {10, 100, 1000})
+            for (const Unit *unit : {&minute, &hour, &day, &week})
+                entry(k, *unit);
+        entry(1000000, minute);
+    } catch (const CalcError &) {
+        failed_ = true;
+    }
+}
+
+void MilestoneSchedule::sortAndShow(DateTime now) {
+    order_.clear();
+    for (std::size_t i = 0; i < count_; ++i)
+        order_.push_back(&entries_[i]);
+    // Text order; the date-times decide first, and they are cheaper to compare than the texts
+    // that begin with them.
+    std::sort(order_.begin(), order_.end(), [](const Entry *a, const Entry *b) {
+        if (a->when != b->when)
+            return a->when < b->when;
+        return a->text < b->text;
+    });
+
+    visible_.resize(count_);
+    selected_ = count_ == 0 ? -1 : static_cast<int>(count_) - 1;
+    bool found = false;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const std::string &text = order_[i]->text;
+        std::string &shown = visible_[i];
+        // "yyyy/mm/dd hh:mm:ss" becomes "mm/dd/yyyy hh:mm:ss"; the rest stays.
+        shown.assign(text, 5, 5);
+        shown += '/';
+        shown.append(text, 0, 4);
+        shown += ' ';
+        shown.append(text, 11);
+        if (!found && order_[i]->when > now) {
+            selected_ = static_cast<int>(i);
+            found = true;
+        }
+    }
+}
+
+void MilestoneSchedule::build(const AppState &state, std::string_view minutesText, DateTime now) {
+    count_ = 0;
+    failed_ = false;
+    try {
+        const SelectedPerson &person = state.selectedPerson;
+        const DateTime quitMoment = quitMomentOf(person.quitDate, person.quitTime);
+        addTimeGroups(quitMoment);
+        addCigaretteGroups(state, quitMoment);
+        addMoneyGroups(state, quitMoment);
+        addTimeLifeGroups(state, minutesText, quitMoment);
+    } catch (const CalcError &) {
+        failed_ = true; // the quit moment cannot be read: no milestone at all
+    }
+    sortAndShow(now);
+    caption_ = state.table[state.selectedRow].name;
+    caption_ += "'s Milestones and Statistics as of ";
+    caption_ += formatValue(now, "mm/dd/yyyy hh:mm:ss");
+}
+
+void MilestoneSchedule::clear() noexcept {
+    count_ = 0;
+    order_.clear();
+    visible_.clear();
+    selected_ = -1;
+}
+
+std::vector<std::string_view> MilestoneSchedule::milestoneEntries() const {
+    std::vector<std::string_view> entries;
+    entries.reserve(order_.size());
+    for (const Entry *entry : order_)
+        entries.emplace_back(entry->text);
+    return entries;
+}
+
+} // namespace larkwell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/DateTime.h"
+#include "state/AppState.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace larkwell {
+
+// The dates on which fixed amounts of time, cigarettes not smoked, money saved and time / life
+// saved are (or will be) reached since the selected person quit, in chronological order, with
+// the first one still to come picked out.
+//
+// The schedule is rebuilt in place: its texts keep their buffers from one build to the next, so
+// a rebuild of the 471 entries allocates nothing once the first one has run.
+class MilestoneSchedule {
+  public:
+    // Every milestone there can be; fewer when some cannot be computed.
+    static constexpr std::size_t fullCount = 471;
+
+    // Rebuilds everything from the selected person, the minutes field's text (not the stored
+    // value) and the current moment. Never fails: a milestone that cannot be computed is left
+    // out, as described for each group, and failed() tells that one was.
+    void build(const AppState &state, std::string_view minutesText, DateTime now);
+    // Empties the two lists (the window closing); the caption stays.
+    void clear() noexcept;
+
+    // The working entries: "yyyy/mm/dd hh:mm:ss", two blanks, the label; in text order, which
+    // the fixed-width year-first date makes chronological.
+    [[nodiscard]] std::vector<std::string_view> milestoneEntries() const;
+    // The entries as the schedule list shows them, month first: "mm/dd/yyyy hh:mm:ss  label".
+    [[nodiscard]] const std::vector<std::string> &visibleEntries() const noexcept {
+        return visible_;
+    }
+    // The first entry later than now, the last entry when none is, -1 when there are none.
+    [[nodiscard]] int selectedEntry() const noexcept { return selected_; }
+    // The window caption set by the last build.
+    [[nodiscard]] const std::string &caption() const noexcept { return caption_; }
+    // Whether some milestone of the last build could not be computed.
+    [[nodiscard]] bool failed() const noexcept { return failed_; }
+
+  private:
+    struct Entry {
+        DateTime when;
+        std::string text; // year-first date-time, two blanks, label
+    };
+
+    // Appends an entry at `when` with `label`, reusing a buffer of an earlier build.
+    void add(DateTime when, std::string_view label);
+    void addTimeGroups(DateTime quitMoment);
+    void addCigaretteGroups(const AppState &state, DateTime quitMoment);
+    void addMoneyGroups(const AppState &state, DateTime quitMoment);
+    void addTimeLifeGroups(const AppState &state, std::string_view minutesText,
+                           DateTime quitMoment);
+    void sortAndShow(DateTime now);
+
+    std::vector<Entry> entries_; // the first count_ are this build's
+    std::size_t count_ = 0;
+    std::vector<const Entry *> order_;
+    std::vector<std::string> visible_;
+    int selected_ = -1;
+    std::string caption_;
+    std::string label_; // scratch buffer for one label
+    bool failed_ = false;
+};
+
+} // namespace larkwell

@@ -1,0 +1,236 @@
+#include "milestones/MilestonesModel.h"
+
+#include "data/PersonFiles.h"
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "milestones/MilestoneExport.h"
+#include "milestones/MilestoneReports.h"
+#include "stats/TimeLifeSaved.h"
+
+namespace larkwell {
+
+std::vector<std::string> interestRateChoices() {
+    std::vector<std::string> choices;
+    // Quarters are exact in binary, so counting them keeps every entry a clean number.
+    for (int quarters = 8; quarters <= 100; ++quarters)
+        choices.push_back(plainNumberText(quarters / 4.0));
+    return choices;
+}
+
+std::vector<std::string> minutesChoices() {
+    std::vector<std::string> choices = {"Skip"};
+    for (int minutes = 1; minutes <= 20; ++minutes)
+        choices.push_back(std::to_string(minutes));
+    return choices;
+}
+
+bool milestonesOpenFor(const AppState &state) {
+    return !state.grid.cell(state.selectedRow, 0).empty();
+}
+
+void MilestonesModel::load() {
+    rateChoices_ = interestRateChoices();
+    rateText_ = std::string(initialRateText);
+    messageTitle_ = std::string(applicationTitle);
+    minutesChoices_ = minutesChoices();
+}
+
+void MilestonesModel::prepareActivation(const AppState &state) {
+    printVisible_ = false;
+    const PersonRow &row = state.table[state.selectedRow];
+    intro_ = "To find a different milestone unique for " + row.name +
+             "'s quit date and smoking habit, click an option below.";
+    pensionHeading_ = "Your Pension for Quitting";
+    currentHeading_ = "Current Quit Stats";
+    try {
+        minutesText_ = plainNumberText(val(row.minutesPerCigarette));
+    } catch (const CalcError &) {
+        // A stored number beyond any double: the field shows it as stored, and the figures
+        // that read it stop there.
+        minutesText_ = std::string(trimBlanks(row.minutesPerCigarette));
+    }
+}
+
+void MilestonesModel::buildAll(const AppState &state, const Clock &clock, UiServices &ui) {
+    buildMilestoneSchedule(state, clock);
+    buildPensionReport(state);
+    buildCurrentQuitStats(state, clock);
+    buildOldSmokingStats(state, clock, ui);
+}
+
+void MilestonesModel::activate(const AppState &state, const Clock &clock, UiServices &ui) {
+    prepareActivation(state);
+    buildAll(state, clock, ui);
+}
+
+void MilestonesModel::buildMilestoneSchedule(const AppState &state, const Clock &clock) {
+    schedule_.build(state, minutesText_, clock.now());
+    caption_ = schedule_.caption();
+    if (schedule_.failed()) {
+        // The stats reports that follow show the buttons again when they complete.
+        showReportButtons(false);
+    }
+    ++revisions_.schedule;
+}
+
+void MilestonesModel::buildPensionReport(const AppState &state) {
+    pension_ = larkwell::pensionReport(state, rateText_);
+    ++revisions_.pension;
+}
+
+void MilestonesModel::buildCurrentQuitStats(const AppState &state, const Clock &clock) {
+    Report report = larkwell::currentQuitStats(state, minutesText_, clock.now(), smokingStartText_);
+    current_ = std::move(report.lines);
+    currentComplete_ = report.complete;
+    showReportButtons(report.complete);
+    ++revisions_.currentQuitStats;
+}
+
+void MilestonesModel::buildOldSmokingStats(const AppState &state, const Clock &clock,
+                                           UiServices &ui) {
+    // The list is empty while the report is built, also while its message is open.
+    old_.clear();
+    ++revisions_.oldSmokingStats;
+    Report report = larkwell::oldSmokingStats(state, minutesText_, rateText_, smokingStartText_,
+                                              clock.now(), ui, messageTitle_);
+    old_ = std::move(report.lines);
+    oldComplete_ = report.complete;
+    showReportButtons(report.complete);
+    ++revisions_.oldSmokingStats;
+}
+
+bool MilestonesModel::tickStartDateReminder(const AppState &state) {
+    const std::string start =
+        formatValue(state.table[state.selectedRow].smokingStartDateTime, "mm/dd/yyyy hh:mm:ss");
+    if (start != defaultSmokingStart)
+        return false;
+    startDateCaption_ = startDateReminderText;
+    startDateBold_ = !startDateBold_;
+    return true;
+}
+
+void MilestonesModel::changeRate(std::string text, const AppState &state, const Clock &clock,
+                                 UiServices &ui) {
+    rateText_ = std::move(text);
+    buildOldSmokingStats(state, clock, ui);
+    buildPensionReport(state);
+}
+
+void MilestonesModel::typeMinutes(std::string text) {
+    minutesText_ = std::move(text);
+}
+
+void MilestonesModel::saveMinutes(AppState &state, UiServices &ui) const {
+    try {
+        (void)val(minutesText_);
+    } catch (const CalcError &) {
+        // A number beyond any double: nothing is stored, and the figures that read it stop.
+        ui.messageBox(minutesTooLargeText, MessageKind{Buttons::Ok, Icon::Exclamation},
+                      messageTitle_);
+        return;
+    }
+    try {
+        saveMinutesPerCigarette(state, minutesText_);
+    } catch (const CalcError &) {
+        // The row holds the new value for this session; the figures follow the field anyway.
+        ui.messageBox(minutesNotSavedText, MessageKind{Buttons::Ok, Icon::Exclamation},
+                      messageTitle_);
+    }
+}
+
+void MilestonesModel::chooseMinutes(std::string text, AppState &state, const Clock &clock,
+                                    UiServices &ui) {
+    minutesText_ = std::move(text);
+    schedule_.clear();
+    old_.clear();
+    current_.clear();
+    ++revisions_.schedule;
+    ++revisions_.oldSmokingStats;
+    ++revisions_.currentQuitStats;
+    saveMinutes(state, ui);
+    buildMilestoneSchedule(state, clock);
+    buildCurrentQuitStats(state, clock);
+    buildOldSmokingStats(state, clock, ui);
+}
+
+void MilestonesModel::enterMinutes(AppState &state, const Clock &clock, UiServices &ui) {
+    saveMinutes(state, ui);
+    buildMilestoneSchedule(state, clock);
+}
+
+void MilestonesModel::pressSchedule() {
+    heading_ = scheduleHeadingAfterClickText;
+}
+
+bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiServices &ui) {
+    PersonRow &row = state.table[state.selectedRow];
+    const std::string proposed = formatValue(row.smokingStartDateTime, "mm/dd/yyyy hh:mm:ss");
+    const std::string answer = ui.inputBox(
+        "Enter the date you started smoking. If you don't know for sure, just guess.\r\r"
+        "The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter "
+        "04/05/1995. If you enter another format, it won't work.\r\r"
+        "If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space "
+        "between the year and the hour.",
+        std::string("Enter the date you started smoking..."), proposed);
+    if (answer.empty())
+        return false;
+    // Stored as typed: a text that is not a date makes the reports stop at their first date.
+    row.smokingStartDateTime = answer;
+    try {
+        writeStartFile(state.table);
+    } catch (const CalcError &) {
+        // The new start date holds for this session, and the reports show it.
+        ui.messageBox(startDateNotSavedText, MessageKind{Buttons::Ok, Icon::Exclamation},
+                      messageTitle_);
+    }
+    smokingStartText_ = formatValue(answer, "mm/dd/yyyy hh:mm:ss");
+    buildCurrentQuitStats(state, clock);
+    buildOldSmokingStats(state, clock, ui);
+    return true;
+}
+
+TargetResult MilestonesModel::runTarget(TargetKind kind, const AppState &state,
+                                        UiServices &ui) const {
+    return runTargetCalculator(kind, state, ui, messageTitle_);
+}
+
+std::string MilestonesModel::exportText(const AppState &state) const {
+    return milestonesExportText(state.selectedPerson.name, schedule_.visibleEntries(), current_,
+                                old_, pension_);
+}
+
+bool MilestonesModel::print(const AppState &state, UiServices &ui) const {
+    try {
+        // The export text ends with a line end; the printer gets one more.
+        ui.printLine(exportText(state));
+        ui.endDocument();
+    } catch (const CalcError &) {
+        ui.messageBox(printFailedText, MessageKind{}, messageTitle_);
+        return false;
+    }
+    ui.messageBox(printedText, MessageKind{}, messageTitle_);
+    return true;
+}
+
+bool MilestonesModel::copyToClipboard(const AppState &state, UiServices &ui) const {
+    try {
+        ui.setClipboardText(exportText(state));
+    } catch (const CalcError &) {
+        return false;
+    }
+    ui.messageBox(reportCopiedText, MessageKind{}, messageTitle_);
+    return true;
+}
+
+void MilestonesModel::close() {
+    showReportButtons(false);
+    schedule_.clear();
+    ++revisions_.schedule;
+}
+
+void MilestonesModel::showReportButtons(bool shown) noexcept {
+    printVisible_ = shown;
+    copyVisible_ = shown;
+}
+
+} // namespace larkwell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/UiServices.h"
+#include "state/AppState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace larkwell {
+
+// The nine targets the milestones window computes a date for.
+enum class TargetKind { Money, Cigarettes, Seconds, Minutes, Hours, Days, Weeks, Months, Years };
+
+// The kind named on the command line ("money", "cigarettes", "seconds", ... "years").
+std::optional<TargetKind> targetKindNamed(std::string_view name);
+// The caption of the window's link for the kind ("Money Saved", ... "Years").
+const char *targetLinkCaption(TargetKind kind);
+
+struct TargetResult {
+    enum class Outcome {
+        Cancelled, // the user cancelled the first message: nothing was asked
+        Answered,  // `text` is the answer that was shown
+        Failed,    // `text` is the failure message that was shown, or empty when none was
+    };
+    Outcome outcome = Outcome::Cancelled;
+    std::string text;
+};
+
+// Runs one calculator for the selected person: explains it (OK or Cancel), asks for the target
+// and shows the date and time it is (or was) reached, counted from the quit. Every message is
+// titled `messageTitle`; nothing is stored. Never throws CalcError: a target that cannot be
+// computed is answered with the calculator's failure message (money and cigarettes) or ends
+// without one (the time spans).
+TargetResult runTargetCalculator(TargetKind kind, const AppState &state, UiServices &ui,
+                                 const std::string &messageTitle);
+
+} // namespace larkwell

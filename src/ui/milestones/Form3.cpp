@@ -1,0 +1,503 @@
+#include "milestones/Form3.h"
+
+#include "stats/TimeLifeDialogs.h"
+
+#include "entry/EntryComboBox.h"
+#include "foundation/Borders.h"
+#include "foundation/Fonts.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/Pictures.h"
+#include "foundation/QtText.h"
+#include "foundation/SecondTimer.h"
+#include "foundation/Twips.h"
+#include "foundation/WaitCursor.h"
+#include "stats/TimeLifeDialogs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <exception>
+
+namespace larkwell::ui {
+
+namespace {
+
+const QColor purple(0x80, 0x00, 0x80);
+const QColor linkBlue(0x00, 0x00, 0xFF);
+
+// The centre of the column of target links, under the box of their introduction.
+constexpr int linkColumnCentre = 315 + 4245 / 2;
+
+// Runs an event handler's work; nothing it throws may reach the event loop. The model turns
+// every failure of the figures into a message or an early end itself; what is left here (a
+// toolkit or memory failure) leaves the window as it was.
+template <typename Work> void guarded(Work &&work) noexcept {
+    try {
+        work();
+    } catch (const std::exception &) {
+    }
+}
+
+void setTextColor(QWidget *widget, const QColor &color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    return label;
+}
+
+// A purple bold heading in a box of its own.
+QLabel *makeHeading(QWidget *parent, const char *name, const QString &text, const QRect &box,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    QLabel *label = makeLabel(parent, name, text, labelFont(true));
+    label->setGeometry(box);
+    label->setAlignment(alignment);
+    setTextColor(label, purple);
+    return label;
+}
+
+QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(box);
+    list->setFont(labelFont());
+    // Items are measured one by one, so the longest line sets the horizontal scroll range.
+    list->setUniformItemSizes(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &box,
+                        bool bold = false) {
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(box);
+    button->setFont(labelFont(bold));
+    // Enter presses the focused button, as Space does; it never presses another one.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QStringList qtTexts(const std::vector<std::string> &texts) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string &text : texts)
+        items.append(toQt(text));
+    return items;
+}
+
+void fillList(QListWidget *list, const std::vector<std::string> &lines) {
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(qtTexts(lines));
+    list->setUpdatesEnabled(true);
+}
+
+// Whether a key makes a character (or Enter or Backspace) for the field it is typed into.
+bool typesCharacter(const QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return !event->text().isEmpty() && event->text().at(0).isPrint();
+    }
+}
+
+} // namespace
+
+Form3::Form3(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
+             QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), ui_(ui), clock_(clock), main_(main) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QString::fromLatin1(milestonesDesignCaption));
+    setFixedSize(twipsSize(9510, 6360));
+    move(twipsPoint(60, 330));
+    setFont(labelFont());
+    setAutoFillBackground(true);
+
+    markProgramWindow(this);
+    new TransientWindowRule(this);
+
+    WaitCursor wait;
+    // The picture is optional: without it the background colour shows.
+    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    buildControls();
+    guarded([&] { model_.load(); });
+    // The rate is set without building anything; the reports are built on activation.
+    Combo1->addItems(qtTexts(model_.rateChoices()));
+    Combo1->showText(toQt(model_.rateText()));
+    Combo2->addItems(qtTexts(model_.minutesFieldChoices()));
+
+    Timer1 = new SecondTimer(this);
+    connect(Timer1, &SecondTimer::timeout, this, &Form3::onReminderTick);
+    Timer1->start();
+    List3->setFocus();
+}
+
+Form3::~Form3() = default;
+
+void Form3::buildControls() {
+    Label16 = makeHeading(this, "Label16", QString::fromLatin1(scheduleHeadingText),
+                          twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
+    List3 = makeList(this, "List3", twipsRect(315, 450, 4350, 2790));
+    List3->viewport()->installEventFilter(this);
+
+    Label10 = makeLabel(this, "Label10", toQt(model_.targetIntroduction()), labelFont());
+    Label10->setGeometry(twipsRect(315, 3330, 4245, 510));
+    Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label10->setWordWrap(true);
+
+    struct Link {
+        const char *name;
+        TargetKind kind;
+        int top;
+    };
+    const std::array<Link, 9> links = {{
+        {"Label1", TargetKind::Money, 3750},
+        {"Label2", TargetKind::Cigarettes, 3960},
+        {"Label3", TargetKind::Seconds, 4170},
+        {"Label4", TargetKind::Minutes, 4380},
+        {"Label5", TargetKind::Hours, 4590},
+        {"Label6", TargetKind::Days, 4800},
+        {"Label7", TargetKind::Weeks, 5010},
+        {"Label8", TargetKind::Months, 5220},
+        {"Label9", TargetKind::Years, 5445},
+    }};
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const Link &link = links[i];
+        auto *label =
+            new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, linkBlue);
+        label->setObjectName(QString::fromLatin1(link.name));
+        label->setAlignment(Qt::AlignCenter);
+        label->adjustSize();
+        // Centred in one column, whatever the width of the font's text.
+        label->move(twips(linkColumnCentre) - label->width() / 2, twips(link.top));
+        const TargetKind kind = link.kind;
+        connect(label, &LinkLabel::clicked, this, [this, kind] { onTarget(kind); });
+        targetLinks_.at(i) = label;
+    }
+
+    // Right-aligned against the field it names, so a wider font never runs into the field.
+    Label20 =
+        makeLabel(this, "Label20", QStringLiteral("Time / Life Saved Per Minute"), labelFont());
+    Label20->setGeometry(twipsRect(315, 5670, 2745 - 315 - 75, 315));
+    Label20->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Combo2 = new EntryComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setGeometry(twipsRect(2745, 5670, 690, 315));
+    Combo2->setFont(labelFont());
+    Combo2->lineEdit()->installEventFilter(this);
+    // The reports quote what is typed here, and the minutes are stored.
+    refuseNonCp1252(Combo2->lineEdit());
+    Label20->setBuddy(Combo2);
+    connect(Combo2, &EntryComboBox::typed, this,
+            [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
+    connect(Combo2, &EntryComboBox::picked, this, &Form3::onMinutesPicked);
+
+    Label15 = new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, linkBlue);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    Label15->move(twipsPoint(1080, 5985));
+    Label15->adjustSize();
+    connect(Label15, &LinkLabel::clicked, this, &Form3::showTimeLifeExplanation);
+
+    Label19 = makeHeading(this, "Label19", QStringLiteral("Old Smoking Stats"),
+                          twipsRect(4860, 270, 4245, 240));
+    List2 = makeList(this, "List2", twipsRect(4860, 495, 4425, 1230));
+    Command4 = makeButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
+                          twipsRect(5760, 1755, 2625, 330));
+    connect(Command4, &QPushButton::clicked, this, &Form3::onChangeStartDate);
+
+    Label18 = makeHeading(this, "Label18", QString(), twipsRect(4860, 2250, 4065, 240));
+    List5 = makeList(this, "List5", twipsRect(4860, 2475, 4425, 1230));
+    Label17 = makeHeading(this, "Label17", QString(), twipsRect(4905, 3915, 3975, 240));
+    List4 = makeList(this, "List4", twipsRect(4905, 4140, 4380, 1230));
+
+    Label13 = makeLabel(this, "Label13", QStringLiteral("Interest Rate"), labelFont());
+    Label13->setGeometry(twipsRect(5985, 5400, 1185, 300));
+    Label13->setAlignment(Qt::AlignCenter);
+    Label13->setWordWrap(true);
+    setBordered(Label13);
+    Combo1 = new EntryComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(twipsRect(7200, 5400, 690, 315));
+    Combo1->setFont(labelFont());
+    refuseNonCp1252(Combo1->lineEdit());
+    Label13->setBuddy(Combo1);
+    connect(Combo1, &EntryComboBox::typed, this, &Form3::onRateTyped);
+    connect(Combo1, &EntryComboBox::picked, this, &Form3::onRatePicked);
+    Label14 = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
+    Label14->move(twipsPoint(7920, 5445));
+    Label14->adjustSize();
+
+    Command2 =
+        makeButton(this, "Command2", QStringLiteral("Print"), twipsRect(4905, 5850, 1410, 285));
+    Command3 = makeButton(this, "Command3", QStringLiteral("Copy To Clipboard"),
+                          twipsRect(6435, 5850, 1590, 285));
+    Command1 = makeButton(this, "Command1", QStringLiteral("Return"),
+                          twipsRect(8100, 5850, 1095, 285), true);
+    Command2->hide();
+    Command3->hide();
+    connect(Command2, &QPushButton::clicked, this, &Form3::onPrint);
+    connect(Command3, &QPushButton::clicked, this, &Form3::onCopy);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    // Tab runs down the left half, then down the right half.
+    std::vector<QWidget *> order = {List3};
+    order.insert(order.end(), targetLinks_.begin(), targetLinks_.end());
+    order.insert(order.end(), {Combo2, Label15, List2, Command4, List5, List4, Combo1, Command2,
+                               Command3, Command1});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Form3::activate() {
+    if (activated_)
+        return;
+    activated_ = true;
+    guarded([&] {
+        WaitCursor wait;
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, main_.currentBackgroundColor());
+        setPalette(pal);
+        model_.activate(state_, clock_, ui_);
+    });
+    guarded([&] {
+        Combo2->showText(toQt(model_.minutesText()));
+        render();
+    });
+}
+
+void Form3::render() {
+    setWindowTitle(toQt(model_.caption()));
+    Label16->setText(toQt(model_.scheduleHeading()));
+    fitTargetIntroduction();
+    Label17->setText(toQt(model_.pensionHeading()));
+    Label18->setText(toQt(model_.currentQuitStatsHeading()));
+
+    const MilestonesModel::Revisions &revisions = model_.revisions();
+    if (shown_.schedule != revisions.schedule) {
+        shown_.schedule = revisions.schedule;
+        showSchedule();
+    }
+    if (shown_.oldSmokingStats != revisions.oldSmokingStats) {
+        shown_.oldSmokingStats = revisions.oldSmokingStats;
+        fillList(List2, model_.oldSmokingStats());
+    }
+    if (shown_.currentQuitStats != revisions.currentQuitStats) {
+        shown_.currentQuitStats = revisions.currentQuitStats;
+        fillList(List5, model_.currentQuitStats());
+    }
+    if (shown_.pension != revisions.pension) {
+        shown_.pension = revisions.pension;
+        fillList(List4, model_.pensionReport());
+    }
+    Command2->setVisible(model_.printVisible());
+    Command3->setVisible(model_.copyVisible());
+    showStartDateButton();
+}
+
+void Form3::showSchedule() {
+    fillList(List3, model_.scheduleEntries());
+    const int selected = model_.selectedEntry();
+    if (selected < 0)
+        return;
+    // The next milestone at the top of the list's visible part, the coming ones below it.
+    List3->setCurrentRow(List3->count() - 1);
+    List3->scrollToBottom();
+    List3->setCurrentRow(selected);
+    List3->scrollToItem(List3->item(selected), QAbstractItemView::PositionAtTop);
+}
+
+void Form3::showStartDateButton() {
+    Command4->setText(toQt(model_.startDateCaption()));
+    QFont font = Command4->font();
+    if (font.bold() != model_.startDateBold()) {
+        font.setBold(model_.startDateBold());
+        Command4->setFont(font);
+    }
+}
+
+void Form3::fitTargetIntroduction() {
+    // A long name would push the introduction over the links below it: the name is cut short
+    // where the text would need a third line, and the whole text is there as a tool tip.
+    const QString full = toQt(model_.targetIntroduction());
+    Label10->setToolTip(QString());
+    Label10->setText(full);
+    const int room = Label10->height();
+    if (Label10->heightForWidth(Label10->width()) <= room)
+        return;
+    const QString name = toQt(state_.table[state_.selectedRow].name);
+    const qsizetype at = full.indexOf(name);
+    if (name.isEmpty() || at < 0)
+        return;
+    for (qsizetype keep = name.size() - 1; keep > 0; --keep) {
+        QString shortened = full;
+        shortened.replace(at, name.size(), name.left(keep) + QChar(0x2026));
+        Label10->setText(shortened);
+        if (Label10->heightForWidth(Label10->width()) <= room)
+            break;
+    }
+    Label10->setToolTip(full);
+}
+
+void Form3::onReminderTick() {
+    guarded([&] {
+        if (model_.tickStartDateReminder(state_))
+            showStartDateButton();
+    });
+}
+
+void Form3::onRateTyped(const QString &text) {
+    guarded([&] {
+        {
+            WaitCursor wait;
+            model_.changeRate(fromQt(text), state_, clock_, ui_);
+        }
+        render();
+    });
+}
+
+void Form3::onRatePicked(const QString &text) {
+    onRateTyped(text);
+    Command1->setFocus();
+}
+
+void Form3::onMinutesPicked(const QString &text) {
+    guarded([&] {
+        {
+            WaitCursor wait;
+            model_.chooseMinutes(fromQt(text), state_, clock_, ui_);
+        }
+        render();
+    });
+    List3->setFocus();
+}
+
+void Form3::onMinutesKey(const QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        guarded([&] {
+            model_.typeMinutes(fromQt(Combo2->currentText()));
+            model_.enterMinutes(state_, clock_, ui_);
+            render();
+        });
+    }
+    // The key still reaches the field; the focus moves on once it has.
+    QMetaObject::invokeMethod(
+        this, [this] { List3->setFocus(); }, Qt::QueuedConnection);
+}
+
+void Form3::onSchedulePressed() {
+    guarded([&] {
+        model_.pressSchedule();
+        Label16->setText(toQt(model_.scheduleHeading()));
+    });
+}
+
+void Form3::onTarget(TargetKind kind) {
+    guarded([&] { model_.runTarget(kind, state_, ui_); });
+}
+
+void Form3::onChangeStartDate() {
+    guarded([&] {
+        if (model_.changeStartDate(state_, clock_, ui_))
+            render();
+    });
+    Command1->setFocus();
+}
+
+void Form3::onPrint() {
+    guarded([&] {
+        WaitCursor wait;
+        model_.print(state_, ui_);
+    });
+    Command1->setFocus();
+}
+
+void Form3::onCopy() {
+    guarded([&] {
+        WaitCursor wait;
+        model_.copyToClipboard(state_, ui_);
+    });
+}
+
+void Form3::showTimeLifeExplanation() {
+    try {
+        larkwell::showTimeLifeExplanation(ui_);
+    } catch (const std::exception &) {
+    }
+}
+
+void Form3::closeEvent(QCloseEvent *event) {
+    // Any closing, whatever its cause; a closing is never refused.
+    Timer1->stop();
+    guarded([&] {
+        model_.close();
+        Command2->hide();
+        Command3->hide();
+        List3->clear();
+    });
+    event->accept();
+}
+
+bool Form3::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) &&
+        !activationQueued_) {
+        // The lists are built once the window is on the screen, so a message that a report
+        // shows while it is built has the window behind it.
+        activationQueued_ = true;
+        QMetaObject::invokeMethod(this, &Form3::activate, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == List3->viewport() && event->type() == QEvent::MouseButtonPress)
+        onSchedulePressed();
+    else if (watched == Combo2->lineEdit() && event->type() == QEvent::KeyPress &&
+             typesCharacter(static_cast<QKeyEvent *>(event)))
+        onMinutesKey(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3::keyPressEvent(QKeyEvent *event) {
+    // Esc closes the window wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form3::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+} // namespace larkwell::ui

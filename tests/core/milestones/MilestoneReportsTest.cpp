@@ -1,0 +1,318 @@
+#include "MilestonesFixture.h"
+#include "ScriptedUiServices.h"
+
+#include "foundation/CalcError.h"
+#include "milestones/MilestoneReports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace larkwell {
+namespace {
+
+using testing::at;
+using testing::ScriptedUiServices;
+using testing::Smoker;
+using testing::stateOf;
+using Lines = std::vector<std::string>;
+
+Report currentOf(const Smoker &smoker, const std::string &minutes, const std::string &now,
+                 std::string *startText = nullptr) {
+    const FixedClock clock(at(now));
+    const AppState state = stateOf(smoker, clock);
+    std::string smokingStart = startText != nullptr ? *startText : std::string();
+    Report report = currentQuitStats(state, minutes, clock.now(), smokingStart);
+    if (startText != nullptr)
+        *startText = smokingStart;
+    return report;
+}
+
+struct OldRun {
+    Report report;
+    std::vector<std::string> messages;
+};
+
+OldRun oldOf(const Smoker &smoker, const std::string &minutes, const std::string &rate,
+             const std::string &now, const std::string &startText = {}) {
+    const FixedClock clock(at(now));
+    const AppState state = stateOf(smoker, clock);
+    ScriptedUiServices ui;
+    OldRun run{oldSmokingStats(state, minutes, rate, startText, clock.now(), ui, "Larkwell"), {}};
+    for (const auto &message : ui.messages) {
+        EXPECT_EQ(message.title, Title{"Larkwell"});
+        run.messages.push_back(message.text);
+    }
+    return run;
+}
+
+Lines pensionOf(const Smoker &smoker, const std::string &rate) {
+    const FixedClock clock(at("01/01/2008 12:00:00"));
+    return pensionReport(stateOf(smoker, clock), rate);
+}
+
+// The lines after the first `skip`.
+Lines tail(const Lines &lines, std::size_t skip) {
+    return Lines(lines.begin() + static_cast<std::ptrdiff_t>(std::min(skip, lines.size())),
+                 lines.end());
+}
+
+TEST(CurrentQuitStats, TenYearsIn) {
+    std::string startText;
+    const Report report = currentOf({}, "10", "01/01/2008 12:00:00", &startText);
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(report.lines, (Lines{
+                                "Quit date: 04/05/1998 08:30:00",
+                                "",
+                                "You've quit smoking for:",
+                                "9 Years 8 Months 3 Weeks 6 Days 3 Hours 30 Minutes",
+                                "",
+                                "You've quit for a total of:",
+                                "307,423,800 seconds",
+                                "5,123,730 minutes",
+                                "85,395 hours",
+                                "3,558 days",
+                                "508 weeks",
+                                "116 months",
+                                "9 years",
+                                "",
+                                "By quitting you've smoked 71162 fewer cigarettes.",
+                                "",
+                                "You've quit for 138.11% of the time you smoked.",
+                                "",
+                                "At 10 minutes per cigarette your time / life is longer by",
+                                "1 Yr 4 Mos 1 Wk 4 Hrs 29 Mins 10 Secs ",
+                            }));
+    EXPECT_EQ(startText, "03/17/1991 00:00:01");
+}
+
+TEST(CurrentQuitStats, TotalsCountWholeUnits) {
+    struct Case {
+        const char *what;
+        const char *quit;
+        const char *now;
+        Lines totals; // the lines after "You've quit for a total of:" up to the empty line
+    } cases[] = {
+        // Two minute boundaries passed, but only one whole minute.
+        {"90 seconds", "01/01/2020 10:00:45", "01/01/2020 10:02:15", {"90 seconds", "1 minute"}},
+        {"one day",
+         "01/01/2020 10:00:00",
+         "01/02/2020 10:00:00",
+         {"86,400 seconds", "1,440 minutes", "24 hours", "1 day"}},
+        {"two weeks",
+         "12/17/1998 12:00:00",
+         "01/01/1999 12:00:00",
+         {"1,296,000 seconds", "21,600 minutes", "360 hours", "15 days", "2 weeks"}},
+        {"quit ahead", "01/01/2030 10:00:00", "01/01/2020 10:00:00", {}},
+    };
+    for (const Case &c : cases) {
+        const Report report = currentOf({.quit = c.quit}, "10", c.now);
+        Lines totals;
+        for (std::size_t i = 6; i < report.lines.size() && !report.lines[i].empty(); ++i)
+            totals.push_back(report.lines[i]);
+        EXPECT_EQ(totals, c.totals) << c.what;
+    }
+}
+
+TEST(CurrentQuitStats, QuitAheadAndSkippedMinutes) {
+    const Report ahead = currentOf({.quit = "01/11/2008 12:00:00"}, "10", "01/01/2008 12:00:00");
+    EXPECT_TRUE(ahead.complete);
+    EXPECT_EQ(tail(ahead.lines, 7), (Lines{
+                                        "Sadly, you have 200 cigarettes yet to smoke.",
+                                        "",
+                                        "You've quit for -0.16% of the time you smoked.",
+                                        "",
+                                        "There is more benefit to quitting now - not later.",
+                                    }));
+    // 3.2 cigarettes ahead are 4 still to smoke.
+    const Report part = currentOf({.quit = "01/01/2008 15:50:24"}, "Skip", "01/01/2008 12:00:00");
+    EXPECT_EQ(part.lines.at(7), "Sadly, you have 4 cigarettes yet to smoke.");
+    // Without minutes the report ends with the empty line after the share.
+    EXPECT_EQ(part.lines.back(), "");
+    EXPECT_EQ(part.lines.at(part.lines.size() - 2).substr(0, 16), "You've quit for ");
+    EXPECT_TRUE(part.complete);
+}
+
+TEST(CurrentQuitStats, StopsWhereAStepCannotBeComputed) {
+    struct Case {
+        const char *what;
+        Smoker smoker;
+        std::size_t lines;
+    } cases[] = {
+        {"unreadable quit", {.quit = "04/31/1998 08:30:00"}, 6},
+        {"no cigarettes", {.cigarettesPerDay = "0"}, 14},
+        {"start is the quit", {.smokingStart = "04/05/1998 08:30:00"}, 16},
+        {"unreadable start", {.smokingStart = "long ago"}, 16},
+    };
+    for (const Case &c : cases) {
+        std::string startText = "before";
+        const Report report = currentOf(c.smoker, "10", "01/01/2008 12:00:00", &startText);
+        EXPECT_FALSE(report.complete) << c.what;
+        EXPECT_EQ(report.lines.size(), c.lines) << c.what;
+        if (c.lines == 14) {
+            EXPECT_EQ(startText, "before") << c.what; // not reached
+        }
+    }
+    const Report broken = currentOf({.quit = "04/31/1998 08:30:00"}, "10", "01/01/2008 12:00:00");
+    EXPECT_EQ(broken.lines.front(), "Quit date: 04/31/1998 08:30:00");
+}
+
+TEST(OldSmokingStats, FromTheDefaultStart) {
+    const OldRun run = oldOf({}, "10", "5", "01/01/2008 12:00:00");
+    EXPECT_TRUE(run.report.complete);
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_EQ(run.report.lines, (Lines{
+                                    "Start date: 03/17/1991 00:00:01",
+                                    "Quit date: 04/05/1998 08:30:00",
+                                    "",
+                                    "You smoked a cigarette every 4,320 seconds.",
+                                    "You smoked 51,527 cigarettes.",
+                                    "",
+                                    "At an average length of 3.22 in (82 mm), all the cigarettes",
+                                    "you've smoked, if placed end to end, would reach:",
+                                    "",
+                                    "    166,347 total inches",
+                                    "    13,862 total feet",
+                                    "    4,621 total yards",
+                                    "    4,225 total meters",
+                                    "    4.23 total kilometers",
+                                    "    2.63 total miles",
+                                    "",
+                                    "At 10 minutes per cigarette your time / life is shorter by",
+                                    "11 Mos 3 Wks 2 Days 19 Hrs 50 Mins 50 Secs ",
+                                    "",
+                                    "Your out of pocket cost was $5,152.71.",
+                                    "The same money in the bank at 5 percent interest",
+                                    " would have given you $6,163.06.",
+                                    "",
+                                    "You smoked for:",
+                                    "7 Yrs  2 Wks 5 Days 8 Hrs 29 Mins 59 Secs",
+                                    "",
+                                    "You smoked for a total of:",
+                                    "222,596,999 seconds",
+                                    "3,709,949 minutes",
+                                    "61,832 hours",
+                                    "2,576 days",
+                                    "368 weeks",
+                                    "84 months",
+                                    "7 years",
+                                }));
+}
+
+TEST(OldSmokingStats, FieldsAndStartText) {
+    // Skipped minutes: the empty line after the distances follows them directly. An empty or
+    // unreadable rate counts as 0, so the bank gives back the cost; the rate shows as typed.
+    for (const char *rate : {"", "abc"}) {
+        const OldRun run = oldOf({}, "Skip", rate, "01/01/2008 12:00:00");
+        EXPECT_EQ(run.report.lines.at(15), "");
+        EXPECT_EQ(run.report.lines.at(16), "Your out of pocket cost was $5,152.71.");
+        EXPECT_EQ(run.report.lines.at(17),
+                  "The same money in the bank at " + std::string(rate) + " percent interest");
+        EXPECT_EQ(run.report.lines.at(18), " would have given you $5,152.71.");
+    }
+    // The start text of the window wins over the stored start; a blank currency shows "$".
+    const OldRun later =
+        oldOf({.currencySymbol = " "}, "Skip", "0", "01/01/2008 12:00:00", "04/05/1997 08:30:00");
+    EXPECT_EQ(later.report.lines.at(0), "Start date: 04/05/1997 08:30:00");
+    EXPECT_EQ(later.report.lines.at(3), "You smoked a cigarette every 4,320 seconds.");
+    EXPECT_EQ(later.report.lines.at(4), "You smoked 7,300 cigarettes.");
+    EXPECT_EQ(later.report.lines.at(16), "Your out of pocket cost was $730.00.");
+    EXPECT_EQ(later.report.lines.at(21), "1 Yr");
+}
+
+TEST(OldSmokingStats, StartAtOrAfterTheQuit) {
+    const OldRun same =
+        oldOf({.smokingStart = "04/05/1998 08:30:00"}, "Skip", "5", "01/01/2008 12:00:00");
+    EXPECT_TRUE(same.report.complete);
+    EXPECT_TRUE(same.messages.empty());
+    EXPECT_EQ(same.report.lines.at(4), "You smoked 0 cigarettes.");
+    EXPECT_EQ(same.report.lines.at(9), ""); // no distance
+    EXPECT_EQ(same.report.lines.at(10), "Your out of pocket cost was $0.00.");
+    EXPECT_EQ(same.report.lines.at(12), " would have given you $0.00.");
+    EXPECT_EQ(tail(same.report.lines, 14),
+              (Lines{"You smoked for:", "", "", "You smoked for a total of:"}));
+
+    const OldRun after =
+        oldOf({.smokingStart = "04/05/1999 08:30:00"}, "Skip", "0", "01/01/2008 12:00:00");
+    EXPECT_TRUE(after.report.complete);
+    EXPECT_EQ(after.messages, (Lines{"Quit date is before the start date?"}));
+    EXPECT_EQ(after.report.lines.at(4), "You smoked -7,300 cigarettes.");
+    EXPECT_EQ(after.report.lines.at(10), "Your out of pocket cost was $-730.00.");
+    EXPECT_EQ(after.report.lines.back(), "You smoked for a total of:");
+}
+
+TEST(OldSmokingStats, StopsWhereAStepCannotBeComputed) {
+    struct Case {
+        const char *what;
+        Smoker smoker;
+        std::size_t lines;
+    } cases[] = {
+        {"unreadable start", {.smokingStart = "sometime"}, 0},
+        {"unreadable quit", {.quit = "4/5/98 08:30:00"}, 0},
+        {"no cigarettes", {.cigarettesPerDay = "0"}, 3},
+        {"cigarettes beyond a number", {.cigarettesPerDay = "1e999"}, 3},
+    };
+    for (const Case &c : cases) {
+        const OldRun run = oldOf(c.smoker, "10", "5", "01/01/2008 12:00:00");
+        EXPECT_FALSE(run.report.complete) << c.what;
+        EXPECT_EQ(run.report.lines.size(), c.lines) << c.what;
+    }
+}
+
+TEST(PensionReport, Projection) {
+    EXPECT_EQ(pensionOf({}, "0"), (Lines{
+                                      "Your pension or 'life insurance' for quitting",
+                                      "cigarettes is the amount of money you can save",
+                                      "for yourself instead of giving it to the tobacco",
+                                      "companies. The money you could have by quitting",
+                                      "cigarettes at 0 percent interest would be...",
+                                      "",
+                                      "  ...in   5 years: 3,652.50",
+                                      "  ...in 10 years: 7,305.00",
+                                      "  ...in 15 years: 10,957.50",
+                                      "  ...in 20 years: 14,610.00",
+                                      "  ...in 25 years: 18,262.50",
+                                      "  ...in 30 years: 21,915.00",
+                                      "  ...in 35 years: 25,567.50",
+                                      "  ...in 40 years: 29,220.00",
+                                      "",
+                                      "Quitting cigarettes is your best life insurance!",
+                                      "In very many ways, it's a decision you can live with!",
+                                  }));
+    EXPECT_EQ(pensionOf({}, "5").at(6), "  ...in   5 years: 4,139.87");
+    EXPECT_EQ(pensionOf({}, "5").at(13), "  ...in 40 years: 92,896.48");
+    // Not a number: 0 percent, the text shown as typed.
+    const Lines typed = pensionOf({}, "five");
+    EXPECT_EQ(typed.at(4), "cigarettes at five percent interest would be...");
+    EXPECT_EQ(typed.at(6), "  ...in   5 years: 3,652.50");
+    for (const Smoker &nothing : {Smoker{.cigarettesPerDay = "0"}, Smoker{.costPerPack = "0"}})
+        EXPECT_EQ(pensionOf(nothing, "5").at(13), "  ...in 40 years: 0.00");
+}
+
+TEST(PensionReport, AmountsTooLargeToRepresent) {
+    for (const char *rate : {"1e300", "1e999", "999999999"}) {
+        const Lines lines = pensionOf({}, rate);
+        ASSERT_EQ(lines.size(), 17U) << rate;
+        EXPECT_EQ(lines.at(13), "  ...in 40 years: too large to show") << rate;
+    }
+    // A rate that still fits for the early years shows those.
+    const Lines steep = pensionOf({}, "100");
+    EXPECT_EQ(steep.at(6).find("too large"), std::string::npos);
+    EXPECT_EQ(steep.at(13), "  ...in 40 years: too large to show");
+    // The bank value of the old smoking stats says the same, and that report still completes.
+    const OldRun run = oldOf({}, "Skip", "1e300", "01/01/2008 12:00:00");
+    EXPECT_TRUE(run.report.complete);
+    EXPECT_EQ(run.report.lines.at(18), " would have given you an amount too large to show.");
+}
+
+TEST(SpanBackFromNow, ShortUnitParts) {
+    const DateTime now = at("03/10/2020 12:00:00");
+    EXPECT_EQ(spanBackFromNowText(3 * 86400 + 4 * 3600 + 60, now), "3 Days 4 Hrs 1 Min ");
+    EXPECT_EQ(spanBackFromNowText(0, now), "");
+    EXPECT_EQ(spanBackFromNowText(0.4, now), "");
+    EXPECT_THROW(spanBackFromNowText(3e9, now), CalcError); // beyond a date step
+}
+
+} // namespace
+} // namespace larkwell

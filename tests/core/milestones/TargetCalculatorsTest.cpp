@@ -1,0 +1,164 @@
+#include "MilestonesFixture.h"
+#include "ScriptedUiServices.h"
+
+#include "milestones/TargetCalculators.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace larkwell {
+namespace {
+
+using testing::at;
+using testing::ScriptedUiServices;
+using testing::Smoker;
+using testing::stateOf;
+using Outcome = TargetResult::Outcome;
+
+constexpr const char *moneyFailed = "Outside of calculation limits.";
+constexpr const char *cigarettesFailed = "Wow - too much! Outside of calculation limits.";
+
+struct Calculation {
+    TargetResult result;
+    ScriptedUiServices ui;
+};
+
+// The calculator with the first message answered OK and `answer` typed (none: cancelled).
+void run(Calculation &r, TargetKind kind, std::optional<std::string> answer,
+         const Smoker &smoker = {}) {
+    const FixedClock clock(at("01/01/2008 12:00:00"));
+    const AppState state = stateOf(smoker, clock);
+    if (answer)
+        r.ui.inputs.push_back(*answer);
+    r.result = runTargetCalculator(kind, state, r.ui, "Larkwell");
+}
+
+TEST(TargetCalculators, AnswersFromTheQuitMoment) {
+    struct Case {
+        TargetKind kind;
+        const char *answer;
+        const char *text;
+    } cases[] = {
+        // 0.10 a cigarette: 500 cigarettes, 4,320 seconds each, 25 days.
+        {TargetKind::Money, "$50", "04/30/1998 08:30:00"},
+        {TargetKind::Money, "50", "04/30/1998 08:30:00"},
+        {TargetKind::Money, " 50 ", "04/30/1998 08:30:00"},
+        {TargetKind::Money, "$", "04/05/1998 08:30:00"},
+        {TargetKind::Money, "$abc", "04/05/1998 08:30:00"},
+        {TargetKind::Money, "-50", "03/11/1998 08:30:00"},
+        {TargetKind::Cigarettes, "1000", "05/25/1998 08:30:00"},
+        {TargetKind::Cigarettes, "0.5", "04/05/1998 09:06:00"},
+        {TargetKind::Days, "30", " 30 days from when you quit: 05/05/1998 08:30:00"},
+        {TargetKind::Days, "-3", "-3 days from when you quit: 04/02/1998 08:30:00"},
+        {TargetKind::Days, "1.5", " 1.5 days from when you quit: 04/07/1998 08:30:00"},
+        {TargetKind::Seconds, "90", " 90 seconds from when you quit: 04/05/1998 08:31:30"},
+        {TargetKind::Minutes, "30", " 30 minutes from when you quit: 04/05/1998 09:00:00"},
+        {TargetKind::Hours, "16", " 16 hours from when you quit: 04/06/1998 00:30:00"},
+        {TargetKind::Weeks, "2", " 2 weeks from when you quit: 04/19/1998 08:30:00"},
+        {TargetKind::Months, "1", " 1 months from when you quit: 05/05/1998 08:30:00"},
+        {TargetKind::Years, "10", " 10 years from when you quit: 04/05/2008 08:30:00"},
+    };
+    for (const Case &c : cases) {
+        Calculation r;
+        run(r, c.kind, c.answer);
+        EXPECT_EQ(r.result.outcome, Outcome::Answered) << c.answer;
+        EXPECT_EQ(r.result.text, c.text) << c.answer;
+        ASSERT_EQ(r.ui.messages.size(), 2U) << c.answer;
+        EXPECT_EQ(r.ui.messages[0].kind.buttons, Buttons::OkCancel);
+        EXPECT_EQ(r.ui.messages[1].text, c.text);
+        EXPECT_EQ(r.ui.messages[1].title, Title{"Larkwell"});
+        ASSERT_EQ(r.ui.prompts.size(), 1U);
+        EXPECT_EQ(r.ui.prompts[0].title, std::nullopt);
+        EXPECT_EQ(r.ui.prompts[0].defaultText, "");
+    }
+}
+
+TEST(TargetCalculators, MessagesOfTheDaysLink) {
+    Calculation r;
+    run(r, TargetKind::Days, "1");
+    EXPECT_EQ(r.ui.messages[0].text,
+              "You enter the amount of days to target since quitting and the result will be "
+              "calculated based on your quit date.");
+    EXPECT_EQ(r.ui.prompts[0].prompt, "How many days from the time you quit?");
+}
+
+TEST(TargetCalculators, MonthsClampToTheMonthEnd) {
+    Calculation r;
+    run(r, TargetKind::Months, "1", {.quit = "01/31/2008 10:00:00"});
+    EXPECT_EQ(r.result.text, " 1 months from when you quit: 02/29/2008 10:00:00");
+}
+
+TEST(TargetCalculators, FailuresGiveTheCalculatorsMessages) {
+    struct Case {
+        const char *what;
+        TargetKind kind;
+        std::optional<std::string> answer;
+        Smoker smoker;
+        const char *message; // nullptr: ends without a message
+    } cases[] = {
+        {"money cancelled", TargetKind::Money, std::nullopt, {}, moneyFailed},
+        {"money not a number", TargetKind::Money, "abc", {}, moneyFailed},
+        {"money grouped", TargetKind::Money, "1,000", {}, moneyFailed},
+        {"money huge", TargetKind::Money, "1e308", {}, moneyFailed},
+        {"money beyond a double", TargetKind::Money, "$1e999", {}, moneyFailed},
+        {"money without cost", TargetKind::Money, "50", {.costPerPack = "0"}, moneyFailed},
+        {"money without cigarettes",
+         TargetKind::Money,
+         "50",
+         {.cigarettesPerDay = "0"},
+         moneyFailed},
+        {"money unreadable quit", TargetKind::Money, "50", {.quit = "someday"}, moneyFailed},
+        {"cigarettes cancelled", TargetKind::Cigarettes, std::nullopt, {}, cigarettesFailed},
+        {"cigarettes empty", TargetKind::Cigarettes, "", {}, cigarettesFailed},
+        {"cigarettes huge", TargetKind::Cigarettes, "1e308", {}, cigarettesFailed},
+        {"cigarettes beyond a date step", TargetKind::Cigarettes, "500000", {}, cigarettesFailed},
+        {"cigarettes none a day",
+         TargetKind::Cigarettes,
+         "10",
+         {.cigarettesPerDay = "0"},
+         cigarettesFailed},
+        {"days cancelled", TargetKind::Days, std::nullopt, {}, nullptr},
+        {"days not a number", TargetKind::Days, "ten", {}, nullptr},
+        {"days huge", TargetKind::Days, "1e308", {}, nullptr},
+        {"years beyond the calendar", TargetKind::Years, "9000", {}, nullptr},
+        {"hours unreadable quit", TargetKind::Hours, "5", {.quit = "soon"}, nullptr},
+    };
+    for (const Case &c : cases) {
+        Calculation r;
+        run(r, c.kind, c.answer, c.smoker);
+        EXPECT_EQ(r.result.outcome, Outcome::Failed) << c.what;
+        if (c.message == nullptr) {
+            EXPECT_EQ(r.result.text, "") << c.what;
+            EXPECT_EQ(r.ui.messages.size(), 1U) << c.what; // the explanation only
+        } else {
+            EXPECT_EQ(r.result.text, c.message) << c.what;
+            ASSERT_EQ(r.ui.messages.size(), 2U) << c.what;
+            EXPECT_EQ(r.ui.messages[1].text, c.message) << c.what;
+            EXPECT_EQ(r.ui.messages[1].title, Title{"Larkwell"}) << c.what;
+        }
+    }
+}
+
+TEST(TargetCalculators, CancelledExplanationAsksNothing) {
+    for (TargetKind kind : {TargetKind::Money, TargetKind::Cigarettes, TargetKind::Weeks}) {
+        Calculation r;
+        r.ui.answers.push_back(Answer::Cancel);
+        run(r, kind, "10");
+        EXPECT_EQ(r.result.outcome, Outcome::Cancelled);
+        EXPECT_TRUE(r.ui.prompts.empty());
+        EXPECT_EQ(r.ui.messages.size(), 1U);
+    }
+}
+
+TEST(TargetCalculators, KindsByName) {
+    EXPECT_EQ(targetKindNamed("money"), TargetKind::Money);
+    EXPECT_EQ(targetKindNamed("years"), TargetKind::Years);
+    EXPECT_EQ(targetKindNamed("Years"), std::nullopt);
+    EXPECT_EQ(targetKindNamed("fortnights"), std::nullopt);
+    EXPECT_STREQ(targetLinkCaption(TargetKind::Cigarettes), "Number of Cigarettes Not Smoked");
+}
+
+} // namespace
+} // namespace larkwell

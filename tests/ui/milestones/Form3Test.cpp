@@ -1,0 +1,312 @@
+#include "milestones/Form3.h"
+
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "entry/EntryComboBox.h"
+#include "foundation/LinkLabel.h"
+#include "foundation/ProgramWindows.h"
+#include "foundation/SecondTimer.h"
+#include "stats/Statistics.h"
+#include "stats/TimeLifeDialogs.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace larkwell;
+using larkwell::testing::crlfLines;
+using larkwell::testing::ScriptedUiServices;
+using larkwell::testing::TempWorkDir;
+using larkwell::ui::EntryComboBox;
+using larkwell::ui::Form3;
+
+namespace {
+
+class MainStandIn final : public ui::MainWindowLink {
+  public:
+    void selectRowFromOtherWindow(int) override {}
+    [[nodiscard]] QColor currentBackgroundColor() const override { return background; }
+    void endProgram() override {}
+
+    QColor background{0x00, 0x80, 0x80};
+};
+
+} // namespace
+
+class Form3Test : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<ScriptedUiServices> services;
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<MainStandIn> main;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<Form3> form;
+
+    // Opens the window and waits until its lists are built.
+    void open() {
+        refreshStatistics(*state, *clock);
+        form = std::make_unique<Form3>(*state, *services, *clock, *main);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(form->activated());
+    }
+
+    template <typename T = QLabel> T *control(const char *name) {
+        T *widget = form->findChild<T *>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    QListWidget *list(const char *name) { return control<QListWidget>(name); }
+    QString item(const char *name, int row) { return list(name)->item(row)->text(); }
+    QPushButton *button(const char *name) { return control<QPushButton>(name); }
+    EntryComboBox *combo(const char *name) { return control<EntryComboBox>(name); }
+
+    void pickFrom(EntryComboBox *field, const QString &text) {
+        field->setFocus();
+        field->showPopup();
+        QAbstractItemView *view = field->view();
+        QTRY_VERIFY(view->isVisible());
+        view->setCurrentIndex(field->model()->index(field->findText(text), 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<TempWorkDir>();
+        services = std::make_unique<ScriptedUiServices>();
+        clock = std::make_unique<FixedClock>(makeDateTime({2008, 1, 1}, {12, 0, 0}));
+        main = std::make_unique<MainStandIn>();
+        state = std::make_unique<AppState>();
+        PersonRow &row = state->table[0];
+        row.name = "Ann";
+        row.quitDate = "04/05/1998";
+        row.quitTime = "08:30:00";
+        row.cigarettesPerDay = "20";
+        row.costPerPack = "2.00";
+        selectRow(*state, 0);
+    }
+
+    void cleanup() {
+        form.reset();
+        state.reset();
+        main.reset();
+        clock.reset();
+        services.reset();
+        dir.reset();
+    }
+
+    void opensWithEverythingBuilt() {
+        open();
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("Ann's Milestones and Statistics as of 01/01/2008 12:00:00"));
+        QCOMPARE(form->size(), QSize(634, 424));
+        QVERIFY(ui::isProgramWindow(form.get()));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(form->palette().color(QPalette::Window), main->background);
+
+        QCOMPARE(list("List3")->count(), 469);
+        QCOMPARE(list("List3")->currentItem()->text(),
+                 QStringLiteral("04/05/2008 08:30:00   10 years "));
+        QCOMPARE(item("List5", 0), QStringLiteral("Quit date: 04/05/1998 08:30:00"));
+        QCOMPARE(item("List2", 3), QStringLiteral("You smoked a cigarette every 4,320 seconds."));
+        QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 4,139.87"));
+        QCOMPARE(control("Label16")->text(),
+                 QStringLiteral("Find a day to celebrate! Your next milestone is:"));
+        QCOMPARE(control("Label17")->text(), QStringLiteral("Your Pension for Quitting"));
+        QCOMPARE(control("Label18")->text(), QStringLiteral("Current Quit Stats"));
+        QCOMPARE(control("Label10")->text(),
+                 QStringLiteral("To find a different milestone unique for Ann's quit date and "
+                                "smoking habit, click an option below."));
+        QCOMPARE(combo("Combo1")->currentText(), QStringLiteral("5"));
+        QCOMPARE(combo("Combo1")->count(), 93);
+        QCOMPARE(combo("Combo2")->currentText(), QStringLiteral("10"));
+        QCOMPARE(combo("Combo2")->count(), 21);
+        QVERIFY(button("Command2")->isVisible());
+        QVERIFY(button("Command3")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list("List3"));
+        QVERIFY(services->messages.empty());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr); // the wait pointer is gone
+    }
+
+    void theStartDateButtonBlinksWhileTheDefaultStays() {
+        open();
+        auto *timer = form->findChild<ui::SecondTimer *>();
+        QVERIFY(timer != nullptr && timer->isActive());
+        QPushButton *start = button("Command4");
+        QCOMPARE(start->text(), QStringLiteral("Change Start Date"));
+        emit timer->timeout();
+        QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
+        QVERIFY(start->font().bold());
+        emit timer->timeout();
+        QVERIFY(!start->font().bold());
+
+        // A new start date stops the blinking where it stands.
+        services->inputs.push_back("04/05/1990");
+        start->click();
+        QCOMPARE(services->prompts.at(0).defaultText, "03/17/1991 00:00:01");
+        QCOMPARE(item("List2", 0), QStringLiteral("Start date: 04/05/1990 00:00:00"));
+        QCOMPARE(dir->read("bvstart.dat").substr(0, 12), std::string("04/05/1990\r\n"));
+        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        emit timer->timeout();
+        QVERIFY(!start->font().bold());
+        QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
+    }
+
+    void choosingSkipStoresZeroAndDropsTheTimeLifeMilestones() {
+        open();
+        pickFrom(combo("Combo2"), QStringLiteral("Skip"));
+        QCOMPARE(state->table[0].minutesPerCigarette, "0");
+        QCOMPARE(dir->read("bvls.dat"),
+                 crlfLines({"0", "10", "10", "10", "10", "10", "10", "10", "10", "10"}));
+        QCOMPARE(list("List3")->count(), 433);
+        QVERIFY(
+            list("List3")->findItems(QStringLiteral("time / life"), Qt::MatchContains).isEmpty());
+        QCOMPARE(list("List5")->item(list("List5")->count() - 1)->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
+    }
+
+    void typedMinutesMoveTheFocusAndTakeEffectAtEnter() {
+        open();
+        EntryComboBox *minutes = combo("Combo2");
+        minutes->setFocus();
+        minutes->lineEdit()->selectAll();
+        QTest::keyClick(minutes->lineEdit(), Qt::Key_3);
+        QCOMPARE(minutes->currentText(), QStringLiteral("3"));
+        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
+        QCOMPARE(list("List3")->count(), 469); // nothing stored or rebuilt yet
+        minutes->setFocus();
+        minutes->lineEdit()->end(false);
+        QTest::keyClick(minutes->lineEdit(), Qt::Key_0);
+        QTest::keyClick(minutes->lineEdit(), Qt::Key_Return);
+        QCOMPARE(state->table[0].minutesPerCigarette, "30");
+        QCOMPARE(list("List3")->count(), 471);
+        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
+        QVERIFY(form->isVisible());
+    }
+
+    void aTypedRateRebuildsAfterEveryKey() {
+        open();
+        EntryComboBox *rate = combo("Combo1");
+        rate->setFocus();
+        rate->lineEdit()->selectAll();
+        QTest::keyClick(rate->lineEdit(), Qt::Key_Delete);
+        QCOMPARE(item("List4", 4), QStringLiteral("cigarettes at  percent interest would be..."));
+        QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 3,652.50"));
+        QTest::keyClicks(rate->lineEdit(), QStringLiteral("1e300"));
+        QCOMPARE(item("List4", 13), QStringLiteral("  ...in 40 years: too large to show"));
+        QCOMPARE(item("List2", 21),
+                 QStringLiteral(" would have given you an amount too large to show."));
+        QVERIFY(button("Command2")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), rate); // typing keeps the focus
+        QVERIFY(services->messages.empty());
+
+        // A rate chosen from the list moves the focus to Return.
+        pickFrom(rate, QStringLiteral("2.5"));
+        QCOMPARE(item("List4", 4),
+                 QStringLiteral("cigarettes at 2.5 percent interest would be..."));
+        QTRY_COMPARE(QApplication::focusWidget(), button("Command1"));
+    }
+
+    void aClickInTheScheduleShortensItsHeading() {
+        open();
+        QListWidget *schedule = list("List3");
+        QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {},
+                          schedule->visualItemRect(schedule->currentItem()).center());
+        QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
+        // Not even a rebuild brings the longer heading back.
+        QTest::keyClick(combo("Combo2")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
+    }
+
+    void anotherProgramWindowClosesIt() {
+        open();
+        QWidget other;
+        ui::markProgramWindow(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(form->model().scheduleEntries().size(), 0U);
+        QVERIFY(!form->model().printVisible());
+    }
+
+    void escapeAndReturnClose() {
+        open();
+        QTest::keyClick(list("List2"), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        open();
+        button("Command1")->click();
+        QVERIFY(!form->isVisible());
+    }
+
+    void buttonsHideWhenAReportStops() {
+        state->table[0].smokingStartDateTime = "in my teens";
+        open();
+        QVERIFY(!button("Command2")->isVisible());
+        QVERIFY(!button("Command3")->isVisible());
+        QCOMPARE(list("List2")->count(), 0);
+        QCOMPARE(list("List3")->count(), 469);
+        // A start date that reads brings them back.
+        services->inputs.push_back("03/17/1991");
+        button("Command4")->click();
+        QVERIFY(button("Command2")->isVisible());
+        QVERIFY(button("Command3")->isVisible());
+    }
+
+    void printAndCopyTellHowItWent() {
+        open();
+        button("Command3")->click();
+        QVERIFY(services->clipboard.starts_with("Ann's Milestones and Stats\r\n"));
+        button("Command2")->click();
+        QCOMPARE(services->printedDocuments.size(), 1U);
+        QCOMPARE(services->printedDocuments[0].at(0), services->clipboard);
+        services->printerAvailable = false;
+        button("Command2")->click();
+        QCOMPARE(services->messageTexts(),
+                 (std::vector<std::string>{reportCopiedText, printedText, printFailedText}));
+        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+    }
+
+    void theTargetLinksAskAndAnswer() {
+        open();
+        services->inputs.push_back("$50");
+        emit control<ui::LinkLabel>("Label1")->clicked();
+        QCOMPARE(services->messages.size(), 2U);
+        QCOMPARE(services->messages[1].text, "04/30/1998 08:30:00");
+        services->inputs.push_back("1e308");
+        emit control<ui::LinkLabel>("Label2")->clicked();
+        QCOMPARE(services->messages.back().text, "Wow - too much! Outside of calculation limits.");
+        // The explanation of the time / life saved estimate, and the window stays.
+        emit control<ui::LinkLabel>("Label15")->clicked();
+        QCOMPARE(services->messages.size(), 5U);
+        QCOMPARE(services->messages.back().text, timeLifeExplanationText());
+        QCOMPARE(services->messages.back().title, Title{timeLifeExplanationTitle});
+        QVERIFY(form->isVisible());
+    }
+
+    void aLongNameIsShortenedInTheIntroduction() {
+        state->table[0].name = "Bartholomew Maximilian Fitzgerald-Worthington the Third";
+        selectRow(*state, 0);
+        open();
+        QLabel *intro = control("Label10");
+        QVERIFY(intro->heightForWidth(intro->width()) <= intro->height());
+        QVERIFY(intro->text().contains(QChar(0x2026)));
+        QVERIFY(intro->toolTip().contains(QStringLiteral("the Third's quit date")));
+    }
+};
+
+QTEST_MAIN(Form3Test)
+#include "Form3Test.moc"
