@@ -2,9 +2,9 @@
 
 #include "foundation/Blanks.h"
 #include "foundation/CalcError.h"
+#include "foundation/TextFile.h"
 #include "foundation/UiServices.h"
 #include "progress/MilestoneNotifier.h"
-#include "foundation/TextFile.h"
 
 #include <exception>
 #include <string>

@@ -27,7 +27,7 @@ struct ProgressModel {
     // person's charts, markers and timeline are empty.
     std::string personProblem;
     std::optional<PersonSeries> person;
-    std::optional<QuitLine> line; // the person's figures at any moment
+    std::optional<QuitLine> line;         // the person's figures at any moment
     std::vector<MilestoneMarker> markers; // the schedule's milestones within the span
     std::optional<ScheduledMilestone> nextMilestone;
     std::optional<HealthTimeline> timeline;

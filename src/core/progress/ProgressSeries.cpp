@@ -2,19 +2,17 @@
 
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
+#include "milestones/MilestoneReports.h"
 #include "stats/QuitFigures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace larkwell {
 namespace {
-
-constexpr double averageMonthDays = 30.4375;
-// From here on a double no longer holds an amount to the cent.
-constexpr double largestAmountShown = 1e15;
 
 std::string currencyOf(const PersonRow &row) {
     const std::string_view trimmed = trimBlanks(row.currencySymbol);
@@ -127,20 +125,23 @@ GroupSeries buildGroupSeries(const PersonTable &table, DateTime now) {
 std::vector<ChartCurve> buildPensionCurves(const SelectedPerson &person, DateTime now,
                                            const std::vector<double> &ratesPercent) {
     std::vector<ChartCurve> curves;
-    const double monthlySaving =
-        averageMonthDays * val(person.cigarettesPerDay) / 20.0 * val(person.costPerPack);
+    double monthlySaving = 0;
+    try {
+        monthlySaving = monthlySavingOf(person);
+    } catch (const CalcError &) {
+        return curves; // a saving beyond any number has no curve
+    }
     for (const double rate : ratesPercent) {
         ChartCurve curve;
         curve.name = plainNumberText(rate) + " % a year";
-        const double monthlyRate = rate / 100 / 12;
         for (int month = 0; month <= pensionMonths; ++month) {
+            const std::optional<double> amount = bankValue(monthlySaving, month, rate);
+            if (!amount)
+                break;
             try {
-                const double amount = futureValue(monthlyRate, month, -monthlySaving, 0);
-                if (!(std::fabs(amount) < largestAmountShown))
-                    break;
-                curve.points.push_back({dateAdd(DateUnit::Month, month, now), amount});
+                curve.points.push_back({dateAdd(DateUnit::Month, month, now), *amount});
             } catch (const CalcError &) {
-                break; // past the calendar or beyond any number: the curve ends here
+                break; // past the end of the calendar
             }
         }
         curves.push_back(std::move(curve));

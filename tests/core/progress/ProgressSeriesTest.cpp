@@ -1,6 +1,7 @@
 #include "../stats/StatsFixture.h"
 
 #include "foundation/CalcError.h"
+#include "milestones/MilestoneReports.h"
 #include "progress/ProgressModel.h"
 #include "progress/ProgressSeries.h"
 #include "stats/Statistics.h"
@@ -169,6 +170,20 @@ TEST(PensionCurves, GrowFromNothingMonthByMonth) {
     EXPECT_GT(curves[1].points[480].value, curves[0].points[480].value);
 }
 
+TEST(PensionCurves, AgreeWithThePensionReport) {
+    const AppState state = stateWith({{"Anna", "12/10/2026", "", "17", "7.35"}});
+    const std::vector<ChartCurve> curves =
+        buildPensionCurves(state.selectedPerson, at("12/20/2026 00:00:00"), {5});
+    const std::vector<std::string> report = pensionReport(state, "5");
+    ASSERT_EQ(curves[0].points.size(), static_cast<std::size_t>(pensionMonths) + 1);
+    for (int years = 5; years <= 40; years += 5) {
+        const std::string amount = formatValue(
+            curves[0].points[static_cast<std::size_t>(years) * 12].value, "###,###,##0.00");
+        const std::string &line = report.at(static_cast<std::size_t>(5 + years / 5));
+        EXPECT_EQ(line.substr(line.size() - amount.size()), amount) << line;
+    }
+}
+
 TEST(PensionCurves, EndWhereTheAmountsCanNoLongerBeShown) {
     const AppState state = stateWith({{"Anna", "12/10/2026", "", "20", "2.00"}});
     const std::vector<ChartCurve> curves =
@@ -218,8 +233,9 @@ TEST(ProgressModel, TooltipsTellTheExactFigures) {
     EXPECT_EQ(groupFiguresText(model, at("12/17/2026 08:00:00")),
               "12/17/2026 08:00:00\r\n160 cigarettes not smoked\r\nEUR14.00 saved\r\n"
               "DM5.00 saved");
-    const auto week = std::find_if(model.markers.begin(), model.markers.end(),
-                                   [](const MilestoneMarker &m) { return m.milestone.label == "1 week"; });
+    const auto week =
+        std::find_if(model.markers.begin(), model.markers.end(),
+                     [](const MilestoneMarker &m) { return m.milestone.label == "1 week"; });
     ASSERT_NE(week, model.markers.end());
     EXPECT_EQ(markerText(model, *week), "Anna: 1 week\r\n12/17/2026 08:00:00\r\n"
                                         "140 cigarettes not smoked\r\nEUR14.00 saved");
