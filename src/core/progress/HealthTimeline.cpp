@@ -14,24 +14,24 @@ constexpr const char *whoFactSheet =
 
 // One source only: timelines of different bodies draw their ranges differently.
 constexpr std::array<HealthStep, 8> steps = {{
-    {DateUnit::Minute, 20, 20, "20 minutes", "Your heart rate and blood pressure drop.",
+    {DateUnit::Minute, 20, 20, "20 minutes", "Your heart rate and blood pressure drop.", "WHO",
      whoFactSheet},
     {DateUnit::Hour, 12, 12, "12 hours", "The carbon monoxide level in your blood drops to normal.",
-     whoFactSheet},
+     "WHO", whoFactSheet},
     {DateUnit::Week, 2, 12, "2 to 12 weeks",
-     "Your circulation improves and your lungs work better.", whoFactSheet},
-    {DateUnit::Month, 1, 9, "1 to 9 months", "Coughing and shortness of breath decrease.",
+     "Your circulation improves and your lungs work better.", "WHO", whoFactSheet},
+    {DateUnit::Month, 1, 9, "1 to 9 months", "Coughing and shortness of breath decrease.", "WHO",
      whoFactSheet},
     {DateUnit::Year, 1, 1, "1 year",
-     "Your risk of coronary heart disease is about half that of a smoker.", whoFactSheet},
+     "Your risk of coronary heart disease is about half that of a smoker.", "WHO", whoFactSheet},
     {DateUnit::Year, 5, 15, "5 to 15 years", "Your risk of a stroke falls to that of a non-smoker.",
-     whoFactSheet},
+     "WHO", whoFactSheet},
     {DateUnit::Year, 10, 10, "10 years",
      "Your risk of lung cancer is about half that of a smoker, and the risks of cancers of the "
      "mouth, throat, oesophagus, bladder, cervix and pancreas fall too.",
-     whoFactSheet},
+     "WHO", whoFactSheet},
     {DateUnit::Year, 15, 15, "15 years",
-     "Your risk of coronary heart disease is that of a non-smoker.", whoFactSheet},
+     "Your risk of coronary heart disease is that of a non-smoker.", "WHO", whoFactSheet},
 }};
 
 std::optional<DateTime> stepMoment(DateUnit unit, int count, DateTime quitMoment) {

@@ -18,9 +18,10 @@ struct HealthStep {
     DateUnit unit;
     int from;
     int to;
-    const char *when;   // "2 to 12 weeks"
-    const char *text;   // what happens
-    const char *source; // who publishes it
+    const char *when;        // "2 to 12 weeks"
+    const char *text;        // what happens
+    const char *sourceShort; // the source's short name, shown with the step
+    const char *source;      // who publishes it, in full
 };
 
 // The steps in the order they begin, all from one source so that the ranges fit together.

@@ -48,6 +48,10 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
                     model.markers.push_back({milestone, line.at(milestone.when)});
             }
             model.timeline = buildHealthTimeline(line.quitMoment(), now);
+            model.personTitle = row.name;
+            if (model.nextMilestone)
+                model.personTitle += ", next milestone: " + model.nextMilestone->label + " on " +
+                                     formatValue(model.nextMilestone->when, momentPattern);
         } catch (const CalcError &) {
             model.line.reset();
             model.person.reset();

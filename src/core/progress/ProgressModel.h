@@ -30,6 +30,8 @@ struct ProgressModel {
     std::optional<QuitLine> line;         // the person's figures at any moment
     std::vector<MilestoneMarker> markers; // the schedule's milestones within the span
     std::optional<ScheduledMilestone> nextMilestone;
+    // The person's chart title: the name and, when there is one, the next milestone.
+    std::string personTitle;
     std::optional<HealthTimeline> timeline;
 
     GroupSeries group;

@@ -209,6 +209,7 @@ TEST(ProgressModel, MarksTheMilestonesOfTheSpanAndEndsAtTheNextOne) {
     const AppState state = stateWith({{"Anna", "12/10/2026", "08:00:00", "20", "2.00"}});
     const ProgressModel model = buildProgressModel(state, at("12/20/2026 09:00:00"));
     EXPECT_EQ(model.caption, "Anna's Progress as of 12/20/2026 09:00:00");
+    EXPECT_EQ(model.personTitle, "Anna, next milestone: 11 days on 12/21/2026 08:00:00");
     ASSERT_TRUE(model.person);
     ASSERT_TRUE(model.nextMilestone);
     EXPECT_GT(model.nextMilestone->when, at("12/20/2026 09:00:00"));
