@@ -13,9 +13,11 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -98,6 +100,22 @@ class ProgressWindowTest : public QObject {
         const QChart *pension = control<QChartView>("pensionChart")->chart();
         QCOMPARE(pension->series().size(), 3);
         QCOMPARE(pension->series().at(1)->name(), QStringLiteral("At 5 % a year"));
+    }
+
+    void tooltipsTellTheExactFigures() {
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const QChart *person = control<QChartView>("personChart")->chart();
+        auto *line = qobject_cast<QLineSeries *>(person->series().at(0));
+        QVERIFY(line != nullptr);
+        // Halfway between Anna's quit and now.
+        const QPointF quit = line->at(0);
+        const QPointF now = line->at(1);
+        emit line->hovered(QPointF((quit.x() + now.x()) / 2, 0), true);
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("09/16/2026 23:15:00\n1892 cigarettes not smoked\n$614.99 saved"));
+        emit line->hovered(QPointF(now.x(), 0), false);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void timelineMarksTheStepsReachedAndTheNextOne() {

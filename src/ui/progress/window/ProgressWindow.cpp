@@ -145,13 +145,18 @@ QChartView *newView(QChart *chart, const char *name) {
     auto *view = new QChartView(chart);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
+    // The curves tell their figures when the pointer rests on them, without a button pressed.
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
     return view;
 }
 
 // Shows the core's text at the pointer while the pointer rests on a curve.
 void showTip(bool over, const std::string &text) {
     if (over && !text.empty()) {
-        QToolTip::showText(QCursor::pos(), toQt(text));
+        QString tip = toQt(text);
+        tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QToolTip::showText(QCursor::pos(), tip);
     } else {
         QToolTip::hideText();
     }
