@@ -22,6 +22,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolTip>
@@ -187,7 +188,12 @@ ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *pa
         setWindowTitle(toQt(model_.caption));
         buildControls();
     }
-    resize(twipsSize(14400, 8400));
+    // The charts give way on a small or strongly scaled screen; the window stays on it.
+    QSize size = twipsSize(14400, 8400);
+    if (const QScreen *display = screen(); display != nullptr) {
+        size = size.boundedTo(display->availableGeometry().size());
+    }
+    resize(size);
     connect(&seconds_, &SecondTimer::timeout, this, &ProgressWindow::refreshTimeline);
     if (model_.timeline) {
         seconds_.start();
