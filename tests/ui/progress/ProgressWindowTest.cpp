@@ -3,6 +3,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DateServices.h"
+#include "foundation/Twips.h"
 #include "progress/MilestoneNotifier.h"
 #include "progress/NotificationSetting.h"
 #include "progress/window/ProgressWindow.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 using namespace larkwell;
+using larkwell::ui::twips;
 
 namespace {
 
@@ -116,6 +118,22 @@ class ProgressWindowTest : public QObject {
                  QStringLiteral("09/16/2026 23:15:00\n1892 cigarettes not smoked\n$614.99 saved"));
         emit line->hovered(QPointF(now.x(), 0), false);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The pointer resting on the curve where milestones lie shows the milestone under it.
+    void thePointerOnAMilestoneShowsIt() {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QChartView *view = control<QChartView>("personChart");
+        auto *line = qobject_cast<QLineSeries *>(view->chart()->series().at(0));
+        QVERIFY(line != nullptr);
+        const QPointF halfway((line->at(0).x() + line->at(1).x()) / 2,
+                              (line->at(0).y() + line->at(1).y()) / 2);
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(halfway, line));
+        QTest::mouseMove(view->viewport(), at - QPoint(twips(300), 0));
+        QTest::mouseMove(view->viewport(), at);
+        QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("Anna: ")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral(" cigarettes not smoked\n$")));
     }
 
     void timelineMarksTheStepsReachedAndTheNextOne() {
