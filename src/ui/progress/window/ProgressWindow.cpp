@@ -236,9 +236,10 @@ void ProgressWindow::buildControls() {
             QLineSeries *line = lineOf(curve, name, color, dashed);
             attach(person, line, x, y);
             tipOnHover(line, this, figures);
-            if (dashed) {
+            if (dashed && !series.cigarettesSoFar.points.empty()) {
                 // The dashed part continues the curve of the same colour up to the next milestone,
-                // as the title says; the legend names each curve once.
+                // as the title says; the legend names each curve once. (For a quit still ahead
+                // the dashed curves are all there is, and the legend names them.)
                 for (QLegendMarker *marker : person->legend()->markers(line)) {
                     marker->setVisible(false);
                 }
