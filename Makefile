@@ -8,7 +8,7 @@ FUZZ_DIR := build/fuzz
 PACKAGE_DIR := build/package
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean
+.PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean soak
 
 all: build-release
 
@@ -50,6 +50,15 @@ bench-window: deps
 	    -DLARKWELL_BUILD_BENCH=ON -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON
 	cmake --build $(BENCH_DIR) --target brenvale clock_baseline -j $(JOBS)
 	bench/ui/run-window-bench $(BENCH_DIR)
+
+# The soak test: the windows offscreen through SOAK_EDITS scripted edits (Accept and the display
+# options), files and memory compared after each, resident memory reported at start and end.
+SOAK_EDITS ?= 10000
+soak: deps
+	cmake -S . -B $(BENCH_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	    -DLARKWELL_BUILD_BENCH=ON -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON
+	cmake --build $(BENCH_DIR) --target soak -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/soak/soak --edits $(SOAK_EDITS)
 
 # Screenshots of the main and entry windows under a virtual display, in build/screenshots.
 screenshots: build-release

@@ -6,9 +6,11 @@
 #include "foundation/Fonts.h"
 #include "foundation/ProgramIcon.h"
 #include "foundation/QtUiServices.h"
+#include "foundation/SingleInstance.h"
 #include "main/Form1.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <clocale>
 
@@ -34,8 +36,14 @@ int main(int argc, char *argv[]) {
     QApplication::setFont(larkwell::ui::labelFont());
     const larkwell::ui::CursorBlinkRest blinkRest;
     larkwell::ui::QtUiServices ui;
+    // Before the main window reads or repairs any data file: one program per data folder.
+    larkwell::ui::SingleInstance instance(QDir::currentPath());
+    if (!larkwell::ui::startAsOnlyProgram(instance, ui))
+        return 0;
     larkwell::SystemClock clock;
     larkwell::ui::Form1 window(ui, clock);
+    QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
+                     &larkwell::ui::Form1::bringToFront);
     window.show();
     return QApplication::exec();
 }

@@ -82,18 +82,8 @@ void setFittedText(QLabel *label, const std::string &cp1252) {
 
 Form4::Form4(AppState &state, UiServices &ui, const Clock &clock, const MainWindowLink &main,
              QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), ui_(ui), clock_(clock) {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Changing Clipboard"));
-    setFixedSize(twipsSize(8550, 4185));
-    move(twipsPoint(810, 765));
-    setFont(labelFont());
-    setAutoFillBackground(true);
-
-    markProgramWindow(this);
-    new TransientWindowRule(this);
+    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock) {
+    setUpSecondaryWindow(this, "Form4", QStringLiteral("Changing Clipboard"), 810, 765, 8550, 4185);
 
     buildControls();
     load(main);

@@ -79,21 +79,12 @@ void setTextColor(QWidget *widget, const QColor &color) {
 
 Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
              QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), ui_(ui), main_(main) {
-    setWindowTitle(QStringLiteral("LARKWELL - Entering Your Quit Date"));
-    setObjectName(QStringLiteral("Form2"));
-    setFixedSize(twipsSize(8355, 6615));
-    move(twipsPoint(735, 345));
-    setFont(labelFont());
-    setAutoFillBackground(true);
+    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), main_(main) {
+    setUpSecondaryWindow(this, "Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), 735,
+                         345, 8355, 6615);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
-
-    markProgramWindow(this);
-    new TransientWindowRule(this);
 
     buildControls();
 

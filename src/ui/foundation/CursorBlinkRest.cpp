@@ -5,7 +5,7 @@
 
 namespace larkwell::ui {
 
-CursorBlinkRest::CursorBlinkRest(QObject *parent) : QObject(parent) {
+CursorBlinkRest::CursorBlinkRest(int restAfterMs, QObject *parent) : QObject(parent) {
     idle_.setSingleShot(true);
     idle_.setInterval(restAfterMs);
     connect(&idle_, &QTimer::timeout, this, &CursorBlinkRest::rest);

@@ -11,10 +11,10 @@ namespace larkwell::ui {
 class CursorBlinkRest : public QObject {
     Q_OBJECT
   public:
-    static constexpr int restAfterMs = 10'000;
+    static constexpr int defaultRestAfterMs = 10'000;
 
     // Watches the application's input; install once, for the life of the application.
-    explicit CursorBlinkRest(QObject *parent = nullptr);
+    explicit CursorBlinkRest(int restAfterMs = defaultRestAfterMs, QObject *parent = nullptr);
     ~CursorBlinkRest() override;
 
     [[nodiscard]] bool resting() const { return resting_; }

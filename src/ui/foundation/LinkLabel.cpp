@@ -2,6 +2,7 @@
 
 #include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
+#include "foundation/Twips.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -24,6 +25,15 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent, const QColor &color, 
     setCursor(linkCursor());
     setFocusPolicy(Qt::StrongFocus);
     setTextFormat(Qt::PlainText);
+}
+
+LinkLabel *LinkLabel::place(QWidget *parent, const char *name, const QString &text, int left,
+                            int top, bool bold) {
+    auto *link = new LinkLabel(text, parent, QColor(0, 0, 192), bold);
+    link->setObjectName(QLatin1String(name));
+    link->move(twipsPoint(left, top));
+    link->adjustSize();
+    return link;
 }
 
 QCursor LinkLabel::linkCursor() {

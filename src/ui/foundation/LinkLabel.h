@@ -14,6 +14,11 @@ class LinkLabel : public QLabel {
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr,
                        const QColor &color = QColor(0, 0, 192), bool bold = false);
 
+    // A link named `name` (its objectName) with its top left corner at (left, top) twips, as
+    // wide as its text.
+    static LinkLabel *place(QWidget *parent, const char *name, const QString &text, int left,
+                            int top, bool bold = false);
+
     // The program's link pointer: a pointing hand drawn for this program.
     static QCursor linkCursor();
 

@@ -44,18 +44,11 @@ QLabel *makeBox(QWidget *parent, const char *name, const QString &text, const QR
 Form5::Form5(const Clock &clock, std::string executablePath, std::string homePage, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint) {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("About Larkwell"));
-    resize(twipsSize(4680, 5115));
-    move(twipsPoint(2490, 990));
-    setFont(labelFont());
-    setAutoFillBackground(true);
+    setUpSecondaryWindow(this, "Form5", QStringLiteral("About Larkwell"), 2490, 990, 4680, 5115,
+                         true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, buttonFace);
     setPalette(pal);
-
-    markProgramWindow(this);
-    new TransientWindowRule(this);
 
     buildControls();
 

@@ -51,19 +51,11 @@ void setColors(QWidget *widget, const QColor &text, const QColor *background = n
 
 Form7::Form7(const AppState &state, UiServices &ui, const Clock &clock, std::string homePage,
              QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), ui_(ui), clock_(clock), homePage_(std::move(homePage)) {
-    setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Qutting 101 - Information - Larkwell"));
-    setFixedSize(twipsSize(8295, 4755));
-    move(twipsPoint(645, 915));
-    setFont(labelFont());
-    setAutoFillBackground(true);
+    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock),
+      homePage_(std::move(homePage)) {
+    setUpSecondaryWindow(this, "Form7", QStringLiteral("Qutting 101 - Information - Larkwell"), 645,
+                         915, 8295, 4755);
     setColors(this, Qt::black, &buttonFace);
-
-    markProgramWindow(this);
-    new TransientWindowRule(this);
 
     buildControls();
 
@@ -83,11 +75,7 @@ Form7::~Form7() = default;
 
 void Form7::buildControls() {
     const auto link = [this](const char *name, const QString &text, int left, int top) {
-        auto *l = new LinkLabel(text, this, linkBlue);
-        l->setObjectName(QLatin1String(name));
-        l->move(twipsPoint(left, top));
-        l->adjustSize();
-        return l;
+        return LinkLabel::place(this, name, text, left, top);
     };
 
     Label11 = new QLabel(QString::fromLatin1(deathCountPlaceholder), this);

@@ -50,20 +50,11 @@ std::string fromTextBox(const QString &text) {
 } // namespace
 
 Form6::Form6(const AppState &state, UiServices &ui, const Clock &clock, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      model_(state, clock, ui) {
-    setObjectName(QStringLiteral("Form6"));
-    setFixedSize(twipsSize(8625, 4215));
-    move(twipsPoint(555, 795));
-    setFont(labelFont());
-    setAutoFillBackground(true);
+    : QWidget(parent, fixedDialogFlags), model_(state, clock, ui) {
+    setUpSecondaryWindow(this, "Form6", QString(), 555, 795, 8625, 4215);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
-
-    markProgramWindow(this);
-    new TransientWindowRule(this);
 
     buildControls();
     guarded([&] { model_.load(); });
@@ -76,11 +67,7 @@ Form6::~Form6() = default;
 void Form6::buildControls() {
     const auto link = [](QWidget *parent, const char *name, const char *text, int left, int top,
                          bool bold = false) {
-        auto *l = new LinkLabel(QString::fromLatin1(text), parent, QColor(0, 0, 192), bold);
-        l->setObjectName(QLatin1String(name));
-        l->move(twipsPoint(left, top));
-        l->adjustSize();
-        return l;
+        return LinkLabel::place(parent, name, QString::fromLatin1(text), left, top, bold);
     };
 
     Label2 = new QLabel(this);

@@ -172,11 +172,7 @@ void Form1::buildControls() {
     };
     const auto link = [this](const char *name, const char *text, int left, int top,
                              bool bold = false) {
-        auto *l = new LinkLabel(QString::fromLatin1(text), this, QColor(0, 0, 192), bold);
-        l->setObjectName(QLatin1String(name));
-        l->move(twipsPoint(left, top));
-        l->adjustSize();
-        return l;
+        return LinkLabel::place(this, name, QString::fromLatin1(text), left, top, bold);
     };
     const auto boxed = [](QLabel *l, const QColor &background) {
         setBordered(l);
@@ -796,6 +792,28 @@ void Form1::openClipboardSettings() {
         showFreshWindow(clipboardWindow_, new Form4(state_, ui_, clock_, *this, this));
     } catch (const std::exception &) {
     }
+}
+
+void Form1::bringToFront() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    QWidget *front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible() && isProgramWindow(window))
+                front = window;
+        }
+    }
+    if (front == nullptr) {
+        activateWindow();
+        return;
+    }
+    if (front->isMinimized())
+        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    front->raise();
+    front->activateWindow();
 }
 
 bool Form1::confirmExit() {

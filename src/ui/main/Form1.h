@@ -78,6 +78,10 @@ class Form1 : public QWidget, public MainWindowLink {
     [[nodiscard]] ProgressCompanion &progress() const { return *progress_; }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
+    // A later start on this data folder: the main window comes forward, and with it the
+    // secondary window or dialog open over it, which stays the active one (activating the main
+    // window would close it, and what was typed there).
+    void bringToFront();
 
     void selectRowFromOtherWindow(int row) override;
     [[nodiscard]] QColor currentBackgroundColor() const override;

@@ -128,18 +128,9 @@ bool typesCharacter(const QKeyEvent *event) {
 
 Form3::Form3(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
              QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), ui_(ui), clock_(clock), main_(main) {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QString::fromLatin1(milestonesDesignCaption));
-    setFixedSize(twipsSize(9510, 6360));
-    move(twipsPoint(60, 330));
-    setFont(labelFont());
-    setAutoFillBackground(true);
-
-    markProgramWindow(this);
-    new TransientWindowRule(this);
+    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock), main_(main) {
+    setUpSecondaryWindow(this, "Form3", QString::fromLatin1(milestonesDesignCaption), 60, 330, 9510,
+                         6360);
 
     WaitCursor wait;
     // The picture is optional: without it the background colour shows.

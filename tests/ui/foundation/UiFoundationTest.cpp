@@ -1,5 +1,6 @@
 #include "TempWorkDir.h"
 #include "foundation/CalcError.h"
+#include "foundation/CursorBlinkRest.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/Pictures.h"
 #include "foundation/ProgramWindows.h"
@@ -345,6 +346,25 @@ class UiFoundationTest : public QObject {
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("/Count 3"));
+    }
+
+    void theTextCursorRestsWithoutInputAndBlinksAgainOnAKey() {
+        const int desktopFlashTime = QApplication::cursorFlashTime();
+        QVERIFY(desktopFlashTime > 0);
+        QLineEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        {
+            const ui::CursorBlinkRest rest(50);
+            QTRY_VERIFY(rest.resting());
+            QCOMPARE(QApplication::cursorFlashTime(), 0);
+            QTest::keyClick(&edit, Qt::Key_A);
+            QVERIFY(!rest.resting());
+            QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
+            QTRY_VERIFY(rest.resting());
+        }
+        // Gone, it leaves the desktop's setting as it found it.
+        QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
     }
 
     void backgroundPictureReadsPlainBitmapsAndRefusesDamagedOnes() {

@@ -1,0 +1,177 @@
+#include "data/DataFolder.h"
+
+#include "TempWorkDir.h"
+#include "clipboard/ClipboardTemplate.h"
+#include "data/PersonFiles.h"
+#include "data/PersonTable.h"
+#include "foundation/TextFile.h"
+#include "journal/Journal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace larkwell {
+namespace {
+
+using testing::TempWorkDir;
+namespace fs = std::filesystem;
+
+// Sets a file's modification time `seconds` back, as a leftover of an earlier run has it.
+void age(const fs::path &path, int seconds) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+// Writes a file that looks left behind: an hour old.
+void leftover(const TempWorkDir &dir, const std::string &name) {
+    dir.write(name, "half a file");
+    age(dir.path() / name, 3600);
+}
+
+TEST(DataFolder, TheNamesCoverEveryFileThatIsReplacedThroughATemporaryFile) {
+    const std::vector<std::string> names = replacedDataFileNames();
+    std::vector<std::string> expected{peopleFileName, currencyFileName, startFileName,
+                                      minutesFileName, colorFileName};
+    for (int row = 0; row < personCount; ++row) {
+        expected.push_back(templateFileName(row));
+        expected.push_back(journalFileName(row));
+    }
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected);
+}
+
+TEST(DataFolder, OnlyTheTargetADotAndSixLettersOrDigitsAreATemporaryName) {
+    struct Case {
+        const char *entry;
+        bool temporary;
+    };
+    for (const Case &c : {Case{"brenvale.dat.a1B2c3", true}, Case{"brenvale.dat.ZZZZZZ", true},
+                          Case{"brenvale.dat.000000", true}, Case{"brenvale.dat", false},
+                          Case{"brenvale.dat.", false}, Case{"brenvale.dat.a1B2c", false},
+                          Case{"brenvale.dat.a1B2c3d", false}, Case{"brenvale.dat.a1-2c3", false},
+                          Case{"brenvale.dat.a1.2c3", false}, Case{"brenvale.dat_a1B2c3", false},
+                          Case{"xbrenvale.dat.a1B2c3", false}, Case{"brenvale.da.a1B2c3", false},
+                          Case{"brenvale.dat.a1 2c3", false},
+                          Case{"brenvale.dat.\xe9"
+                               "12345",
+                               false}})
+        EXPECT_EQ(isTemporaryFileOf(c.entry, peopleFileName), c.temporary) << c.entry;
+    EXPECT_FALSE(isTemporaryFileOf(".a1B2c3", ""));
+}
+
+TEST(DataFolder, RemovesTheLeftoversOfEveryWriterAndNothingElse) {
+    TempWorkDir dir;
+    for (const char *name :
+         {"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7", "bv$.dat.QQQQQQ", "bvstart.dat.a0a0a0",
+          "bvls.dat.b1b1b1", "bvcolor.dat.c2c2c2", "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4"})
+        leftover(dir, name);
+    // What stays: the data files themselves, other people's files that merely look alike,
+    // and the launcher's partial copies.
+    const std::vector<std::string> kept{
+        "brenvale.dat",        "brenvale.dat.Ab12C", "brenvale.dat.Ab12Cde", "brenvale.dat.bak",
+        "bvinfo.Ab12Cd",       "clouds.bmp.Ab12Cd",  "clouds.bmp.part",      "notes.txt.Ab12Cd",
+        "bvclip10.dat.Ab12Cd", "bvj0.txt.Ab-2Cd"};
+    for (const std::string &name : kept)
+        leftover(dir, name);
+
+    const std::vector<std::string> removed = removeStaleTemporaryFiles();
+
+    EXPECT_EQ(removed, (std::vector<std::string>{"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7",
+                                                 "bv$.dat.QQQQQQ", "bvclip9.dat.d3d3d3",
+                                                 "bvcolor.dat.c2c2c2", "bvj0.txt.e4e4e4",
+                                                 "bvls.dat.b1b1b1", "bvstart.dat.a0a0a0"}));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.entries(), expected);
+}
+
+TEST(DataFolder, KeepsWhatIsNoRegularFileAndNeverFollowsALink) {
+    TempWorkDir outside;
+    outside.write("precious", "kept");
+    TempWorkDir dir;
+    fs::create_directory(dir.path() / "brenvale.dat.Dir123");
+    leftover(dir, "brenvale.dat.Dir123/inner");
+    fs::create_symlink(outside.path() / "precious", dir.path() / "bv$.dat.Link12");
+    ASSERT_EQ(::mkfifo((dir.path() / "bvls.dat.Fifo12").c_str(), 0600), 0);
+    // A link to a directory that holds a name of the pattern.
+    leftover(outside, "bvj1.txt.Inside");
+    fs::create_directory_symlink(outside.path(), dir.path() / "bvj2.txt.DirLnk");
+
+    EXPECT_TRUE(removeStaleTemporaryFiles().empty());
+
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat.Dir123", "bv$.dat.Link12",
+                                                       "bvj2.txt.DirLnk", "bvls.dat.Fifo12"}));
+    EXPECT_TRUE(dir.exists("brenvale.dat.Dir123/inner"));
+    EXPECT_EQ(outside.read("precious"), "kept");
+    EXPECT_TRUE(outside.exists("bvj1.txt.Inside"));
+}
+
+TEST(DataFolder, ATemporaryFileChangedJustNowMayBeAWriteInProgressAndStays) {
+    TempWorkDir dir;
+    dir.write("bvstart.dat.Recent", "being written");
+    leftover(dir, "bvstart.dat.Oldone");
+    dir.write("bvls.dat.Future", "clock set back");
+    fs::last_write_time(dir.path() / "bvls.dat.Future",
+                        fs::file_time_type::clock::now() + std::chrono::hours(1));
+
+    EXPECT_EQ(removeStaleTemporaryFiles(), (std::vector<std::string>{"bvstart.dat.Oldone"}));
+    EXPECT_TRUE(dir.exists("bvstart.dat.Recent"));
+    EXPECT_TRUE(dir.exists("bvls.dat.Future"));
+    // Without the grace period (nothing else can be writing), the recent one goes too.
+    EXPECT_EQ(removeStaleTemporaryFiles(".", 0), (std::vector<std::string>{"bvstart.dat.Recent"}));
+}
+
+TEST(DataFolder, AMissingOrUnreadableFolderRemovesNothing) {
+    TempWorkDir dir;
+    EXPECT_TRUE(removeStaleTemporaryFiles((dir.path() / "missing").string()).empty());
+    dir.write("file", "");
+    EXPECT_TRUE(removeStaleTemporaryFiles((dir.path() / "file").string()).empty());
+}
+
+// The real leftover: a writer killed between creating its temporary file and the rename.
+TEST(DataFolder, RemovesWhatAWriterKilledDuringASaveLeftBehind) {
+    TempWorkDir dir;
+    dir.write(peopleFileName, "old people\r\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TextFile file = TextFile::openOutput(peopleFileName);
+        file.write("new people, never committed");
+        file.stage();
+        (void)::write(ready[1], "x", 1);
+        ::pause(); // killed here, before the rename
+        std::_Exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    std::vector<std::string> names = dir.entries();
+    ASSERT_EQ(names.size(), 2U);
+    const std::string temporary = names[0] == peopleFileName ? names[1] : names[0];
+    EXPECT_TRUE(isTemporaryFileOf(temporary, peopleFileName)) << temporary;
+
+    EXPECT_EQ(removeStaleTemporaryFiles(".", 0), std::vector<std::string>{temporary});
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{peopleFileName});
+    EXPECT_EQ(dir.read(peopleFileName), "old people\r\n");
+}
+
+} // namespace
+} // namespace larkwell
