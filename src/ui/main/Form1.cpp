@@ -123,14 +123,9 @@ Form1::Form1(UiServices &ui, const Clock &clock, QWidget *parent)
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::onCommitDataRequest);
-    progress_ = new ProgressCompanion(state_, ui_, clock_,
-                                      {[this] {
-                                           showNormal();
-                                           raise();
-                                           activateWindow();
-                                       },
-                                       [this] { onCopyLinkClicked(); }, [this] { close(); }},
-                                      this);
+    progress_ = new ProgressCompanion(
+        state_, ui_, clock_,
+        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }}, this);
     startUp();
 }
 
