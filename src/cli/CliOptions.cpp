@@ -24,6 +24,7 @@ const char *const usageText =
     "  journal list|show DATE\n"
     "                        the selected person's journal\n"
     "  deaths SECONDS        the death count SECONDS seconds after start\n"
+    "  progress              the progress window: figures, health timeline, group, pension\n"
     "\n"
     "Options:\n"
     "  --dir DIR             the data directory (default: the working directory)\n"

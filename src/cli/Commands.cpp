@@ -4,6 +4,7 @@
 #include "InfoCommands.h"
 #include "JournalCommands.h"
 #include "MilestoneCommands.h"
+#include "ProgressCommands.h"
 
 #include "data/PersonFiles.h"
 #include "foundation/CalcError.h"
@@ -42,7 +43,7 @@ struct Command {
     int (*run)(Session &session, const CliOptions &options, std::ostream &out, std::ostream &err);
 };
 
-const std::array<Command, 10> commands = {{
+const std::array<Command, 11> commands = {{
     {"stats", noArguments,
      [](Session &s, const CliOptions &, std::ostream &out, std::ostream &err) {
          return runStats(s, out, err);
@@ -70,6 +71,10 @@ const std::array<Command, 10> commands = {{
     {"journal", [](const CliOptions &o) { checkJournalArguments(o.arguments); },
      [](Session &s, const CliOptions &o, std::ostream &out, std::ostream &) {
          return runJournal(s, o.arguments, out);
+     }},
+    {"progress", noArguments,
+     [](Session &s, const CliOptions &, std::ostream &out, std::ostream &err) {
+         return runProgressCommand(s, out, err);
      }},
 }};
 

@@ -562,5 +562,29 @@ TEST_F(CliMilestones, RefusedForARowWithoutAName) {
     }
 }
 
+// The progress window's command: the same people, ten years into the quit.
+TEST_F(CliMilestones, ProgressPrintsWhatTheProgressWindowShows) {
+    dir.write("bvnotify.dat", "0\r\n");
+    const ToolRun progress = run({"--row", "1", "progress"});
+    EXPECT_EQ(progress.exitCode, 0) << progress.err;
+    const std::vector<std::string> lines = linesOf(progress.out);
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "Bob's Progress as of 01/01/2008 12:00:00");
+    EXPECT_EQ(lines[2], "  01/01/2008 12:00:00");
+    EXPECT_EQ(lines[3], "  71162 cigarettes not smoked");
+    EXPECT_EQ(lines[4], "  $7,116.29 saved");
+    EXPECT_EQ(lines[7], "  reached: 20 minutes: Your heart rate and blood pressure drop. (WHO)");
+    EXPECT_EQ(lines[13],
+              "  next: 10 years: Your risk of lung cancer is about half that of a smoker, "
+              "and the risks of cancers of the mouth, throat, oesophagus, bladder, "
+              "cervix and pancreas fall too. (WHO), in 3 Months 3 Days 20 Hours 30 Minutes");
+    EXPECT_EQ(lines.back(), "Milestone notifications: off");
+
+    const ToolRun refused = run({"--row", "3", "progress"});
+    EXPECT_EQ(refused.exitCode, 5);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Please select a displayed name for whom to show progress charts.\n");
+}
+
 } // namespace
 } // namespace larkwell

@@ -68,4 +68,13 @@ std::vector<std::string> ScriptedUiServices::messageTexts() const {
     return texts;
 }
 
+std::string ScriptedUiServices::saveFileName(std::string_view, std::string_view suggestedName) {
+    saveDialogs.emplace_back(suggestedName);
+    if (savePaths.empty())
+        return {};
+    std::string path = std::move(savePaths.front());
+    savePaths.pop_front();
+    return path;
+}
+
 } // namespace larkwell::testing

@@ -33,10 +33,12 @@ class ScriptedUiServices final : public UiServices {
     void endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
+    std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
 
     // Answers and typed texts, used in order.
     std::deque<Answer> answers;
     std::deque<std::string> inputs;
+    std::deque<std::string> savePaths; // answers of the save dialog; none left: cancelled
     // Whether a printer, a default application and outside programs are available.
     bool printerAvailable = true;
     bool openFileWorks = true;
@@ -45,6 +47,7 @@ class ScriptedUiServices final : public UiServices {
 
     std::vector<Message> messages;
     std::vector<Prompt> prompts;
+    std::vector<std::string> saveDialogs; // the suggested names, in order
     std::string clipboard;
     int clipboardClears = 0;
     std::vector<std::string> printedLines;

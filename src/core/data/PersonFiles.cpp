@@ -47,11 +47,8 @@ void writePeopleLines(TextFile &file, const PersonTable &table) {
     }
 }
 
-// One side file: one line per row. A missing, short or unreadable file gives every row the
-// default and is rewritten with `defaultLine` ten times. When even that write fails the defaults
-// stay in memory, so the program goes on with a usable table.
-void loadSideColumn(PersonTable &table, const char *fileName, Column column,
-                    const char *defaultLine, const char *defaultText) {
+// One side file's ten lines; nothing when it is missing, short or unreadable.
+std::optional<std::array<std::string, personCount>> readSideColumn(const char *fileName) {
     std::array<std::string, personCount> lines;
     try {
         TextFile file = TextFile::openInput(fileName);
@@ -59,32 +56,49 @@ void loadSideColumn(PersonTable &table, const char *fileName, Column column,
             line = file.readLine();
         file.commit();
     } catch (const std::exception &) {
-        // Unreadable, short, or a line too long to hold in memory: the defaults take over.
-        for (PersonRow &row : table.rows)
-            row.*column = defaultText;
-        try {
-            // A file that could not be read is replaced by one that can, whatever it was.
-            TextFile file = TextFile::openRepair(fileName);
-            for (int row = 0; row < personCount; ++row)
-                file.writeLine(defaultLine);
-            file.commit();
-        } catch (const CalcError &) {
-            // Nothing to tell the user: the defaults are in place and the next start tries again.
-        }
-        return;
+        // Unreadable, short, or a line too long to hold in memory.
+        return std::nullopt;
     }
+    return lines;
+}
+
+void setColumn(PersonTable &table, Column column, std::array<std::string, personCount> &lines) {
     for (int row = 0; row < personCount; ++row)
         table.rows[slot(row)].*column = std::move(lines[slot(row)]);
 }
+
+// One side file: one line per row. A missing, short or unreadable file gives every row the
+// default and is rewritten with `defaultLine` ten times. When even that write fails the defaults
+// stay in memory, so the program goes on with a usable table.
+void loadSideColumn(PersonTable &table, const char *fileName, Column column,
+                    const char *defaultLine, const char *defaultText) {
+    std::optional<std::array<std::string, personCount>> lines = readSideColumn(fileName);
+    if (lines) {
+        setColumn(table, column, *lines);
+        return;
+    }
+    for (PersonRow &row : table.rows)
+        row.*column = defaultText;
+    try {
+        // A file that could not be read is replaced by one that can, whatever it was.
+        TextFile file = TextFile::openRepair(fileName);
+        for (int row = 0; row < personCount; ++row)
+            file.writeLine(defaultLine);
+        file.commit();
+    } catch (const CalcError &) {
+        // Nothing to tell the user: the defaults are in place and the next start tries again.
+    }
+}
+
+constexpr std::array<Column, 5> peopleColumns = {&PersonRow::quitDate, &PersonRow::quitTime,
+                                                 &PersonRow::cigarettesPerDay,
+                                                 &PersonRow::costPerPack, &PersonRow::name};
 
 } // namespace
 
 void loadPersonTable(PersonTable &table) {
     // People: five lines a row, in file order. What was read before a failure stays, so a file
     // that ends inside a row leaves that row without a name (free), and the rows after it free.
-    constexpr std::array<Column, 5> peopleColumns = {&PersonRow::quitDate, &PersonRow::quitTime,
-                                                     &PersonRow::cigarettesPerDay,
-                                                     &PersonRow::costPerPack, &PersonRow::name};
     for (PersonRow &row : table.rows)
         for (Column column : peopleColumns)
             (row.*column).clear();
@@ -105,6 +119,29 @@ void loadPersonTable(PersonTable &table) {
                    defaultSmokingStart);
     loadSideColumn(table, minutesFileName, &PersonRow::minutesPerCigarette, defaultMinutesLine,
                    defaultMinutesText);
+}
+
+void reloadPersonTable(PersonTable &table) {
+    PersonTable people = table;
+    try {
+        TextFile file = TextFile::openInput(peopleFileName);
+        for (PersonRow &row : people.rows)
+            for (Column column : peopleColumns)
+                row.*column = file.readLine();
+        file.commit();
+        table = std::move(people);
+    } catch (const std::exception &) {
+        // The table keeps what was just written.
+    }
+    constexpr std::array<Column, 3> sideColumns = {&PersonRow::currencySymbol,
+                                                   &PersonRow::smokingStartDateTime,
+                                                   &PersonRow::minutesPerCigarette};
+    constexpr std::array<const char *, 3> sideFiles = {currencyFileName, startFileName,
+                                                       minutesFileName};
+    for (std::size_t side = 0; side < sideColumns.size(); ++side)
+        if (std::optional<std::array<std::string, personCount>> lines =
+                readSideColumn(sideFiles[side]))
+            setColumn(table, sideColumns[side], *lines);
 }
 
 void writePeopleFile(const PersonTable &table) {

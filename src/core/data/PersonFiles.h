@@ -23,6 +23,12 @@ inline constexpr const char *defaultSmokingStart = "03/17/1991 00:00:01";
 // Leaves the derived texts alone.
 void loadPersonTable(PersonTable &table);
 
+// Reads the files back after a save, as loadPersonTable does, except that a file which cannot
+// be read whole leaves its columns as the table holds them and nothing is repaired: a passing
+// read failure just after a save can neither empty the table in memory (which the next save
+// would write) nor overwrite a file that was just written with its defaults.
+void reloadPersonTable(PersonTable &table);
+
 // Writers, each producing the exact file format, each line ended by CR LF. They throw CalcError
 // when the file cannot be written; the previous file then stays as it was.
 void writePeopleFile(const PersonTable &table);   // 50 lines, five per row

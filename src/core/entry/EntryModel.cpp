@@ -436,7 +436,10 @@ bool EntryModel::accept(AppState &state) {
 
     for (int r = 0; r < personCount; ++r)
         rows_.currencies[static_cast<std::size_t>(r)] = written[r].currencySymbol;
-    loadPersonTable(state.table);
+    // Read back from what was just written; whatever cannot be read keeps the written text.
+    PersonTable reloaded = written;
+    reloadPersonTable(reloaded);
+    state.table = std::move(reloaded);
     state.selectedPerson = std::move(selected);
     state.selectedRow = selectedRow_;
     return true;

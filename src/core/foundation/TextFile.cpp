@@ -18,7 +18,24 @@ namespace larkwell {
 
 namespace {
 
-RenameFunction renameFunction = &std::rename;
+#ifdef LARKWELL_FILE_FAULTS
+FileFaultHook faultHook = nullptr;
+#endif
+
+// Zero when the call on `path` may go ahead; otherwise the errno that it fails with, set in
+// errno as the call would set it. Always zero outside test builds.
+int injectedFault([[maybe_unused]] FileOperation operation,
+                  [[maybe_unused]] const std::string &path) noexcept {
+#ifdef LARKWELL_FILE_FAULTS
+    if (faultHook != nullptr) {
+        const int error = faultHook(operation, path.c_str());
+        if (error != 0)
+            errno = error;
+        return error;
+    }
+#endif
+    return 0;
+}
 
 [[noreturn]] void fail(const std::string &what, const std::string &name, std::string_view reason) {
     std::string message = what + " " + name;
@@ -88,6 +105,28 @@ std::string resolveLinks(const std::string &name) {
     fail("Cannot write", name, ELOOP);
 }
 
+// Refuses to create `target`, the file that `name` leads to through symbolic links, outside the
+// folder that holds `name`. A link to a file that exists is the user's own arrangement and is
+// written through wherever it leads; a link to nothing may have been planted to make the
+// program create a file somewhere else, and a new file belongs in the data folder anyway. The
+// folder and its subfolders count as inside once every link in their paths is resolved.
+void requireCreationInside(const std::string &name, const std::string &target) {
+    if (target == name)
+        return; // no link followed: the file is created under the name itself
+    std::array<char, PATH_MAX> folder;  // NOLINT: realpath fills them
+    std::array<char, PATH_MAX> created; // NOLINT
+    if (::realpath(directoryOf(name).c_str(), folder.data()) == nullptr ||
+        ::realpath(directoryOf(target).c_str(), created.data()) == nullptr)
+        fail("Cannot write", name, errno);
+    const std::string_view inside(folder.data());
+    const std::string_view where(created.data());
+    const bool isInside =
+        where == inside || inside == "/" ||
+        (where.starts_with(inside) && where.size() > inside.size() && where[inside.size()] == '/');
+    if (!isInside)
+        fail("Cannot write", name, "a link that leads out of the data folder");
+}
+
 // A file that may be read as data: a regular file of a size that is held in memory at once.
 void requireReadableKind(const std::string &name, const struct stat &info) {
     if (S_ISDIR(info.st_mode))
@@ -106,7 +145,9 @@ int openRegularForReading(const std::string &name) {
     if (::stat(name.c_str(), &info) != 0)
         fail("Cannot open", name, errno);
     requireReadableKind(name, info);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = injectedFault(FileOperation::Open, name) != 0
+                       ? -1
+                       : ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         fail("Cannot open", name, errno);
     try {
@@ -145,9 +186,11 @@ bool mayAccess(const std::string &path, int what) {
 
 } // namespace
 
-void setRenameFunctionForTesting(RenameFunction rename) noexcept {
-    renameFunction = rename != nullptr ? rename : &std::rename;
+#ifdef LARKWELL_FILE_FAULTS
+void setFileFaultHookForTesting(FileFaultHook hook) noexcept {
+    faultHook = hook;
 }
+#endif
 
 TextFile::TextFile(Mode mode, std::string name, std::string target, std::string tempName,
                    std::FILE *file)
@@ -220,6 +263,8 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
     // A file that could not be read is worth nothing as it stands; its permissions are not kept,
     // or the repaired file would be as unreadable as the old one.
     bool keepPermissions = exists;
+    if (!exists)
+        requireCreationInside(name, target);
     if (exists) {
         if (S_ISDIR(info.st_mode))
             fail("Cannot write", name, EISDIR);
@@ -233,7 +278,8 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
     // Exclusive creation under a fresh name, so no other file (or a link planted under a
     // predictable name) is ever opened for writing.
     std::string tempName = target + ".XXXXXX";
-    const int fd = ::mkstemp(tempName.data());
+    const int fd =
+        injectedFault(FileOperation::Open, tempName) != 0 ? -1 : ::mkstemp(tempName.data());
     if (fd < 0)
         fail("Cannot write", name, errno);
     // Best effort, as a write in place would keep them: the data are what matters. The owner
@@ -253,6 +299,7 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
 
 TextFile TextFile::openAppend(const std::string &name) {
     struct stat info {};
+    int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     if (::stat(name.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             fail("Cannot write", name, EISDIR);
@@ -260,11 +307,14 @@ TextFile TextFile::openAppend(const std::string &name) {
             fail("Cannot write", name, "not a regular file");
     } else if (errno != ENOENT) {
         fail("Cannot write", name, errno);
+    } else {
+        requireCreationInside(name, resolveLinks(name));
+        flags |= O_CREAT;
     }
     // Without blocking: a FIFO put in place since the check fails here instead of waiting for
     // a reader, and is refused below.
-    const int fd = ::open(name.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd =
+        injectedFault(FileOperation::Open, name) != 0 ? -1 : ::open(name.c_str(), flags, 0666);
     if (fd < 0)
         fail("Cannot write", name, errno);
     std::FILE *file = nullptr;
@@ -387,7 +437,8 @@ std::string TextFile::readAll() {
 void TextFile::write(std::string_view bytes) {
     if (mode_ == Mode::Input || file_ == nullptr)
         fail("Not open for writing:", name_, 0);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+    if (injectedFault(FileOperation::Write, name_) != 0 ||
+        std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         fail("Cannot write", name_, errno);
 }
 
@@ -405,9 +456,10 @@ void TextFile::stage() {
         fail("Not open:", name_, 0);
     std::FILE *file = std::exchange(file_, nullptr);
     int error = 0;
-    if (std::fflush(file) != 0)
+    if (injectedFault(FileOperation::Flush, tempName_) != 0 || std::fflush(file) != 0)
         error = errno;
-    if (error == 0 && ::fsync(::fileno(file)) != 0)
+    if (error == 0 &&
+        (injectedFault(FileOperation::Sync, tempName_) != 0 || ::fsync(::fileno(file)) != 0))
         error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;
@@ -421,7 +473,8 @@ void TextFile::stage() {
 void TextFile::commit() {
     if (mode_ == Mode::Output) {
         stage();
-        if (renameFunction(tempName_.c_str(), target_.c_str()) != 0) {
+        if (injectedFault(FileOperation::Rename, target_) != 0 ||
+            std::rename(tempName_.c_str(), target_.c_str()) != 0) {
             const int error = errno;
             discard();
             fail("Cannot write", name_, error);
@@ -445,7 +498,7 @@ void TextFile::commit() {
         return;
     }
     int error = 0;
-    if (std::fflush(file) != 0)
+    if (injectedFault(FileOperation::Flush, name_) != 0 || std::fflush(file) != 0)
         error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;

@@ -23,8 +23,10 @@ namespace larkwell {
 // it: a crash or a full disk never leaves a half-written data file and never loses the previous
 // one. A file that is destroyed without commit() is discarded and the old one stays. A target
 // is replaced only where it could have been written in place: an existing file that this user
-// may not write is left alone and the output fails. A symbolic link is written through to the
-// file it names, so the link stays a link.
+// may not write is left alone and the output fails. A symbolic link to an existing file is
+// written through to that file, so the link stays a link. A new file is never created through
+// a link outside the folder that holds the name: a dangling link planted in the data folder
+// cannot make the program create a file elsewhere (the output fails instead).
 //
 // Every failure throws CalcError. A TextFile never outlives the function that opened it, so at
 // most one data file is open at any time.
@@ -117,10 +119,23 @@ class FileBackup {
     std::optional<TextFile> staged_;
 };
 
-// For tests: the call that moves a staged temporary file over its target (std::rename unless
-// replaced), so that a failure between the renames of a change can be injected. nullptr puts
-// std::rename back. Not for use while another thread writes files.
-using RenameFunction = int (*)(const char *from, const char *to);
-void setRenameFunctionForTesting(RenameFunction rename) noexcept;
+// The system calls on data files at which a test build can inject a failure (see below).
+enum class FileOperation {
+    Open,   // any open of a data file or of a temporary file beside it
+    Write,  // each write of bytes to an output or append file
+    Flush,  // each flush of buffered output
+    Sync,   // the sync of a staged temporary file
+    Rename, // the rename that puts a staged file in place
+};
+
+#ifdef LARKWELL_FILE_FAULTS
+// For tests only (builds with the test suites): a hook that runs before each of those calls, so
+// that a failure can be injected at any point of a read or a write. A hook that returns an
+// errno value makes that call fail with it, without the call being made; 0 lets it go through.
+// nullptr removes the hook. Not for use while another thread reads or writes files. Builds
+// without the tests have no hook and pay nothing for it.
+using FileFaultHook = int (*)(FileOperation operation, const char *path);
+void setFileFaultHookForTesting(FileFaultHook hook) noexcept;
+#endif
 
 } // namespace larkwell

@@ -106,28 +106,18 @@ std::string smokingTimeText(DateTime start, DateTime quit) {
     return std::string(trimBlanks(text));
 }
 
-// From here on a double no longer holds an amount to the cent, and the figure would run to dozens
-// of digits that mean nothing.
-constexpr double largestAmountShown = 1e15;
-
 // The money a monthly saving would grow to at the rate, as "###,###,##0.00"; nothing when the
 // amount cannot be represented to the cent.
 std::optional<std::string> bankValueText(double monthlySaving, double months,
                                          std::string_view rateText) {
     try {
-        const double monthlyRate = val(rateText) / 100 / 12;
-        const double amount = futureValue(monthlyRate, months, -monthlySaving, 0);
-        if (std::fabs(amount) >= largestAmountShown)
+        const std::optional<double> amount = bankValue(monthlySaving, months, val(rateText));
+        if (!amount)
             return std::nullopt;
-        return formatValue(amount, "###,###,##0.00");
+        return formatValue(*amount, "###,###,##0.00");
     } catch (const CalcError &) {
         return std::nullopt;
     }
-}
-
-double monthlySavingOf(const SelectedPerson &person) {
-    return checkedFinite(averageMonthDays * val(person.cigarettesPerDay) / cigarettesPerPack *
-                         val(person.costPerPack));
 }
 
 std::string currencyOf(const PersonRow &row) {
@@ -135,6 +125,25 @@ std::string currencyOf(const PersonRow &row) {
 }
 
 } // namespace
+
+double monthlySavingOf(const SelectedPerson &person) {
+    return checkedFinite(averageMonthDays * val(person.cigarettesPerDay) / cigarettesPerPack *
+                         val(person.costPerPack));
+}
+
+std::optional<double> bankValue(double monthlySaving, double months, double ratePercent) {
+    // From here on a double no longer holds an amount to the cent, and the figure would run to
+    // dozens of digits that mean nothing.
+    constexpr double largestAmountShown = 1e15;
+    try {
+        const double amount = futureValue(ratePercent / 100 / 12, months, -monthlySaving, 0);
+        if (!(std::fabs(amount) < largestAmountShown))
+            return std::nullopt;
+        return amount;
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+}
 
 std::string spanBackFromNowText(double seconds, DateTime now) {
     const DateTime start = dateAdd(DateUnit::Second, -seconds, now);

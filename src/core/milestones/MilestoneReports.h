@@ -4,6 +4,7 @@
 #include "foundation/UiServices.h"
 #include "state/AppState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
 // What the money no longer spent would grow to at the rate, after 5 to 40 years. Never fails:
 // an amount that cannot be represented shows unrepresentableAmountText.
 std::vector<std::string> pensionReport(const AppState &state, std::string_view rateText);
+
+// The pension's figures. The money no longer spent in an average month (30.4375 days), throwing
+// CalcError when it is beyond any number; and what that saving, paid in at the end of every
+// month, grows to after `months` at `ratePercent` a year, nothing when the amount cannot be
+// represented to the cent.
+double monthlySavingOf(const SelectedPerson &person);
+std::optional<double> bankValue(double monthlySaving, double months, double ratePercent);
 
 // A span of `seconds` laid back from now, in short unit words with a blank after each part
 // ("3 Days 4 Hrs 1 Min "); empty when no unit reaches 1. Throws CalcError when the start falls

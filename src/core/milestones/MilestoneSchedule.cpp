@@ -303,4 +303,12 @@ std::vector<std::string_view> MilestoneSchedule::milestoneEntries() const {
     return entries;
 }
 
+std::vector<DateTime> MilestoneSchedule::entryMoments() const {
+    std::vector<DateTime> moments;
+    moments.reserve(order_.size());
+    for (const Entry *entry : order_)
+        moments.push_back(entry->when);
+    return moments;
+}
+
 } // namespace larkwell

@@ -31,6 +31,8 @@ class MilestoneSchedule {
     // The working entries: "yyyy/mm/dd hh:mm:ss", two blanks, the label; in text order, which
     // the fixed-width year-first date makes chronological.
     [[nodiscard]] std::vector<std::string_view> milestoneEntries() const;
+    // When each of milestoneEntries() is reached, in the same order.
+    [[nodiscard]] std::vector<DateTime> entryMoments() const;
     // The entries as the schedule list shows them, month first: "mm/dd/yyyy hh:mm:ss  label".
     [[nodiscard]] const std::vector<std::string> &visibleEntries() const noexcept {
         return visible_;

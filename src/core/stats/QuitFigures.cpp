@@ -17,4 +17,9 @@ double cigarettesNotSmoked(std::int64_t elapsedSeconds, std::string_view cigaret
     return checkedDivide(static_cast<double>(elapsedSeconds), secondsPerCigarette);
 }
 
+double moneySaved(double cigarettes, double costPerPack) {
+    constexpr double cigarettesPerPack = 20.0;
+    return checkedFinite(cigarettes / cigarettesPerPack * costPerPack);
+}
+
 } // namespace larkwell

@@ -20,4 +20,8 @@ DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime);
 // val(cigarettesPerDay) is 0 or a result is not finite.
 double cigarettesNotSmoked(std::int64_t elapsedSeconds, std::string_view cigarettesPerDay);
 
+// The money those cigarettes would have cost at `costPerPack` (the val() of the stored cost of a
+// pack of 20), unrounded. Throws CalcError when the result is not finite.
+double moneySaved(double cigarettes, double costPerPack);
+
 } // namespace larkwell

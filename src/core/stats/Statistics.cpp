@@ -15,8 +15,6 @@
 namespace larkwell {
 namespace {
 
-constexpr double cigarettesPerPack = 20.0;
-
 std::string_view moneyPattern(int decimalMode) {
     return decimalMode == 1 ? "##,##0.00000" : "##,##0.00";
 }
@@ -64,7 +62,7 @@ void refreshRow(PersonRow &row, DateTime now, int decimalMode, Totals &totals) {
     // figures did not, also when the total is not shown ("mixed currency").
     totals.cigarettes = checkedFinite(totals.cigarettes + val(row.cigarettesNotSmokedText));
 
-    const double money = checkedFinite(cigarettes / cigarettesPerPack * val(row.costPerPack));
+    const double money = moneySaved(cigarettes, val(row.costPerPack));
     totals.money = checkedFinite(totals.money + money);
     const std::string_view symbol =
         trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;

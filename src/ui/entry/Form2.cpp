@@ -5,6 +5,7 @@
 #include "foundation/CalcError.h"
 #include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
+#include "foundation/Pictures.h"
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
 #include "foundation/TypingLimitEdit.h"
@@ -88,8 +89,9 @@ Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink
 
     buildControls();
 
-    // The picture is optional: without it the background colour shows.
-    picture_.load(QStringLiteral("clouds.bmp"));
+    // The picture is optional: without it the background colour shows. Loaded as the other
+    // windows load it, so that a FIFO or a device under its name cannot block the window.
+    picture_ = QPixmap::fromImage(loadBackgroundPicture(QStringLiteral("clouds.bmp")));
 
     guarded([&] { model_.load(state_.table, state_.selectedRow, clock); });
     fillFromModel();

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -227,6 +229,12 @@ void QtUiServices::startProgram(const std::string &program, const std::string &a
     if (!QProcess::startDetached(toQt(program), arguments)) {
         throw CalcError("cannot start " + program);
     }
+}
+
+std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view suggestedName) {
+    const QString proposed = QDir::home().filePath(toQt(suggestedName));
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed);
+    return path.toLocal8Bit().toStdString();
 }
 
 } // namespace larkwell::ui

@@ -33,6 +33,7 @@ class QtUiServices final : public UiServices {
     void endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
+    std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
 
   private:
     [[nodiscard]] QWidget *dialogParent() const;

@@ -21,6 +21,7 @@
 #include "journal/JournalModel.h"
 #include "main/TimeLifeSavedDialog.h"
 #include "milestones/Form3.h"
+#include "progress/ProgressCompanion.h"
 #include "stats/DisplayOptions.h"
 #include "stats/Statistics.h"
 
@@ -122,6 +123,9 @@ Form1::Form1(UiServices &ui, const Clock &clock, QWidget *parent)
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::onCommitDataRequest);
+    progress_ = new ProgressCompanion(
+        state_, ui_, clock_,
+        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }}, this);
     startUp();
 }
 
@@ -136,6 +140,7 @@ Form1::~Form1() {
     delete informationWindow_.data();
     delete aboutWindow_.data();
     delete milestonesWindow_.data();
+    delete progress_; // its window and notifications read the state
 }
 
 void Form1::setProgramEnder(std::function<void()> ender) {
@@ -295,6 +300,7 @@ void Form1::buildControls() {
     // its bottom edge, as the caption of the box does.
     Label41 = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
     Label42 = link("Label42", "Time / Life Saved", 6390, 4545);
+    Label43 = link("Label43", "Progress Charts", 6390, 4770);
     Label31 = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     Label13 = link("Label13", "About", 8190, 4545);
     Label40 = link("Label40", "References", 8190, 4770);
@@ -339,7 +345,7 @@ void Form1::buildControls() {
              Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6],
              Option1[7], Option1[8], Option1[9], Label12,    Label10,    Label37,
              Label11,    Label25,    Label9,     Label15,    Label32,    Label41,
-             Label42,    Label31,    Label13,    Label40,    Command1}) {
+             Label42,    Label43,    Label31,    Label13,    Label40,    Command1}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -360,6 +366,7 @@ void Form1::buildControls() {
     connect(Label37, &LinkLabel::clicked, this, &Form1::onGroupCopyLinkClicked);
     connect(Label11, &LinkLabel::clicked, this, &Form1::onChangeClipboardLinkClicked);
     connect(Label41, &LinkLabel::clicked, this, &Form1::openInformationWindow);
+    connect(Label43, &LinkLabel::clicked, this, &Form1::openProgress);
     connect(Label13, &LinkLabel::clicked, this, &Form1::openAboutWindow);
     connect(Label40, &LinkLabel::clicked, this, &Form1::onReferencesClicked);
 }
@@ -530,6 +537,9 @@ void Form1::onTimer() {
     try {
         const TickOutcome outcome = refreshStatistics(state_, clock_);
         showTick();
+        if (outcome == TickOutcome::Computed) {
+            progress_->afterTick();
+        }
         handleTickOutcome(outcome);
     } catch (const std::exception &) {
         // A tick never takes the program down; the next one tries again.
@@ -639,6 +649,23 @@ void Form1::openMilestones() {
         if (!milestones->isWindow())
             milestones->setWindowFlag(Qt::Window);
         showFreshWindow(milestonesWindow_, milestones);
+    } catch (const std::exception &) {
+    }
+}
+
+void Form1::openProgress() {
+    try {
+        const int row = optionGroup_->checkedId();
+        if (row < 0) {
+            ui_.messageBox("Please indicate for whom to show progress charts.");
+            return;
+        }
+        state_.selectedRow = row;
+        if (Label33.at(static_cast<std::size_t>(row * statsColumnCount))->text().isEmpty()) {
+            ui_.messageBox("Please select a displayed name for whom to show progress charts.");
+            return;
+        }
+        progress_->openProgressWindow(this);
     } catch (const std::exception &) {
     }
 }

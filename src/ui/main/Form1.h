@@ -26,6 +26,8 @@ class QSessionManager;
 
 namespace larkwell::ui {
 
+class ProgressCompanion;
+
 // The main window: the live figures of up to ten people with the group totals, the selected
 // person's quit data and the links to every other window. It owns the program's one AppState
 // for the life of the program; closing it asks for confirmation and ends the program.
@@ -70,6 +72,10 @@ class Form1 : public QWidget, public MainWindowLink {
     // The information window and the about window while they are open.
     [[nodiscard]] QWidget *informationWindow() const { return informationWindow_.data(); }
     [[nodiscard]] QWidget *aboutWindow() const { return aboutWindow_.data(); }
+    // The "Progress Charts" link: the progress window for the selected person, or why not.
+    void openProgress();
+    // The notifications, the tray icon and the progress window.
+    [[nodiscard]] ProgressCompanion &progress() const { return *progress_; }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
     // A later start on this data folder: the main window comes forward, and with it the
@@ -134,6 +140,8 @@ class Form1 : public QWidget, public MainWindowLink {
     // The milestones window while it is open.
     QPointer<QWidget> milestonesWindow_;
 
+    ProgressCompanion *progress_ = nullptr; // notifications, tray icon, progress window
+
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
     std::array<std::string, statsCellCount> shownCells_;
@@ -178,6 +186,7 @@ class Form1 : public QWidget, public MainWindowLink {
     LinkLabel *Label32 = nullptr;                      // link: why there is no cloud picture
     LinkLabel *Label41 = nullptr;                      // link: information window
     LinkLabel *Label42 = nullptr;                      // link: time / life saved
+    LinkLabel *Label43 = nullptr;                      // link: progress charts
     QLabel *Label5 = nullptr;        // hidden holder of the time / life saved text
     LinkLabel *Label31 = nullptr;    // link: journal entry
     LinkLabel *Label13 = nullptr;    // link: about window

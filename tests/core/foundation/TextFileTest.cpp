@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -204,6 +205,49 @@ TEST(TextFileOutput, ALinkIsWrittenThroughToTheFileItNames) {
     EXPECT_TRUE(none.restore());
     EXPECT_FALSE(dir.exists("real/later.dat"));
     EXPECT_TRUE(std::filesystem::is_symlink("later.dat"));
+}
+
+// A link planted in the data folder that names nothing may not make the program create a file
+// elsewhere; a link to a file that exists outside stays the user's arrangement.
+TEST(TextFileOutput, NoNewFileIsCreatedThroughALinkOutOfTheFolder) {
+    std::string outsideTemplate =
+        (std::filesystem::temp_directory_path() / "larkwell-outside-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(outsideTemplate.data()), nullptr);
+    const std::filesystem::path outside = outsideTemplate;
+    TempWorkDir dir;
+    std::filesystem::create_directory("data");
+    ASSERT_EQ(::chdir("data"), 0);
+    ASSERT_EQ(::symlink((outside / "absolute.dat").c_str(), "absolute.dat"), 0);
+    ASSERT_EQ(::symlink("../up.dat", "up.dat"), 0);
+    ASSERT_EQ(::symlink(outside.c_str(), "sub"), 0); // a folder inside that leads outside
+    ASSERT_EQ(::symlink("sub/via.dat", "via.dat"), 0);
+    for (const char *name : {"absolute.dat", "up.dat", "via.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW((void)TextFile::openOutput(name), CalcError);
+        EXPECT_THROW((void)TextFile::openRepair(name), CalcError);
+        EXPECT_THROW((void)TextFile::openAppend(name), CalcError);
+        EXPECT_TRUE(std::filesystem::is_symlink(name));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "up.dat"));
+
+    // Once the file exists, the same links are written through as before.
+    {
+        std::ofstream(outside / "absolute.dat") << "old\r\n";
+        std::ofstream(dir.path() / "up.dat") << "old\r\n";
+    }
+    for (const char *name : {"absolute.dat", "up.dat"}) {
+        TextFile file = TextFile::openOutput(name);
+        file.writeLine("new");
+        file.commit();
+        TextFile append = TextFile::openAppend(name);
+        append.writeLine("more");
+        append.commit();
+        EXPECT_TRUE(std::filesystem::is_symlink(name));
+        EXPECT_EQ(readAllLines(name), (std::vector<std::string>{"new", "more"}));
+    }
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    std::filesystem::remove_all(outside);
 }
 
 // Renaming over a file is allowed by the folder, not by the file: a file that could not have

@@ -1,0 +1,104 @@
+#include "progress/MilestoneNotifier.h"
+
+#include "foundation/Calendar.h"
+#include "foundation/DateText.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace larkwell {
+
+bool MilestoneNotifier::sameSchedule(const PersonRow &a, const PersonRow &b) {
+    return a.name == b.name && a.quitDate == b.quitDate && a.quitTime == b.quitTime &&
+           a.cigarettesPerDay == b.cigarettesPerDay && a.costPerPack == b.costPerPack &&
+           a.currencySymbol == b.currencySymbol && a.minutesPerCigarette == b.minutesPerCigarette;
+}
+
+void MilestoneNotifier::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled)
+        pending_.clear();
+}
+
+namespace {
+
+std::optional<DateTime> firstAfter(const std::vector<ScheduledMilestone> &milestones,
+                                   DateTime now) {
+    const auto next =
+        std::find_if(milestones.begin(), milestones.end(),
+                     [now](const ScheduledMilestone &milestone) { return milestone.when > now; });
+    return next == milestones.end() ? std::nullopt : std::optional<DateTime>(next->when);
+}
+
+} // namespace
+
+void MilestoneNotifier::rewatch(Watch &watch, const PersonRow &row, DateTime now) {
+    watch.source = row;
+    watch.nextDue = firstAfter(personMilestones(row, now), now);
+}
+
+void MilestoneNotifier::collectDue(Watch &watch, const PersonRow &row, DateTime after,
+                                   DateTime now) {
+    const std::vector<ScheduledMilestone> milestones = personMilestones(row, now);
+    if (enabled_) {
+        for (const ScheduledMilestone &milestone : milestones) {
+            if (milestone.when > after && milestone.when <= now)
+                pending_.push_back({row.name, milestone});
+        }
+    }
+    watch.nextDue = firstAfter(milestones, now);
+}
+
+void MilestoneNotifier::check(const PersonTable &table, DateTime now) {
+    // Only what lies after the latest moment checked so far is due, so a clock that is set back
+    // tells nothing twice.
+    const bool first = !lastCheck_;
+    const DateTime after = first ? now : *lastCheck_;
+    for (int r = 0; r < personCount; ++r) {
+        const PersonRow &row = table[r];
+        Watch &watch = watches_.at(static_cast<std::size_t>(r));
+        if (row.isFree()) {
+            watch = {};
+        } else if (first || !watch.source || !sameSchedule(*watch.source, row)) {
+            rewatch(watch, row, now); // new data: its past milestones were not reached just now
+        } else if (watch.nextDue && *watch.nextDue <= now) {
+            collectDue(watch, row, after, now);
+        }
+    }
+    lastCheck_ = std::max(after, now);
+    if (lastSent_ && now < *lastSent_)
+        lastSent_.reset(); // the clock went back: the minute cannot be counted
+    const bool minutePassed =
+        !lastSent_ || dateDiff(DateUnit::Second, *lastSent_, now) >= secondsBetweenNotifications;
+    if (!pending_.empty() && minutePassed)
+        send(now);
+}
+
+void MilestoneNotifier::send(DateTime now) {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Reached &a, const Reached &b) {
+        return a.milestone.when < b.milestone.when;
+    });
+    std::string summary;
+    std::string body;
+    if (pending_.size() == 1) {
+        const Reached &reached = pending_.front();
+        summary = reached.name + ": " + reached.milestone.label;
+        body = "A new milestone, reached on " +
+               formatValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss") + ". Well done!";
+    } else {
+        summary = std::to_string(pending_.size()) + " milestones reached";
+        const std::size_t listed = std::min(pending_.size(), listedInSummary);
+        for (std::size_t i = 0; i < listed; ++i) {
+            if (i > 0)
+                body += "\r\n";
+            body += pending_[i].name + ": " + pending_[i].milestone.label;
+        }
+        if (pending_.size() > listed)
+            body += "\r\nand " + std::to_string(pending_.size() - listed) + " more";
+    }
+    pending_.clear();
+    lastSent_ = now;
+    desktop_.notify(summary, body);
+}
+
+} // namespace larkwell

@@ -1,0 +1,40 @@
+#include "progress/NotificationSetting.h"
+
+#include "foundation/Blanks.h"
+#include "foundation/CalcError.h"
+#include "foundation/TextFile.h"
+#include "foundation/UiServices.h"
+#include "progress/MilestoneNotifier.h"
+
+#include <exception>
+#include <string>
+
+namespace larkwell {
+
+bool readNotificationsEnabled() noexcept {
+    try {
+        TextFile file = TextFile::openInput(notificationFileName);
+        const std::string line = file.readLine();
+        file.commit();
+        return trimBlanks(line) != "0";
+    } catch (const std::exception &) {
+        return true; // a setting of comfort: nothing about its file may stop anything
+    }
+}
+
+void writeNotificationsEnabled(bool enabled) {
+    TextFile file = TextFile::openOutput(notificationFileName);
+    file.writeLine(enabled ? "1" : "0");
+    file.commit();
+}
+
+void changeNotifications(MilestoneNotifier &notifier, bool enabled, UiServices &ui) {
+    notifier.setEnabled(enabled);
+    try {
+        writeNotificationsEnabled(enabled);
+    } catch (const CalcError &) {
+        ui.messageBox(notificationSaveFailedText);
+    }
+}
+
+} // namespace larkwell

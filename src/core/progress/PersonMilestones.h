@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/PersonTable.h"
+#include "foundation/DateTime.h"
+
+#include <string>
+#include <vector>
+
+namespace larkwell {
+
+struct ScheduledMilestone {
+    DateTime when;
+    std::string label; // as the milestones window words it, without blanks at its ends
+
+    friend bool operator==(const ScheduledMilestone &, const ScheduledMilestone &) = default;
+};
+
+// A person's milestone schedule, as the milestones window builds it for that person with the
+// stored minutes per cigarette, in chronological order. Empty when the quit moment cannot be
+// read; milestones that cannot be computed are left out.
+std::vector<ScheduledMilestone> personMilestones(const PersonRow &row, DateTime now);
+
+} // namespace larkwell

@@ -1,0 +1,124 @@
+#include "progress/ProgressModel.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateText.h"
+#include "foundation/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace larkwell {
+
+namespace {
+
+constexpr const char *momentPattern = "mm/dd/yyyy hh:mm:ss";
+
+std::string cigarettesLine(double cigarettes) {
+    // Whole cigarettes, as the main window counts them.
+    return plainNumberText(std::floor(cigarettes)) + " cigarettes not smoked";
+}
+
+std::string moneyLine(const std::string &currency, double money) {
+    return currency + formatValue(money, "##,##0.00") + " saved";
+}
+
+} // namespace
+
+ProgressModel buildProgressModel(const AppState &state, DateTime now) {
+    ProgressModel model;
+    const PersonRow &row = state.table[state.selectedRow];
+    model.caption = row.name + "'s Progress as of " + formatValue(now, "mm/dd/yyyy hh:mm:ss");
+
+    if (!row.isFree()) {
+        try {
+            model.line.emplace(row);
+            const QuitLine &line = *model.line;
+            const std::vector<ScheduledMilestone> schedule = personMilestones(row, now);
+            const auto next = std::find_if(
+                schedule.begin(), schedule.end(),
+                [now](const ScheduledMilestone &milestone) { return milestone.when > now; });
+            if (next != schedule.end())
+                model.nextMilestone = *next;
+            model.person =
+                buildPersonSeries(row, now, model.nextMilestone ? model.nextMilestone->when : now);
+            const DateTime first = std::min(line.quitMoment(), now);
+            const DateTime last = std::max(now, model.nextMilestone ? next->when : now);
+            for (const ScheduledMilestone &milestone : schedule) {
+                if (milestone.when >= first && milestone.when <= last)
+                    model.markers.push_back({milestone, line.at(milestone.when)});
+            }
+            model.timeline = buildHealthTimeline(line.quitMoment(), now);
+            model.personTitle = row.name;
+            if (model.nextMilestone)
+                model.personTitle += ", next milestone: " + model.nextMilestone->label + " on " +
+                                     formatValue(model.nextMilestone->when, momentPattern);
+        } catch (const CalcError &) {
+            model.line.reset();
+            model.person.reset();
+            model.markers.clear();
+            model.nextMilestone.reset();
+            model.timeline.reset();
+            model.personProblem = unusablePersonText;
+        }
+    }
+
+    model.group = buildGroupSeries(state.table, now);
+    if (model.person) {
+        model.pension = buildPensionCurves(state.selectedPerson, now,
+                                           {pensionRates.begin(), pensionRates.end()});
+        model.pensionCurrency = model.person->currency;
+    }
+    return model;
+}
+
+std::string personFiguresText(const ProgressModel &model, DateTime moment) {
+    if (!model.line)
+        return {};
+    try {
+        const QuitFiguresAt figures = model.line->at(moment);
+        return formatValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes) +
+               "\r\n" + moneyLine(model.line->currency(), figures.money);
+    } catch (const CalcError &) {
+        return {};
+    }
+}
+
+std::string groupFiguresText(const ProgressModel &model, DateTime moment) {
+    if (model.group.cigarettes.points.empty())
+        return {};
+    try {
+        const GroupFiguresAt figures = model.group.at(moment);
+        std::string text =
+            formatValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes);
+        for (std::size_t i = 0; i < figures.money.size(); ++i)
+            text += "\r\n" + moneyLine(model.group.money[i].name, figures.money[i]);
+        return text;
+    } catch (const CalcError &) {
+        return {};
+    }
+}
+
+std::string markerText(const ProgressModel &model, const MilestoneMarker &marker) {
+    if (!model.person)
+        return {};
+    return model.person->name + ": " + marker.milestone.label + "\r\n" +
+           formatValue(marker.milestone.when, momentPattern) + "\r\n" +
+           cigarettesLine(marker.figures.cigarettes) + "\r\n" +
+           moneyLine(model.person->currency, marker.figures.money);
+}
+
+std::string pensionPointText(const ProgressModel &model, std::size_t curve, std::size_t point) {
+    if (curve >= model.pension.size() || point >= model.pension[curve].points.size())
+        return {};
+    const ChartPoint &at = model.pension[curve].points[point];
+    const std::size_t years = point / 12;
+    const std::size_t months = point % 12;
+    std::string span = std::to_string(years) + (years == 1 ? " year" : " years");
+    if (months > 0)
+        span += " " + std::to_string(months) + (months == 1 ? " month" : " months");
+    return formatValue(at.when, "mm/dd/yyyy") + ", after " + span + " at " +
+           model.pension[curve].name + ":\r\n" + model.pensionCurrency +
+           formatValue(at.value, "###,###,##0.00");
+}
+
+} // namespace larkwell

@@ -1,0 +1,152 @@
+#include "progress/ProgressSeries.h"
+
+#include "foundation/CalcError.h"
+#include "foundation/DateServices.h"
+#include "milestones/MilestoneReports.h"
+#include "stats/QuitFigures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace larkwell {
+namespace {
+
+std::string currencyOf(const PersonRow &row) {
+    const std::string_view trimmed = trimBlanks(row.currencySymbol);
+    return trimmed.empty() ? std::string("$") : std::string(trimmed);
+}
+
+} // namespace
+
+QuitLine::QuitLine(const PersonRow &row)
+    : quitMoment_(quitMomentOf(row.quitDate, row.quitTime)),
+      cigarettesPerDay_(row.cigarettesPerDay), costPerPack_(val(row.costPerPack)),
+      currency_(currencyOf(row)) {
+    // A row the tick cannot compute is refused here already, not at the first point.
+    (void)at(quitMoment_);
+}
+
+QuitFiguresAt QuitLine::at(DateTime moment) const {
+    const double cigarettes =
+        cigarettesNotSmoked(dateDiff(DateUnit::Second, quitMoment_, moment), cigarettesPerDay_);
+    return {cigarettes, moneySaved(cigarettes, costPerPack_)};
+}
+
+PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime until) {
+    const QuitLine line(row);
+    PersonSeries series;
+    series.name = row.name;
+    series.currency = line.currency();
+    series.quitMoment = line.quitMoment();
+    series.now = now;
+    series.cigarettesSoFar.name = "Cigarettes not smoked";
+    series.cigarettesAhead.name = "Cigarettes to the next milestone";
+    series.moneySoFar.name = "Money saved";
+    series.moneyAhead.name = "Money to the next milestone";
+
+    const auto add = [&line, &series](DateTime when, bool soFar) {
+        const QuitFiguresAt figures = line.at(when);
+        (soFar ? series.cigarettesSoFar : series.cigarettesAhead)
+            .points.push_back({when, figures.cigarettes});
+        (soFar ? series.moneySoFar : series.moneyAhead).points.push_back({when, figures.money});
+    };
+    const DateTime end = std::max(now, until);
+    if (line.quitMoment() < now) {
+        add(line.quitMoment(), true);
+        add(now, true);
+    }
+    // Ahead: from now (the quit moment when it is still to come, the figures counting up to 0
+    // there) to the end of the span.
+    if (end > now) {
+        add(now, false);
+        if (line.quitMoment() > now && line.quitMoment() < end)
+            add(line.quitMoment(), false);
+        add(end, false);
+    }
+    return series;
+}
+
+GroupFiguresAt GroupSeries::at(DateTime moment) const {
+    GroupFiguresAt figures;
+    figures.money.assign(money.size(), 0.0);
+    for (const QuitLine &person : people) {
+        if (person.quitMoment() >= moment)
+            continue; // nothing saved yet
+        const QuitFiguresAt own = person.at(moment);
+        figures.cigarettes += own.cigarettes;
+        for (std::size_t i = 0; i < money.size(); ++i) {
+            if (money[i].name == person.currency())
+                figures.money[i] += own.money;
+        }
+    }
+    return figures;
+}
+
+GroupSeries buildGroupSeries(const PersonTable &table, DateTime now) {
+    GroupSeries series;
+    series.cigarettes.name = "Cigarettes not smoked";
+    std::vector<DateTime> moments;
+    for (const PersonRow &row : table.rows) {
+        if (row.isFree())
+            continue;
+        try {
+            series.people.emplace_back(row);
+        } catch (const CalcError &) {
+            series.leftOut.push_back(row.name);
+            continue;
+        }
+        const QuitLine &person = series.people.back();
+        if (person.quitMoment() >= now)
+            continue; // nothing to show before now
+        moments.push_back(person.quitMoment());
+        const bool known = std::any_of(
+            series.money.begin(), series.money.end(),
+            [&person](const ChartCurve &curve) { return curve.name == person.currency(); });
+        if (!known)
+            series.money.push_back({person.currency(), {}});
+    }
+    if (moments.empty())
+        return series;
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    moments.push_back(now);
+    for (const DateTime moment : moments) {
+        const GroupFiguresAt figures = series.at(moment);
+        series.cigarettes.points.push_back({moment, figures.cigarettes});
+        for (std::size_t i = 0; i < series.money.size(); ++i)
+            series.money[i].points.push_back({moment, figures.money[i]});
+    }
+    return series;
+}
+
+std::vector<ChartCurve> buildPensionCurves(const SelectedPerson &person, DateTime now,
+                                           const std::vector<double> &ratesPercent) {
+    std::vector<ChartCurve> curves;
+    double monthlySaving = 0;
+    try {
+        monthlySaving = monthlySavingOf(person);
+    } catch (const CalcError &) {
+        return curves; // a saving beyond any number has no curve
+    }
+    for (const double rate : ratesPercent) {
+        ChartCurve curve;
+        curve.name = plainNumberText(rate) + " % a year";
+        for (int month = 0; month <= pensionMonths; ++month) {
+            const std::optional<double> amount = bankValue(monthlySaving, month, rate);
+            if (!amount)
+                break;
+            try {
+                curve.points.push_back({dateAdd(DateUnit::Month, month, now), *amount});
+            } catch (const CalcError &) {
+                break; // past the end of the calendar
+            }
+        }
+        curves.push_back(std::move(curve));
+    }
+    return curves;
+}
+
+} // namespace larkwell

@@ -1,0 +1,163 @@
+#include "progress/ProgressCompanion.h"
+
+#include "foundation/ProgramIcon.h"
+#include "foundation/ProgramWindows.h"
+#include "foundation/QtText.h"
+#include "foundation/WaitCursor.h"
+#include "progress/DBusNotifications.h"
+#include "progress/NotificationSetting.h"
+#include "progress/ProgressWindowFactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPluginLoader>
+#include <QSystemTrayIcon>
+
+#include <exception>
+#include <utility>
+
+namespace larkwell::ui {
+
+namespace {
+
+// A desktop whose tray starts after the program is looked at again this often.
+constexpr qint64 trayLookInterval = 60 * 1000;
+
+constexpr const char *windowMissingText =
+    "The progress charts cannot be shown: a part of the program is missing or damaged. "
+    "Installing the program again puts it back.";
+
+} // namespace
+
+ProgressCompanion::ProgressCompanion(const AppState &state, UiServices &ui, const Clock &clock,
+                                     TrayActions actions, QObject *parent)
+    : QObject(parent), state_(state), ui_(ui), clock_(clock), actions_(std::move(actions)),
+      desktop_(std::make_unique<DBusNotifications>()), notifier_(*this) {
+    notifier_.setEnabled(readNotificationsEnabled());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    pluginPath_ = {programDir, QDir(programDir).filePath(QStringLiteral(LARKWELL_PLUGIN_DIR))};
+    makeTrayIconWhereThereIsATray();
+}
+
+ProgressCompanion::~ProgressCompanion() {
+    delete window_.data();
+    delete tray_;
+}
+
+void ProgressCompanion::setDesktopNotifications(std::unique_ptr<DesktopNotifications> desktop) {
+    desktop_ = std::move(desktop);
+}
+
+void ProgressCompanion::setPluginSearchPath(QStringList directories) {
+    pluginPath_ = std::move(directories);
+}
+
+void ProgressCompanion::notify(std::string_view summary, std::string_view body) {
+    if (desktop_) {
+        desktop_->notify(summary, body);
+    }
+}
+
+std::string ProgressCompanion::trayToolTip(const AppState &state) {
+    const PersonRow &row = state.table[state.selectedRow];
+    if (row.isFree() || row.timeNotSmokedText.empty()) {
+        return applicationTitle;
+    }
+    return row.name + ": " + row.timeNotSmokedText;
+}
+
+void ProgressCompanion::afterTick() {
+    try {
+        notifier_.check(state_.table, clock_.now());
+    } catch (const std::exception &) {
+        // A notification is a courtesy; it never stops the tick.
+    }
+    if (tray_ == nullptr && sinceTrayLooked_.hasExpired(trayLookInterval)) {
+        makeTrayIconWhereThereIsATray();
+    }
+    if (tray_ != nullptr) {
+        const std::string tip = trayToolTip(state_);
+        if (tip != shownToolTip_) {
+            shownToolTip_ = tip;
+            tray_->setToolTip(toQt(tip));
+        }
+    }
+}
+
+void ProgressCompanion::makeTrayIconWhereThereIsATray() {
+    sinceTrayLooked_.start();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return; // no tray on this desktop (or none yet)
+    }
+    tray_ = new QSystemTrayIcon(programIcon());
+    tray_->setObjectName(QStringLiteral("trayIcon"));
+    trayMenu_ = std::make_unique<QMenu>();
+    trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+    const auto add = [this](const char *text, const std::function<void()> &action) {
+        QAction *item = trayMenu_->addAction(QString::fromLatin1(text));
+        connect(item, &QAction::triggered, this, [action] {
+            if (action) {
+                action();
+            }
+        });
+    };
+    add("Show Larkwell", actions_.showMainWindow);
+    add("Copy to clipboard", actions_.copyToClipboard);
+    trayMenu_->addSeparator();
+    add("Quit", actions_.quit);
+    tray_->setContextMenu(trayMenu_.get());
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger && actions_.showMainWindow) {
+                    actions_.showMainWindow();
+                }
+            });
+    shownToolTip_ = trayToolTip(state_);
+    tray_->setToolTip(toQt(shownToolTip_));
+    tray_->show();
+}
+
+ProgressWindowFactory *ProgressCompanion::loadFactory() {
+    if (factory_ != nullptr) {
+        return factory_;
+    }
+    for (const QString &directory : pluginPath_) {
+        const QString file = QDir(directory).filePath(QStringLiteral(LARKWELL_PROGRESS_PLUGIN));
+        if (!QFileInfo::exists(file)) {
+            continue;
+        }
+        // The loader is not unloaded: the window's code stays in memory once it has been used.
+        QPluginLoader loader(file);
+        factory_ = qobject_cast<ProgressWindowFactory *>(loader.instance());
+        if (factory_ != nullptr) {
+            return factory_;
+        }
+        qWarning("larkwell: %s", qPrintable(loader.errorString()));
+    }
+    return nullptr;
+}
+
+void ProgressCompanion::openProgressWindow(QWidget *parent) {
+    try {
+        QWidget *window = nullptr;
+        {
+            // Loading the charts the first time and building the curves takes a moment.
+            WaitCursor wait;
+            ProgressWindowFactory *factory = loadFactory();
+            if (factory != nullptr) {
+                window = factory->createProgressWindow({state_, ui_, clock_, notifier_}, parent);
+            }
+        }
+        if (window == nullptr) {
+            ui_.messageBox(windowMissingText);
+            return;
+        }
+        showFreshWindow(window_, window);
+    } catch (const std::exception &) {
+        // The window reports its own failures; one that cannot be built has nothing to say.
+    }
+}
+
+} // namespace larkwell::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/Clock.h"
+#include "foundation/UiServices.h"
+#include "progress/MilestoneNotifier.h"
+#include "state/AppState.h"
+
+#include <QtPlugin>
+
+class QWidget;
+
+namespace larkwell::ui {
+
+// What the progress window reads and changes: the shared state, the desktop services, the clock
+// and the milestone notifications, whose option it holds.
+struct ProgressWindowContext {
+    const AppState &state;
+    UiServices &ui;
+    const Clock &clock;
+    MilestoneNotifier &notifier;
+};
+
+// The progress window lives in a plugin of its own, so that the charts library is loaded only
+// when the window first opens. The plugin's root object implements this.
+class ProgressWindowFactory {
+  public:
+    virtual ~ProgressWindowFactory() = default;
+    // A new progress window, not shown yet, for the selected person.
+    virtual QWidget *createProgressWindow(const ProgressWindowContext &context,
+                                          QWidget *parent) = 0;
+};
+
+} // namespace larkwell::ui
+
+#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/1"
+Q_DECLARE_INTERFACE(larkwell::ui::ProgressWindowFactory, LarkwellProgressWindowFactory_iid)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "foundation/SecondTimer.h"
+#include "progress/ProgressModel.h"
+#include "progress/ProgressWindowFactory.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QChartView;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace larkwell::ui {
+
+// The progress window: charts of the selected person's quit with the milestones on it, of the
+// group's totals and of the pension, the health timeline beside them, the option for milestone
+// notifications and an export of the chart shown. Built afresh each time it opens; it closes as
+// soon as another window of the program becomes active.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ProgressWindow(const ProgressWindowContext &context, QWidget *parent = nullptr);
+    ~ProgressWindow() override;
+
+    [[nodiscard]] const ProgressModel &model() const { return model_; }
+
+    // Saves the chart of the current tab as a PNG file where the user chooses.
+    void exportChart();
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    void buildControls();
+    QWidget *buildTimeline();
+    void refreshTimeline();
+
+    ProgressWindowContext context_;
+    ProgressModel model_;
+    SecondTimer seconds_; // the time to the next recovery step counts down
+
+    struct StepRow {
+        QLabel *mark = nullptr;
+        QLabel *text = nullptr;
+        QLabel *due = nullptr;
+    };
+    std::vector<StepRow> stepRows_;
+    std::vector<StepState> shownStates_;
+
+    QTabWidget *charts = nullptr;             // the three charts, one a tab
+    QChartView *personChart = nullptr;        // the selected person's cigarettes and money
+    QChartView *groupChart = nullptr;         // the group's totals
+    QChartView *pensionChart = nullptr;       // the pension at three rates
+    QLabel *timelineHeading = nullptr;        // heading of the health timeline
+    QLabel *timelineSource = nullptr;         // the source of the steps
+    QCheckBox *notificationsOption = nullptr; // notifications on or off
+    QPushButton *exportButton = nullptr;      // "Export as PNG"
+    QPushButton *closeButton = nullptr;       // closes the window
+};
+
+} // namespace larkwell::ui

@@ -1,0 +1,281 @@
+// The command-line tool over hostile data folders: every file empty, binary, a megabyte long,
+// without line ends, with CR or LF alone, holding the bytes that Windows-1252 leaves undefined,
+// a FIFO or a directory in place of every file, dates at the calendar's edges, numbers beyond a
+// double, texts of a thousand characters. Every command must end within its time with an exit
+// code that the tool's contract allows, without a sanitizer report, within bounded memory, and
+// without changing a file that it only reads.
+#include "TempWorkDir.h"
+#include "data/DataFolder.h"
+#include "info/Information.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <poll.h>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace larkwell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempWorkDir;
+
+const fs::path corpus = fs::path(LARKWELL_HOSTILE_DATA);
+
+struct ToolRun {
+    bool finished = false; // false: killed at the time limit
+    int exitCode = -1;     // -1 when ended by a signal
+    int signal = 0;
+    long maxResidentKiB = 0;
+    std::string err;
+};
+
+// Runs the tool on `args` in the C locale. Output is drained as it comes; a run that takes
+// longer than `limit` is killed and reported as unfinished.
+ToolRun runTool(std::vector<std::string> args, std::chrono::seconds limit) {
+    args.insert(args.begin(), LARKWELL_CLI_PATH);
+    std::vector<char *> argv;
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStrings = {"LC_ALL=C"};
+    for (char **e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (!entry.starts_with("LC_") && !entry.starts_with("LANG"))
+            envStrings.push_back(entry);
+    }
+    std::vector<char *> envp;
+    for (std::string &entry : envStrings)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    std::array<int, 2> outPipe{};
+    std::array<int, 2> errPipe{};
+    if (::pipe(outPipe.data()) != 0 || ::pipe(errPipe.data()) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start the tool");
+
+    ToolRun run;
+    std::string out;
+    std::array<pollfd, 2> fds{{{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}}};
+    std::array<std::string *, 2> sinks{&out, &run.err};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int open = 2;
+    bool timedOut = false;
+    while (open > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 ||
+            ::poll(fds.data(), fds.size(), static_cast<int>(left.count())) == 0) {
+            timedOut = true;
+            break;
+        }
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            std::array<char, 65536> buffer{};
+            const ssize_t got = ::read(fds[i].fd, buffer.data(), buffer.size());
+            if (got > 0) {
+                sinks[i]->append(buffer.data(), static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    if (timedOut)
+        ::kill(pid, SIGKILL);
+    for (const pollfd &fd : fds)
+        if (fd.fd >= 0)
+            ::close(fd.fd);
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.finished = !timedOut;
+    run.maxResidentKiB = usage.ru_maxrss;
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    return run;
+}
+
+// Every command of the tool, with the exit codes its contract allows.
+struct Command {
+    std::vector<std::string> args;
+    std::set<int> allowed;
+};
+
+std::vector<Command> commands() {
+    std::vector<Command> list = {
+        {{"stats"}, {0, 3, 4}},
+        {{"copy"}, {0, 5}},
+        {{"group-copy"}, {0, 3}},
+        {{"journal", "list"}, {0, 3, 5}},
+        {{"journal", "show", "12/19/2026 07:00:00"}, {0, 3, 5}},
+        {{"deaths", "60"}, {0}},
+    };
+    for (int subject = 1; subject <= 5; ++subject)
+        list.push_back({{"info", std::to_string(subject)}, {0}});
+    list.push_back({{"milestones"}, {0, 5}});
+    for (const char *report : {"current", "old", "pension"})
+        list.push_back({{"report", report}, {0, 3, 5}});
+    list.push_back({{"export"}, {0, 3, 5}});
+    for (const char *kind : {"money", "cigarettes", "seconds", "minutes", "hours", "days", "weeks",
+                             "months", "years"}) {
+        list.push_back({{"target", kind}, {0, 3, 5}});
+        list.push_back({{"--answer", "1e308", "target", kind}, {0, 3, 5}});
+    }
+    list.push_back({{"--minutes", "1e999", "--rate", "-1e308", "milestones"}, {0, 5}});
+    return list;
+}
+
+// The data files the program reads.
+std::vector<std::string> dataFiles() {
+    std::vector<std::string> names = {"brenvale.dat", "bv$.dat",     "bvstart.dat",
+                                      "bvls.dat",     "bvcolor.dat", "bvinfo"};
+    for (int row = 0; row < 10; ++row) {
+        names.push_back("bvclip" + std::to_string(row) + ".dat");
+        names.push_back("bvj" + std::to_string(row) + ".txt");
+    }
+    return names;
+}
+
+// Files the tool only reads (the side files, templates and a missing journal it may repair or
+// create): their bytes must be the same afterwards.
+bool onlyRead(const std::string &name) {
+    return name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj");
+}
+
+void writeBytes(const fs::path &path, const std::string &bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+}
+
+std::string readBytes(const fs::path &path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Fills the working directory with the case: a committed folder, or one made here because it
+// cannot be committed.
+void makeCase(const std::string &name, const fs::path &into) {
+    if (fs::is_directory(corpus / name)) {
+        for (const fs::directory_entry &entry : fs::directory_iterator(corpus / name))
+            fs::copy_file(entry.path(), into / entry.path().filename());
+        return;
+    }
+    constexpr std::size_t megabyte = std::size_t{1} << 20;
+    for (const std::string &file : dataFiles()) {
+        const fs::path path = into / file;
+        if (name == "megabyte-of-lines") {
+            // The file of a folder in use, repeated to a megabyte.
+            const std::string one = readBytes(corpus / "no-line-ends" / file) + "\r\n";
+            std::string bytes;
+            while (bytes.size() < megabyte)
+                bytes += one;
+            writeBytes(path, bytes);
+        } else if (name == "megabyte-line") {
+            writeBytes(path, std::string(megabyte + 1, 'x')); // one line longer than allowed
+        } else if (name == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (name == "directory") {
+            fs::create_directory(path);
+        } else {
+            FAIL() << "no case " << name;
+        }
+    }
+}
+
+class HostileFolder : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HostileFolder, EveryCommandEndsAsTheContractSaysAndLosesNothing) {
+    TempWorkDir dir;
+    makeCase(GetParam(), dir.path());
+    std::map<std::string, std::string> before;
+    for (const std::string &name : dataFiles())
+        if (fs::is_regular_file(dir.path() / name) && onlyRead(name))
+            before[name] = dir.read(name);
+
+    for (const char *row : {"0", "1"}) {
+        for (const Command &command : commands()) {
+            std::vector<std::string> args = {
+                "--dir", dir.path().string(), "--now", "12/20/2026 07:45:12", "--row", row};
+            args.insert(args.end(), command.args.begin(), command.args.end());
+            std::string line = "row " + std::string(row) + ":";
+            for (const std::string &arg : command.args)
+                line += " " + arg;
+            SCOPED_TRACE(line);
+            const ToolRun run = runTool(args, std::chrono::seconds(30));
+            EXPECT_TRUE(run.finished) << "no end within 30 s";
+            EXPECT_EQ(run.signal, 0);
+            EXPECT_TRUE(command.allowed.contains(run.exitCode)) << "exit " << run.exitCode << "\n"
+                                                                << run.err.substr(0, 2000);
+            for (const char *report : {"Sanitizer", "runtime error:"})
+                EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
+            // The sanitizers double what an ordinary build takes; a file is read whole only up
+            // to 64 MiB, so this holds only while nothing grows without bound.
+            EXPECT_LT(run.maxResidentKiB, 512 * 1024);
+        }
+    }
+    for (const auto &[name, bytes] : before)
+        EXPECT_EQ(dir.read(name), bytes) << name << " changed";
+}
+
+// A data file added to the program must be added to the committed folders too
+// (tests/data/hostile/make-corpus.py), or they would test less than they claim.
+TEST(HostileCorpus, EveryCommittedFolderHoldsEveryDataFile) {
+    for (const fs::directory_entry &folder : fs::directory_iterator(corpus)) {
+        if (!folder.is_directory())
+            continue;
+        for (const std::string &name : dataFiles())
+            EXPECT_TRUE(fs::exists(folder.path() / name)) << folder.path() << " lacks " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, HostileFolder,
+                         ::testing::Values("empty", "binary", "no-line-ends", "one-line", "cr-only",
+                                           "lf-only", "undefined-1252", "calendar-edges",
+                                           "huge-numbers", "long-names", "megabyte-of-lines",
+                                           "megabyte-line", "fifo", "directory"),
+                         [](const ::testing::TestParamInfo<std::string> &param) {
+                             std::string name = param.param;
+                             for (char &c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace larkwell
