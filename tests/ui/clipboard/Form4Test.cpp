@@ -2,6 +2,7 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "clipboard/ClipboardSettings.h"
 #include "foundation/DateServices.h"
 #include "foundation/LinkLabel.h"
@@ -25,16 +26,7 @@ using larkwell::testing::TempWorkDir;
 using larkwell::ui::Form4;
 using larkwell::ui::LinkLabel;
 
-namespace {
-
-class MainStandIn final : public ui::MainWindowLink {
-  public:
-    void selectRowFromOtherWindow(int) override {}
-    [[nodiscard]] QColor currentBackgroundColor() const override { return {0x00, 0x80, 0x80}; }
-    void endProgram() override {}
-};
-
-} // namespace
+namespace {} // namespace
 
 class Form4Test : public QObject {
     Q_OBJECT
@@ -43,7 +35,7 @@ class Form4Test : public QObject {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<ScriptedUiServices> services;
     std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<MainStandIn> main;
+    std::unique_ptr<testing::RecordingMainWindow> main;
     std::unique_ptr<AppState> state;
     QPointer<Form4> form;
 
@@ -58,10 +50,7 @@ class Form4Test : public QObject {
     }
 
     template <typename T = QLabel> T *control(const char *name) {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return testing::findControl<T>(form.get(), name);
     }
 
     QPlainTextEdit *editor() { return control<QPlainTextEdit>("Text1"); }
@@ -73,7 +62,7 @@ class Form4Test : public QObject {
         dir = std::make_unique<TempWorkDir>();
         services = std::make_unique<ScriptedUiServices>();
         clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        main = std::make_unique<MainStandIn>();
+        main = std::make_unique<testing::RecordingMainWindow>();
         state = std::make_unique<AppState>();
         PersonRow &ann = state->table[0];
         ann.name = "Ann";

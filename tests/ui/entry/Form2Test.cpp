@@ -3,6 +3,7 @@
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "entry/EntryComboBox.h"
 #include "foundation/ProgramWindows.h"
 #include "foundation/QtText.h"
@@ -30,18 +31,6 @@ using larkwell::ui::Form2;
 
 namespace {
 
-// What the entry window asks of the main window, recorded.
-class MainStandIn final : public ui::MainWindowLink {
-  public:
-    void selectRowFromOtherWindow(int row) override { selectedRows.push_back(row); }
-    [[nodiscard]] QColor currentBackgroundColor() const override { return background; }
-    void endProgram() override { ++endCalls; }
-
-    std::vector<int> selectedRows;
-    QColor background{0x00, 0x80, 0x80};
-    int endCalls = 0;
-};
-
 // The lines of a row that the window filled for a free row on 06/15/2024 at 14:37:52.
 const std::string freeRowLines = crlfLines({"06/15/2024", "14:37:52", "20", "2.15", ""});
 
@@ -54,7 +43,7 @@ class Form2Test : public QObject {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<ScriptedUiServices> services;
     std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<MainStandIn> main;
+    std::unique_ptr<testing::RecordingMainWindow> main;
     std::unique_ptr<AppState> state;
     std::unique_ptr<Form2> form;
 
@@ -67,10 +56,7 @@ class Form2Test : public QObject {
     }
 
     template <typename T> T *control(const char *name) {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return testing::findControl<T>(form.get(), name);
     }
 
     QString listText(const char *list, int row) {
@@ -104,7 +90,7 @@ class Form2Test : public QObject {
         dir = std::make_unique<TempWorkDir>();
         services = std::make_unique<ScriptedUiServices>();
         clock = std::make_unique<FixedClock>(makeDateTime({2024, 6, 15}, {14, 37, 52}));
-        main = std::make_unique<MainStandIn>();
+        main = std::make_unique<testing::RecordingMainWindow>();
         state = std::make_unique<AppState>();
         state->table[0] = person("Ann", "01/02/2020", "09:30:00", "15", "3.50");
         state->table[0].currencySymbol = "\xA3";

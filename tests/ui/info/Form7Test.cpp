@@ -4,6 +4,7 @@
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/SecondTimer.h"
 #include "foundation/Twips.h"
@@ -56,10 +57,7 @@ class Form7Test : public QObject {
     }
 
     template <typename T = QLabel> T *control(const char *name) {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return testing::findControl<T>(form.get(), name);
     }
 
     void click(const char *link) { emit control<LinkLabel>(link)->clicked(); }

@@ -3,6 +3,7 @@
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/ProgramWindows.h"
 
@@ -43,10 +44,7 @@ class Form6Test : public QObject {
     }
 
     template <typename T = QLabel> T *control(const char *name) {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return testing::findControl<T>(form.get(), name);
     }
 
     // A click on a link as the user makes it: press and release over it.

@@ -2,6 +2,7 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "entry/EntryComboBox.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/ProgramWindows.h"
@@ -28,18 +29,7 @@ using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
 using larkwell::ui::Form3;
 
-namespace {
-
-class MainStandIn final : public ui::MainWindowLink {
-  public:
-    void selectRowFromOtherWindow(int) override {}
-    [[nodiscard]] QColor currentBackgroundColor() const override { return background; }
-    void endProgram() override {}
-
-    QColor background{0x00, 0x80, 0x80};
-};
-
-} // namespace
+namespace {} // namespace
 
 class Form3Test : public QObject {
     Q_OBJECT
@@ -48,7 +38,7 @@ class Form3Test : public QObject {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<ScriptedUiServices> services;
     std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<MainStandIn> main;
+    std::unique_ptr<testing::RecordingMainWindow> main;
     std::unique_ptr<AppState> state;
     std::unique_ptr<Form3> form;
 
@@ -63,10 +53,7 @@ class Form3Test : public QObject {
     }
 
     template <typename T = QLabel> T *control(const char *name) {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return testing::findControl<T>(form.get(), name);
     }
 
     QListWidget *list(const char *name) { return control<QListWidget>(name); }
@@ -88,7 +75,7 @@ class Form3Test : public QObject {
         dir = std::make_unique<TempWorkDir>();
         services = std::make_unique<ScriptedUiServices>();
         clock = std::make_unique<FixedClock>(makeDateTime({2008, 1, 1}, {12, 0, 0}));
-        main = std::make_unique<MainStandIn>();
+        main = std::make_unique<testing::RecordingMainWindow>();
         state = std::make_unique<AppState>();
         PersonRow &row = state->table[0];
         row.name = "Ann";
