@@ -10,32 +10,11 @@
 #include "state/AppState.h"
 #include "stats/Statistics.h"
 
+#include "AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counts heap allocations, so the benchmark can report those made per build.
-void *operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept {
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -75,7 +54,7 @@ const FixedClock &benchClock() {
 
 void reportAllocations(benchmark::State &bench, long before) {
     bench.counters["allocs/build"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 // At 30 minutes a cigarette every one of the 471 milestones can be computed.
@@ -83,7 +62,7 @@ void MilestoneSchedule471Rebuild(benchmark::State &bench) {
     const AppState state = tenYearsIn(benchClock());
     MilestoneSchedule schedule;
     schedule.build(state, "30", benchClock().now());
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : bench) {
         schedule.build(state, "30", benchClock().now());
         benchmark::DoNotOptimize(schedule.selectedEntry());
@@ -94,7 +73,7 @@ void MilestoneSchedule471Rebuild(benchmark::State &bench) {
 
 void MilestoneSchedule471FirstBuild(benchmark::State &bench) {
     const AppState state = tenYearsIn(benchClock());
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : bench) {
         MilestoneSchedule schedule;
         schedule.build(state, "30", benchClock().now());
@@ -107,7 +86,7 @@ void MilestoneSchedule471FirstBuild(benchmark::State &bench) {
 void MilestonesActivationFreshModel(benchmark::State &bench) {
     const AppState state = tenYearsIn(benchClock());
     NoDialogs ui;
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : bench) {
         MilestonesModel model;
         model.load();
@@ -123,7 +102,7 @@ void MilestonesActivationRebuild(benchmark::State &bench) {
     MilestonesModel model;
     model.load();
     model.activate(state, benchClock(), ui);
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : bench) {
         model.activate(state, benchClock(), ui);
         benchmark::DoNotOptimize(model.printVisible());

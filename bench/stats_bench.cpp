@@ -1,37 +1,17 @@
-// One statistics tick for ten named people. The main window asks for a tick every millisecond,
-// so a tick has to stay far below that; the figures also show whether a tick allocates.
+// One statistics tick for ten named people. The main window ticks at every second and after
+// every input, so a tick has to stay far below what a keystroke may cost; the figures also show
+// whether a tick allocates.
 
 #include "foundation/Clock.h"
 #include "foundation/DateServices.h"
 #include "state/AppState.h"
 #include "stats/Statistics.h"
 
+#include "AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counts heap allocations, so the benchmark can report those made per tick.
-void *operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept {
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -58,7 +38,7 @@ void runTicks(benchmark::State &bench, const std::string &quitDate, int decimalM
     // Warm the buffers as the running window does from its second tick on.
     refreshStatistics(state, clock);
     refreshStatistics(state, clock);
-    long before = allocations.load();
+    long before = bench::allocationCount();
     int second = 0;
     for (auto _ : bench) {
         // A new second on every tick, so every text really changes.
@@ -67,7 +47,7 @@ void runTicks(benchmark::State &bench, const std::string &quitDate, int decimalM
         benchmark::DoNotOptimize(outcome);
     }
     bench.counters["allocs/tick"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void quitsInThePast(benchmark::State &bench) {

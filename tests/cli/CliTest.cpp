@@ -1,100 +1,24 @@
 #include "People.h"
 #include "TempWorkDir.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace larkwell {
 namespace {
 
 using testing::crlfLines;
 using testing::peopleFileText;
+using testing::runTool;
 using testing::TempWorkDir;
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool in the C locale, so dates come out as "mm/dd/yyyy hh:mm:ss".
-ToolRun runTool(const std::vector<std::string> &args) {
-    std::vector<std::string> argvStrings = {LARKWELL_CLI_PATH};
-    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &arg : argvStrings)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> envStrings = {"LC_ALL=C"};
-    for (char **e = environ; *e != nullptr; ++e) {
-        std::string entry = *e;
-        if (!entry.starts_with("LC_") && !entry.starts_with("LANG"))
-            envStrings.push_back(entry);
-    }
-    std::vector<char *> envp;
-    for (std::string &entry : envStrings)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    std::array<int, 2> outPipe{};
-    std::array<int, 2> errPipe{};
-    if (pipe(outPipe.data()) != 0 || pipe(errPipe.data()) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
-    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start the tool");
-
-    ToolRun run;
-    std::array<pollfd, 2> fds{{{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}}};
-    std::array<std::string *, 2> sinks{&run.out, &run.err};
-    int open = 2;
-    while (open > 0) {
-        if (poll(fds.data(), fds.size(), 10000) <= 0)
-            break;
-        for (std::size_t i = 0; i < fds.size(); ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            std::array<char, 4096> buffer{};
-            const ssize_t n = read(fds[i].fd, buffer.data(), buffer.size());
-            if (n > 0) {
-                sinks[i]->append(buffer.data(), static_cast<std::size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing::ToolRun;
 
 TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
     TempWorkDir dir;

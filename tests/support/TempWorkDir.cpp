@@ -1,10 +1,15 @@
 #include "TempWorkDir.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace larkwell::testing {
 
@@ -61,6 +66,22 @@ std::string crlfLines(std::initializer_list<std::string_view> lines) {
         text += "\r\n";
     }
     return text;
+}
+
+void TempWorkDir::setModificationTime(const std::string &name, const DateTime &local) const {
+    const CivilDate date = civilFromDays(local.day);
+    std::tm parts{};
+    parts.tm_year = date.year - 1900;
+    parts.tm_mon = date.month - 1;
+    parts.tm_mday = date.day;
+    parts.tm_hour = local.second / 3600;
+    parts.tm_min = local.second / 60 % 60;
+    parts.tm_sec = local.second % 60;
+    parts.tm_isdst = -1;
+    const std::time_t stamp = std::mktime(&parts);
+    const std::array<timespec, 2> times = {{{stamp, 0}, {stamp, 0}}};
+    if (::utimensat(AT_FDCWD, (path_ / name).c_str(), times.data(), 0) != 0)
+        throw std::runtime_error("cannot set the time of " + name);
 }
 
 } // namespace larkwell::testing

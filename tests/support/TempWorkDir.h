@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/DateTime.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -26,6 +28,9 @@ class TempWorkDir {
     [[nodiscard]] bool exists(const std::string &name) const;
     // The names in the directory, sorted: a temporary file left behind by a write shows here.
     [[nodiscard]] std::vector<std::string> entries() const;
+
+    // Sets the file's modification time to a local date-time (whole seconds).
+    void setModificationTime(const std::string &name, const DateTime &local) const;
 
     // Puts a directory where the data file `name` would be, so that the file can be neither
     // read nor replaced. (Tests run as root in CI, where a read-only directory blocks nothing.)

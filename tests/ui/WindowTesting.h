@@ -1,12 +1,20 @@
 #pragma once
 
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "foundation/Clock.h"
 #include "foundation/ProgramWindows.h"
+#include "state/AppState.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
 #include <QtGlobal>
 
+#include <QAbstractItemView>
+#include <QTest>
+
+#include <memory>
 #include <vector>
 
 namespace larkwell::testing {
@@ -30,5 +38,41 @@ class RecordingMainWindow final : public ui::MainWindowLink {
     QColor background{0x00, 0x80, 0x80};
     int endCalls = 0;
 };
+
+// What a secondary window's suite starts from: a fresh working directory, scripted desktop
+// services, a clock fixed at one moment, a recording main window and an empty state. A suite
+// deletes its window before it tears the fixture down, since the window refers to all of it.
+struct WindowFixture {
+    void setUpFixture(const DateTime &now) {
+        dir = std::make_unique<TempWorkDir>();
+        services = std::make_unique<ScriptedUiServices>();
+        clock = std::make_unique<FixedClock>(now);
+        main = std::make_unique<RecordingMainWindow>();
+        state = std::make_unique<AppState>();
+    }
+    void tearDownFixture() {
+        state.reset();
+        main.reset();
+        clock.reset();
+        services.reset();
+        dir.reset();
+    }
+
+    std::unique_ptr<TempWorkDir> dir;
+    std::unique_ptr<ScriptedUiServices> services;
+    std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<RecordingMainWindow> main;
+    std::unique_ptr<AppState> state;
+};
+
+// Opens a drop-down field's list and chooses `text` in it with the keyboard, as a user would.
+template <typename ComboBox> void pickFrom(ComboBox *field, const QString &text) {
+    field->setFocus();
+    field->showPopup();
+    QAbstractItemView *view = field->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(field->model()->index(field->findText(text), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
 
 } // namespace larkwell::testing

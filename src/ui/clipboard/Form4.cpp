@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardSettings.h"
 #include "foundation/Fonts.h"
+#include "foundation/Guarded.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/Pictures.h"
 #include "foundation/QtText.h"
@@ -10,12 +11,12 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include <array>
 #include <exception>
 
 namespace larkwell::ui {
@@ -28,14 +29,6 @@ constexpr int boxesWidth = 5595;
 constexpr int boxesRight = boxesLeft + boxesWidth;
 
 const QColor previewBackground(0xFF, 0xE0, 0xC0);
-
-// Runs an event handler's work; nothing it throws may reach the event loop.
-template <typename Work> void guarded(Work &&work) noexcept {
-    try {
-        work();
-    } catch (const std::exception &) {
-    }
-}
 
 // A template as the editor shows it: the document breaks lines at "\n".
 QString editorText(const std::string &cp1252) {
@@ -104,37 +97,31 @@ void Form4::buildControls() {
     // Reaches to the editor's column, so two lines hold the text in this font as well.
     Label10->setGeometry(twipsRect(495, 270, boxesLeft - 60 - 495, 465));
 
-    struct Link {
+    // The window's names and places of the links, in the core's order from top to bottom.
+    struct Place {
         LinkLabel **label;
         const char *name;
         int top;
-        TemplateVariable variable;
     };
-    const Link links[] = {
-        {&Label3, "Label3", 765, TemplateVariable::TimeNotSmoked},
-        {&Label4, "Label4", 1080, TemplateVariable::CigarettesNotSmoked},
-        {&Label6, "Label6", 1395, TemplateVariable::MoneySaved},
-        {&Label1, "Label1", 1710, TemplateVariable::QuitDateTime},
-        {&Label5, "Label5", 2025, TemplateVariable::CurrentDateTime},
-        {&Label9, "Label9", 2340, TemplateVariable::StartDateTime},
-        {&Label11, "Label11", 2700, TemplateVariable::TimeLifeSavedPerMinute},
-        {&Label8, "Label8", 3015, TemplateVariable::TimeLifeSaved},
-    };
-    for (const Link &link : links) {
-        const VariableLink *spec = nullptr;
-        for (const VariableLink &candidate : variableLinks()) {
-            if (candidate.variable == link.variable)
-                spec = &candidate;
-        }
-        auto *label = new LinkLabel(QString::fromLatin1(spec->caption), this);
-        label->setObjectName(QString::fromLatin1(link.name));
-        label->move(twipsPoint(495, link.top));
-        label->adjustSize();
-        const TemplateVariable variable = link.variable;
-        const char *message = spec->includedMessage;
-        connect(label, &LinkLabel::clicked, this,
-                [this, variable, message] { onVariableLinkClicked(variable, message); });
-        *link.label = label;
+    const std::array<Place, 8> places = {{
+        {&Label3, "Label3", 765},
+        {&Label4, "Label4", 1080},
+        {&Label6, "Label6", 1395},
+        {&Label1, "Label1", 1710},
+        {&Label5, "Label5", 2025},
+        {&Label9, "Label9", 2340},
+        {&Label11, "Label11", 2700},
+        {&Label8, "Label8", 3015},
+    }};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place &place = places[i];
+        const VariableLink &variableLink = variableLinks()[i];
+        auto *label = LinkLabel::place(this, place.name, QString::fromLatin1(variableLink.caption),
+                                       495, place.top);
+        connect(label, &LinkLabel::clicked, this, [this, &variableLink] {
+            onVariableLinkClicked(variableLink.variable, variableLink.includedMessage);
+        });
+        *place.label = label;
     }
 
     Label7 = new QLabel(QStringLiteral("Enter text for clipboard here..."), this);
@@ -298,10 +285,7 @@ void Form4::keyPressEvent(QKeyEvent *event) {
 
 void Form4::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    if (!picture_.isNull()) {
-        QPainter painter(this);
-        painter.drawImage(0, 0, picture_);
-    }
+    paintBackgroundPicture(this, picture_);
 }
 
 } // namespace larkwell::ui

@@ -5,6 +5,8 @@
 #include "foundation/CalcError.h"
 #include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
+#include "foundation/Guarded.h"
+#include "foundation/Palette.h"
 #include "foundation/Pictures.h"
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -36,15 +37,6 @@ constexpr int fieldTop = 4320;
 constexpr int fieldHeight = 315;
 
 const QColor darkRed(0x80, 0x00, 0x00);
-
-// Runs an event handler's work; nothing it throws may reach the event loop. Failures of the
-// handlers that reach here (selecting, editing, closing) are ignored, as a failed selection is.
-template <typename Work> void guarded(Work &&work) noexcept {
-    try {
-        work();
-    } catch (const std::exception &) {
-    }
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
                   int left, int top) {
@@ -70,12 +62,6 @@ QLabel *makeBoxLabel(QWidget *parent, const char *name, const QString &text, con
     return label;
 }
 
-void setTextColor(QWidget *widget, const QColor &color) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    widget->setPalette(pal);
-}
-
 } // namespace
 
 Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
@@ -91,7 +77,7 @@ Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink
 
     // The picture is optional: without it the background colour shows. Loaded as the other
     // windows load it, so that a FIFO or a device under its name cannot block the window.
-    picture_ = QPixmap::fromImage(loadBackgroundPicture(QStringLiteral("clouds.bmp")));
+    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
 
     guarded([&] { model_.load(state_.table, state_.selectedRow, clock); });
     fillFromModel();
@@ -524,10 +510,7 @@ void Form2::keyPressEvent(QKeyEvent *event) {
 
 void Form2::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    if (!picture_.isNull()) {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
-    }
+    paintBackgroundPicture(this, picture_);
 }
 
 QListWidget *Form2::listOf(EntryField field) const {

@@ -7,7 +7,7 @@
 #include "foundation/UiServices.h"
 #include "state/AppState.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -74,7 +74,7 @@ class Form2 : public QWidget {
     UiServices &ui_;
     MainWindowLink &main_;
     EntryModel model_;
-    QPixmap picture_;
+    QImage picture_;
     bool selecting_ = false; // the lists' highlight is being set from code
     bool ending_ = false;    // the user chose to end the program: closing is no longer refused
     bool followed_ = false;  // the main window already follows the row selected here

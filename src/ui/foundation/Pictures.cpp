@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -141,6 +143,14 @@ QImage loadBackgroundPicture(const QString &path) {
         return {};
     }
     return image.convertToFormat(QImage::Format_RGB16);
+}
+
+void paintBackgroundPicture(QWidget *window, const QImage &picture) {
+    if (picture.isNull()) {
+        return;
+    }
+    QPainter painter(window);
+    painter.drawImage(0, 0, picture);
 }
 
 } // namespace larkwell::ui

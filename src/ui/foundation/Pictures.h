@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QWidget;
+
 namespace larkwell::ui {
 
 // Loads a window's background picture at its natural size as a 16-bit image, half the memory of
@@ -11,5 +13,9 @@ namespace larkwell::ui {
 // skies do not band, and without a full-size intermediate copy; other formats go through
 // QImage. A null image when the file is missing or cannot be read.
 QImage loadBackgroundPicture(const QString &path);
+
+// Draws a window's background picture at its natural size from the top left corner; nothing
+// when the window has none.
+void paintBackgroundPicture(QWidget *window, const QImage &picture);
 
 } // namespace larkwell::ui

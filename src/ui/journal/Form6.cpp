@@ -1,6 +1,7 @@
 #include "journal/Form6.h"
 
 #include "foundation/Fonts.h"
+#include "foundation/Guarded.h"
 #include "foundation/LinkLabel.h"
 #include "foundation/ProgramWindows.h"
 #include "foundation/QtText.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr int linkTop = 315;
 constexpr int frameLeft = 225;
 constexpr int frameWidth = 8175;
-
-// Runs an event handler's work; nothing it throws may reach the event loop. The model reports
-// its own failures, so what arrives here has nothing left to say.
-template <typename Work> void guarded(Work &&work) noexcept {
-    try {
-        work();
-    } catch (const std::exception &) {
-    }
-}
 
 // The text boxes hold LF line ends; the journal's texts hold CR LF.
 std::string fromTextBox(const QString &text) {

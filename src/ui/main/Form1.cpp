@@ -10,6 +10,7 @@
 #include "foundation/DateServices.h"
 #include "foundation/FocusMark.h"
 #include "foundation/Fonts.h"
+#include "foundation/Palette.h"
 #include "foundation/Pictures.h"
 #include "foundation/QtText.h"
 #include "foundation/Twips.h"
@@ -81,21 +82,6 @@ QString arrayName(const char *name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-void setTextColor(QWidget *widget, const QColor &color) {
-    if (widget->palette().color(QPalette::WindowText) == color) {
-        return;
-    }
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    widget->setPalette(pal);
-}
-
-void setBackground(QWidget *widget, const QColor &color) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, color);
-    widget->setPalette(pal);
-}
-
 // Sets a label's text only when the core's text changed since it was last shown.
 void showText(QLabel *label, std::string &shown, const std::string &text) {
     if (shown == text) {
@@ -114,7 +100,7 @@ Form1::Form1(UiServices &ui, const Clock &clock, QWidget *parent)
     setWindowTitle(QString::fromLatin1(applicationTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setBackground(this, buttonFace);
+    setBackgroundColor(this, buttonFace);
     resize(twipsSize(9480, 6060));
 
     buildControls();
@@ -133,13 +119,12 @@ Form1::~Form1() {
     if (Timer1 != nullptr) {
         Timer1->stop();
     }
-    // The entry window is our child; make sure it goes before the state it refers to.
-    delete entryWindow_.data();
-    delete journalWindow_.data();
-    delete clipboardWindow_.data();
-    delete informationWindow_.data();
-    delete aboutWindow_.data();
-    delete milestonesWindow_.data();
+    // The secondary windows are our children and refer to the state: they go before it does.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            delete child;
+        }
+    }
     delete progress_; // its window and notifications read the state
 }
 
@@ -172,7 +157,7 @@ void Form1::buildControls() {
     const auto boxed = [](QLabel *l, const QColor &background) {
         setBordered(l);
         l->setAutoFillBackground(true);
-        setBackground(l, background);
+        setBackgroundColor(l, background);
     };
 
     Image1 = new QLabel(this);
@@ -310,7 +295,7 @@ void Form1::buildControls() {
 
     Label14 = label("Label14", QStringLiteral("Quit"), twipsRect(8190, 5085, 812, 366));
     Label14->setAutoFillBackground(true);
-    setBackground(Label14, darkRed);
+    setBackgroundColor(Label14, darkRed);
     setTextColor(Label14, darkRed); // only a frame: its caption stays hidden behind the button
     Command1 = new QPushButton(QStringLiteral("Quit"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -456,7 +441,7 @@ void Form1::applyBackgroundColor() {
     const QColor color =
         QColor::fromRgb(static_cast<QRgb>(0xFF000000u | backgroundColorOf(state_)));
     if (palette().color(QPalette::Window) != color) {
-        setBackground(this, color);
+        setBackgroundColor(this, color);
         update();
     }
 }
@@ -474,7 +459,7 @@ void Form1::runSelection(int row) {
             setBordered(cell, selected);
             cell->setAutoFillBackground(selected);
             if (selected) {
-                setBackground(cell, buttonFace);
+                setBackgroundColor(cell, buttonFace);
             }
         }
     };

@@ -5,7 +5,9 @@
 #include "entry/EntryComboBox.h"
 #include "foundation/Borders.h"
 #include "foundation/Fonts.h"
+#include "foundation/Guarded.h"
 #include "foundation/LinkLabel.h"
+#include "foundation/Palette.h"
 #include "foundation/Pictures.h"
 #include "foundation/QtText.h"
 #include "foundation/SecondTimer.h"
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -33,22 +34,6 @@ const QColor linkBlue(0x00, 0x00, 0xFF);
 
 // The centre of the column of target links, under the box of their introduction.
 constexpr int linkColumnCentre = 315 + 4245 / 2;
-
-// Runs an event handler's work; nothing it throws may reach the event loop. The model turns
-// every failure of the figures into a message or an early end itself; what is left here (a
-// toolkit or memory failure) leaves the window as it was.
-template <typename Work> void guarded(Work &&work) noexcept {
-    try {
-        work();
-    } catch (const std::exception &) {
-    }
-}
-
-void setTextColor(QWidget *widget, const QColor &color) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    widget->setPalette(pal);
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font) {
     auto *label = new QLabel(text, parent);
@@ -485,10 +470,7 @@ void Form3::keyPressEvent(QKeyEvent *event) {
 
 void Form3::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    if (!picture_.isNull()) {
-        QPainter painter(this);
-        painter.drawImage(0, 0, picture_);
-    }
+    paintBackgroundPicture(this, picture_);
 }
 
 } // namespace larkwell::ui

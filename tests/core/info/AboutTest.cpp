@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace larkwell {
 namespace {
 
@@ -57,17 +53,7 @@ TEST(AboutVersionText, ReadsTheExecutablesDate) {
     TempWorkDir dir;
     dir.write("brenvale", "program");
     // The file's time set from a local date-time reads back as that date-time.
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 20;
-    local.tm_hour = 7;
-    local.tm_min = 30;
-    local.tm_sec = 15;
-    local.tm_isdst = -1;
-    const std::time_t stamp = std::mktime(&local);
-    const timespec times[2] = {{stamp, 0}, {stamp, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, "brenvale", times, 0), 0);
+    dir.setModificationTime("brenvale", makeDateTime({2026, 12, 20}, {7, 30, 15}));
     EXPECT_EQ(fileModificationTime("brenvale"), makeDateTime({2026, 12, 20}, {7, 30, 15}));
 
     const FixedClock clock(parseDateTime("08/01/1998 00:00:00"));

@@ -26,17 +26,10 @@ using larkwell::testing::TempWorkDir;
 using larkwell::ui::Form4;
 using larkwell::ui::LinkLabel;
 
-namespace {} // namespace
-
-class Form4Test : public QObject {
+class Form4Test : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<testing::RecordingMainWindow> main;
-    std::unique_ptr<AppState> state;
     QPointer<Form4> form;
 
     // Opens the window as the main window does and waits until it is active.
@@ -59,11 +52,7 @@ class Form4Test : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<TempWorkDir>();
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        main = std::make_unique<testing::RecordingMainWindow>();
-        state = std::make_unique<AppState>();
+        setUpFixture(makeDateTime({2026, 12, 20}, {7, 45, 12}));
         PersonRow &ann = state->table[0];
         ann.name = "Ann";
         ann.quitDate = "12/19/2026";
@@ -80,11 +69,7 @@ class Form4Test : public QObject {
 
     void cleanup() {
         delete form.data();
-        state.reset();
-        main.reset();
-        clock.reset();
-        services.reset();
-        dir.reset();
+        tearDownFixture();
     }
 
     void opensWithTheRowsTemplateAndPutsItsPreviewOnTheClipboardAtOnce() {

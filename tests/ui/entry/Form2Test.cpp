@@ -24,6 +24,7 @@
 using namespace larkwell;
 using larkwell::testing::crlfLines;
 using larkwell::testing::person;
+using larkwell::testing::pickFrom;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
@@ -36,15 +37,10 @@ const std::string freeRowLines = crlfLines({"06/15/2024", "14:37:52", "20", "2.1
 
 } // namespace
 
-class Form2Test : public QObject {
+class Form2Test : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<testing::RecordingMainWindow> main;
-    std::unique_ptr<AppState> state;
     std::unique_ptr<Form2> form;
 
     // Opens the window over the current table and waits until it is active.
@@ -73,25 +69,11 @@ class Form2Test : public QObject {
             QTest::keyClicks(combo, text);
     }
 
-    // Opens the drop-down list and chooses `text` in it with the keyboard.
-    void pickFrom(EntryComboBox *combo, const QString &text) {
-        combo->setFocus();
-        combo->showPopup();
-        QAbstractItemView *view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        view->setCurrentIndex(combo->model()->index(combo->findText(text), 0));
-        QTest::keyClick(view, Qt::Key_Return);
-    }
-
     void click(const char *button) { control<QPushButton>(button)->click(); }
 
   private slots:
     void init() {
-        dir = std::make_unique<TempWorkDir>();
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(makeDateTime({2024, 6, 15}, {14, 37, 52}));
-        main = std::make_unique<testing::RecordingMainWindow>();
-        state = std::make_unique<AppState>();
+        setUpFixture(makeDateTime({2024, 6, 15}, {14, 37, 52}));
         state->table[0] = person("Ann", "01/02/2020", "09:30:00", "15", "3.50");
         state->table[0].currencySymbol = "\xA3";
         state->table[1] = person("Bo", "02/03/2021", "22:00:01", "40", "5.00");
@@ -100,11 +82,7 @@ class Form2Test : public QObject {
 
     void cleanup() {
         form.reset();
-        state.reset();
-        main.reset();
-        clock.reset();
-        services.reset();
-        dir.reset();
+        tearDownFixture();
     }
 
     void opensWithTheLayoutAndTheMainWindowsRow() {

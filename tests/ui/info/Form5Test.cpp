@@ -11,11 +11,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <ctime>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 using namespace larkwell;
 using larkwell::testing::MainWindowHarness;
@@ -30,20 +27,10 @@ constexpr const char *home = "https://home.example/";
 
 // A stand-in for the program whose file time is 12/20/2026 07:30:15 local time.
 DateTime writeProgram(const TempWorkDir &dir) {
+    const DateTime stamp = makeDateTime({2026, 12, 20}, {7, 30, 15});
     dir.write("brenvale", "program");
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 20;
-    local.tm_hour = 7;
-    local.tm_min = 30;
-    local.tm_sec = 15;
-    local.tm_isdst = -1;
-    const std::time_t stamp = std::mktime(&local);
-    const timespec times[2] = {{stamp, 0}, {stamp, 0}};
-    if (::utimensat(AT_FDCWD, "brenvale", times, 0) != 0)
-        qFatal("cannot set the file time");
-    return makeDateTime({2026, 12, 20}, {7, 30, 15});
+    dir.setModificationTime("brenvale", stamp);
+    return stamp;
 }
 
 QWidget *aboutWindowOnScreen() {

@@ -41,13 +41,9 @@ QWidget *informationWindowOnScreen() {
 
 } // namespace
 
-class Form7Test : public QObject {
+class Form7Test : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<AppState> state;
     std::unique_ptr<Form7> form;
 
     void open() {
@@ -65,19 +61,13 @@ class Form7Test : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<TempWorkDir>();
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(startedAt);
-        state = std::make_unique<AppState>();
+        setUpFixture(startedAt);
         state->programStartTime = startedAt;
     }
 
     void cleanup() {
         form.reset();
-        state.reset();
-        clock.reset();
-        services.reset();
-        dir.reset();
+        tearDownFixture();
     }
 
     void layoutFollowsTheDesign() {

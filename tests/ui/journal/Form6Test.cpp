@@ -25,14 +25,10 @@ using larkwell::testing::TempWorkDir;
 using larkwell::ui::Form6;
 using Strings = std::vector<std::string>;
 
-class Form6Test : public QObject {
+class Form6Test : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<AppState> state;
     std::unique_ptr<Form6> form;
 
     // Opens the window for the selected row and waits until it is active.
@@ -71,10 +67,7 @@ class Form6Test : public QObject {
 
   private slots:
     void init() {
-        dir = std::make_unique<TempWorkDir>();
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        state = std::make_unique<AppState>();
+        setUpFixture(makeDateTime({2026, 12, 20}, {7, 45, 12}));
         state->table[0] = person("Ann", "12/19/2026", "07:45:12", "20", "2.15");
         state->table[0].timeNotSmokedText = "1 Day";
         selectRow(*state, 0);
@@ -83,10 +76,7 @@ class Form6Test : public QObject {
 
     void cleanup() {
         form.reset();
-        state.reset();
-        clock.reset();
-        services.reset();
-        dir.reset();
+        tearDownFixture();
     }
 
     void opensWithCaptionAndStampAndNothingShown() {

@@ -24,22 +24,16 @@
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
+using larkwell::testing::pickFrom;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
 using larkwell::ui::Form3;
 
-namespace {} // namespace
-
-class Form3Test : public QObject {
+class Form3Test : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<ScriptedUiServices> services;
-    std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<testing::RecordingMainWindow> main;
-    std::unique_ptr<AppState> state;
     std::unique_ptr<Form3> form;
 
     // Opens the window and waits until its lists are built.
@@ -61,22 +55,9 @@ class Form3Test : public QObject {
     QPushButton *button(const char *name) { return control<QPushButton>(name); }
     EntryComboBox *combo(const char *name) { return control<EntryComboBox>(name); }
 
-    void pickFrom(EntryComboBox *field, const QString &text) {
-        field->setFocus();
-        field->showPopup();
-        QAbstractItemView *view = field->view();
-        QTRY_VERIFY(view->isVisible());
-        view->setCurrentIndex(field->model()->index(field->findText(text), 0));
-        QTest::keyClick(view, Qt::Key_Return);
-    }
-
   private slots:
     void init() {
-        dir = std::make_unique<TempWorkDir>();
-        services = std::make_unique<ScriptedUiServices>();
-        clock = std::make_unique<FixedClock>(makeDateTime({2008, 1, 1}, {12, 0, 0}));
-        main = std::make_unique<testing::RecordingMainWindow>();
-        state = std::make_unique<AppState>();
+        setUpFixture(makeDateTime({2008, 1, 1}, {12, 0, 0}));
         PersonRow &row = state->table[0];
         row.name = "Ann";
         row.quitDate = "04/05/1998";
@@ -88,11 +69,7 @@ class Form3Test : public QObject {
 
     void cleanup() {
         form.reset();
-        state.reset();
-        main.reset();
-        clock.reset();
-        services.reset();
-        dir.reset();
+        tearDownFixture();
     }
 
     void opensWithEverythingBuilt() {
