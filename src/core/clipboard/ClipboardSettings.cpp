@@ -89,13 +89,7 @@ std::string clipboardHelpText() {
         "Remember to save your settings when you are done.",
         "If you get lost, click on default settings to return to the original settings.",
     };
-    std::string text;
-    for (const char *paragraph : paragraphs) {
-        if (!text.empty())
-            text += "\r\r";
-        text += paragraph;
-    }
-    return text;
+    return messageOfParagraphs(paragraphs);
 }
 
 } // namespace larkwell

@@ -3,6 +3,7 @@
 #include "data/PersonFiles.h"
 #include "foundation/CalcError.h"
 #include "foundation/DateServices.h"
+#include "foundation/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -232,13 +233,7 @@ std::string entryHelpText() {
         "have entered.",
         "If you leave out the name, the information will not be saved or displayed!",
     };
-    std::string text;
-    for (const char *paragraph : paragraphs) {
-        if (!text.empty())
-            text += "\r\r";
-        text += paragraph;
-    }
-    return text;
+    return messageOfParagraphs(paragraphs);
 }
 
 void EntryModel::load(const PersonTable &table, int mainSelectedRow, const Clock &clock) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,17 @@ namespace larkwell {
 // test can see and answer every dialog, and the command-line tool can stand in for them.
 //
 // Texts are Windows-1252. Inside a message, character 13 and CR LF break lines.
+
+// A message of several paragraphs, each after the first set off by an empty line.
+inline std::string messageOfParagraphs(std::span<const char *const> paragraphs) {
+    std::string text;
+    for (const char *paragraph : paragraphs) {
+        if (!text.empty())
+            text += "\r\r";
+        text += paragraph;
+    }
+    return text;
+}
 
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Icon { None, Information, Exclamation, Critical, Question };
