@@ -94,6 +94,16 @@ constexpr std::array<Column, 5> peopleColumns = {&PersonRow::quitDate, &PersonRo
                                                  &PersonRow::cigarettesPerDay,
                                                  &PersonRow::costPerPack, &PersonRow::name};
 
+// The people file, five lines a row in file order, into the table's people columns. Throws at
+// the first line that cannot be read; the rows read before it are filled.
+void readPeopleFile(PersonTable &table) {
+    TextFile file = TextFile::openInput(peopleFileName);
+    for (PersonRow &row : table.rows)
+        for (Column column : peopleColumns)
+            row.*column = file.readLine();
+    file.commit();
+}
+
 } // namespace
 
 void loadPersonTable(PersonTable &table) {
@@ -103,11 +113,7 @@ void loadPersonTable(PersonTable &table) {
         for (Column column : peopleColumns)
             (row.*column).clear();
     try {
-        TextFile file = TextFile::openInput(peopleFileName);
-        for (PersonRow &row : table.rows)
-            for (Column column : peopleColumns)
-                row.*column = file.readLine();
-        file.commit();
+        readPeopleFile(table);
     } catch (const std::exception &) {
         // Unreadable, short, or a line too long to hold in memory. No repair: the people file
         // is written only when the user accepts an entry.
@@ -124,11 +130,7 @@ void loadPersonTable(PersonTable &table) {
 void reloadPersonTable(PersonTable &table) {
     PersonTable people = table;
     try {
-        TextFile file = TextFile::openInput(peopleFileName);
-        for (PersonRow &row : people.rows)
-            for (Column column : peopleColumns)
-                row.*column = file.readLine();
-        file.commit();
+        readPeopleFile(people);
         table = std::move(people);
     } catch (const std::exception &) {
         // The table keeps what was just written.

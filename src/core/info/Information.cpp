@@ -16,13 +16,10 @@ namespace {
 constexpr std::string_view paragraphBreak = "\r\n\r\n";
 constexpr std::string_view sectionEnd = "@";
 
-// Whether the information file may be read: a regular file (a pipe or a device could block or
-// never end) of a size the window can show.
-bool readableSize(const char *name) {
+// Whether the information file is of a size the window can show. Reading checks the kind of
+// file itself (a pipe or a device is refused there); a size is only known for a regular file.
+bool withinShowableSize(const char *name) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(name, error);
-    if (error || !std::filesystem::is_regular_file(status))
-        return false;
     const std::uintmax_t size = std::filesystem::file_size(name, error);
     return !error && size <= informationFileLimit;
 }
@@ -59,7 +56,7 @@ std::string informationHeader(int subject) {
 std::string readInformationSection(int subject) {
     if (subject < 1 || subject > informationSubjectCount)
         return {};
-    if (!readableSize(informationFileName))
+    if (!withinShowableSize(informationFileName))
         return {};
     try {
         TextFile file = TextFile::openInput(informationFileName);
