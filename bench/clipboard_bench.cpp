@@ -2,12 +2,12 @@
 // keystroke of its editor, so a long template with every variable has to stay far below what
 // a user can notice; the copy also rebuilds the time / life saved figure.
 
-#include "clipboard/ClipboardSettings.h"
-#include "clipboard/ClipboardTemplate.h"
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "state/AppState.h"
-#include "stats/Statistics.h"
+#include "core/clipboard/ClipboardSettings.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 
 #include <benchmark/benchmark.h>
 

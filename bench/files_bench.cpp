@@ -2,8 +2,8 @@
 // than a line may be (the reader must give up at the limit, not read on), and the two files of
 // Accept written and put in place. In a memory-backed folder where there is one, so that the disk
 // does not decide the figures.
-#include "data/PersonFiles.h"
-#include "data/PersonTable.h"
+#include "core/data/PersonFiles.h"
+#include "core/data/PersonTable.h"
 
 #include <benchmark/benchmark.h>
 

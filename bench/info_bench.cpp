@@ -1,8 +1,8 @@
 // The information window's work: reading one subject from the shipped information file (each
 // click of a subject link) and the death count's text (once a second while the window is open).
 
-#include "foundation/DateServices.h"
-#include "info/Information.h"
+#include "core/foundation/DateServices.h"
+#include "core/info/Information.h"
 
 #include <benchmark/benchmark.h>
 

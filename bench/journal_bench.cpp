@@ -2,7 +2,7 @@
 // as the window then does. A journal edited elsewhere can be any text, so the same is measured
 // for a megabyte without a single line end and one full of quotes that never close.
 
-#include "journal/Journal.h"
+#include "core/journal/Journal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 // activation (schedule, pension, current and old smoking stats) into the model. Every opening
 // of the window builds a fresh model, so the first build counts as much as a rebuild.
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "foundation/UiServices.h"
-#include "milestones/MilestoneSchedule.h"
-#include "milestones/MilestonesModel.h"
-#include "state/AppState.h"
-#include "stats/Statistics.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/UiServices.h"
+#include "core/milestones/MilestoneSchedule.h"
+#include "core/milestones/MilestonesModel.h"
+#include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 
 #include "AllocationCount.h"
 

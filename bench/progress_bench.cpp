@@ -4,11 +4,11 @@
 // Also the notification rule's check after each tick, for ten people with nothing due (what the
 // main window pays every second) and when a milestone falls due.
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "progress/MilestoneNotifier.h"
-#include "progress/ProgressModel.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/progress/MilestoneNotifier.h"
+#include "core/progress/ProgressModel.h"
+#include "core/state/AppState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // every input, so a tick has to stay far below what a keystroke may cost; the figures also show
 // whether a tick allocates.
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "state/AppState.h"
-#include "stats/Statistics.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 
 #include "AllocationCount.h"
 

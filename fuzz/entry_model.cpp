@@ -3,12 +3,12 @@
 // Whatever is typed, the model must never crash, keep a row of the table selected, store what
 // was typed in the selected row's column, and write a table that Accept can read back.
 #include "FuzzWorkDirectory.h"
-#include "data/PersonTable.h"
-#include "entry/EntryModel.h"
-#include "foundation/CalcError.h"
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "state/AppState.h"
+#include "core/data/PersonTable.h"
+#include "core/entry/EntryModel.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // cigarette also come from the input, in both the copy's and the preview's way. A template
 // without "<" comes back unchanged, and the result is never longer than the template with
 // every variable replaced by the longest figure.
-#include "clipboard/ClipboardTemplate.h"
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "state/AppState.h"
-#include "stats/Statistics.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // input with every date pattern, and the input itself as a text with every pattern. Number
 // results are checked against a slow reference: the exact decimal expansion of the double,
 // rounded half away from zero as a digit string.
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // never crash; what it shows comes from the file, so it can be at most the file's bytes with a
 // paragraph break (four bytes) added after each of its lines.
 #include "FuzzWorkDirectory.h"
-#include "info/Information.h"
+#include "core/info/Information.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a journal: lists its dates and shows the entry of each. Both readers
 // must end, never crash, and show only text that the file holds.
-#include "journal/Journal.h"
+#include "core/journal/Journal.h"
 #include "FuzzWorkDirectory.h"
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 // in its place), then the contents of brenvale.dat, bv$.dat, bvstart.dat, bvls.dat and
 // bvcolor.dat, separated by "#~#".
 #include "FuzzWorkDirectory.h"
-#include "data/PersonFiles.h"
+#include "core/data/PersonFiles.h"
 
 #include <cstddef>
 #include <cstdint>

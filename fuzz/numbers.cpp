@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as a stored number. toNumber must agree with val wherever it accepts a
 // text, and the number texts of any value read must read back as the same value to 15
 // significant digits.
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 #include <cfloat>
 #include <cmath>

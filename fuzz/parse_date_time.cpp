@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a stored date-time and as a stored time of day. Whatever parses must
 // lie inside the calendar and survive a round trip through the program's own written form.
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as a data file with readLine, readField and atEnd in an order that the
 // input itself chooses. The reader must always end, never crash, and never return a line end.
 #include "FuzzWorkDirectory.h"
-#include "foundation/CalcError.h"
-#include "foundation/TextFile.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

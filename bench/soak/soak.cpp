@@ -11,17 +11,17 @@
 //
 //   soak [--edits N] [--growth-limit-kib K]
 
-#include "data/PersonFiles.h"
-#include "data/PersonTable.h"
-#include "entry/EntryComboBox.h"
-#include "foundation/Calendar.h"
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "foundation/QtText.h"
-#include "foundation/StylePixmapCache.h"
-#include "foundation/UiServices.h"
-#include "main/Form1.h"
-#include "main/TickTimer.h"
+#include "core/data/PersonFiles.h"
+#include "core/data/PersonTable.h"
+#include "core/foundation/Calendar.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/UiServices.h"
+#include "ui/foundation/EntryComboBox.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/StylePixmapCache.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/TickTimer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -149,7 +149,7 @@ std::string describe(const PersonRow &row) {
 
 class Soak {
   public:
-    Soak(SoakUiServices &ui, FixedClock &clock, ui::Form1 &form)
+    Soak(SoakUiServices &ui, FixedClock &clock, ui::MainWindow &form)
         : ui_(ui), clock_(clock), form_(form) {}
 
     void edit(const Edit &e, int number) {
@@ -263,7 +263,7 @@ class Soak {
 
     SoakUiServices &ui_;
     FixedClock &clock_;
-    ui::Form1 &form_;
+    ui::MainWindow &form_;
     std::array<PersonRow, personCount> expected_;
     DateTime moment_{};
     int colourChanges_ = 0;
@@ -323,7 +323,7 @@ int main(int argc, char **argv) {
     SoakUiServices ui;
     const DateTime startMoment = makeDateTime({2026, 12, 20}, {7, 45, 12});
     FixedClock clock(startMoment);
-    const auto form = std::make_unique<ui::Form1>(ui, clock);
+    const auto form = std::make_unique<ui::MainWindow>(ui, clock);
     form->setProgramEnder([] {});
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))

@@ -1,14 +1,14 @@
 // brenvale: the desktop program. Its data files live in the working directory it was started
 // in (the launcher changes into the user's data directory first).
 
-#include "foundation/Clock.h"
-#include "foundation/CursorBlinkRest.h"
-#include "foundation/Fonts.h"
-#include "foundation/ProgramIcon.h"
-#include "foundation/QtUiServices.h"
-#include "foundation/SingleInstance.h"
-#include "foundation/StylePixmapCache.h"
-#include "main/Form1.h"
+#include "core/foundation/Clock.h"
+#include "ui/foundation/CursorBlinkRest.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/ProgramIcon.h"
+#include "ui/foundation/QtUiServices.h"
+#include "ui/foundation/SingleInstance.h"
+#include "ui/foundation/StylePixmapCache.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,9 +44,9 @@ int main(int argc, char *argv[]) {
     if (!larkwell::ui::startAsOnlyProgram(instance, ui))
         return 0;
     larkwell::SystemClock clock;
-    larkwell::ui::Form1 window(ui, clock);
+    larkwell::ui::MainWindow window(ui, clock);
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
-                     &larkwell::ui::Form1::bringToFront);
+                     &larkwell::ui::MainWindow::bringToFront);
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
-#include "CliUiServices.h"
+#include "cli/CliUiServices.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/Cp1252.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/Cp1252.h"
 
 #include <iostream>
 

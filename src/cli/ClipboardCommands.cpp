@@ -1,7 +1,7 @@
-#include "ClipboardCommands.h"
+#include "cli/ClipboardCommands.h"
 
-#include "clipboard/ClipboardTemplate.h"
-#include "clipboard/GroupClipboard.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/clipboard/GroupClipboard.h"
 
 #include <ostream>
 

@@ -1,15 +1,15 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "ClipboardCommands.h"
-#include "InfoCommands.h"
-#include "JournalCommands.h"
-#include "MilestoneCommands.h"
-#include "ProgressCommands.h"
+#include "cli/ClipboardCommands.h"
+#include "cli/InfoCommands.h"
+#include "cli/JournalCommands.h"
+#include "cli/MilestoneCommands.h"
+#include "cli/ProgressCommands.h"
 
-#include "data/PersonFiles.h"
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "stats/Statistics.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/Statistics.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CliOptions.h"
-#include "CliUiServices.h"
+#include "cli/CliOptions.h"
+#include "cli/CliUiServices.h"
 
-#include "foundation/Clock.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/state/AppState.h"
 
 #include <iosfwd>
 #include <memory>

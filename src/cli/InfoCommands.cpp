@@ -1,6 +1,6 @@
-#include "InfoCommands.h"
+#include "cli/InfoCommands.h"
 
-#include "info/Information.h"
+#include "core/info/Information.h"
 
 #include <charconv>
 #include <cstdint>

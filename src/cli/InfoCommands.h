@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliOptions.h"
-#include "Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/Commands.h"
 
 #include <iosfwd>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "JournalCommands.h"
+#include "cli/JournalCommands.h"
 
-#include "foundation/Cp1252.h"
-#include "journal/JournalModel.h"
+#include "core/foundation/Cp1252.h"
+#include "core/journal/JournalModel.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,7 +1,7 @@
-#include "MilestoneCommands.h"
+#include "cli/MilestoneCommands.h"
 
-#include "milestones/MilestonesModel.h"
-#include "milestones/TargetCalculators.h"
+#include "core/milestones/MilestonesModel.h"
+#include "core/milestones/TargetCalculators.h"
 
 #include <algorithm>
 #include <array>

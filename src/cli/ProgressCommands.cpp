@@ -1,9 +1,9 @@
-#include "ProgressCommands.h"
+#include "cli/ProgressCommands.h"
 
-#include "CliUiServices.h"
-#include "foundation/Blanks.h"
-#include "progress/NotificationSetting.h"
-#include "progress/ProgressModel.h"
+#include "cli/CliUiServices.h"
+#include "core/foundation/Blanks.h"
+#include "core/progress/NotificationSetting.h"
+#include "core/progress/ProgressModel.h"
 
 #include <ostream>
 #include <string>

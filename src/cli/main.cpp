@@ -1,8 +1,8 @@
 // larkwell: the command-line companion of the desktop program. It loads the same data files,
 // runs the same core as the windows and prints what a window would show.
 
-#include "CliOptions.h"
-#include "Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/Commands.h"
 
 #include <cerrno>
 #include <clocale>

@@ -6,8 +6,8 @@
 // without changing a file that it only reads.
 #include "TempWorkDir.h"
 #include "ToolRun.h"
-#include "data/DataFolder.h"
-#include "info/Information.h"
+#include "core/data/DataFolder.h"
+#include "core/info/Information.h"
 
 #include <gtest/gtest.h>
 

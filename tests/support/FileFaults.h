@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/TextFile.h"
+#include "core/foundation/TextFile.h"
 
 #include <array>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/PersonTable.h"
+#include "core/data/PersonTable.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "ScriptedUiServices.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 namespace larkwell::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/UiServices.h"
+#include "core/foundation/UiServices.h"
 
 #include <deque>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "foundation/Clock.h"
-#include "foundation/ProgramWindows.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/state/AppState.h"
+#include "ui/foundation/ProgramWindows.h"
 
 #include <QColor>
 #include <QLabel>

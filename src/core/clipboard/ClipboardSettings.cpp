@@ -1,6 +1,6 @@
-#include "clipboard/ClipboardSettings.h"
+#include "core/clipboard/ClipboardSettings.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "clipboard/ClipboardTemplate.h"
+#include "core/clipboard/ClipboardTemplate.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "foundation/TextFile.h"
-#include "stats/TimeLifeSaved.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/TextFile.h"
+#include "core/stats/TimeLifeSaved.h"
 
 #include <algorithm>
 #include <string>

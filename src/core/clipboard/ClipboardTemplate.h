@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "clipboard/GroupClipboard.h"
+#include "core/clipboard/GroupClipboard.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 namespace larkwell {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clipboard/ClipboardTemplate.h"
-#include "foundation/Clock.h"
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
 
 #include <functional>
 #include <string>

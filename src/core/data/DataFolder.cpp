@@ -1,7 +1,7 @@
-#include "data/DataFolder.h"
+#include "core/data/DataFolder.h"
 
-#include "data/PersonFiles.h"
-#include "data/PersonTable.h"
+#include "core/data/PersonFiles.h"
+#include "core/data/PersonTable.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,8 +1,8 @@
-#include "data/PersonFiles.h"
+#include "core/data/PersonFiles.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "foundation/TextFile.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/TextFile.h"
 
 #include <array>
 #include <cmath>

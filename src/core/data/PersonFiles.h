@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/PersonTable.h"
-#include "foundation/CalcError.h"
+#include "core/data/PersonTable.h"
+#include "core/foundation/CalcError.h"
 
 #include <string>
 

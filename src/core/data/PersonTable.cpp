@@ -1,4 +1,4 @@
-#include "data/PersonTable.h"
+#include "core/data/PersonTable.h"
 
 namespace larkwell {
 

@@ -1,9 +1,9 @@
-#include "entry/EntryModel.h"
+#include "core/entry/EntryModel.h"
 
-#include "data/PersonFiles.h"
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "foundation/UiServices.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/UiServices.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/PersonTable.h"
-#include "foundation/Clock.h"
-#include "state/AppState.h"
+#include "core/data/PersonTable.h"
+#include "core/foundation/Clock.h"
+#include "core/state/AppState.h"
 
 #include <array>
 #include <exception>

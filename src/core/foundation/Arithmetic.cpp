@@ -1,6 +1,6 @@
-#include "foundation/Arithmetic.h"
+#include "core/foundation/Arithmetic.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "foundation/BasicColors.h"
+#include "core/foundation/BasicColors.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <array>
 #include <cstddef>

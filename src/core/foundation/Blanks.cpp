@@ -1,4 +1,4 @@
-#include "foundation/Blanks.h"
+#include "core/foundation/Blanks.h"
 
 namespace larkwell {
 

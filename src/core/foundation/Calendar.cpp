@@ -1,6 +1,6 @@
-#include "foundation/Calendar.h"
+#include "core/foundation/Calendar.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <cmath>
 #include <optional>

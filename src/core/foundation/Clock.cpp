@@ -1,6 +1,6 @@
-#include "foundation/Clock.h"
+#include "core/foundation/Clock.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DateTime.h"
+#include "core/foundation/DateTime.h"
 
 namespace larkwell {
 

@@ -1,4 +1,4 @@
-#include "foundation/Cp1252.h"
+#include "core/foundation/Cp1252.h"
 
 #include <array>
 #include <cstddef>

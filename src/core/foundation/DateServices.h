@@ -4,11 +4,11 @@
 // and date formats of the program, one header for each subject; this one brings them all. All
 // texts are Windows-1252 strings (one byte a character). Every function that cannot do its
 // work throws CalcError.
-#include "foundation/Arithmetic.h"
-#include "foundation/BasicColors.h"
-#include "foundation/Blanks.h"
-#include "foundation/Calendar.h"
-#include "foundation/DateText.h"
-#include "foundation/DateTime.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/NumberReading.h"
+#include "core/foundation/Arithmetic.h"
+#include "core/foundation/BasicColors.h"
+#include "core/foundation/Blanks.h"
+#include "core/foundation/Calendar.h"
+#include "core/foundation/DateText.h"
+#include "core/foundation/DateTime.h"
+#include "core/foundation/NumberFormat.h"
+#include "core/foundation/NumberReading.h"

@@ -1,9 +1,9 @@
-#include "foundation/DateText.h"
+#include "core/foundation/DateText.h"
 
-#include "foundation/Blanks.h"
-#include "foundation/CalcError.h"
-#include "foundation/Cp1252.h"
-#include "foundation/NumberFormat.h"
+#include "core/foundation/Blanks.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/Cp1252.h"
+#include "core/foundation/NumberFormat.h"
 
 #include <langinfo.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/DateTime.h"
+#include "core/foundation/DateTime.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <algorithm>
 #include <string>

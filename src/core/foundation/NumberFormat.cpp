@@ -1,6 +1,6 @@
-#include "foundation/NumberFormat.h"
+#include "core/foundation/NumberFormat.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "foundation/NumberReading.h"
+#include "core/foundation/NumberReading.h"
 
-#include "foundation/Blanks.h"
-#include "foundation/CalcError.h"
+#include "core/foundation/Blanks.h"
+#include "core/foundation/CalcError.h"
 
 #include <array>
 #include <charconv>

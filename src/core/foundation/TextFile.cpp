@@ -1,6 +1,6 @@
-#include "foundation/TextFile.h"
+#include "core/foundation/TextFile.h"
 
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <array>
 #include <cerrno>

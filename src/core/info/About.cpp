@@ -1,7 +1,7 @@
-#include "info/About.h"
+#include "core/info/About.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/DateTime.h"
-#include "foundation/UiServices.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateTime.h"
+#include "core/foundation/UiServices.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "info/Information.h"
+#include "core/info/Information.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "foundation/TextFile.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/TextFile.h"
 
 #include <filesystem>
 #include <new>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/DateTime.h"
-#include "foundation/UiServices.h"
+#include "core/foundation/DateTime.h"
+#include "core/foundation/UiServices.h"
 
 #include <cstdint>
 #include <string>

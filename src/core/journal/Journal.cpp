@@ -1,7 +1,7 @@
-#include "journal/Journal.h"
+#include "core/journal/Journal.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/TextFile.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
 
 #include <filesystem>
 #include <system_error>

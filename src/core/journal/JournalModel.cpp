@@ -1,8 +1,8 @@
-#include "journal/JournalModel.h"
+#include "core/journal/JournalModel.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "journal/Journal.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/journal/Journal.h"
 
 #include <cctype>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "milestones/MilestoneExport.h"
+#include "core/milestones/MilestoneExport.h"
 
 #ifndef LARKWELL_HOME_PAGE
 #define LARKWELL_HOME_PAGE "https://larkwell.example.org/"

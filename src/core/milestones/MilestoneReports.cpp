@@ -1,10 +1,10 @@
-#include "milestones/MilestoneReports.h"
+#include "core/milestones/MilestoneReports.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "stats/ElapsedText.h"
-#include "stats/QuitFigures.h"
-#include "stats/Statistics.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/ElapsedText.h"
+#include "core/stats/QuitFigures.h"
+#include "core/stats/Statistics.h"
 
 #include <array>
 #include <cmath>

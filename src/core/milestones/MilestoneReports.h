@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/DateTime.h"
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/foundation/DateTime.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/DateTime.h"
-#include "state/AppState.h"
+#include "core/foundation/DateTime.h"
+#include "core/state/AppState.h"
 
 #include <cstddef>
 #include <string>

@@ -1,11 +1,11 @@
-#include "milestones/MilestonesModel.h"
+#include "core/milestones/MilestonesModel.h"
 
-#include "data/PersonFiles.h"
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "milestones/MilestoneExport.h"
-#include "milestones/MilestoneReports.h"
-#include "stats/TimeLifeSaved.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/milestones/MilestoneExport.h"
+#include "core/milestones/MilestoneReports.h"
+#include "core/stats/TimeLifeSaved.h"
 
 namespace larkwell {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/UiServices.h"
-#include "milestones/MilestoneSchedule.h"
-#include "milestones/TargetCalculators.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/milestones/MilestoneSchedule.h"
+#include "core/milestones/TargetCalculators.h"
+#include "core/state/AppState.h"
 
 #include <string>
 #include <vector>

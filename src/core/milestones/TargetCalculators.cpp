@@ -1,9 +1,9 @@
-#include "milestones/TargetCalculators.h"
+#include "core/milestones/TargetCalculators.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "stats/QuitFigures.h"
-#include "stats/Statistics.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/QuitFigures.h"
+#include "core/stats/Statistics.h"
 
 #include <array>
 

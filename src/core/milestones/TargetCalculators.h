@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
 
 #include <optional>
 #include <string>

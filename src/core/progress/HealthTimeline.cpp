@@ -1,7 +1,7 @@
-#include "progress/HealthTimeline.h"
+#include "core/progress/HealthTimeline.h"
 
-#include "foundation/CalcError.h"
-#include "stats/ElapsedText.h"
+#include "core/foundation/CalcError.h"
+#include "core/stats/ElapsedText.h"
 
 #include <array>
 #include <optional>

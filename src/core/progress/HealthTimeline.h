@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Calendar.h"
-#include "foundation/DateTime.h"
+#include "core/foundation/Calendar.h"
+#include "core/foundation/DateTime.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
-#include "progress/MilestoneNotifier.h"
+#include "core/progress/MilestoneNotifier.h"
 
-#include "foundation/Calendar.h"
-#include "foundation/DateText.h"
+#include "core/foundation/Calendar.h"
+#include "core/foundation/DateText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/PersonTable.h"
-#include "foundation/DateTime.h"
-#include "progress/DesktopNotifications.h"
-#include "progress/PersonMilestones.h"
+#include "core/data/PersonTable.h"
+#include "core/foundation/DateTime.h"
+#include "core/progress/DesktopNotifications.h"
+#include "core/progress/PersonMilestones.h"
 
 #include <array>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "progress/NotificationSetting.h"
+#include "core/progress/NotificationSetting.h"
 
-#include "foundation/Blanks.h"
-#include "foundation/CalcError.h"
-#include "foundation/TextFile.h"
-#include "foundation/UiServices.h"
-#include "progress/MilestoneNotifier.h"
+#include "core/foundation/Blanks.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
+#include "core/foundation/UiServices.h"
+#include "core/progress/MilestoneNotifier.h"
 
 #include <exception>
 #include <string>

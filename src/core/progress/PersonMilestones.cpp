@@ -1,8 +1,8 @@
-#include "progress/PersonMilestones.h"
+#include "core/progress/PersonMilestones.h"
 
-#include "foundation/Blanks.h"
-#include "milestones/MilestoneSchedule.h"
-#include "state/AppState.h"
+#include "core/foundation/Blanks.h"
+#include "core/milestones/MilestoneSchedule.h"
+#include "core/state/AppState.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-#include "progress/ProgressModel.h"
+#include "core/progress/ProgressModel.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateText.h"
-#include "foundation/NumberFormat.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateText.h"
+#include "core/foundation/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "progress/HealthTimeline.h"
-#include "progress/PersonMilestones.h"
-#include "progress/ProgressSeries.h"
-#include "state/AppState.h"
+#include "core/progress/HealthTimeline.h"
+#include "core/progress/PersonMilestones.h"
+#include "core/progress/ProgressSeries.h"
+#include "core/state/AppState.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "progress/ProgressSeries.h"
+#include "core/progress/ProgressSeries.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "milestones/MilestoneReports.h"
-#include "stats/QuitFigures.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/milestones/MilestoneReports.h"
+#include "core/stats/QuitFigures.h"
 
 #include <algorithm>
 #include <cmath>

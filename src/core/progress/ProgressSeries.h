@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/PersonTable.h"
-#include "foundation/DateTime.h"
+#include "core/data/PersonTable.h"
+#include "core/foundation/DateTime.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "state/AppState.h"
+#include "core/state/AppState.h"
 
-#include "foundation/DateServices.h"
+#include "core/foundation/DateServices.h"
 
 namespace larkwell {
 

@@ -1,8 +1,8 @@
-#include "stats/DisplayOptions.h"
+#include "core/stats/DisplayOptions.h"
 
-#include "data/PersonFiles.h"
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "stats/ElapsedText.h"
+#include "core/stats/ElapsedText.h"
 
-#include "foundation/DateServices.h"
+#include "core/foundation/DateServices.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "stats/QuitFigures.h"
+#include "core/stats/QuitFigures.h"
 
-#include "foundation/DateServices.h"
+#include "core/foundation/DateServices.h"
 
 namespace larkwell {
 

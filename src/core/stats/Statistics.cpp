@@ -1,11 +1,11 @@
-#include "stats/Statistics.h"
+#include "core/stats/Statistics.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "foundation/UiServices.h"
-#include "stats/ElapsedText.h"
-#include "stats/QuitFigures.h"
-#include "stats/TimeLifeSaved.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/UiServices.h"
+#include "core/stats/ElapsedText.h"
+#include "core/stats/QuitFigures.h"
+#include "core/stats/TimeLifeSaved.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/state/AppState.h"
 
 namespace larkwell {
 

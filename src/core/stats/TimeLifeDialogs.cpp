@@ -1,7 +1,7 @@
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/TimeLifeDialogs.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 namespace larkwell {
 

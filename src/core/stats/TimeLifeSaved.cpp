@@ -1,9 +1,9 @@
-#include "stats/TimeLifeSaved.h"
+#include "core/stats/TimeLifeSaved.h"
 
-#include "data/PersonFiles.h"
-#include "foundation/DateServices.h"
-#include "stats/ElapsedText.h"
-#include "stats/QuitFigures.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/ElapsedText.h"
+#include "core/stats/QuitFigures.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "foundation/Borders.h"
+#include "ui/foundation/Borders.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "foundation/CursorBlinkRest.h"
+#include "ui/foundation/CursorBlinkRest.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "foundation/FocusMark.h"
+#include "ui/foundation/FocusMark.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

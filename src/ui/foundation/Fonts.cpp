@@ -1,4 +1,4 @@
-#include "foundation/Fonts.h"
+#include "ui/foundation/Fonts.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "foundation/LinkLabel.h"
+#include "ui/foundation/LinkLabel.h"
 
-#include "foundation/FocusMark.h"
-#include "foundation/Fonts.h"
-#include "foundation/Twips.h"
+#include "ui/foundation/FocusMark.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Twips.h"
 
 #include <QCursor>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "foundation/Palette.h"
+#include "ui/foundation/Palette.h"
 
 #include <QColor>
 #include <QPalette>

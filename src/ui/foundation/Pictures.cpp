@@ -1,4 +1,4 @@
-#include "foundation/Pictures.h"
+#include "ui/foundation/Pictures.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "ui/foundation/ProgramIcon.h"
 
 #include <QDir>
 #include <QFileInfo>

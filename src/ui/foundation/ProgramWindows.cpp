@@ -1,7 +1,7 @@
-#include "foundation/ProgramWindows.h"
+#include "ui/foundation/ProgramWindows.h"
 
-#include "foundation/Fonts.h"
-#include "foundation/Twips.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "foundation/QtText.h"
+#include "ui/foundation/QtText.h"
 
-#include "foundation/Cp1252.h"
+#include "core/foundation/Cp1252.h"
 
 #include <QLineEdit>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
-#include "foundation/QtUiServices.h"
+#include "ui/foundation/QtUiServices.h"
 
-#include "foundation/CalcError.h"
-#include "foundation/QtText.h"
+#include "core/foundation/CalcError.h"
+#include "ui/foundation/QtText.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "foundation/SecondTimer.h"
+#include "ui/foundation/SecondTimer.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
-#include "foundation/SingleInstance.h"
+#include "ui/foundation/SingleInstance.h"
 
-#include "data/DataFolder.h"
-#include "foundation/QtText.h"
+#include "core/data/DataFolder.h"
+#include "ui/foundation/QtText.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "foundation/StylePixmapCache.h"
+#include "ui/foundation/StylePixmapCache.h"
 
 #include <QPixmapCache>
 

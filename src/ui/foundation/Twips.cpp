@@ -1,4 +1,4 @@
-#include "foundation/Twips.h"
+#include "ui/foundation/Twips.h"
 
 namespace larkwell::ui {
 

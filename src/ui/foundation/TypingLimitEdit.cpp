@@ -1,4 +1,4 @@
-#include "foundation/TypingLimitEdit.h"
+#include "ui/foundation/TypingLimitEdit.h"
 
 #include <QStyle>
 

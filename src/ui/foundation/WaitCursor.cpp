@@ -1,4 +1,4 @@
-#include "foundation/WaitCursor.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "main/TickTimer.h"
+#include "ui/main/TickTimer.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SecondTimer.h"
+#include "ui/foundation/SecondTimer.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "main/TimeLifeSavedDialog.h"
+#include "ui/main/TimeLifeSavedDialog.h"
 
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/TimeLifeDialogs.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "progress/DBusNotifications.h"
+#include "ui/progress/DBusNotifications.h"
 
-#include "foundation/QtText.h"
+#include "ui/foundation/QtText.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/DesktopNotifications.h"
+#include "core/progress/DesktopNotifications.h"
 
 #include <QObject>
 #include <QString>

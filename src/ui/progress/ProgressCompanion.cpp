@@ -1,12 +1,12 @@
-#include "progress/ProgressCompanion.h"
+#include "ui/progress/ProgressCompanion.h"
 
-#include "foundation/ProgramIcon.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
-#include "foundation/WaitCursor.h"
-#include "progress/DBusNotifications.h"
-#include "progress/NotificationSetting.h"
-#include "progress/ProgressWindowFactory.h"
+#include "core/progress/NotificationSetting.h"
+#include "ui/foundation/ProgramIcon.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/WaitCursor.h"
+#include "ui/progress/DBusNotifications.h"
+#include "ui/progress/ProgressWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>

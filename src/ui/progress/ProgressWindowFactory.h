@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/UiServices.h"
-#include "progress/MilestoneNotifier.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/progress/MilestoneNotifier.h"
+#include "core/state/AppState.h"
 
 #include <QtPlugin>
 

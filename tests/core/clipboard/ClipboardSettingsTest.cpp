@@ -1,6 +1,6 @@
 #include "ClipboardFixture.h"
 
-#include "clipboard/ClipboardSettings.h"
+#include "core/clipboard/ClipboardSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ClipboardFixture.h"
 
-#include "clipboard/ClipboardTemplate.h"
-#include "foundation/CalcError.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 

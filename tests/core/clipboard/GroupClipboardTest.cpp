@@ -1,6 +1,6 @@
 #include "ClipboardFixture.h"
 
-#include "clipboard/GroupClipboard.h"
+#include "core/clipboard/GroupClipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "data/DataFolder.h"
+#include "core/data/DataFolder.h"
 
 #include "TempWorkDir.h"
-#include "clipboard/ClipboardTemplate.h"
-#include "data/PersonFiles.h"
-#include "data/PersonTable.h"
-#include "foundation/TextFile.h"
-#include "journal/Journal.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/PersonFiles.h"
+#include "core/data/PersonTable.h"
+#include "core/foundation/TextFile.h"
+#include "core/journal/Journal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "data/PersonFiles.h"
+#include "core/data/PersonFiles.h"
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
-#include "foundation/CalcError.h"
-#include "foundation/TextFile.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "entry/EntryModel.h"
+#include "core/entry/EntryModel.h"
 
 #include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
-#include "data/PersonFiles.h"
-#include "foundation/CalcError.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 

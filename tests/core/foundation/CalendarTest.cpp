@@ -1,5 +1,5 @@
-#include "foundation/CalcError.h"
-#include "foundation/DateTime.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "foundation/TextFile.h"
+#include "core/foundation/TextFile.h"
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 

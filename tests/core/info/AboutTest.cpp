@@ -1,9 +1,9 @@
-#include "info/About.h"
+#include "core/info/About.h"
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
 
 #include <gtest/gtest.h>
 

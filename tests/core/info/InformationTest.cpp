@@ -1,8 +1,8 @@
-#include "info/Information.h"
+#include "core/info/Information.h"
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "foundation/DateServices.h"
+#include "core/foundation/DateServices.h"
 
 #include <gtest/gtest.h>
 

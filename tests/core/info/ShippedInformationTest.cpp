@@ -1,5 +1,5 @@
 // The information file that ships with the program reads under the section rules.
-#include "info/Information.h"
+#include "core/info/Information.h"
 
 #include "TempWorkDir.h"
 

@@ -1,10 +1,10 @@
-#include "journal/Journal.h"
-#include "journal/JournalModel.h"
+#include "core/journal/Journal.h"
+#include "core/journal/JournalModel.h"
 
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "foundation/CalcError.h"
+#include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MilestonesFixture.h"
 #include "ScriptedUiServices.h"
 
-#include "foundation/CalcError.h"
-#include "milestones/MilestoneReports.h"
+#include "core/foundation/CalcError.h"
+#include "core/milestones/MilestoneReports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MilestonesFixture.h"
 
-#include "milestones/MilestoneSchedule.h"
+#include "core/milestones/MilestoneSchedule.h"
 
 #include <gtest/gtest.h>
 

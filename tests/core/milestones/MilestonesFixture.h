@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "state/AppState.h"
-#include "stats/Statistics.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
-#include "data/PersonFiles.h"
-#include "milestones/MilestoneExport.h"
-#include "milestones/MilestonesModel.h"
+#include "core/data/PersonFiles.h"
+#include "core/milestones/MilestoneExport.h"
+#include "core/milestones/MilestonesModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MilestonesFixture.h"
 #include "ScriptedUiServices.h"
 
-#include "milestones/TargetCalculators.h"
+#include "core/milestones/TargetCalculators.h"
 
 #include <gtest/gtest.h>
 

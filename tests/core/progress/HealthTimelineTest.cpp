@@ -1,6 +1,6 @@
 #include "../stats/StatsFixture.h"
 
-#include "progress/HealthTimeline.h"
+#include "core/progress/HealthTimeline.h"
 
 #include <gtest/gtest.h>
 

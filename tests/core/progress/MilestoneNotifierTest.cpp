@@ -1,6 +1,6 @@
 #include "../stats/StatsFixture.h"
 
-#include "progress/MilestoneNotifier.h"
+#include "core/progress/MilestoneNotifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
-#include "progress/MilestoneNotifier.h"
-#include "progress/NotificationSetting.h"
+#include "core/progress/MilestoneNotifier.h"
+#include "core/progress/NotificationSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "../stats/StatsFixture.h"
 
-#include "foundation/CalcError.h"
-#include "milestones/MilestoneReports.h"
-#include "progress/ProgressModel.h"
-#include "progress/ProgressSeries.h"
-#include "stats/Statistics.h"
+#include "core/foundation/CalcError.h"
+#include "core/milestones/MilestoneReports.h"
+#include "core/progress/ProgressModel.h"
+#include "core/progress/ProgressSeries.h"
+#include "core/stats/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "stats/DisplayOptions.h"
+#include "core/stats/DisplayOptions.h"
 
 #include "TempWorkDir.h"
-#include "data/PersonFiles.h"
-#include "foundation/CalcError.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "StatsFixture.h"
 
-#include "stats/ElapsedText.h"
-#include "stats/Statistics.h"
+#include "core/stats/ElapsedText.h"
+#include "core/stats/Statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/TimeLifeDialogs.h"
 
 #include "People.h"
 #include "ScriptedUiServices.h"

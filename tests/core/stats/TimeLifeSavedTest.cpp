@@ -1,10 +1,10 @@
 #include "StatsFixture.h"
 
 #include "TempWorkDir.h"
-#include "foundation/CalcError.h"
-#include "stats/ElapsedText.h"
-#include "stats/Statistics.h"
-#include "stats/TimeLifeSaved.h"
+#include "core/foundation/CalcError.h"
+#include "core/stats/ElapsedText.h"
+#include "core/stats/Statistics.h"
+#include "core/stats/TimeLifeSaved.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "../main/MainWindowHarness.h"
 #include "People.h"
-#include "clipboard/ClipboardTemplate.h"
-#include "clipboard/Form4.h"
-#include "foundation/LinkLabel.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "ui/clipboard/ClipboardSettingsWindow.h"
+#include "ui/foundation/LinkLabel.h"
 
 #include <QPlainTextEdit>
 

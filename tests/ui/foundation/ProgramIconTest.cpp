@@ -1,4 +1,4 @@
-#include "foundation/ProgramIcon.h"
+#include "ui/foundation/ProgramIcon.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "foundation/SingleInstance.h"
+#include "ui/foundation/SingleInstance.h"
 
 #include "MainWindowHarness.h"
 #include "ScriptedUiServices.h"

@@ -1,13 +1,13 @@
 #include "TempWorkDir.h"
-#include "foundation/CalcError.h"
-#include "foundation/CursorBlinkRest.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/Pictures.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
-#include "foundation/QtUiServices.h"
-#include "foundation/Twips.h"
-#include "foundation/WaitCursor.h"
+#include "core/foundation/CalcError.h"
+#include "ui/foundation/CursorBlinkRest.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Pictures.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/QtUiServices.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,11 +1,11 @@
-#include "main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "data/PersonFiles.h"
-#include "foundation/DateServices.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/DateServices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,8 +24,8 @@ using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
-using larkwell::ui::Form1;
 using larkwell::ui::LinkLabel;
+using larkwell::ui::MainWindow;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The main window's links to the journal and to the time / life saved dialog.
-#include "main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
-#include "foundation/LinkLabel.h"
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/TimeLifeDialogs.h"
+#include "ui/foundation/LinkLabel.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -2,9 +2,9 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "foundation/Clock.h"
-#include "main/Form1.h"
-#include "main/TickTimer.h"
+#include "core/foundation/Clock.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/TickTimer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -50,7 +50,7 @@ class MainWindowHarness {
 
     // Starts the main window and waits until it is the active window.
     void open() {
-        form = std::make_unique<ui::Form1>(*services, *clock);
+        form = std::make_unique<ui::MainWindow>(*services, *clock);
         form->setProgramEnder([this] { ++endCalls; });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -73,7 +73,7 @@ class MainWindowHarness {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<ScriptedUiServices> services;
     std::unique_ptr<FixedClock> clock;
-    std::unique_ptr<ui::Form1> form;
+    std::unique_ptr<ui::MainWindow> form;
     int endCalls = 0;
 };
 

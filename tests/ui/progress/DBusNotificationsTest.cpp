@@ -1,4 +1,4 @@
-#include "progress/DBusNotifications.h"
+#include "ui/progress/DBusNotifications.h"
 
 #include <QDBusConnection>
 #include <QProcess>

@@ -1,10 +1,10 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "progress/ProgressCompanion.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/state/AppState.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QTest>
 

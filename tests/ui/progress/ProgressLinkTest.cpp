@@ -1,12 +1,12 @@
 // The main window's "Progress Charts" link and the progress features its tick drives.
-#include "main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
-#include "foundation/DateServices.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/Twips.h"
-#include "progress/ProgressCompanion.h"
+#include "core/foundation/DateServices.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Twips.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QRadioButton>
 #include <QtTest>

@@ -1,13 +1,13 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
-#include "foundation/Clock.h"
-#include "foundation/DateServices.h"
-#include "foundation/Twips.h"
-#include "progress/MilestoneNotifier.h"
-#include "progress/NotificationSetting.h"
-#include "progress/window/ProgressWindow.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/progress/MilestoneNotifier.h"
+#include "core/progress/NotificationSetting.h"
+#include "core/state/AppState.h"
+#include "ui/foundation/Twips.h"
+#include "ui/progress/window/ProgressWindow.h"
 
 #include <QChart>
 #include <QChartView>

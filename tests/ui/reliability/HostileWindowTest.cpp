@@ -2,10 +2,10 @@
 // and opens every secondary window once on the way, without a crash or a sanitizer report,
 // and its memory does not grow with the ticks.
 #include "MainWindowHarness.h"
-#include "data/DataFolder.h"
-#include "foundation/DateTime.h"
-#include "info/Information.h"
-#include "main/Form1.h"
+#include "core/data/DataFolder.h"
+#include "core/foundation/DateTime.h"
+#include "core/info/Information.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -102,7 +102,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
             if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj")) &&
                 fs::is_regular_file(dir->path() / name))
                 kept[name] = dir->read(name);
-        form = std::make_unique<ui::Form1>(*services, *clock);
+        form = std::make_unique<ui::MainWindow>(*services, *clock);
         form->setProgramEnder([this] { ++endCalls; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

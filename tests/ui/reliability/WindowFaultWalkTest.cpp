@@ -5,9 +5,9 @@
 #include "FileFaults.h"
 #include "MainWindowHarness.h"
 #include "People.h"
-#include "data/PersonFiles.h"
-#include "entry/EntryModel.h"
-#include "foundation/LinkLabel.h"
+#include "core/data/PersonFiles.h"
+#include "core/entry/EntryModel.h"
+#include "ui/foundation/LinkLabel.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "progress/ProgressWindowFactory.h"
-#include "progress/window/ProgressWindow.h"
+#include "ui/progress/ProgressWindowFactory.h"
+#include "ui/progress/window/ProgressWindow.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
-#include "progress/window/ProgressWindow.h"
+#include "ui/progress/window/ProgressWindow.h"
 
-#include "foundation/DateServices.h"
-#include "foundation/Fonts.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
-#include "foundation/Twips.h"
-#include "foundation/WaitCursor.h"
-#include "progress/NotificationSetting.h"
+#include "core/foundation/DateServices.h"
+#include "core/progress/NotificationSetting.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QChart>
 #include <QChartView>

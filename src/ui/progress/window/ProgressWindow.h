@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/SecondTimer.h"
-#include "progress/ProgressModel.h"
-#include "progress/ProgressWindowFactory.h"
+#include "core/progress/ProgressModel.h"
+#include "ui/foundation/SecondTimer.h"
+#include "ui/progress/ProgressWindowFactory.h"
 
 #include <QWidget>
 

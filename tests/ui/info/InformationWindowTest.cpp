@@ -1,13 +1,13 @@
-#include "info/Form7.h"
+#include "ui/info/InformationWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/SecondTimer.h"
-#include "foundation/Twips.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/SecondTimer.h"
+#include "ui/foundation/Twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,7 +22,7 @@ using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
-using larkwell::ui::Form7;
+using larkwell::ui::InformationWindow;
 using larkwell::ui::LinkLabel;
 
 namespace {
@@ -41,13 +41,13 @@ QWidget *informationWindowOnScreen() {
 
 } // namespace
 
-class Form7Test : public QObject, public testing::WindowFixture {
+class InformationWindowTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<Form7> form;
+    std::unique_ptr<InformationWindow> form;
 
     void open() {
-        form = std::make_unique<Form7>(*state, *services, *clock, home);
+        form = std::make_unique<InformationWindow>(*state, *services, *clock, home);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -95,7 +95,7 @@ class Form7Test : public QObject, public testing::WindowFixture {
 
     void countStartsAtOnceAndFollowsTheProgramStart() {
         clock->set(makeDateTime({2026, 12, 20}, {8, 0, 0}));
-        form = std::make_unique<Form7>(*state, *services, *clock, home);
+        form = std::make_unique<InformationWindow>(*state, *services, *clock, home);
         QCOMPARE(control("Label11")->text(), QStringLiteral("        "));
         form->show();
         QTRY_COMPARE(control("Label11")->text(), QStringLiteral(" 45.63 "));
@@ -169,7 +169,7 @@ class Form7Test : public QObject, public testing::WindowFixture {
 };
 
 // The main window's "Quitting 101 (Info)" link.
-class Form7FromMainWindowTest : public QObject, public MainWindowHarness {
+class InformationWindowFromMainWindowTest : public QObject, public MainWindowHarness {
     Q_OBJECT
 
   private slots:
@@ -212,14 +212,14 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     int status = 0;
     {
-        Form7Test test;
+        InformationWindowTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     {
-        Form7FromMainWindowTest test;
+        InformationWindowFromMainWindowTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;
 }
 
-#include "Form7Test.moc"
+#include "InformationWindowTest.moc"

@@ -1,11 +1,11 @@
-#include "main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
-#include "foundation/DateServices.h"
-#include "stats/Statistics.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/Statistics.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +25,7 @@ using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
-using larkwell::ui::Form1;
+using larkwell::ui::MainWindow;
 
 namespace {
 
@@ -50,7 +50,7 @@ int count(const ScriptedUiServices &services, const std::string &text) {
 
 } // namespace
 
-class Form1Test : public QObject, public MainWindowHarness {
+class MainWindowTest : public QObject, public MainWindowHarness {
     Q_OBJECT
 
     QLabel *cell(int i) { return control(QStringLiteral("Label33(%1)").arg(i)); }
@@ -412,5 +412,5 @@ class Form1Test : public QObject, public MainWindowHarness {
     }
 };
 
-QTEST_MAIN(Form1Test)
-#include "Form1Test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,12 +1,12 @@
-#include "journal/Form6.h"
+#include "ui/journal/JournalWindow.h"
 
-#include "foundation/Fonts.h"
-#include "foundation/Guarded.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
-#include "foundation/Twips.h"
-#include "foundation/WaitCursor.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -41,7 +41,8 @@ std::string fromTextBox(const QString &text) {
 
 } // namespace
 
-Form6::Form6(const AppState &state, UiServices &ui, const Clock &clock, QWidget *parent)
+JournalWindow::JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
+                             QWidget *parent)
     : QWidget(parent, fixedDialogFlags), model_(state, clock, ui) {
     setUpSecondaryWindow(this, "Form6", QString(), 555, 795, 8625, 4215);
     QPalette pal = palette();
@@ -54,9 +55,9 @@ Form6::Form6(const AppState &state, UiServices &ui, const Clock &clock, QWidget 
     showModel();
 }
 
-Form6::~Form6() = default;
+JournalWindow::~JournalWindow() = default;
 
-void Form6::buildControls() {
+void JournalWindow::buildControls() {
     const auto link = [](QWidget *parent, const char *name, const char *text, int left, int top,
                          bool bold = false) {
         return LinkLabel::place(parent, name, QString::fromLatin1(text), left, top, bold);
@@ -113,18 +114,18 @@ void Form6::buildControls() {
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Text1->installEventFilter(this);
 
-    connect(Label6, &LinkLabel::clicked, this, &Form6::onNewEntry);
-    connect(Label5, &LinkLabel::clicked, this, &Form6::onViewJournal);
-    connect(Label9, &LinkLabel::clicked, this, &Form6::onEditEntries);
-    connect(Label4, &LinkLabel::clicked, this, &Form6::onDeleteJournal);
+    connect(Label6, &LinkLabel::clicked, this, &JournalWindow::onNewEntry);
+    connect(Label5, &LinkLabel::clicked, this, &JournalWindow::onViewJournal);
+    connect(Label9, &LinkLabel::clicked, this, &JournalWindow::onEditEntries);
+    connect(Label4, &LinkLabel::clicked, this, &JournalWindow::onDeleteJournal);
     connect(Label3, &LinkLabel::clicked, this, &QWidget::close);
-    connect(Label11, &LinkLabel::clicked, this, &Form6::onInsertQuitSentence);
-    connect(Label10, &LinkLabel::clicked, this, &Form6::onInsertQuitSentence);
-    connect(Label8, &LinkLabel::clicked, this, &Form6::onAddToJournal);
-    connect(Label1, &LinkLabel::clicked, this, &Form6::onClear);
-    connect(Label7, &LinkLabel::clicked, this, &Form6::onCancel);
-    connect(Text2, &QPlainTextEdit::textChanged, this, &Form6::onDraftEdited);
-    connect(List1, &QListWidget::currentRowChanged, this, &Form6::onDateChosen);
+    connect(Label11, &LinkLabel::clicked, this, &JournalWindow::onInsertQuitSentence);
+    connect(Label10, &LinkLabel::clicked, this, &JournalWindow::onInsertQuitSentence);
+    connect(Label8, &LinkLabel::clicked, this, &JournalWindow::onAddToJournal);
+    connect(Label1, &LinkLabel::clicked, this, &JournalWindow::onClear);
+    connect(Label7, &LinkLabel::clicked, this, &JournalWindow::onCancel);
+    connect(Text2, &QPlainTextEdit::textChanged, this, &JournalWindow::onDraftEdited);
+    connect(List1, &QListWidget::currentRowChanged, this, &JournalWindow::onDateChosen);
     // A click on the date already selected reads the entry again (the file may have been
     // changed in the editor meanwhile).
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
@@ -138,7 +139,7 @@ void Form6::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 }
 
-void Form6::showModel() {
+void JournalWindow::showModel() {
     showing_ = true;
     guarded([&] {
         Label2->setText(toQt(model_.entryStamp()));
@@ -180,7 +181,7 @@ void Form6::showModel() {
     showing_ = false;
 }
 
-void Form6::onNewEntry() {
+void JournalWindow::onNewEntry() {
     guarded([&] {
         model_.newEntry();
         showModel();
@@ -188,7 +189,7 @@ void Form6::onNewEntry() {
     });
 }
 
-void Form6::onViewJournal() {
+void JournalWindow::onViewJournal() {
     guarded([&] {
         {
             // A journal edited elsewhere may be long.
@@ -200,18 +201,18 @@ void Form6::onViewJournal() {
     });
 }
 
-void Form6::onEditEntries() {
+void JournalWindow::onEditEntries() {
     guarded([&] { model_.editEntries(); });
 }
 
-void Form6::onDeleteJournal() {
+void JournalWindow::onDeleteJournal() {
     guarded([&] {
         model_.deleteJournal();
         showModel();
     });
 }
 
-void Form6::onInsertQuitSentence() {
+void JournalWindow::onInsertQuitSentence() {
     guarded([&] {
         model_.insertQuitSentence();
         // Typed in at the end rather than set as a new text, so Undo can take it back.
@@ -226,7 +227,7 @@ void Form6::onInsertQuitSentence() {
     });
 }
 
-void Form6::onAddToJournal() {
+void JournalWindow::onAddToJournal() {
     guarded([&] {
         const bool added = model_.addToJournal();
         showModel();
@@ -235,7 +236,7 @@ void Form6::onAddToJournal() {
     });
 }
 
-void Form6::onClear() {
+void JournalWindow::onClear() {
     guarded([&] {
         model_.clearDraft();
         showModel();
@@ -243,20 +244,20 @@ void Form6::onClear() {
     });
 }
 
-void Form6::onCancel() {
+void JournalWindow::onCancel() {
     guarded([&] {
         model_.cancelEntry();
         showModel();
     });
 }
 
-void Form6::onDraftEdited() {
+void JournalWindow::onDraftEdited() {
     if (showing_)
         return;
     guarded([&] { model_.setDraft(fromTextBox(Text2->toPlainText())); });
 }
 
-void Form6::onDateChosen(int row) {
+void JournalWindow::onDateChosen(int row) {
     if (showing_)
         return;
     guarded([&] {
@@ -265,7 +266,7 @@ void Form6::onDateChosen(int row) {
     });
 }
 
-bool Form6::eventFilter(QObject *watched, QEvent *event) {
+bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Text1) {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -282,7 +283,7 @@ bool Form6::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form6::keyPressEvent(QKeyEvent *event) {
+void JournalWindow::keyPressEvent(QKeyEvent *event) {
     // Esc is Return, unless it would throw away an entry being written.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (!(Frame1->isVisible() && !model_.draft().empty()))

@@ -1,17 +1,17 @@
-#include "entry/Form2.h"
+#include "ui/entry/EntryWindow.h"
 
-#include "entry/EntryComboBox.h"
-#include "foundation/Borders.h"
-#include "foundation/CalcError.h"
-#include "foundation/FocusMark.h"
-#include "foundation/Fonts.h"
-#include "foundation/Guarded.h"
-#include "foundation/Palette.h"
-#include "foundation/Pictures.h"
-#include "foundation/QtText.h"
-#include "foundation/Twips.h"
-#include "foundation/TypingLimitEdit.h"
-#include "foundation/WaitCursor.h"
+#include "core/foundation/CalcError.h"
+#include "ui/foundation/Borders.h"
+#include "ui/foundation/EntryComboBox.h"
+#include "ui/foundation/FocusMark.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
+#include "ui/foundation/Pictures.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/TypingLimitEdit.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -64,8 +64,8 @@ QLabel *makeBoxLabel(QWidget *parent, const char *name, const QString &text, con
 
 } // namespace
 
-Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
-             QWidget *parent)
+EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
+                         QWidget *parent)
     : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), main_(main) {
     setUpSecondaryWindow(this, "Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), 735,
                          345, 8355, 6615);
@@ -84,9 +84,9 @@ Form2::Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink
     Text1_0->setFocus();
 }
 
-Form2::~Form2() = default;
+EntryWindow::~EntryWindow() = default;
 
-void Form2::buildControls() {
+void EntryWindow::buildControls() {
     const QFont plain = labelFont();
     const QFont bold = labelFont(true);
     const QFont stepFont = namedFont(QStringLiteral("Arial"), 9.75, true);
@@ -285,10 +285,10 @@ void Form2::buildControls() {
         button->setAutoDefault(true);
         *b.button = button;
     }
-    connect(Command1, &QPushButton::clicked, this, &Form2::onAccept);
-    connect(Command2, &QPushButton::clicked, this, &Form2::onCancel);
-    connect(Command3, &QPushButton::clicked, this, &Form2::onHelp);
-    connect(Command4, &QPushButton::clicked, this, &Form2::onDeletePersonAbove);
+    connect(Command1, &QPushButton::clicked, this, &EntryWindow::onAccept);
+    connect(Command2, &QPushButton::clicked, this, &EntryWindow::onCancel);
+    connect(Command3, &QPushButton::clicked, this, &EntryWindow::onHelp);
+    connect(Command4, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
 
     Label9 = makeLabel(this, "Label9",
                        QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
@@ -313,7 +313,7 @@ void Form2::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 }
 
-void Form2::fillFromModel() {
+void EntryWindow::fillFromModel() {
     const EntryDropDowns &lists = model_.dropDowns();
     for (EntryField field :
          {EntryField::Date, EntryField::Hour, EntryField::Minute, EntryField::Second,
@@ -337,7 +337,7 @@ void Form2::fillFromModel() {
     showFields();
 }
 
-void Form2::showRow(int row) {
+void EntryWindow::showRow(int row) {
     const EntryRows &rows = model_.rows();
     const auto i = static_cast<std::size_t>(row);
     List1->item(row)->setText(toQt(rows.names[i]));
@@ -348,7 +348,7 @@ void Form2::showRow(int row) {
     List6->item(row)->setText(toQt(rows.currencies[i]));
 }
 
-void Form2::showFields() {
+void EntryWindow::showFields() {
     const EntryFields &fields = model_.fields();
     Text1_0->showText(toQt(fields.name));
     for (EntryField field :
@@ -357,11 +357,11 @@ void Form2::showFields() {
         comboOf(field)->showText(toQt(fields[field]));
 }
 
-void Form2::showEntry(EntryField field) {
+void EntryWindow::showEntry(EntryField field) {
     listOf(field)->item(model_.selectedRow())->setText(toQt(model_.entry(field)));
 }
 
-void Form2::selectRow(int row, bool focusName) {
+void EntryWindow::selectRow(int row, bool focusName) {
     guarded([&] {
         if (row < 0 || row >= personCount)
             return;
@@ -380,7 +380,7 @@ void Form2::selectRow(int row, bool focusName) {
     selecting_ = false;
 }
 
-void Form2::onFieldFocused(EntryField field) {
+void EntryWindow::onFieldFocused(EntryField field) {
     // Entering a field selects the row highlighted in its list again, which copies the row into
     // the fields: after "Delete Person Above" the fields show the emptied row, so Accept cannot
     // bring the name back. The focus stays where the user put it.
@@ -390,14 +390,14 @@ void Form2::onFieldFocused(EntryField field) {
     });
 }
 
-void Form2::onTyped(EntryField field, const QString &text) {
+void EntryWindow::onTyped(EntryField field, const QString &text) {
     guarded([&] {
         model_.typeInto(field, fromQt(text));
         showEntry(field);
     });
 }
 
-void Form2::onPicked(EntryField field, const QString &text) {
+void EntryWindow::onPicked(EntryField field, const QString &text) {
     guarded([&] {
         model_.pick(field, fromQt(text));
         showEntry(field);
@@ -406,14 +406,14 @@ void Form2::onPicked(EntryField field, const QString &text) {
     });
 }
 
-void Form2::onDeletePersonAbove() {
+void EntryWindow::onDeletePersonAbove() {
     guarded([&] {
         model_.deletePersonAbove();
         showEntry(EntryField::Name);
     });
 }
 
-void Form2::onAccept() {
+void EntryWindow::onAccept() {
     if (!model_.hasName()) {
         guarded([&] { askToEndProgram(); });
         return;
@@ -437,7 +437,7 @@ void Form2::onAccept() {
     close();
 }
 
-void Form2::onCancel() {
+void EntryWindow::onCancel() {
     guarded([&] {
         if (model_.hasName())
             close();
@@ -446,11 +446,11 @@ void Form2::onCancel() {
     });
 }
 
-void Form2::onHelp() {
+void EntryWindow::onHelp() {
     guarded([&] { ui_.messageBox(entryHelpText(), MessageKind{}, std::string(entryHelpTitle)); });
 }
 
-void Form2::askToEndProgram() {
+void EntryWindow::askToEndProgram() {
     const Answer answer = ui_.messageBox(exitQuestionText, MessageKind{Buttons::YesNo, Icon::None});
     if (answer == Answer::Yes) {
         // Ending the program closes this window too; it must not refuse then.
@@ -462,7 +462,7 @@ void Form2::askToEndProgram() {
     activateWindow();
 }
 
-void Form2::applyMainBackground() {
+void EntryWindow::applyMainBackground() {
     guarded([&] {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, main_.currentBackgroundColor());
@@ -470,7 +470,7 @@ void Form2::applyMainBackground() {
     });
 }
 
-void Form2::closeEvent(QCloseEvent *event) {
+void EntryWindow::closeEvent(QCloseEvent *event) {
     if (ending_) {
         event->accept();
         return;
@@ -487,19 +487,19 @@ void Form2::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-bool Form2::event(QEvent *event) {
+bool EntryWindow::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
         applyMainBackground();
     return QWidget::event(event);
 }
 
-bool Form2::eventFilter(QObject *watched, QEvent *event) {
+bool EntryWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Text1_0 && event->type() == QEvent::FocusIn)
         onFieldFocused(EntryField::Name);
     return QWidget::eventFilter(watched, event);
 }
 
-void Form2::keyPressEvent(QKeyEvent *event) {
+void EntryWindow::keyPressEvent(QKeyEvent *event) {
     // Esc is Cancel, wherever the focus is; Enter in a field closes nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         onCancel();
@@ -508,12 +508,12 @@ void Form2::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void Form2::paintEvent(QPaintEvent *event) {
+void EntryWindow::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     paintBackgroundPicture(this, picture_);
 }
 
-QListWidget *Form2::listOf(EntryField field) const {
+QListWidget *EntryWindow::listOf(EntryField field) const {
     switch (field) {
     case EntryField::Name:
         return List1;
@@ -533,7 +533,7 @@ QListWidget *Form2::listOf(EntryField field) const {
     return List6;
 }
 
-EntryComboBox *Form2::comboOf(EntryField field) const {
+EntryComboBox *EntryWindow::comboOf(EntryField field) const {
     switch (field) {
     case EntryField::Date:
         return Combo1_0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
 
 #include <QWidget>
 
@@ -21,12 +21,12 @@ class SecondTimer;
 //
 // Built afresh at each opening: the main window creates it with Qt::WA_DeleteOnClose. It
 // closes itself when another window of the program becomes active.
-class Form7 : public QWidget {
+class InformationWindow : public QWidget {
     Q_OBJECT
   public:
-    Form7(const AppState &state, UiServices &ui, const Clock &clock,
-          std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
-    ~Form7() override;
+    InformationWindow(const AppState &state, UiServices &ui, const Clock &clock,
+                      std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
+    ~InformationWindow() override;
 
     // Shows subject 1..5 of the information file in the box.
     void showSubject(int subject);

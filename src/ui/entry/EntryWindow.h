@@ -1,11 +1,11 @@
 #pragma once
 
-#include "entry/EntryModel.h"
-#include "foundation/Clock.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/TypingLimitEdit.h"
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/entry/EntryModel.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/TypingLimitEdit.h"
 
 #include <QImage>
 #include <QWidget>
@@ -29,12 +29,12 @@ class EntryComboBox;
 //
 // Built afresh from the shared state each time it opens: the main window creates it with
 // Qt::WA_DeleteOnClose, calls show() and, when it is open already, only raises it.
-class Form2 : public QWidget {
+class EntryWindow : public QWidget {
     Q_OBJECT
   public:
-    Form2(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
-          QWidget *parent = nullptr);
-    ~Form2() override;
+    EntryWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
+                QWidget *parent = nullptr);
+    ~EntryWindow() override;
 
     // The working copy and the field texts, as the window shows them.
     [[nodiscard]] const EntryModel &model() const noexcept { return model_; }

@@ -1,13 +1,13 @@
-#include "info/Form7.h"
+#include "ui/info/InformationWindow.h"
 
-#include "foundation/Borders.h"
-#include "foundation/Fonts.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
-#include "foundation/SecondTimer.h"
-#include "foundation/Twips.h"
-#include "info/Information.h"
+#include "core/info/Information.h"
+#include "ui/foundation/Borders.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/SecondTimer.h"
+#include "ui/foundation/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,8 +49,8 @@ void setColors(QWidget *widget, const QColor &text, const QColor *background = n
 
 } // namespace
 
-Form7::Form7(const AppState &state, UiServices &ui, const Clock &clock, std::string homePage,
-             QWidget *parent)
+InformationWindow::InformationWindow(const AppState &state, UiServices &ui, const Clock &clock,
+                                     std::string homePage, QWidget *parent)
     : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock),
       homePage_(std::move(homePage)) {
     setUpSecondaryWindow(this, "Form7", QStringLiteral("Qutting 101 - Information - Larkwell"), 645,
@@ -64,16 +64,16 @@ Form7::Form7(const AppState &state, UiServices &ui, const Clock &clock, std::str
     // carries on with the same count.
     Timer1 = new SecondTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &SecondTimer::timeout, this, &Form7::updateCount);
+    connect(Timer1, &SecondTimer::timeout, this, &InformationWindow::updateCount);
     Timer1->start();
-    QTimer::singleShot(1, this, &Form7::updateCount);
+    QTimer::singleShot(1, this, &InformationWindow::updateCount);
 
     Label1->setFocus();
 }
 
-Form7::~Form7() = default;
+InformationWindow::~InformationWindow() = default;
 
-void Form7::buildControls() {
+void InformationWindow::buildControls() {
     const auto link = [this](const char *name, const QString &text, int left, int top) {
         return LinkLabel::place(this, name, text, left, top);
     };
@@ -149,8 +149,8 @@ void Form7::buildControls() {
     Label2->adjustSize();
     Label2->move(twips(3555 + 4560) - Label2->width(), Label2->y());
 
-    connect(Label8, &LinkLabel::clicked, this, &Form7::onCopyAddress);
-    connect(Label7, &LinkLabel::clicked, this, &Form7::onCopyText);
+    connect(Label8, &LinkLabel::clicked, this, &InformationWindow::onCopyAddress);
+    connect(Label7, &LinkLabel::clicked, this, &InformationWindow::onCopyText);
     connect(Label2, &LinkLabel::clicked, this, &QWidget::close);
 
     setTabOrder(Label1, Label3);
@@ -163,7 +163,7 @@ void Form7::buildControls() {
     setTabOrder(Label7, Label2);
 }
 
-void Form7::updateCount() {
+void InformationWindow::updateCount() {
     try {
         std::string count = deathCountText(state_.programStartTime, clock_.now());
         if (count != shownCount_) {
@@ -175,7 +175,7 @@ void Form7::updateCount() {
     }
 }
 
-void Form7::showSubject(int subject) {
+void InformationWindow::showSubject(int subject) {
     Text1->clear();
     shownText_.clear();
     try {
@@ -187,21 +187,21 @@ void Form7::showSubject(int subject) {
     }
 }
 
-void Form7::onCopyText() {
+void InformationWindow::onCopyText() {
     try {
         copyInformation(shownText_, homePage_, ui_);
     } catch (const std::exception &) {
     }
 }
 
-void Form7::onCopyAddress() {
+void InformationWindow::onCopyAddress() {
     try {
         copyHomePage(homePage_, ui_);
     } catch (const std::exception &) {
     }
 }
 
-void Form7::keyPressEvent(QKeyEvent *event) {
+void InformationWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;

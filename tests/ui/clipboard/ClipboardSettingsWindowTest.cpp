@@ -1,13 +1,13 @@
-#include "clipboard/Form4.h"
+#include "ui/clipboard/ClipboardSettingsWindow.h"
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "clipboard/ClipboardSettings.h"
-#include "foundation/DateServices.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
-#include "stats/Statistics.h"
+#include "core/clipboard/ClipboardSettings.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/Statistics.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,19 +23,19 @@
 using namespace larkwell;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
-using larkwell::ui::Form4;
+using larkwell::ui::ClipboardSettingsWindow;
 using larkwell::ui::LinkLabel;
 
-class Form4Test : public QObject, public testing::WindowFixture {
+class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    QPointer<Form4> form;
+    QPointer<ClipboardSettingsWindow> form;
 
     // Opens the window as the main window does and waits until it is active.
     void open() {
         delete form.data();
-        form = new Form4(*state, *services, *clock, *main);
+        form = new ClipboardSettingsWindow(*state, *services, *clock, *main);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         form->activateWindow();
@@ -262,5 +262,5 @@ class Form4Test : public QObject, public testing::WindowFixture {
     }
 };
 
-QTEST_MAIN(Form4Test)
-#include "Form4Test.moc"
+QTEST_MAIN(ClipboardSettingsWindowTest)
+#include "ClipboardSettingsWindowTest.moc"

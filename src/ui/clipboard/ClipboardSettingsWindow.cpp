@@ -1,12 +1,12 @@
-#include "clipboard/Form4.h"
+#include "ui/clipboard/ClipboardSettingsWindow.h"
 
-#include "clipboard/ClipboardSettings.h"
-#include "foundation/Fonts.h"
-#include "foundation/Guarded.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/Pictures.h"
-#include "foundation/QtText.h"
-#include "foundation/Twips.h"
+#include "core/clipboard/ClipboardSettings.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Pictures.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -73,8 +73,9 @@ void setFittedText(QLabel *label, const std::string &cp1252) {
 
 } // namespace
 
-Form4::Form4(AppState &state, UiServices &ui, const Clock &clock, const MainWindowLink &main,
-             QWidget *parent)
+ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui,
+                                                 const Clock &clock, const MainWindowLink &main,
+                                                 QWidget *parent)
     : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock) {
     setUpSecondaryWindow(this, "Form4", QStringLiteral("Changing Clipboard"), 810, 765, 8550, 4185);
 
@@ -83,9 +84,9 @@ Form4::Form4(AppState &state, UiServices &ui, const Clock &clock, const MainWind
     Text1->setFocus();
 }
 
-Form4::~Form4() = default;
+ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
 
-void Form4::buildControls() {
+void ClipboardSettingsWindow::buildControls() {
     const QFont plain = labelFont();
 
     Label10 = new QLabel(
@@ -138,7 +139,7 @@ void Form4::buildControls() {
     Text1->setAutoFillBackground(true);
     refuseNonCp1252(Text1->document());
     Label7->setBuddy(Text1);
-    connect(Text1, &QPlainTextEdit::textChanged, this, &Form4::onTemplateChanged);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &ClipboardSettingsWindow::onTemplateChanged);
 
     Label2 = new QLabel(QStringLiteral("The clipboard now looks like this."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -183,12 +184,12 @@ void Form4::buildControls() {
         button->setAutoDefault(true);
         *b.button = button;
     }
-    connect(Command1, &QPushButton::clicked, this, &Form4::onSave);
+    connect(Command1, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, [this] { guarded([&] { Text1->clear(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { onDefault(firstDefaultTemplate); });
     connect(Command6, &QPushButton::clicked, this, [this] { onDefault(secondDefaultTemplate); });
-    connect(Command5, &QPushButton::clicked, this, &Form4::onHelp);
+    connect(Command5, &QPushButton::clicked, this, &ClipboardSettingsWindow::onHelp);
 
     // Tab runs from the editor through the buttons, then down the links.
     QWidget *order[] = {Text1,  Command1, Command2, Command4, Command3, Command6, Command5, Text2,
@@ -197,7 +198,7 @@ void Form4::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 }
 
-void Form4::load(const MainWindowLink &main) {
+void ClipboardSettingsWindow::load(const MainWindowLink &main) {
     // The picture is optional: without it the background colour shows.
     picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
     Text1->blockSignals(true);
@@ -217,21 +218,21 @@ void Form4::load(const MainWindowLink &main) {
     }
 }
 
-void Form4::setTemplate(const std::string &text) {
+void ClipboardSettingsWindow::setTemplate(const std::string &text) {
     // Every change of the editor, this one included, fills in the preview and the clipboard.
     Text1->setPlainText(editorText(text));
     Text1->moveCursor(QTextCursor::End);
 }
 
-std::string Form4::templateText() const {
+std::string ClipboardSettingsWindow::templateText() const {
     return storedText(Text1);
 }
 
-std::string Form4::previewText() const {
+std::string ClipboardSettingsWindow::previewText() const {
     return storedText(Text2);
 }
 
-void Form4::onTemplateChanged() {
+void ClipboardSettingsWindow::onTemplateChanged() {
     guarded([&] {
         const std::string preview = refreshPreview(storedText(Text1), state_, ui_, clock_);
         // Typing in a long template keeps the part of the preview the user scrolled to.
@@ -242,7 +243,8 @@ void Form4::onTemplateChanged() {
     });
 }
 
-void Form4::onVariableLinkClicked(TemplateVariable variable, const char *includedMessage) {
+void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
+                                                    const char *includedMessage) {
     guarded([&] {
         if (holdsVariable(storedText(Text1), variable)) {
             ui_.messageBox(includedMessage);
@@ -254,27 +256,27 @@ void Form4::onVariableLinkClicked(TemplateVariable variable, const char *include
     });
 }
 
-void Form4::onSave() {
+void ClipboardSettingsWindow::onSave() {
     guarded([&] {
         if (saveTemplate(state_, storedText(Text1), ui_))
             close();
     });
 }
 
-void Form4::onDefault(const char *templateText) {
+void ClipboardSettingsWindow::onDefault(const char *templateText) {
     guarded([&] {
         setTemplate(templateText);
         Command5->setFocus();
     });
 }
 
-void Form4::onHelp() {
+void ClipboardSettingsWindow::onHelp() {
     guarded([&] {
         ui_.messageBox(clipboardHelpText(), MessageKind{}, std::string(clipboardHelpTitle));
     });
 }
 
-void Form4::keyPressEvent(QKeyEvent *event) {
+void ClipboardSettingsWindow::keyPressEvent(QKeyEvent *event) {
     // Esc is Cancel / Exit, wherever the focus is.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -283,7 +285,7 @@ void Form4::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void Form4::paintEvent(QPaintEvent *event) {
+void ClipboardSettingsWindow::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     paintBackgroundPicture(this, picture_);
 }

@@ -1,11 +1,11 @@
-#include "journal/Form6.h"
+#include "ui/journal/JournalWindow.h"
 
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,18 +22,18 @@ using larkwell::testing::crlfLines;
 using larkwell::testing::person;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
-using larkwell::ui::Form6;
+using larkwell::ui::JournalWindow;
 using Strings = std::vector<std::string>;
 
-class Form6Test : public QObject, public testing::WindowFixture {
+class JournalWindowTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Form6> form;
+    std::unique_ptr<JournalWindow> form;
 
     // Opens the window for the selected row and waits until it is active.
     void open() {
-        form = std::make_unique<Form6>(*state, *services, *clock);
+        form = std::make_unique<JournalWindow>(*state, *services, *clock);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -245,5 +245,5 @@ class Form6Test : public QObject, public testing::WindowFixture {
     }
 };
 
-QTEST_MAIN(Form6Test)
-#include "Form6Test.moc"
+QTEST_MAIN(JournalWindowTest)
+#include "JournalWindowTest.moc"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/UiServices.h"
-#include "main/TickTimer.h"
-#include "state/AppState.h"
-#include "stats/Statistics.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/main/TickTimer.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -31,11 +31,11 @@ class ProgressCompanion;
 // The main window: the live figures of up to ten people with the group totals, the selected
 // person's quit data and the links to every other window. It owns the program's one AppState
 // for the life of the program; closing it asks for confirmation and ends the program.
-class Form1 : public QWidget, public MainWindowLink {
+class MainWindow : public QWidget, public MainWindowLink {
     Q_OBJECT
   public:
-    Form1(UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
-    ~Form1() override;
+    MainWindow(UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     [[nodiscard]] AppState &state() { return state_; }
     [[nodiscard]] const AppState &state() const { return state_; }

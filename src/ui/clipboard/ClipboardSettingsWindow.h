@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clipboard/ClipboardTemplate.h"
-#include "foundation/Clock.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/UiServices.h"
-#include "state/AppState.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
+#include "ui/foundation/ProgramWindows.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,12 +28,12 @@ class LinkLabel;
 // Built afresh from the shared state each time it opens: the main window creates it with
 // Qt::WA_DeleteOnClose and calls show(). It closes when another window of the program becomes
 // active.
-class Form4 : public QWidget {
+class ClipboardSettingsWindow : public QWidget {
     Q_OBJECT
   public:
-    Form4(AppState &state, UiServices &ui, const Clock &clock, const MainWindowLink &main,
-          QWidget *parent = nullptr);
-    ~Form4() override;
+    ClipboardSettingsWindow(AppState &state, UiServices &ui, const Clock &clock,
+                            const MainWindowLink &main, QWidget *parent = nullptr);
+    ~ClipboardSettingsWindow() override;
 
     // The editor's template and the preview, as the core's Windows-1252 texts with CR LF.
     [[nodiscard]] std::string templateText() const;

@@ -1,14 +1,14 @@
-#include "milestones/Form3.h"
+#include "ui/milestones/MilestonesWindow.h"
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "entry/EntryComboBox.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/SecondTimer.h"
-#include "stats/Statistics.h"
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/Statistics.h"
+#include "core/stats/TimeLifeDialogs.h"
+#include "ui/foundation/EntryComboBox.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/SecondTimer.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -28,18 +28,18 @@ using larkwell::testing::pickFrom;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
-using larkwell::ui::Form3;
+using larkwell::ui::MilestonesWindow;
 
-class Form3Test : public QObject, public testing::WindowFixture {
+class MilestonesWindowTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Form3> form;
+    std::unique_ptr<MilestonesWindow> form;
 
     // Opens the window and waits until its lists are built.
     void open() {
         refreshStatistics(*state, *clock);
-        form = std::make_unique<Form3>(*state, *services, *clock, *main);
+        form = std::make_unique<MilestonesWindow>(*state, *services, *clock, *main);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -272,5 +272,5 @@ class Form3Test : public QObject, public testing::WindowFixture {
     }
 };
 
-QTEST_MAIN(Form3Test)
-#include "Form3Test.moc"
+QTEST_MAIN(MilestonesWindowTest)
+#include "MilestonesWindowTest.moc"

@@ -1,30 +1,30 @@
-#include "main/Form1.h"
+#include "ui/main/MainWindow.h"
 
-#include "clipboard/ClipboardSettings.h"
-#include "clipboard/Form4.h"
-#include "clipboard/GroupClipboard.h"
-#include "data/PersonFiles.h"
-#include "entry/Form2.h"
-#include "foundation/Borders.h"
-#include "foundation/CalcError.h"
-#include "foundation/DateServices.h"
-#include "foundation/FocusMark.h"
-#include "foundation/Fonts.h"
-#include "foundation/Palette.h"
-#include "foundation/Pictures.h"
-#include "foundation/QtText.h"
-#include "foundation/Twips.h"
-#include "foundation/WaitCursor.h"
-#include "info/About.h"
-#include "info/Form5.h"
-#include "info/Form7.h"
-#include "journal/Form6.h"
-#include "journal/JournalModel.h"
-#include "main/TimeLifeSavedDialog.h"
-#include "milestones/Form3.h"
-#include "progress/ProgressCompanion.h"
-#include "stats/DisplayOptions.h"
-#include "stats/Statistics.h"
+#include "core/clipboard/ClipboardSettings.h"
+#include "core/clipboard/GroupClipboard.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateServices.h"
+#include "core/info/About.h"
+#include "core/journal/JournalModel.h"
+#include "core/stats/DisplayOptions.h"
+#include "core/stats/Statistics.h"
+#include "ui/clipboard/ClipboardSettingsWindow.h"
+#include "ui/entry/EntryWindow.h"
+#include "ui/foundation/Borders.h"
+#include "ui/foundation/FocusMark.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Palette.h"
+#include "ui/foundation/Pictures.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
+#include "ui/info/AboutWindow.h"
+#include "ui/info/InformationWindow.h"
+#include "ui/journal/JournalWindow.h"
+#include "ui/main/TimeLifeSavedDialog.h"
+#include "ui/milestones/MilestonesWindow.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,7 +93,7 @@ void showText(QLabel *label, std::string &shown, const std::string &text) {
 
 } // namespace
 
-Form1::Form1(UiServices &ui, const Clock &clock, QWidget *parent)
+MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
     : QWidget(parent), ui_(ui), clock_(clock) {
     setObjectName(QStringLiteral("Form1"));
     markProgramWindow(this);
@@ -108,14 +108,14 @@ Form1::Form1(UiServices &ui, const Clock &clock, QWidget *parent)
     for (QWidget *child : findChildren<QWidget *>()) {
         child->installEventFilter(this);
     }
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::onCommitDataRequest);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
     progress_ = new ProgressCompanion(
         state_, ui_, clock_,
         {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }}, this);
     startUp();
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     if (Timer1 != nullptr) {
         Timer1->stop();
     }
@@ -128,11 +128,11 @@ Form1::~Form1() {
     delete progress_; // its window and notifications read the state
 }
 
-void Form1::setProgramEnder(std::function<void()> ender) {
+void MainWindow::setProgramEnder(std::function<void()> ender) {
     ender_ = std::move(ender);
 }
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
     const auto label = [this](const char *name, const QString &text, const QRect &geometry,
                               bool bold = false) {
         auto *l = new QLabel(text, this);
@@ -316,7 +316,7 @@ void Form1::buildControls() {
 
     Timer1 = new TickTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &TickTimer::tick, this, &Form1::onTimer);
+    connect(Timer1, &TickTimer::tick, this, &MainWindow::onTimer);
 
     // The pointer moving over these changes colours; moves over other controls are dropped
     // by the toolkit before they reach the window, so those change nothing.
@@ -340,23 +340,23 @@ void Form1::buildControls() {
         WaitCursor wait;
         openEntryWindow();
     });
-    connect(Label9, &LinkLabel::clicked, this, &Form1::openMilestones);
-    connect(Label25, &LinkLabel::clicked, this, &Form1::onDecimalLinkClicked);
-    connect(Label15, &LinkLabel::clicked, this, &Form1::onColorLinkClicked);
-    connect(Label32, &LinkLabel::clicked, this, &Form1::onCloudExplanationClicked);
+    connect(Label9, &LinkLabel::clicked, this, &MainWindow::openMilestones);
+    connect(Label25, &LinkLabel::clicked, this, &MainWindow::onDecimalLinkClicked);
+    connect(Label15, &LinkLabel::clicked, this, &MainWindow::onColorLinkClicked);
+    connect(Label32, &LinkLabel::clicked, this, &MainWindow::onCloudExplanationClicked);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Label31, &LinkLabel::clicked, this, &Form1::openJournal);
-    connect(Label42, &LinkLabel::clicked, this, &Form1::onTimeLifeLinkClicked);
-    connect(Label10, &LinkLabel::clicked, this, &Form1::onCopyLinkClicked);
-    connect(Label37, &LinkLabel::clicked, this, &Form1::onGroupCopyLinkClicked);
-    connect(Label11, &LinkLabel::clicked, this, &Form1::onChangeClipboardLinkClicked);
-    connect(Label41, &LinkLabel::clicked, this, &Form1::openInformationWindow);
-    connect(Label43, &LinkLabel::clicked, this, &Form1::openProgress);
-    connect(Label13, &LinkLabel::clicked, this, &Form1::openAboutWindow);
-    connect(Label40, &LinkLabel::clicked, this, &Form1::onReferencesClicked);
+    connect(Label31, &LinkLabel::clicked, this, &MainWindow::openJournal);
+    connect(Label42, &LinkLabel::clicked, this, &MainWindow::onTimeLifeLinkClicked);
+    connect(Label10, &LinkLabel::clicked, this, &MainWindow::onCopyLinkClicked);
+    connect(Label37, &LinkLabel::clicked, this, &MainWindow::onGroupCopyLinkClicked);
+    connect(Label11, &LinkLabel::clicked, this, &MainWindow::onChangeClipboardLinkClicked);
+    connect(Label41, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
+    connect(Label43, &LinkLabel::clicked, this, &MainWindow::openProgress);
+    connect(Label13, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
+    connect(Label40, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
 }
 
-void Form1::layOutGrid() {
+void MainWindow::layOutGrid() {
     for (int r = 0; r < personCount; ++r) {
         const int top = gridTop + r * rowStep;
         for (int c = 0; c < statsColumnCount; ++c) {
@@ -375,7 +375,7 @@ void Form1::layOutGrid() {
     }
 }
 
-void Form1::startUp() {
+void MainWindow::startUp() {
     try {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
@@ -425,7 +425,7 @@ void Form1::startUp() {
     }
 }
 
-void Form1::loadPicture() {
+void MainWindow::loadPicture() {
     state_.cloudPictureMissing = false;
     picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
     if (picture_.isNull()) {
@@ -436,7 +436,7 @@ void Form1::loadPicture() {
     update();
 }
 
-void Form1::applyBackgroundColor() {
+void MainWindow::applyBackgroundColor() {
     // The option buttons fill themselves with the window's colour, which they inherit.
     const QColor color =
         QColor::fromRgb(static_cast<QRgb>(0xFF000000u | backgroundColorOf(state_)));
@@ -446,11 +446,11 @@ void Form1::applyBackgroundColor() {
     }
 }
 
-QColor Form1::currentBackgroundColor() const {
+QColor MainWindow::currentBackgroundColor() const {
     return palette().color(QPalette::Window);
 }
 
-void Form1::runSelection(int row) {
+void MainWindow::runSelection(int row) {
     const int previous = state_.selectedRow;
     selectRow(state_, row);
     const auto styleRow = [this](int r, bool selected) {
@@ -477,7 +477,7 @@ void Form1::runSelection(int row) {
     showSelectedPerson();
 }
 
-void Form1::showSelectedPerson() {
+void MainWindow::showSelectedPerson() {
     SelectedPerson &person = state_.selectedPerson;
     // The box has room for 20 characters of the name, whoever set it.
     if (person.name.size() > selectedNameLength) {
@@ -496,7 +496,7 @@ void Form1::showSelectedPerson() {
     }
 }
 
-void Form1::selectRowFromOtherWindow(int row) {
+void MainWindow::selectRowFromOtherWindow(int row) {
     if (row < 0 || row >= personCount) {
         return;
     }
@@ -511,7 +511,7 @@ void Form1::selectRowFromOtherWindow(int row) {
     }
 }
 
-void Form1::onTimer() {
+void MainWindow::onTimer() {
     if (ticking_) {
         // A message of this tick is open; whatever asked for the tick is seen right after it.
         tickAgain_ = true;
@@ -535,7 +535,7 @@ void Form1::onTimer() {
     }
 }
 
-void Form1::handleTickOutcome(TickOutcome outcome) {
+void MainWindow::handleTickOutcome(TickOutcome outcome) {
     if (outcome == TickOutcome::Computed) {
         return;
     }
@@ -555,7 +555,7 @@ void Form1::handleTickOutcome(TickOutcome outcome) {
     openEntryWindow();
 }
 
-void Form1::showTick() {
+void MainWindow::showTick() {
     for (std::size_t i = 0; i < Label33.size(); ++i) {
         showText(Label33.at(i), shownCells_.at(i), state_.grid.cells.at(i));
     }
@@ -574,7 +574,7 @@ void Form1::showTick() {
     showSelectedPerson();
 }
 
-void Form1::placeNowLabel() {
+void MainWindow::placeNowLabel() {
     const QSize size = Label24->sizeHint();
     const QRect geometry(twips(nowRightEdge) - size.width(), twips(5670), size.width(),
                          size.height());
@@ -583,7 +583,7 @@ void Form1::placeNowLabel() {
     }
 }
 
-void Form1::openEntryWindow() {
+void MainWindow::openEntryWindow() {
     try {
         if (!entryWindow_.isNull() && entryWindow_->isHidden()) {
             // Closed and waiting to be deleted: it does not come back.
@@ -603,7 +603,7 @@ void Form1::openEntryWindow() {
             entryWindow_->activateWindow();
             return;
         }
-        auto *entry = new Form2(state_, ui_, clock_, *this, this);
+        auto *entry = new EntryWindow(state_, ui_, clock_, *this, this);
         if (!entry->isWindow()) {
             entry->setWindowFlag(Qt::Window);
         }
@@ -618,7 +618,7 @@ void Form1::openEntryWindow() {
     }
 }
 
-void Form1::openMilestones() {
+void MainWindow::openMilestones() {
     try {
         const int row = optionGroup_->checkedId();
         if (row < 0) {
@@ -630,7 +630,7 @@ void Form1::openMilestones() {
             ui_.messageBox("Please select a displayed name for whom to collect milestones.");
             return;
         }
-        auto *milestones = new Form3(state_, ui_, clock_, *this, this);
+        auto *milestones = new MilestonesWindow(state_, ui_, clock_, *this, this);
         if (!milestones->isWindow())
             milestones->setWindowFlag(Qt::Window);
         showFreshWindow(milestonesWindow_, milestones);
@@ -638,7 +638,7 @@ void Form1::openMilestones() {
     }
 }
 
-void Form1::openProgress() {
+void MainWindow::openProgress() {
     try {
         const int row = optionGroup_->checkedId();
         if (row < 0) {
@@ -655,7 +655,7 @@ void Form1::openProgress() {
     }
 }
 
-void Form1::openJournal() {
+void MainWindow::openJournal() {
     try {
         if (optionGroup_->checkedId() < 0) {
             Option1[0]->setChecked(true); // runs the selection of row 0
@@ -663,44 +663,44 @@ void Form1::openJournal() {
         if (openJournalLink(state_, ui_) != JournalLink::Open) {
             return;
         }
-        showFreshWindow(journalWindow_, new Form6(state_, ui_, clock_, this));
+        showFreshWindow(journalWindow_, new JournalWindow(state_, ui_, clock_, this));
     } catch (const std::exception &) {
         // The journal reports its own failures; a window that cannot be built has nothing to say.
     }
 }
 
-void Form1::onTimeLifeLinkClicked() {
+void MainWindow::onTimeLifeLinkClicked() {
     showTimeLifeSavedDialog(state_, ui_, [this] { openMilestones(); });
 }
 
-void Form1::openInformationWindow() {
+void MainWindow::openInformationWindow() {
     try {
         showFreshWindow(informationWindow_,
-                        new Form7(state_, ui_, clock_, LARKWELL_HOME_PAGE, this));
+                        new InformationWindow(state_, ui_, clock_, LARKWELL_HOME_PAGE, this));
     } catch (const std::exception &) {
     }
 }
 
-void Form1::openAboutWindow() {
+void MainWindow::openAboutWindow() {
     try {
-        showFreshWindow(aboutWindow_, new Form5(clock_, {}, LARKWELL_HOME_PAGE, this));
+        showFreshWindow(aboutWindow_, new AboutWindow(clock_, {}, LARKWELL_HOME_PAGE, this));
     } catch (const std::exception &) {
     }
 }
 
-void Form1::onReferencesClicked() {
+void MainWindow::onReferencesClicked() {
     try {
         showReferences(ui_);
     } catch (const std::exception &) {
     }
 }
 
-void Form1::onDecimalLinkClicked() {
+void MainWindow::onDecimalLinkClicked() {
     Label25->setText(QString::fromLatin1(toggleDecimalMode(state_)));
     Label25->adjustSize();
 }
 
-void Form1::onColorLinkClicked() {
+void MainWindow::onColorLinkClicked() {
     bool saved = true;
     try {
         changeBackgroundColor(state_);
@@ -717,7 +717,7 @@ void Form1::onColorLinkClicked() {
     }
 }
 
-void Form1::onCloudExplanationClicked() {
+void MainWindow::onCloudExplanationClicked() {
     try {
         ui_.messageBox("This program comes with a bmp image called CLOUDS.BMP. It is on the "
                        "Windows95 CD. If you put CLOUDS.BMP in the same directory as the "
@@ -728,7 +728,7 @@ void Form1::onCloudExplanationClicked() {
     }
 }
 
-void Form1::onCopyLinkClicked() {
+void MainWindow::onCopyLinkClicked() {
     try {
         copyToClipboard(state_, ui_, clock_);
     } catch (const std::exception &) {
@@ -736,7 +736,7 @@ void Form1::onCopyLinkClicked() {
     }
 }
 
-void Form1::onGroupCopyLinkClicked() {
+void MainWindow::onGroupCopyLinkClicked() {
     try {
         // Each row is selected as a click on its option button selects it, so the grid shows
         // whose template is being filled in.
@@ -756,7 +756,7 @@ void Form1::onGroupCopyLinkClicked() {
     }
 }
 
-void Form1::onChangeClipboardLinkClicked() {
+void MainWindow::onChangeClipboardLinkClicked() {
     try {
         if (state_.selectedPerson.name.empty()) {
             ui_.messageBox(nobodySelectedSettingsText, MessageKind{}, Title{""});
@@ -767,14 +767,15 @@ void Form1::onChangeClipboardLinkClicked() {
     }
 }
 
-void Form1::openClipboardSettings() {
+void MainWindow::openClipboardSettings() {
     try {
-        showFreshWindow(clipboardWindow_, new Form4(state_, ui_, clock_, *this, this));
+        showFreshWindow(clipboardWindow_,
+                        new ClipboardSettingsWindow(state_, ui_, clock_, *this, this));
     } catch (const std::exception &) {
     }
 }
 
-void Form1::bringToFront() {
+void MainWindow::bringToFront() {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -796,7 +797,7 @@ void Form1::bringToFront() {
     front->activateWindow();
 }
 
-bool Form1::confirmExit() {
+bool MainWindow::confirmExit() {
     if (askingExit_) {
         return false;
     }
@@ -812,7 +813,7 @@ bool Form1::confirmExit() {
     return answer == Answer::Yes;
 }
 
-void Form1::endProgram() {
+void MainWindow::endProgram() {
     if (ending_) {
         return;
     }
@@ -829,7 +830,7 @@ void Form1::endProgram() {
     QCoreApplication::exit(0);
 }
 
-void Form1::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
     if (ending_) {
         event->accept();
         return;
@@ -842,7 +843,7 @@ void Form1::closeEvent(QCloseEvent *event) {
     endProgram();
 }
 
-void Form1::onCommitDataRequest(QSessionManager &manager) {
+void MainWindow::onCommitDataRequest(QSessionManager &manager) {
     if (ending_ || !manager.allowsInteraction()) {
         return; // nothing to save: every change was written when it was made
     }
@@ -855,7 +856,7 @@ void Form1::onCommitDataRequest(QSessionManager &manager) {
     endProgram();
 }
 
-void Form1::keyPressEvent(QKeyEvent *event) {
+void MainWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         close();
@@ -864,7 +865,7 @@ void Form1::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event) {
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
@@ -892,14 +893,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent *event) {
+void MainWindow::mouseMoveEvent(QMouseEvent *event) {
     // Moves over the window itself and over the three areas that follow the mouse (they pass
     // the move on) arrive here; what lies under the pointer decides which texts change colour.
     hoverAt(childAt(event->position().toPoint()));
     QWidget::mouseMoveEvent(event);
 }
 
-void Form1::hoverAt(const QWidget *area) {
+void MainWindow::hoverAt(const QWidget *area) {
     if (area == nullptr) {
         setTextColor(Label24, Qt::black);
         setTextColor(Label30, basicColor(1));
@@ -912,14 +913,14 @@ void Form1::hoverAt(const QWidget *area) {
     }
 }
 
-void Form1::changeEvent(QEvent *event) {
+void MainWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         setCursor(Qt::ArrowCursor);
     }
     QWidget::changeEvent(event);
 }
 
-void Form1::paintEvent(QPaintEvent *event) {
+void MainWindow::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     const QRect pictureRect(QPoint(0, 0), picture_.size());

@@ -1,19 +1,19 @@
-#include "milestones/Form3.h"
+#include "ui/milestones/MilestonesWindow.h"
 
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/TimeLifeDialogs.h"
 
-#include "entry/EntryComboBox.h"
-#include "foundation/Borders.h"
-#include "foundation/Fonts.h"
-#include "foundation/Guarded.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/Palette.h"
-#include "foundation/Pictures.h"
-#include "foundation/QtText.h"
-#include "foundation/SecondTimer.h"
-#include "foundation/Twips.h"
-#include "foundation/WaitCursor.h"
-#include "stats/TimeLifeDialogs.h"
+#include "core/stats/TimeLifeDialogs.h"
+#include "ui/foundation/Borders.h"
+#include "ui/foundation/EntryComboBox.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Palette.h"
+#include "ui/foundation/Pictures.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/SecondTimer.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -111,8 +111,8 @@ bool typesCharacter(const QKeyEvent *event) {
 
 } // namespace
 
-Form3::Form3(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
-             QWidget *parent)
+MilestonesWindow::MilestonesWindow(AppState &state, UiServices &ui, const Clock &clock,
+                                   MainWindowLink &main, QWidget *parent)
     : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock), main_(main) {
     setUpSecondaryWindow(this, "Form3", QString::fromLatin1(milestonesDesignCaption), 60, 330, 9510,
                          6360);
@@ -128,14 +128,14 @@ Form3::Form3(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink
     Combo2->addItems(qtTexts(model_.minutesFieldChoices()));
 
     Timer1 = new SecondTimer(this);
-    connect(Timer1, &SecondTimer::timeout, this, &Form3::onReminderTick);
+    connect(Timer1, &SecondTimer::timeout, this, &MilestonesWindow::onReminderTick);
     Timer1->start();
     List3->setFocus();
 }
 
-Form3::~Form3() = default;
+MilestonesWindow::~MilestonesWindow() = default;
 
-void Form3::buildControls() {
+void MilestonesWindow::buildControls() {
     Label16 = makeHeading(this, "Label16", QString::fromLatin1(scheduleHeadingText),
                           twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
     List3 = makeList(this, "List3", twipsRect(315, 450, 4350, 2790));
@@ -191,20 +191,20 @@ void Form3::buildControls() {
     Label20->setBuddy(Combo2);
     connect(Combo2, &EntryComboBox::typed, this,
             [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
-    connect(Combo2, &EntryComboBox::picked, this, &Form3::onMinutesPicked);
+    connect(Combo2, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
 
     Label15 = new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, linkBlue);
     Label15->setObjectName(QStringLiteral("Label15"));
     Label15->move(twipsPoint(1080, 5985));
     Label15->adjustSize();
-    connect(Label15, &LinkLabel::clicked, this, &Form3::showTimeLifeExplanation);
+    connect(Label15, &LinkLabel::clicked, this, &MilestonesWindow::showTimeLifeExplanation);
 
     Label19 = makeHeading(this, "Label19", QStringLiteral("Old Smoking Stats"),
                           twipsRect(4860, 270, 4245, 240));
     List2 = makeList(this, "List2", twipsRect(4860, 495, 4425, 1230));
     Command4 = makeButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
                           twipsRect(5760, 1755, 2625, 330));
-    connect(Command4, &QPushButton::clicked, this, &Form3::onChangeStartDate);
+    connect(Command4, &QPushButton::clicked, this, &MilestonesWindow::onChangeStartDate);
 
     Label18 = makeHeading(this, "Label18", QString(), twipsRect(4860, 2250, 4065, 240));
     List5 = makeList(this, "List5", twipsRect(4860, 2475, 4425, 1230));
@@ -222,8 +222,8 @@ void Form3::buildControls() {
     Combo1->setFont(labelFont());
     refuseNonCp1252(Combo1->lineEdit());
     Label13->setBuddy(Combo1);
-    connect(Combo1, &EntryComboBox::typed, this, &Form3::onRateTyped);
-    connect(Combo1, &EntryComboBox::picked, this, &Form3::onRatePicked);
+    connect(Combo1, &EntryComboBox::typed, this, &MilestonesWindow::onRateTyped);
+    connect(Combo1, &EntryComboBox::picked, this, &MilestonesWindow::onRatePicked);
     Label14 = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
     Label14->move(twipsPoint(7920, 5445));
     Label14->adjustSize();
@@ -236,8 +236,8 @@ void Form3::buildControls() {
                           twipsRect(8100, 5850, 1095, 285), true);
     Command2->hide();
     Command3->hide();
-    connect(Command2, &QPushButton::clicked, this, &Form3::onPrint);
-    connect(Command3, &QPushButton::clicked, this, &Form3::onCopy);
+    connect(Command2, &QPushButton::clicked, this, &MilestonesWindow::onPrint);
+    connect(Command3, &QPushButton::clicked, this, &MilestonesWindow::onCopy);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     // Tab runs down the left half, then down the right half.
@@ -249,7 +249,7 @@ void Form3::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 }
 
-void Form3::activate() {
+void MilestonesWindow::activate() {
     if (activated_)
         return;
     activated_ = true;
@@ -266,7 +266,7 @@ void Form3::activate() {
     });
 }
 
-void Form3::render() {
+void MilestonesWindow::render() {
     setWindowTitle(toQt(model_.caption()));
     Label16->setText(toQt(model_.scheduleHeading()));
     fitTargetIntroduction();
@@ -295,7 +295,7 @@ void Form3::render() {
     showStartDateButton();
 }
 
-void Form3::showSchedule() {
+void MilestonesWindow::showSchedule() {
     fillList(List3, model_.scheduleEntries());
     const int selected = model_.selectedEntry();
     if (selected < 0)
@@ -307,7 +307,7 @@ void Form3::showSchedule() {
     List3->scrollToItem(List3->item(selected), QAbstractItemView::PositionAtTop);
 }
 
-void Form3::showStartDateButton() {
+void MilestonesWindow::showStartDateButton() {
     Command4->setText(toQt(model_.startDateCaption()));
     QFont font = Command4->font();
     if (font.bold() != model_.startDateBold()) {
@@ -316,7 +316,7 @@ void Form3::showStartDateButton() {
     }
 }
 
-void Form3::fitTargetIntroduction() {
+void MilestonesWindow::fitTargetIntroduction() {
     // A long name would push the introduction over the links below it: the name is cut short
     // where the text would need a third line, and the whole text is there as a tool tip.
     const QString full = toQt(model_.targetIntroduction());
@@ -339,14 +339,14 @@ void Form3::fitTargetIntroduction() {
     Label10->setToolTip(full);
 }
 
-void Form3::onReminderTick() {
+void MilestonesWindow::onReminderTick() {
     guarded([&] {
         if (model_.tickStartDateReminder(state_))
             showStartDateButton();
     });
 }
 
-void Form3::onRateTyped(const QString &text) {
+void MilestonesWindow::onRateTyped(const QString &text) {
     guarded([&] {
         {
             WaitCursor wait;
@@ -356,12 +356,12 @@ void Form3::onRateTyped(const QString &text) {
     });
 }
 
-void Form3::onRatePicked(const QString &text) {
+void MilestonesWindow::onRatePicked(const QString &text) {
     onRateTyped(text);
     Command1->setFocus();
 }
 
-void Form3::onMinutesPicked(const QString &text) {
+void MilestonesWindow::onMinutesPicked(const QString &text) {
     guarded([&] {
         {
             WaitCursor wait;
@@ -372,7 +372,7 @@ void Form3::onMinutesPicked(const QString &text) {
     List3->setFocus();
 }
 
-void Form3::onMinutesKey(const QKeyEvent *event) {
+void MilestonesWindow::onMinutesKey(const QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         guarded([&] {
             model_.typeMinutes(fromQt(Combo2->currentText()));
@@ -385,18 +385,18 @@ void Form3::onMinutesKey(const QKeyEvent *event) {
         this, [this] { List3->setFocus(); }, Qt::QueuedConnection);
 }
 
-void Form3::onSchedulePressed() {
+void MilestonesWindow::onSchedulePressed() {
     guarded([&] {
         model_.pressSchedule();
         Label16->setText(toQt(model_.scheduleHeading()));
     });
 }
 
-void Form3::onTarget(TargetKind kind) {
+void MilestonesWindow::onTarget(TargetKind kind) {
     guarded([&] { model_.runTarget(kind, state_, ui_); });
 }
 
-void Form3::onChangeStartDate() {
+void MilestonesWindow::onChangeStartDate() {
     guarded([&] {
         if (model_.changeStartDate(state_, clock_, ui_))
             render();
@@ -404,7 +404,7 @@ void Form3::onChangeStartDate() {
     Command1->setFocus();
 }
 
-void Form3::onPrint() {
+void MilestonesWindow::onPrint() {
     guarded([&] {
         WaitCursor wait;
         model_.print(state_, ui_);
@@ -412,21 +412,21 @@ void Form3::onPrint() {
     Command1->setFocus();
 }
 
-void Form3::onCopy() {
+void MilestonesWindow::onCopy() {
     guarded([&] {
         WaitCursor wait;
         model_.copyToClipboard(state_, ui_);
     });
 }
 
-void Form3::showTimeLifeExplanation() {
+void MilestonesWindow::showTimeLifeExplanation() {
     try {
         larkwell::showTimeLifeExplanation(ui_);
     } catch (const std::exception &) {
     }
 }
 
-void Form3::closeEvent(QCloseEvent *event) {
+void MilestonesWindow::closeEvent(QCloseEvent *event) {
     // Any closing, whatever its cause; a closing is never refused.
     Timer1->stop();
     guarded([&] {
@@ -438,19 +438,19 @@ void Form3::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-bool Form3::event(QEvent *event) {
+bool MilestonesWindow::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) &&
         !activationQueued_) {
         // The lists are built once the window is on the screen, so a message that a report
         // shows while it is built has the window behind it.
         activationQueued_ = true;
-        QMetaObject::invokeMethod(this, &Form3::activate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MilestonesWindow::activate, Qt::QueuedConnection);
     }
     return handled;
 }
 
-bool Form3::eventFilter(QObject *watched, QEvent *event) {
+bool MilestonesWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == List3->viewport() && event->type() == QEvent::MouseButtonPress)
         onSchedulePressed();
     else if (watched == Combo2->lineEdit() && event->type() == QEvent::KeyPress &&
@@ -459,7 +459,7 @@ bool Form3::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form3::keyPressEvent(QKeyEvent *event) {
+void MilestonesWindow::keyPressEvent(QKeyEvent *event) {
     // Esc closes the window wherever the focus is.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -468,7 +468,7 @@ void Form3::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void Form3::paintEvent(QPaintEvent *event) {
+void MilestonesWindow::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     paintBackgroundPicture(this, picture_);
 }

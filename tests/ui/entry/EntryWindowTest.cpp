@@ -1,12 +1,12 @@
-#include "entry/Form2.h"
+#include "ui/entry/EntryWindow.h"
 
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "entry/EntryComboBox.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
+#include "ui/foundation/EntryComboBox.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -28,7 +28,7 @@ using larkwell::testing::pickFrom;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
-using larkwell::ui::Form2;
+using larkwell::ui::EntryWindow;
 
 namespace {
 
@@ -37,15 +37,15 @@ const std::string freeRowLines = crlfLines({"06/15/2024", "14:37:52", "20", "2.1
 
 } // namespace
 
-class Form2Test : public QObject, public testing::WindowFixture {
+class EntryWindowTest : public QObject, public testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<EntryWindow> form;
 
     // Opens the window over the current table and waits until it is active.
     void open() {
-        form = std::make_unique<Form2>(*state, *services, *clock, *main);
+        form = std::make_unique<EntryWindow>(*state, *services, *clock, *main);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -378,5 +378,5 @@ class Form2Test : public QObject, public testing::WindowFixture {
     }
 };
 
-QTEST_MAIN(Form2Test)
-#include "Form2Test.moc"
+QTEST_MAIN(EntryWindowTest)
+#include "EntryWindowTest.moc"

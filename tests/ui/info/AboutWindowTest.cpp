@@ -1,12 +1,12 @@
-#include "info/Form5.h"
+#include "ui/info/AboutWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "TempWorkDir.h"
-#include "foundation/DateServices.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/Twips.h"
-#include "info/About.h"
+#include "core/foundation/DateServices.h"
+#include "core/info/About.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Twips.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -18,7 +18,7 @@ using namespace larkwell;
 using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::TempWorkDir;
-using larkwell::ui::Form5;
+using larkwell::ui::AboutWindow;
 using larkwell::ui::LinkLabel;
 
 namespace {
@@ -43,11 +43,11 @@ QWidget *aboutWindowOnScreen() {
 
 } // namespace
 
-class Form5Test : public QObject {
+class AboutWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempWorkDir> dir;
-    std::unique_ptr<Form5> form;
+    std::unique_ptr<AboutWindow> form;
 
     QLabel *label(const char *name) {
         auto *widget = form->findChild<QLabel *>(QString::fromLatin1(name));
@@ -76,7 +76,7 @@ class Form5Test : public QObject {
         };
         for (const Case &c : cases) {
             const FixedClock clock(c.now);
-            form = std::make_unique<Form5>(clock, "brenvale", home);
+            form = std::make_unique<AboutWindow>(clock, "brenvale", home);
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
             const QString text = label("Label4")->text();
@@ -107,14 +107,14 @@ class Form5Test : public QObject {
 
     void theRunningProgramsDateByDefault() {
         const FixedClock clock(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        form = std::make_unique<Form5>(clock);
+        form = std::make_unique<AboutWindow>(clock);
         QVERIFY(label("Label4")->text().contains(QStringLiteral("Current version updated on ")));
         QVERIFY(label("Label4")->text().contains(QStringLiteral(LARKWELL_VERSION)));
     }
 
     void withoutTheProgramTheVersionTextIsEmpty() {
         const FixedClock clock(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        form = std::make_unique<Form5>(clock, "brenvale", home);
+        form = std::make_unique<AboutWindow>(clock, "brenvale", home);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(label("Label4")->text(), QString());
@@ -123,7 +123,7 @@ class Form5Test : public QObject {
 
     void returnToLarkwellAndEscapeClose() {
         const FixedClock clock(makeDateTime({2026, 12, 20}, {7, 45, 12}));
-        form = std::make_unique<Form5>(clock, "brenvale", home);
+        form = std::make_unique<AboutWindow>(clock, "brenvale", home);
         form->show();
         emit static_cast<LinkLabel *>(label("Label1"))->clicked();
         QVERIFY(!form->isVisible());
@@ -172,7 +172,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     int status = 0;
     {
-        Form5Test test;
+        AboutWindowTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     {
@@ -182,4 +182,4 @@ int main(int argc, char **argv) {
     return status;
 }
 
-#include "Form5Test.moc"
+#include "AboutWindowTest.moc"

@@ -1,4 +1,4 @@
-#include "entry/EntryComboBox.h"
+#include "ui/foundation/EntryComboBox.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

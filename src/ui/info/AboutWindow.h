@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Clock.h"
+#include "core/foundation/Clock.h"
 
 #include <QWidget>
 
@@ -17,13 +17,13 @@ class LinkLabel;
 //
 // Built afresh at each opening: the main window creates it with Qt::WA_DeleteOnClose. It
 // closes itself when another window of the program becomes active.
-class Form5 : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
   public:
     // `executablePath` is the program whose date the window reports; empty: the running one.
-    explicit Form5(const Clock &clock, std::string executablePath = {},
-                   std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
-    ~Form5() override;
+    explicit AboutWindow(const Clock &clock, std::string executablePath = {},
+                         std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/UiServices.h"
-#include "milestones/MilestonesModel.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/milestones/MilestonesModel.h"
+#include "core/state/AppState.h"
+#include "ui/foundation/ProgramWindows.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,12 +28,12 @@ class SecondTimer;
 //
 // Built afresh each time it opens and closed as soon as another window of the program becomes
 // active: the main window creates it with Qt::WA_DeleteOnClose and calls show().
-class Form3 : public QWidget {
+class MilestonesWindow : public QWidget {
     Q_OBJECT
   public:
-    Form3(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
-          QWidget *parent = nullptr);
-    ~Form3() override;
+    MilestonesWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
+                     QWidget *parent = nullptr);
+    ~MilestonesWindow() override;
 
     [[nodiscard]] const MilestonesModel &model() const noexcept { return model_; }
     // Whether clouds.bmp was loaded as the window's picture.

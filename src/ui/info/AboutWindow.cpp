@@ -1,12 +1,12 @@
-#include "info/Form5.h"
+#include "ui/info/AboutWindow.h"
 
-#include "foundation/Borders.h"
-#include "foundation/Fonts.h"
-#include "foundation/LinkLabel.h"
-#include "foundation/ProgramWindows.h"
-#include "foundation/QtText.h"
-#include "foundation/Twips.h"
-#include "info/About.h"
+#include "core/info/About.h"
+#include "ui/foundation/Borders.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,7 +41,8 @@ QLabel *makeBox(QWidget *parent, const char *name, const QString &text, const QR
 
 } // namespace
 
-Form5::Form5(const Clock &clock, std::string executablePath, std::string homePage, QWidget *parent)
+AboutWindow::AboutWindow(const Clock &clock, std::string executablePath, std::string homePage,
+                         QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint) {
     setUpSecondaryWindow(this, "Form5", QStringLiteral("About Larkwell"), 2490, 990, 4680, 5115,
@@ -66,9 +67,9 @@ Form5::Form5(const Clock &clock, std::string executablePath, std::string homePag
     Label1->setFocus();
 }
 
-Form5::~Form5() = default;
+AboutWindow::~AboutWindow() = default;
 
-void Form5::buildControls() {
+void AboutWindow::buildControls() {
     Label4 = makeBox(this, "Label4", QString(), twipsRect(135, 135, 4380, 2460),
                      Qt::AlignLeft | Qt::AlignTop);
     // The text keeps clear of the border.
@@ -86,7 +87,7 @@ void Form5::buildControls() {
     connect(Label1, &LinkLabel::clicked, this, &QWidget::close);
 }
 
-void Form5::makeRoomForVersionText() {
+void AboutWindow::makeRoomForVersionText() {
     // The box is laid out for the text in the fonts it was designed with; where the fonts of
     // this system, the date format or the home-page address make the text longer, the box grows
     // and everything below it moves down, so no line is cut off.
@@ -102,7 +103,7 @@ void Form5::makeRoomForVersionText() {
     resize(width(), height() + extra);
 }
 
-void Form5::keyPressEvent(QKeyEvent *event) {
+void AboutWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;

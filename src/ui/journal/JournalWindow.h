@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/Clock.h"
-#include "foundation/UiServices.h"
-#include "journal/JournalModel.h"
-#include "state/AppState.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/journal/JournalModel.h"
+#include "core/state/AppState.h"
 
 #include <QWidget>
 
@@ -23,11 +23,12 @@ class LinkLabel;
 // empties the journal, or hands the file to the desktop's text editor. Built afresh each time the
 // main window opens it (with Qt::WA_DeleteOnClose); it closes as soon as another window of the
 // program becomes active, and an entry typed but not added goes with it.
-class Form6 : public QWidget {
+class JournalWindow : public QWidget {
     Q_OBJECT
   public:
-    Form6(const AppState &state, UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
-    ~Form6() override;
+    JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
+                  QWidget *parent = nullptr);
+    ~JournalWindow() override;
 
     [[nodiscard]] const JournalModel &model() const noexcept { return model_; }
 
