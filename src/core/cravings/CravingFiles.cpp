@@ -5,6 +5,7 @@
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -43,6 +44,8 @@ void appendEscaped(std::string &out, std::string_view text) {
 }
 
 std::optional<std::string> unescaped(std::string_view field) {
+    if (field.find('\\') == std::string_view::npos)
+        return std::string(field);
     std::string text;
     text.reserve(field.size());
     for (std::size_t i = 0; i < field.size(); ++i) {
@@ -74,6 +77,7 @@ std::optional<std::string> unescaped(std::string_view field) {
 
 std::vector<std::string_view> splitFields(std::string_view line) {
     std::vector<std::string_view> fields;
+    fields.reserve(8);
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
@@ -105,9 +109,12 @@ std::string headerLine(std::string_view formatName, int version) {
 
 // The next line of `text` from `position`, which moves past its line end (CR LF, CR or LF).
 std::string_view nextLine(std::string_view text, std::size_t &position) {
-    const std::size_t end = text.find_first_of("\r\n", position);
+    // A plain loop: find_first_of searches the set of two for every byte.
+    std::size_t end = position;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
     const std::string_view line = text.substr(position, end - position);
-    if (end == std::string_view::npos) {
+    if (end == text.size()) {
         position = text.size();
     } else {
         position = end + 1;
@@ -129,6 +136,8 @@ std::optional<int> headerVersion(std::string_view line, std::string_view formatN
     return version;
 }
 
+constexpr std::size_t minimumRecordLength = 30;
+
 [[noreturn]] void throwNotOfKind(const std::string &fileName, std::string_view kind) {
     throw CalcError(fileName + " is not a " + std::string(kind) +
                     " file of this program; it was left as it is.");
@@ -146,6 +155,10 @@ RecordFile<Record> parseRecords(std::string_view text, std::string_view formatNa
     if (!version)
         throwNotOfKind(fileName, kind);
     file.version = *version;
+    // Room for a record on each line, but no more than the bytes can hold: no record's line is
+    // shorter than its two moments or its moment and four short fields.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    file.records.reserve(std::min(lines, text.size() / minimumRecordLength));
     while (position < text.size()) {
         const std::string_view line = nextLine(text, position);
         // A line longer than any writer stores was not written by this program.
