@@ -2,6 +2,7 @@
 
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/clipboard/GroupClipboard.h"
+#include "core/cravings/CravingsModel.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -10,6 +11,7 @@
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
+#include "ui/cravings/CravingsWindow.h"
 #include "ui/entry/EntryWindow.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/FocusMark.h"
@@ -109,9 +111,10 @@ MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
-    progress_ = new ProgressCompanion(
-        state_, ui_, clock_,
-        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }}, this);
+    progress_ = new ProgressCompanion(state_, ui_, clock_,
+                                      {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); },
+                                       [this] { close(); }, [this] { openCravings(); }},
+                                      this);
     startUp();
 }
 
@@ -286,6 +289,8 @@ void MainWindow::buildControls() {
     Label41 = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
     Label42 = link("Label42", "Time / Life Saved", 6390, 4545);
     Label43 = link("Label43", "Progress Charts", 6390, 4770);
+    // The column's next free line, below the long links on its left and clear of the clock.
+    Label44 = link("Label44", "Cravings & Slips", 6390, 5490);
     Label31 = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     Label13 = link("Label13", "About", 8190, 4545);
     Label40 = link("Label40", "References", 8190, 4770);
@@ -327,10 +332,10 @@ void MainWindow::buildControls() {
     // Tab follows the layout: the rows, then the links column by column, then Quit.
     QWidget *previous = Option1[0];
     for (QWidget *next : std::initializer_list<QWidget *>{
-             Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6],
-             Option1[7], Option1[8], Option1[9], Label12,    Label10,    Label37,
-             Label11,    Label25,    Label9,     Label15,    Label32,    Label41,
-             Label42,    Label43,    Label31,    Label13,    Label40,    Command1}) {
+             Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6], Option1[7],
+             Option1[8], Option1[9], Label12,    Label10,    Label37,    Label11,    Label25,
+             Label9,     Label15,    Label32,    Label41,    Label42,    Label43,    Label44,
+             Label31,    Label13,    Label40,    Command1}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -352,6 +357,7 @@ void MainWindow::buildControls() {
     connect(Label11, &LinkLabel::clicked, this, &MainWindow::onChangeClipboardLinkClicked);
     connect(Label41, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
     connect(Label43, &LinkLabel::clicked, this, &MainWindow::openProgress);
+    connect(Label44, &LinkLabel::clicked, this, &MainWindow::openCravings);
     connect(Label13, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
     connect(Label40, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
 }
@@ -666,6 +672,21 @@ void MainWindow::openJournal() {
         showFreshWindow(journalWindow_, new JournalWindow(state_, ui_, clock_, this));
     } catch (const std::exception &) {
         // The journal reports its own failures; a window that cannot be built has nothing to say.
+    }
+}
+
+void MainWindow::openCravings() {
+    try {
+        if (optionGroup_->checkedId() < 0) {
+            Option1[0]->setChecked(true); // runs the selection of row 0
+        }
+        if (state_.table[state_.selectedRow].isFree()) {
+            ui_.messageBox(selectPersonText);
+            return;
+        }
+        showFreshWindow(cravingsWindow_, new CravingsWindow(state_, ui_, clock_, *this, this));
+    } catch (const std::exception &) {
+        // The window reports its own failures; one that cannot be built has nothing to say.
     }
 }
 

@@ -74,6 +74,14 @@ class MainWindow : public QWidget, public MainWindowLink {
     [[nodiscard]] QWidget *aboutWindow() const { return aboutWindow_.data(); }
     // The "Progress Charts" link: the progress window for the selected person, or why not.
     void openProgress();
+    // The "Cravings & Slips" link (also in the tray menu and the progress window): the selected
+    // row's cravings window, or why not.
+    void openCravings();
+    // The cravings window while it is open.
+    [[nodiscard]] QWidget *cravingsWindow() const {
+        return cravingsWindow_.isNull() || cravingsWindow_->isHidden() ? nullptr
+                                                                       : cravingsWindow_.data();
+    }
     // The notifications, the tray icon and the progress window.
     [[nodiscard]] ProgressCompanion &progress() const { return *progress_; }
     // Asks the exit question; true when the user wants to end the program.
@@ -135,6 +143,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool ending_ = false;                 // the program is ending: close without asking
 
     QPointer<QWidget> journalWindow_;   // the journal window while it is open
+    QPointer<QWidget> cravingsWindow_;  // the cravings window while it is open
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // The milestones window while it is open.
@@ -187,6 +196,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     LinkLabel *Label41 = nullptr;                      // link: information window
     LinkLabel *Label42 = nullptr;                      // link: time / life saved
     LinkLabel *Label43 = nullptr;                      // link: progress charts
+    LinkLabel *Label44 = nullptr;                      // link: cravings and slips
     QLabel *Label5 = nullptr;        // hidden holder of the time / life saved text
     LinkLabel *Label31 = nullptr;    // link: journal entry
     LinkLabel *Label13 = nullptr;    // link: about window

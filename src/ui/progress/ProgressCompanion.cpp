@@ -105,6 +105,7 @@ void ProgressCompanion::makeTrayIconWhereThereIsATray() {
     };
     add("Show Larkwell", actions_.showMainWindow);
     add("Copy to clipboard", actions_.copyToClipboard);
+    add("Cravings && Slips", actions_.openCravings);
     trayMenu_->addSeparator();
     add("Quit", actions_.quit);
     tray_->setContextMenu(trayMenu_.get());
@@ -147,7 +148,8 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             WaitCursor wait;
             ProgressWindowFactory *factory = loadFactory();
             if (factory != nullptr) {
-                window = factory->createProgressWindow({state_, ui_, clock_, notifier_}, parent);
+                window = factory->createProgressWindow(
+                    {state_, ui_, clock_, notifier_, actions_.openCravings}, parent);
             }
         }
         if (window == nullptr) {
