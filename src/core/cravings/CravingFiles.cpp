@@ -1,6 +1,7 @@
 #include "core/cravings/CravingFiles.h"
 
 #include "core/cravings/Utf8.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
@@ -15,12 +16,6 @@
 
 namespace larkwell {
 namespace {
-
-std::string rowFileName(std::string_view stem, int row) {
-    if (row < 0 || row >= personCount)
-        throw CalcError("no file for row " + std::to_string(row));
-    return std::string(stem) + std::to_string(row) + ".txt";
-}
 
 void appendEscaped(std::string &out, std::string_view text) {
     for (const char c : text) {
@@ -237,20 +232,11 @@ constexpr std::size_t attemptFieldCount = 6;
 } // namespace
 
 std::string cravingsFileName(int row) {
-    return rowFileName("bvcravings", row);
+    return cravingsFile.name(row);
 }
 
 std::string attemptsFileName(int row) {
-    return rowFileName("bvattempts", row);
-}
-
-std::vector<std::string> cravingFileNames() {
-    std::vector<std::string> names;
-    for (int row = 0; row < personCount; ++row) {
-        names.push_back(cravingsFileName(row));
-        names.push_back(attemptsFileName(row));
-    }
-    return names;
+    return attemptsFile.name(row);
 }
 
 std::string fileMomentText(DateTime moment) {

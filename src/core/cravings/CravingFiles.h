@@ -23,11 +23,10 @@ inline constexpr int attemptsFormatVersion = 1;
 inline constexpr std::string_view cravingsFormatName = "larkwell-cravings";
 inline constexpr std::string_view attemptsFormatName = "larkwell-attempts";
 
-// The names of a row's two files. Throws CalcError for a row outside 0..9.
+// The names of a row's two files, as the data folder's registry names them. Throws CalcError for
+// a row outside 0..9.
 std::string cravingsFileName(int row);
 std::string attemptsFileName(int row);
-// Every name of both kinds, for the data folder's list of files.
-std::vector<std::string> cravingFileNames();
 
 // One record as its line (without the line end), and back. Parsing gives nothing for a line
 // that is not a record of this kind; fields after the known ones go to laterFields.

@@ -85,10 +85,13 @@ QLabel *headingLabel(const QString &text, QWidget *parent) {
 
 CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clock,
                                MainWindowLink &main, QWidget *parent)
-    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock), main_(main),
-      row_(state.selectedRow), countdownSeconds_(rideItOutSeconds) {
-    const QString caption = toQt(state_.table[row_].name) + QStringLiteral("'s Cravings & Slips");
-    setUpSecondaryWindow(this, "CravingsWindow", caption, 555, 795, 11400, 7800, true);
+    : SecondaryWindow("CravingsWindow",
+                      toQt(state.table[state.selectedRow].name) +
+                          QStringLiteral("'s Cravings & Slips"),
+                      parent),
+      state_(state), ui_(ui), clock_(clock), main_(main), row_(state.selectedRow),
+      countdownSeconds_(rideItOutSeconds) {
+    place({555, 795, 11400, 7800}, Sizing::Sizable);
     countdown_.setSingleShot(true);
     countdown_.setTimerType(Qt::PreciseTimer);
     connect(&countdown_, &QTimer::timeout, this, &CravingsWindow::onCountdownTick);
@@ -460,14 +463,6 @@ void CravingsWindow::onRideAnswered(bool passed) {
 void CravingsWindow::keyPressEvent(QKeyEvent *event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        if (countdown_.isActive() || rightPane->currentIndex() == 1)
-            stopCountdown();
-        else
-            close();
-        event->accept();
-        return;
-    }
     if (modifiers == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         // Enter on a button presses it; anywhere else in the form it logs the craving.
         if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
@@ -495,18 +490,25 @@ void CravingsWindow::keyPressEvent(QKeyEvent *event) {
             }
         }
     }
-    QWidget::keyPressEvent(event);
+    SecondaryWindow::keyPressEvent(event);
+}
+
+void CravingsWindow::escapePressed() {
+    if (rightPane->currentIndex() == 1)
+        stopCountdown();
+    else
+        close();
 }
 
 void CravingsWindow::closeEvent(QCloseEvent *event) {
     stopCountdown();
-    QWidget::closeEvent(event);
+    SecondaryWindow::closeEvent(event);
 }
 
 void CravingsWindow::hideEvent(QHideEvent *event) {
     // A countdown nobody sees wakes the program for nothing.
     stopCountdown();
-    QWidget::hideEvent(event);
+    SecondaryWindow::hideEvent(event);
 }
 
 } // namespace larkwell::ui

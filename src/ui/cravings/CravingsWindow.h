@@ -6,6 +6,7 @@
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -36,7 +37,7 @@ class CravingsChart;
 // start a new attempt; the new quit date goes to the people file, and the main window follows.
 // Built afresh each time it opens; it closes as soon as another window of the program becomes
 // active, and the countdown stops with it.
-class CravingsWindow : public QWidget {
+class CravingsWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     CravingsWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
@@ -49,6 +50,8 @@ class CravingsWindow : public QWidget {
     void setCountdownSeconds(int seconds) { countdownSeconds_ = seconds; }
 
   protected:
+    // Esc ends a countdown first, then closes the window.
+    void escapePressed() override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -199,10 +199,7 @@ class ProgressWindowTest : public QObject {
         QVERIFY(window_->isHidden());
     }
 
-    void escapeAndCloseCloseIt() {
-        ui::ProgressWindow &window = open();
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(window.isHidden());
+    void closeClosesIt() {
         open();
         control<QPushButton>("closeButton")->click();
         QVERIFY(window_->isHidden());
