@@ -109,6 +109,25 @@ void CravingsChart::paintEvent(QPaintEvent *) {
     painter.drawText(dates, Qt::AlignLeft | Qt::AlignTop, dayText(first->day));
     if (shown > 1)
         painter.drawText(dates, Qt::AlignRight | Qt::AlignTop, dayText(days_.back().day));
+
+    // What the two colours stand for, between the two dates.
+    const QFontMetrics metrics(font());
+    const int box = metrics.ascent() * 2 / 3;
+    const QString cravingsText = QStringLiteral("Cravings");
+    const QString slipsText = QStringLiteral("Slips");
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int legendWidth = 2 * (box + gap) + metrics.horizontalAdvance(cravingsText) + 3 * gap +
+                            metrics.horizontalAdvance(slipsText);
+    int x = plot.center().x() - legendWidth / 2;
+    const int textTop = dates.top();
+    const int boxTop = textTop + (metrics.height() - box) / 2;
+    painter.fillRect(QRect(x, boxTop, box, box), bars);
+    x += box + gap;
+    painter.drawText(QPoint(x, textTop + metrics.ascent()), cravingsText);
+    x += metrics.horizontalAdvance(cravingsText) + 3 * gap;
+    painter.fillRect(QRect(x, boxTop, box, box), slips);
+    x += box + gap;
+    painter.drawText(QPoint(x, textTop + metrics.ascent()), slipsText);
 }
 
 } // namespace larkwell::ui

@@ -271,11 +271,13 @@ void CravingsWindow::buildControls() {
 
     auto *left = new QVBoxLayout;
     left->addWidget(headingLabel(QStringLiteral("Cravings, newest first"), this));
-    left->addWidget(cravingsList, 3);
+    left->addWidget(cravingsList, 2);
     left->addWidget(headingLabel(QStringLiteral("Attempts"), this));
     left->addWidget(attemptsList, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(headingLabel(QStringLiteral("This attempt"), this));
+    paneHeading = headingLabel(QStringLiteral("This attempt"), this);
+    paneHeading->setObjectName(QStringLiteral("paneHeading"));
+    right->addWidget(paneHeading);
     right->addWidget(rightPane, 1);
     auto *lists = new QHBoxLayout;
     lists->addLayout(left, 1);
@@ -415,6 +417,7 @@ void CravingsWindow::onRideItOut() {
         countdownLabel->setText(utf8(countdownClockText(countdownSeconds_)));
         breathLabel->setText(QString::fromLatin1(breatheInText));
         rightPane->setCurrentIndex(1);
+        paneHeading->setText(QStringLiteral("Ride it out: breathe with the circle"));
         countdownElapsed_.start();
         countdown_.start(1000);
         circle->start();
@@ -444,6 +447,7 @@ void CravingsWindow::stopCountdown() {
     countdown_.stop();
     circle->stop();
     rightPane->setCurrentIndex(0);
+    paneHeading->setText(QStringLiteral("This attempt"));
 }
 
 void CravingsWindow::onRideAnswered(bool passed) {

@@ -102,6 +102,7 @@ class CravingsWindow : public SecondaryWindow {
     QLabel *statusLabel = nullptr;
 
     QListWidget *cravingsList = nullptr;
+    QLabel *paneHeading = nullptr; // what the pane beside the lists shows
     QStackedWidget *rightPane = nullptr;
     QLabel *summaryLabel = nullptr;
     CravingsChart *chart = nullptr;
