@@ -85,7 +85,9 @@ Session::Session(const CliOptions &options) : clock(makeClock(options)), ui(opti
 void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     AppState &state = session.state;
     state.programStartTime = session.clock->now();
-    loadPersonTable(state.table);
+    session.lock.emplace(FolderLock::tryTake("."));
+    state.defaultFiles = session.lock->held() ? DefaultFiles::Write : DefaultFiles::KeepInMemory;
+    loadPersonTable(state.table, state.defaultFiles);
     selectRow(state, options.row);
     state.decimalMode = options.decimals ? 1 : 0;
     // Twice, as the running window does: the second tick sees the grid of the first.

@@ -89,7 +89,14 @@ int printTarget(const MilestonesModel &model, Session &session, TargetKind kind,
     QuietMessages ui(session.ui);
     const TargetResult result = model.runTarget(kind, session.state, ui);
     out << terminalText(result.text);
-    return result.outcome == TargetResult::Outcome::Answered ? exitDone : exitFailed;
+    switch (result.outcome) {
+    case TargetResult::Outcome::Answered:
+    case TargetResult::Outcome::Cancelled:
+        return exitDone;
+    case TargetResult::Outcome::Failed:
+        break;
+    }
+    return exitFailed;
 }
 
 } // namespace
