@@ -1,6 +1,7 @@
 #include "People.h"
 #include "TempWorkDir.h"
 #include "ToolRun.h"
+#include "core/data/FolderLock.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,17 @@ TEST(CliJournal, ListsTheDatesAndShowsAnEntry) {
     EXPECT_EQ(dir.read("bvj0.txt"), "");
 }
 
+TEST(CliJournal, AJournalSavedAsUtf8) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ren\xE9" "e"}}));
+    dir.write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00", "Ren\xC3\xA9" "e, Date: sneaky",
+                                     "Date: sneaky", ""}));
+    ToolRun list = runTool({"--dir", dir.path().string(), "journal", "list"});
+    EXPECT_EQ(list.out, "12/19/2026 08:00:00\n");
+    ToolRun show = runTool({"--dir", dir.path().string(), "journal", "show", "12/19/2026 08:00:00"});
+    EXPECT_EQ(show.out, "Ren\xC3\xA9" "e, Date: sneaky\nDate: sneaky\n\n");
+}
+
 TEST(CliJournal, ARowWithoutANameOrAnUnreadableJournal) {
     TempWorkDir dir;
     dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
@@ -265,6 +277,63 @@ TEST(CliClipboard, GroupCopyPrintsEveryoneAndTheTotals) {
                                     "/bvclip2.dat cannot be read"))
         << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
+TEST(CliClipboard, AfterATickThatFailedOnALaterRow) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"12/19/2026", "07:30:00", "0", "2.15", "Cy"}}));
+    dir.write("bvclip0.dat", "Ann <cigarettes not smoked> <money saved>\r\n");
+    dir.write("bvclip1.dat", "Cy <cigarettes not smoked>\r\n");
+    ToolRun run =
+        runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "group-copy"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "Unable to calculate\n");
+    // Ann's figures were computed before Cy's failed; the totals keep their first captions.
+    EXPECT_EQ(run.out, "Ann 20 $2.15\n\nCy \n\n\nGroup Totals:\nCigarettes not smoked: 0.00\n"
+                       "Money saved: 0.00\n"
+                       "This group has not smoked for a combined total of \n");
+}
+
+// The data folder's lock: the tool writes its defaults only while it can take it.
+TEST(CliLock, WhileTheProgramHoldsTheFolderNothingIsWrittenAndAllIsComputed) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+    const std::vector<std::string> common = {"--dir", dir.path().string(), "--now",
+                                             "12/20/2026 07:30:00"};
+    const auto run = [&common](std::vector<std::string> args) {
+        args.insert(args.begin(), common.begin(), common.end());
+        return runTool(args);
+    };
+    const std::string copied = "I have chosen not to smoke for 1 Day. Cigarettes not smoked: "
+                               "20. Money saved: $2.15.\n";
+    {
+        // This test stands in for the running program: it holds the folder's lock.
+        const FolderLock program = FolderLock::tryTake(dir.path().string());
+        ASSERT_TRUE(program.held());
+        const std::string lock = dir.read("brenvale.lock");
+
+        const ToolRun stats = run({"stats"});
+        EXPECT_EQ(stats.exitCode, 0) << stats.err;
+        EXPECT_TRUE(stats.out.starts_with("0\tAnn\t20\t$2.15\t1 Day\n")) << stats.out;
+        const ToolRun copy = run({"copy"});
+        EXPECT_EQ(copy.exitCode, 0) << copy.err;
+        EXPECT_EQ(copy.out, copied); // the default template, as if it had been written
+        const ToolRun journal = run({"journal", "list"});
+        EXPECT_EQ(journal.exitCode, 0) << journal.err;
+        EXPECT_EQ(journal.out, "");
+        EXPECT_EQ(journal.err, "");
+        EXPECT_EQ(run({"group-copy"}).exitCode, 0);
+
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "brenvale.lock"}));
+        EXPECT_EQ(dir.read("brenvale.lock"), lock);
+    }
+    // Once the program has ended, the tool writes what it uses, and leaves no lock behind.
+    const ToolRun copy = run({"copy"});
+    EXPECT_EQ(copy.out, copied);
+    EXPECT_EQ(run({"journal", "list"}).exitCode, 0);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat", "bvclip0.dat",
+                                                       "bvj0.txt", "bvls.dat", "bvstart.dat"}));
 }
 
 // The information window's commands.
