@@ -173,13 +173,19 @@ TEST(CliJournal, ListsTheDatesAndShowsAnEntry) {
 
 TEST(CliJournal, AJournalSavedAsUtf8) {
     TempWorkDir dir;
-    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ren\xE9" "e"}}));
-    dir.write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00", "Ren\xC3\xA9" "e, Date: sneaky",
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15",
+                                               "Ren\xE9"
+                                               "e"}}));
+    dir.write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00",
+                                     "Ren\xC3\xA9"
+                                     "e, Date: sneaky",
                                      "Date: sneaky", ""}));
     ToolRun list = runTool({"--dir", dir.path().string(), "journal", "list"});
     EXPECT_EQ(list.out, "12/19/2026 08:00:00\n");
-    ToolRun show = runTool({"--dir", dir.path().string(), "journal", "show", "12/19/2026 08:00:00"});
-    EXPECT_EQ(show.out, "Ren\xC3\xA9" "e, Date: sneaky\nDate: sneaky\n\n");
+    ToolRun show =
+        runTool({"--dir", dir.path().string(), "journal", "show", "12/19/2026 08:00:00"});
+    EXPECT_EQ(show.out, "Ren\xC3\xA9"
+                        "e, Date: sneaky\nDate: sneaky\n\n");
 }
 
 TEST(CliJournal, ARowWithoutANameOrAnUnreadableJournal) {

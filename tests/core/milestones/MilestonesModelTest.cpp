@@ -86,6 +86,36 @@ TEST_F(MilestonesModelTest, ActivationFillsEverything) {
     EXPECT_TRUE(model.copyVisible());
 }
 
+TEST_F(MilestonesModelTest, OneQuitMomentWhateverTheStoredTextsHold) {
+    struct Case {
+        const char *what;
+        const char *date;
+        const char *time;
+    } cases[] = {
+        {"blanks at the edges", " 04/05/1998", "08:30:00 "},
+        {"a date that holds a time", "04/05/1998 23:00:00", "08:30:00"},
+        {"one-digit fields", "4/5/1998", "8:30:0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        state = stateOf({}, clock);
+        state.table[0].quitDate = c.date;
+        state.table[0].quitTime = c.time;
+        selectRow(state, 0);
+        ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
+        MilestonesModel fresh;
+        fresh.load();
+        fresh.activate(state, clock, ui);
+        EXPECT_EQ(fresh.scheduleEntries().size(), 470U);
+        EXPECT_EQ(fresh.currentQuitStats().at(0), "Quit date: 04/05/1998 08:30:00");
+        EXPECT_EQ(fresh.oldSmokingStats().at(1), "Quit date: 04/05/1998 08:30:00");
+        EXPECT_TRUE(fresh.printVisible());
+        ui.inputs.push_back("1");
+        EXPECT_EQ(fresh.runTarget(TargetKind::Days, state, ui).text,
+                  " 1 day from when you quit: 04/06/1998 08:30:00");
+    }
+}
+
 TEST_F(MilestonesModelTest, ButtonsFollowTheLastStatsReport) {
     struct Case {
         const char *what;

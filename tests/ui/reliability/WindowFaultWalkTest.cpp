@@ -71,9 +71,8 @@ std::vector<Action> actions() {
          [](MainWindowHarness &h) {
              entryWindow(h)->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
          },
-         {saveFailedText,
-          withoutFolderPath(acceptFailureText(
-              PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, "")))}},
+         {saveFailedText, withoutFolderPath(acceptFailureText(
+                              PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, "")))}},
     };
 }
 
@@ -137,8 +136,7 @@ class WindowFaultWalkTest : public QObject, public MainWindowHarness {
                         QVERIFY2(now == after, where.constData());
                     } else {
                         QCOMPARE(services->messages.size(), std::size_t{1});
-                        const std::string told =
-                            withoutFolderPath(services->messages.front().text);
+                        const std::string told = withoutFolderPath(services->messages.front().text);
                         QVERIFY2(std::find(action.failureTexts.begin(), action.failureTexts.end(),
                                            told) != action.failureTexts.end(),
                                  (where + " told: " + told.c_str()).constData());
