@@ -208,7 +208,7 @@ std::string FolderLock::contentsForThisProcess() {
 }
 
 FolderLock FolderLock::tryTake(const std::string &directory) {
-    const std::string path = directory + '/' + folderLockFileName;
+    const std::string path = directory + '/' + std::string(folderLockFileName);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd =
             ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/data/DataFileRegistry.h"
+
 #include <string>
+#include <string_view>
 
 namespace larkwell {
 
 // The lock file that the desktop program holds in its data folder for as long as it runs.
-inline constexpr const char *folderLockFileName = "brenvale.lock";
+inline constexpr std::string_view folderLockFileName = lockFile.pattern;
 
 // The data folder's lock, taken without waiting: a program that finds the folder held goes on
 // without writing instead of waiting for the holder to end.

@@ -1,5 +1,7 @@
 #include "core/journal/Journal.h"
 
+#include "core/data/DataFileRegistry.h"
+#include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/TextFile.h"
@@ -49,9 +51,7 @@ std::string_view dateTextOf(std::string_view dateLine) {
 } // namespace
 
 std::string journalFileName(int row) {
-    if (row < 0 || row > 9)
-        throw CalcError("no journal for row " + std::to_string(row));
-    return "bvj" + std::to_string(row) + ".txt";
+    return journalFile.name(row);
 }
 
 void ensureJournalFile(const std::string &fileName, DefaultFiles defaults) {

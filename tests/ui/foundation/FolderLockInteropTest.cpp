@@ -16,6 +16,10 @@
 using namespace larkwell;
 using larkwell::testing::TempWorkDir;
 
+namespace {
+const std::string lockName(folderLockFileName);
+} // namespace
+
 class FolderLockInteropTest : public QObject {
     Q_OBJECT
 
@@ -25,7 +29,7 @@ class FolderLockInteropTest : public QObject {
     }
 
   private slots:
-    void bothNameTheSameFile() { QCOMPARE(std::string(ui::lockFileName), folderLockFileName); }
+    void bothNameTheSameFile() { QCOMPARE(std::string(ui::lockFileName), lockName); }
 
     void theProgramsLockKeepsTheToolOut() {
         const TempWorkDir dir;
@@ -66,11 +70,11 @@ class FolderLockInteropTest : public QObject {
         program.setStaleLockTime(0);
         QVERIFY(program.tryLock(0));
         // Contents that name a process long gone, in the file the program still holds locked.
-        std::string contents = dir.read(folderLockFileName);
+        std::string contents = dir.read(lockName);
         contents.replace(0, contents.find('\n'), "999999999");
-        dir.write(folderLockFileName, contents);
+        dir.write(lockName, contents);
         QCOMPARE(FolderLock::tryTake(".").state(), FolderLock::State::HeldElsewhere);
-        QCOMPARE(dir.read(folderLockFileName), contents);
+        QCOMPARE(dir.read(lockName), contents);
     }
 
     void aLockLeftByEitherIsTakenOverByTheOther() {
@@ -78,18 +82,18 @@ class FolderLockInteropTest : public QObject {
         // The tool's lines with a process that no longer runs: the program takes over.
         std::string left = FolderLock::contentsForThisProcess();
         left.replace(0, left.find('\n'), "999999999");
-        dir.write(folderLockFileName, left);
+        dir.write(lockName, left);
         QLockFile program(lockPath(dir));
         program.setStaleLockTime(0);
         QVERIFY(program.tryLock(0));
 
         // The program's lines, copied while it held the lock, once it has gone: the tool
         // takes over.
-        const std::string programs = dir.read(folderLockFileName);
+        const std::string programs = dir.read(lockName);
         program.unlock();
         std::string gone = programs;
         gone.replace(0, gone.find('\n'), "999999999");
-        dir.write(folderLockFileName, gone);
+        dir.write(lockName, gone);
         QCOMPARE(FolderLock::tryTake(".").state(), FolderLock::State::Held);
     }
 };
