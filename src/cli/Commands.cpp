@@ -8,6 +8,7 @@
 
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/Cp1252.h"
 #include "core/foundation/DateServices.h"
 #include "core/stats/Statistics.h"
 
@@ -80,7 +81,11 @@ const std::array<Command, 11> commands = {{
 
 } // namespace
 
-Session::Session(const CliOptions &options) : clock(makeClock(options)), ui(options.answer) {}
+// The command line is UTF-8; what is typed into a prompt is held as the program's texts are.
+Session::Session(const CliOptions &options)
+    : clock(makeClock(options)),
+      ui(options.answer ? std::optional<std::string>(utf8ToCp1252(*options.answer))
+                        : std::nullopt) {}
 
 void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     AppState &state = session.state;

@@ -1,5 +1,6 @@
 #include "cli/MilestoneCommands.h"
 
+#include "core/foundation/Cp1252.h"
 #include "core/milestones/MilestonesModel.h"
 #include "core/milestones/TargetCalculators.h"
 
@@ -131,11 +132,12 @@ int runMilestoneCommand(Session &session, const CliOptions &options, std::ostrea
     }
     MilestonesModel model;
     model.load();
+    // The fields hold the program's texts; the command line is UTF-8.
     if (options.rate)
-        model.setRateText(*options.rate);
+        model.setRateText(utf8ToCp1252(*options.rate));
     model.prepareActivation(state);
     if (options.minutes)
-        model.typeMinutes(*options.minutes);
+        model.typeMinutes(utf8ToCp1252(*options.minutes));
     model.buildAll(state, *session.clock, session.ui);
 
     const std::string &command = options.command;

@@ -528,6 +528,7 @@ TEST_F(CliMilestones, ExportIsTheClipboardText) {
 }
 
 TEST_F(CliMilestones, TargetPrintsTheAnswer) {
+    dir.write("bv$.dat", crlfLines({"$", "\xA3", "$", "$", "$", "$", "$", "$", "$", "$"}));
     struct Case {
         std::vector<std::string> args;
         int exitCode;
