@@ -3,86 +3,16 @@
 #include "core/cravings/CravingFiles.h"
 #include "core/cravings/CravingsModel.h"
 #include "core/cravings/QuitAttempts.h"
+#include "core/data/FolderLock.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
-#include <fstream>
 #include <ostream>
-#include <signal.h>
 #include <string>
-#include <unistd.h>
 
 namespace larkwell::cli {
 namespace {
-
-// The lock file that the desktop program holds in its data folder while it runs.
-constexpr const char *programLockFileName = "brenvale.lock";
-
-std::string hostName() {
-    std::array<char, 256> name{};
-    if (::gethostname(name.data(), name.size() - 1) != 0)
-        return {};
-    return name.data();
-}
-
-// The desktop program keeps its table in memory and writes it back whole on Accept, so a
-// craving that ends an attempt must not be written behind its back. A lock whose program still
-// runs (or runs on another computer, where this one cannot tell) holds the folder.
-class FolderLock {
-  public:
-    FolderLock() {
-        fd_ =
-            ::open(programLockFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd_ >= 0) {
-            // The desktop program reads a lock as its process, its name and its computer.
-            const std::string text =
-                std::to_string(::getpid()) + "\nlarkwell\n" + hostName() + "\n";
-            if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-                release();
-                held_ = true; // nothing could be said about the folder; better to refuse
-            }
-            return;
-        }
-        held_ = errno != EEXIST || heldByRunningProgram();
-    }
-    ~FolderLock() { release(); }
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
-
-    [[nodiscard]] bool heldElsewhere() const noexcept { return held_; }
-
-  private:
-    static bool heldByRunningProgram() {
-        std::ifstream in(programLockFileName);
-        std::string pidLine;
-        std::string name;
-        std::string host;
-        if (!std::getline(in, pidLine) || !std::getline(in, name))
-            return true; // being written at this moment
-        std::getline(in, host);
-        if (!host.empty() && host != hostName())
-            return true;
-        long pid = 0;
-        const auto [end, error] =
-            std::from_chars(pidLine.data(), pidLine.data() + pidLine.size(), pid);
-        if (error != std::errc() || pid <= 0)
-            return true;
-        return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-    }
-    void release() noexcept {
-        if (fd_ < 0)
-            return;
-        ::close(fd_);
-        ::unlink(programLockFileName);
-        fd_ = -1;
-    }
-
-    int fd_ = -1;
-    bool held_ = false;
-};
 
 int parseIntensity(const std::string &text) {
     int value = 0;
@@ -100,35 +30,11 @@ Trigger parseTrigger(const std::string &text) {
     return *trigger;
 }
 
-// A text as one field of a tab-separated line: the files' escapes for \, tab, CR and LF.
-std::string fieldText(const std::string &text) {
-    std::string field;
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            field += "\\\\";
-            break;
-        case '\t':
-            field += "\\t";
-            break;
-        case '\r':
-            field += "\\r";
-            break;
-        case '\n':
-            field += "\\n";
-            break;
-        default:
-            field += c;
-        }
-    }
-    return field;
-}
-
 // moment, intensity, trigger, trigger text, "slip" or "", note
 std::string listLine(const CravingRecord &record) {
     return momentText(record.moment) + '\t' + std::to_string(record.intensity) + '\t' +
-           std::string(triggerKey(record.trigger)) + '\t' + fieldText(record.triggerText) + '\t' +
-           (record.slip ? "slip" : "") + '\t' + fieldText(record.note);
+           std::string(triggerKey(record.trigger)) + '\t' + escapedText(record.triggerText) + '\t' +
+           (record.slip ? "slip" : "") + '\t' + escapedText(record.note);
 }
 
 void printAttempt(std::ostream &out, const std::string &number, const QuitAttempt &attempt,
@@ -147,8 +53,9 @@ int addCraving(Session &session, const CliOptions &options, std::ostream &out, s
     record.slip = options.slip;
     record.note = options.note.value_or(std::string());
 
-    const FolderLock lock;
-    if (lock.heldElsewhere()) {
+    // The desktop program keeps its table in memory and writes it back whole on Accept, so a
+    // craving (which may end an attempt) is never written behind its back.
+    if (session.lock && session.lock->state() == FolderLock::State::HeldElsewhere) {
         err << "Larkwell is running on this data folder: log the craving in its window.\n";
         return exitFailed;
     }

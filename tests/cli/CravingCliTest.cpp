@@ -1,12 +1,12 @@
 #include "People.h"
 #include "TempWorkDir.h"
 #include "ToolRun.h"
+#include "core/data/FolderLock.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace larkwell {
@@ -116,19 +116,22 @@ TEST_F(CravingCli, AFreeRowARunningProgramAndBadLines) {
         EXPECT_EQ(free.err, "Please select a person above.\n");
     }
 
-    // The lock of a program that runs (this test stands in for it) holds the folder; one left
-    // by a program that ended does not.
-    std::array<char, 256> host{};
-    ::gethostname(host.data(), host.size() - 1);
-    dir.write("brenvale.lock", std::to_string(::getpid()) + "\nbrenvale\n" + host.data() + "\n");
-    const ToolRun held = run("12/16/2026 12:00:00", add);
-    EXPECT_EQ(held.exitCode, 3);
-    EXPECT_EQ(held.err,
-              "Larkwell is running on this data folder: log the craving in its window.\n");
-    EXPECT_FALSE(dir.exists("bvcravings0.txt"));
-    dir.write("brenvale.lock", std::string("2147483646\nbrenvale\n") + host.data() + "\n");
+    // The lock of a program that runs (this test holds it, as the window program would) keeps
+    // the folder; one left by a program that ended is taken over.
+    {
+        const FolderLock held = FolderLock::tryTake(dir.path().string());
+        ASSERT_TRUE(held.held());
+        const ToolRun refused = run("12/16/2026 12:00:00", add);
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_EQ(refused.err,
+                  "Larkwell is running on this data folder: log the craving in its window.\n");
+        EXPECT_FALSE(dir.exists("bvcravings0.txt"));
+    }
+    std::string stale = FolderLock::contentsForThisProcess();
+    stale.replace(0, stale.find('\n'), "2147483646");
+    dir.write("brenvale.lock", stale);
     EXPECT_EQ(run("12/16/2026 12:00:00", add).exitCode, 0);
-    EXPECT_EQ(dir.read("brenvale.lock").substr(0, 10), "2147483646");
+    EXPECT_TRUE(dir.exists("bvcravings0.txt"));
 
     dir.write("bvcravings0.txt",
               crlfLines({"larkwell-cravings\t1", "2026-12-16T09:00:00\t9\tstress\t\t0\t",

@@ -239,6 +239,12 @@ std::string attemptsFileName(int row) {
     return attemptsFile.name(row);
 }
 
+std::string escapedText(std::string_view text) {
+    std::string field;
+    appendEscaped(field, text);
+    return field;
+}
+
 std::string fileMomentText(DateTime moment) {
     const CivilDate date = civilFromDays(moment.day);
     const ClockTime time = clockTimeOf(moment);

@@ -62,6 +62,9 @@ AttemptsFile parseAttemptsText(std::string_view text, int row);
 void appendCraving(const CravingRecord &record);
 void appendAttempt(const QuitAttempt &attempt);
 
+// A text as one tab-separated field, with the files' escapes for \, tab, CR and LF.
+std::string escapedText(std::string_view text);
+
 // The moment as the files write it, and back (nothing for any other text).
 std::string fileMomentText(DateTime moment);
 std::optional<DateTime> parseFileMoment(std::string_view text) noexcept;

@@ -10,8 +10,6 @@
 namespace larkwell {
 namespace {
 
-constexpr std::int64_t secondsPerWeek = std::int64_t{7} * secondsPerDay;
-
 std::string spanText(DateTime start, DateTime end) {
     return std::string(trimBlanks(elapsedText(start, end)));
 }

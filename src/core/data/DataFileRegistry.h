@@ -82,7 +82,8 @@ inline constexpr DataFile templateFile{
     "the clipboard settings window and the first copy: the row's clipboard template"};
 inline constexpr DataFile journalFile{
     "bvj{row}.txt", FileEncoding::Windows1252, FileUpdate::Replaced,
-    "the journal window: the row's journal entries, oldest first"};
+    "the journal window: the row's journal entries, oldest first; UTF-8 instead once a "
+    "desktop editor saved it so"};
 inline constexpr DataFile cravingsFile{
     "bvcravings{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
     "the cravings window and larkwell craving add: the row's cravings, one tab-separated record "
