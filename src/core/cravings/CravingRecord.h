@@ -12,8 +12,7 @@
 // What a person logs when a craving comes, and the quit attempts that a slip can end.
 namespace larkwell {
 
-// What set a craving off. The order is the order of the window's list and of the summaries; the
-// number of each is its key in the window (1 to 9, then 0 for the last).
+// What set a craving off. The order is the order of the window's choices and of the summaries.
 enum class Trigger {
     WakingUp,
     CoffeeOrTea,

@@ -1,4 +1,5 @@
 #include "core/cravings/CravingSummary.h"
+#include "core/cravings/CravingsModel.h"
 
 #include "core/foundation/DateServices.h"
 
@@ -112,6 +113,26 @@ TEST_F(WeekFixture, TheLongestAttemptAndTheTotalCountEndedAttemptsAndTheCurrentO
     const AttemptSummary none = summarizeAttempts({}, std::nullopt, now);
     EXPECT_EQ(longestAttemptText(none), "Longest attempt: none yet.");
     EXPECT_EQ(totalSmokeFreeText(none, now), "Total smoke-free time over all attempts: none yet.");
+}
+
+TEST(CravingSummaryLines, ALongAttemptShowsTheFirstWeekAndTheLatestOnes) {
+    CravingsModel model;
+    model.quitMoment = parseDateTime("10/12/2026 08:00:00");
+    const DateTime now = parseDateTime("12/20/2026 12:00:00"); // in week 10
+    const std::vector<CravingRecord> records = {
+        craving("10/13/2026 09:00:00", 3, Trigger::Stress),
+        craving("12/19/2026 09:00:00", 2, Trigger::Alcohol),
+    };
+    model.summary = summarizeCravings(records, model.quitMoment, now);
+    model.attempts = summarizeAttempts({}, model.quitMoment, now);
+    const std::vector<std::string> lines = summaryLines(model, now);
+    ASSERT_EQ(lines.size(), 7U);
+    EXPECT_EQ(lines[0], "Cravings since the quit on 10/12/2026 08:00:00: 2, 0 slips.");
+    EXPECT_EQ(lines[1], "Cravings per day: 0.0 on average, 0 today."); // 2 over 70 days
+    EXPECT_EQ(lines[2], "Triggers: Alcohol 50 %, Stress 50 %");
+    EXPECT_EQ(lines[3], "Mean intensity per week: week 1 3.0, ..., week 4 -, week 5 -, week 6 -, "
+                        "week 7 -, week 8 -, week 9 -, week 10 2.0");
+    EXPECT_EQ(lines[4], "Cravings this week against the first week: 1 against 1.");
 }
 
 } // namespace
