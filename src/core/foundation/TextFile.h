@@ -128,6 +128,11 @@ enum class FileOperation {
     Rename, // the rename that puts a staged file in place
 };
 
+// Zero when the call on `path` may go ahead; otherwise the errno that a test's hook (below) makes
+// it fail with, set in errno as the call would set it. Always zero outside test builds. The
+// core's other file operations (the folder's lock) ask it too, so that tests reach them.
+[[nodiscard]] int injectedFileFault(FileOperation operation, const std::string &path) noexcept;
+
 #ifdef LARKWELL_FILE_FAULTS
 // For tests only (builds with the test suites): a hook that runs before each of those calls, so
 // that a failure can be injected at any point of a read or a write. A hook that returns an

@@ -3,15 +3,16 @@
 #include "core/data/DataFolder.h"
 #include "ui/foundation/QtText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QSysInfo>
 #include <QTimer>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace larkwell::ui {
@@ -64,14 +65,18 @@ QString SingleInstance::socketPathFor(const QString &canonicalFolder) {
 SingleInstance::Claim SingleInstance::claim() {
     if (owner_)
         return Claim::Owner;
-    lock_ = std::make_unique<QLockFile>(lockFilePath());
-    // Held for as long as the program runs, so its age says nothing; a lock is stale only when
-    // the process that wrote it is gone.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        const QLockFile::LockError error = lock_->error();
-        lock_.reset();
-        return error == QLockFile::LockFailedError ? Claim::InUse : Claim::NoLock;
+    lock_.reset(); // a refused or held lock from an earlier claim
+    const QString application = QCoreApplication::applicationName();
+    lock_.emplace(FolderLock::take(QFile::encodeName(folder_).toStdString(),
+                                   application.isEmpty() ? std::string("brenvale")
+                                                         : application.toStdString()));
+    switch (lock_->status()) {
+    case FolderLock::Status::Held:
+        return Claim::InUse;
+    case FolderLock::Status::Refused:
+        return Claim::Refused;
+    case FolderLock::Status::Taken:
+        break;
     }
     owner_ = true;
     // Holding the lock, this program is the only one that listens for the folder: a socket
@@ -130,14 +135,17 @@ bool SingleInstance::requestActivation(int timeoutMs) {
 }
 
 QString SingleInstance::otherHolderHost() const {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    const QLockFile lock(lockFilePath());
-    if (!lock.getLockInfo(&pid, &host, &application) || host.isEmpty() ||
-        host == QSysInfo::machineHostName())
+    if (!lock_ || !lock_->heldElsewhere())
         return {};
-    return host;
+    return QString::fromStdString(lock_->holder()->host);
+}
+
+FolderLock::Problem SingleInstance::lockProblem() const {
+    return lock_ ? lock_->problem() : FolderLock::Problem::None;
+}
+
+int SingleInstance::lockError() const {
+    return lock_ ? lock_->error() : 0;
 }
 
 std::string folderInUseText(const QString &folder, bool reached, const QString &otherHost) {
@@ -146,8 +154,13 @@ std::string folderInUseText(const QString &folder, bool reached, const QString &
     const std::string text = "Larkwell is already open with the data in " + fromQt(folder);
     if (reached)
         return text + ".\r\rIts window has been brought to the front.\r\r" + rule;
+    // No answer: it may be starting or ending, or have no window to show yet, so nothing is
+    // said of a window.
     if (otherHost.isEmpty())
-        return text + ".\r\rSwitch to its window to go on.\r\r" + rule;
+        return "Another Larkwell holds the data in " + fromQt(folder) +
+               ", but it did not answer.\r\rIt may be starting or closing: wait a moment, then "
+               "start Larkwell again.\r\r" +
+               rule;
     // A program on another computer cannot be reached from here, nor can its end be seen: a
     // lock that it left when that computer went down stays until someone removes it.
     return text + ", on the computer " + fromQt(otherHost) + ".\r\r" + rule +
@@ -155,15 +168,47 @@ std::string folderInUseText(const QString &folder, bool reached, const QString &
            " from the folder and start it again.";
 }
 
+std::string folderNotLockedText(const QString &folder, FolderLock::Problem problem, int error) {
+    const std::string detail = error != 0 ? std::string(" (") + std::strerror(error) + ")" : "";
+    std::string why;
+    std::string remedy;
+    switch (problem) {
+    case FolderLock::Problem::DiskFull:
+        why = "the disk is full";
+        remedy = "Free some space on it, then start Larkwell again.";
+        break;
+    case FolderLock::Problem::NotWritable:
+        why = "the folder cannot be written" + detail;
+        remedy = "Allow yourself to write to the folder, then start Larkwell again.";
+        break;
+    case FolderLock::Problem::NotALockFile:
+        why = std::string("a folder named ") + lockFileName +
+              " lies there, where Larkwell keeps its lock file";
+        remedy = "Move that folder elsewhere, then start Larkwell again.";
+        break;
+    case FolderLock::Problem::None:
+    case FolderLock::Problem::Other:
+        why = std::string("its lock file ") + lockFileName + " cannot be made there" + detail;
+        remedy = "Start Larkwell again; if this goes on, check the folder and its disk.";
+        break;
+    }
+    return "Larkwell cannot open the data in " + fromQt(folder) + ", because " + why + ".\r\r" +
+           remedy +
+           "\r\rLarkwell works on its data only while it holds the folder's lock, so that no "
+           "second Larkwell can overwrite your changes.";
+}
+
 bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     switch (instance.claim()) {
     case SingleInstance::Claim::Owner:
         removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
         return true;
-    case SingleInstance::Claim::NoLock:
-        // A folder that takes no lock takes no data either; the program's own messages say
-        // so at the first write, which is more use than refusing to start.
-        return true;
+    case SingleInstance::Claim::Refused:
+        // Unlocked, a second program could run beside this one and overwrite its changes.
+        ui.messageBox(
+            folderNotLockedText(instance.folder(), instance.lockProblem(), instance.lockError()),
+            {Buttons::Ok, Icon::Critical});
+        return false;
     case SingleInstance::Claim::InUse:
         break;
     }

@@ -1,11 +1,11 @@
 #include "ui/foundation/SingleInstance.h"
 
+#include "FileFaults.h"
 #include "MainWindowHarness.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,8 +14,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +26,7 @@
 using namespace larkwell;
 using larkwell::testing::ScriptedUiServices;
 using larkwell::testing::TempWorkDir;
+using larkwell::ui::lockFileName;
 using larkwell::ui::SingleInstance;
 namespace fs = std::filesystem;
 
@@ -103,8 +107,8 @@ class SingleInstanceTest : public QObject {
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            QLockFile lock(folder + QStringLiteral("/brenvale.lock"));
-            std::_Exit(lock.tryLock(0) ? 0 : 1);
+            const FolderLock lock = FolderLock::take(folder.toStdString(), "brenvale");
+            std::_Exit(lock.status() == FolderLock::Status::Taken ? 0 : 1);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
@@ -152,16 +156,90 @@ class SingleInstanceTest : public QObject {
 
     void aHolderThatCannotBeReachedIsStillRespected() {
         const TempWorkDir dir;
-        // A holder of the lock that does not listen (it could not open its socket).
-        QLockFile lock(QDir(qPath(dir.path())).canonicalPath() + QStringLiteral("/brenvale.lock"));
-        QVERIFY(lock.tryLock(0));
+        // A holder of the lock that does not listen (it is starting, or could not open its
+        // socket): nothing may claim that a window of it exists.
+        const FolderLock lock = FolderLock::take(dir.path().string(), "brenvale");
+        QVERIFY(lock.status() == FolderLock::Status::Taken);
         ScriptedUiServices ui;
         SingleInstance later(qPath(dir.path()));
         QVERIFY(!ui::startAsOnlyProgram(later, ui));
         QCOMPARE(ui.messages.size(), std::size_t{1});
-        QVERIFY(ui.messages[0].text.find("Switch to its window to go on.") != std::string::npos);
-        QVERIFY(ui.messages[0].text.find("brought to the front") == std::string::npos);
+        QCOMPARE(ui.messages[0].text,
+                 "Another Larkwell holds the data in " + later.folder().toStdString() +
+                     ", but it did not answer.\r\rIt may be starting or closing: wait a moment, "
+                     "then start Larkwell again.\r\rOnly one Larkwell may work on the same data "
+                     "at a time, so that neither overwrites the changes of the other.");
         QVERIFY(later.otherHolderHost().isEmpty());
+    }
+
+    // Every lock that no live program holds, as the user meets it: the program starts, and
+    // says nothing. Where no lock can be made it says why and does not start.
+    void eachKindOfLockIsTakenOverOrRefusedWithItsReason() {
+        struct Case {
+            const char *name;
+            std::function<void(const TempWorkDir &)> make;
+            std::string told; // "" when the program starts
+        };
+        const std::string lock = lockFileName;
+        const std::string rule = "\r\rLarkwell works on its data only while it holds the "
+                                 "folder's lock, so that no second Larkwell can overwrite your "
+                                 "changes.";
+        std::unique_ptr<testing::FileFaults> fault;
+        const std::vector<Case> cases = {
+            {"a FIFO", [&](const TempWorkDir &dir) { ::mkfifo((dir.path() / lock).c_str(), 0600); },
+             ""},
+            {"a link to /dev/zero",
+             [&](const TempWorkDir &dir) { fs::create_symlink("/dev/zero", dir.path() / lock); },
+             ""},
+            {"an empty file", [&](const TempWorkDir &dir) { dir.write(lock, ""); }, ""},
+            {"random bytes", [&](const TempWorkDir &dir) { dir.write(lock, "\x01\xfe\x80\n"); },
+             ""},
+            {"an empty folder",
+             [&](const TempWorkDir &dir) { fs::create_directory(dir.path() / lock); }, ""},
+            {"a folder of files",
+             [&](const TempWorkDir &dir) {
+                 fs::create_directory(dir.path() / lock);
+                 dir.write(lock + "/x", "");
+             },
+             "because a folder named brenvale.lock lies there, where Larkwell keeps its lock "
+             "file.\r\rMove that folder elsewhere, then start Larkwell again." +
+                 rule},
+            {"a full disk",
+             [&](const TempWorkDir &) {
+                 fault = std::make_unique<testing::FileFaults>(FileOperation::Write, 1, ENOSPC);
+             },
+             "because the disk is full.\r\rFree some space on it, then start Larkwell again." +
+                 rule},
+            {"a read-only folder",
+             [&](const TempWorkDir &) {
+                 fault = std::make_unique<testing::FileFaults>(FileOperation::Open, 1, EACCES);
+             },
+             "because the folder cannot be written (Permission denied).\r\rAllow yourself to "
+             "write to the folder, then start Larkwell again." +
+                 rule},
+        };
+        for (const Case &c : cases) {
+            const TempWorkDir dir;
+            c.make(dir);
+            ScriptedUiServices ui;
+            SingleInstance instance(qPath(dir.path()));
+            const bool started = ui::startAsOnlyProgram(instance, ui);
+            fault.reset();
+            QVERIFY2(started == c.told.empty(), c.name);
+            if (started) {
+                QVERIFY2(ui.messages.empty(), c.name);
+                QCOMPARE(readLockFile(dir.path().string()).holder.pid, ::getpid());
+                for (const std::string &entry : dir.entries())
+                    QVERIFY2(findDataFile(entry) != nullptr, entry.c_str());
+                continue;
+            }
+            QCOMPARE(ui.messages.size(), std::size_t{1});
+            QCOMPARE(ui.messages[0].text, "Larkwell cannot open the data in " +
+                                              instance.folder().toStdString() + ", " + c.told);
+            QCOMPARE(ui.messages[0].kind, (MessageKind{Buttons::Ok, Icon::Critical}));
+            // Nothing of the folder was touched: no clean-up, no lock left behind.
+            QVERIFY2(!dir.exists(lock) || fs::is_directory(dir.path() / lock), c.name);
+        }
     }
 
     // A data folder on a network drive, held by a program on another computer: nothing here
@@ -189,6 +267,8 @@ class SingleInstanceTest : public QObject {
     // and once killed its lock and socket are taken over.
     void theRunningProgramHoldsItsFolderUntilItIsKilled() {
         const TempWorkDir dir;
+        // A lock file that would have blocked the start for ever, had it been opened.
+        QCOMPARE(::mkfifo((dir.path() / lockFileName).c_str(), 0600), 0);
         QProcess program;
         program.setWorkingDirectory(qPath(dir.path()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
