@@ -12,7 +12,10 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace larkwell::ui {
@@ -22,6 +25,48 @@ namespace {
 // The one request and its answer, each a line.
 constexpr QByteArrayView activateRequest = "activate\n";
 constexpr QByteArrayView activatedAnswer = "activated\n";
+
+// Whether `path` is a directory of this user's that no one else may enter or write: a link is
+// never followed.
+bool isPrivateDirectory(const QByteArray &path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The directory for the activation socket: the session's runtime directory, which belongs to
+// this user alone, or a directory of this user's own in the temporary directory, made with
+// no access for anyone else. Empty when neither can be had: a directory of that name that
+// another user made (or left open to others) is not used, since whoever can write there can
+// put a socket of their own in place of the program's.
+QString privateSocketDirectory() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
+        isPrivateDirectory(QFile::encodeName(runtime)))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/larkwell-") +
+                        QString::number(static_cast<qulonglong>(::getuid()));
+    const QByteArray path = QFile::encodeName(own);
+    // mkdir never follows a link and fails on anything already there; what is there is then
+    // checked as it stands.
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateDirectory(path) ? own : QString();
+}
+
+// The user of the process at the other end of a local socket, or -1 when it cannot be told.
+long long peerUser(qintptr descriptor) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (descriptor < 0 || ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED,
+                                       &credentials, &size) != 0)
+        return -1;
+    return credentials.uid;
+}
+
+bool peerIsThisUser(qintptr descriptor) {
+    return peerUser(descriptor) == static_cast<long long>(::getuid());
+}
 
 QString canonicalFolder(const QString &folder) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -54,12 +99,8 @@ QString SingleInstance::socketPathFor(const QString &canonicalFolder) {
     const QString name = QStringLiteral("larkwell-") +
                          QString::fromLatin1(hash.result().toHex().left(32)) +
                          QStringLiteral(".socket");
-    // The session's runtime directory belongs to this user alone; the temporary directory is
-    // shared, so there the socket's own permissions keep others out.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString directory =
-        !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
-    return directory + QLatin1Char('/') + name;
+    const QString directory = privateSocketDirectory();
+    return directory.isEmpty() ? QString() : directory + QLatin1Char('/') + name;
 }
 
 SingleInstance::Claim SingleInstance::claim() {
@@ -82,6 +123,11 @@ SingleInstance::Claim SingleInstance::claim() {
     // Holding the lock, this program is the only one that listens for the folder: a socket
     // file that is there already was left by a program that ended without removing it.
     const QString socket = socketPathFor(folder_);
+    if (socket.isEmpty()) {
+        // The lock still keeps a second program out; it just cannot bring this one forward.
+        qWarning("Larkwell: no private directory for the activation socket");
+        return Claim::Owner;
+    }
     QLocalServer::removeServer(socket);
     if (!server_.listen(socket))
         qWarning("Larkwell: cannot listen on %s: %s", qPrintable(socket),
@@ -92,6 +138,11 @@ SingleInstance::Claim SingleInstance::claim() {
 void SingleInstance::onNewConnection() {
     while (QLocalSocket *client = server_.nextPendingConnection()) {
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        if (!peerIsThisUser(client->socketDescriptor())) {
+            client->abort();
+            client->deleteLater();
+            continue;
+        }
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
             if (!client->canReadLine())
                 return;
@@ -113,11 +164,19 @@ bool SingleInstance::requestActivation(int timeoutMs) {
     QEventLoop loop;
     bool answered = false;
     QByteArray received;
-    connect(&socket, &QLocalSocket::connected, &loop,
-            [&socket] { socket.write(activateRequest.toByteArray()); });
+    // Only an answer from a program of this user counts: the socket's directory keeps others
+    // out, and the peer's user is checked as well, in case it does not.
+    bool trusted = false;
+    connect(&socket, &QLocalSocket::connected, &loop, [&socket, &trusted] {
+        trusted = peerIsThisUser(socket.socketDescriptor());
+        if (trusted)
+            socket.write(activateRequest.toByteArray());
+        else
+            socket.abort();
+    });
     connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
         received += socket.readAll();
-        if (received.startsWith(activatedAnswer.toByteArray())) {
+        if (trusted && received.startsWith(activatedAnswer.toByteArray())) {
             answered = true;
             loop.quit();
         }
@@ -125,7 +184,10 @@ bool SingleInstance::requestActivation(int timeoutMs) {
     connect(&socket, &QLocalSocket::errorOccurred, &loop, [&loop] { loop.quit(); });
     connect(&socket, &QLocalSocket::disconnected, &loop, [&loop] { loop.quit(); });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    socket.connectToServer(socketPathFor(folder_));
+    const QString path = socketPathFor(folder_);
+    if (path.isEmpty())
+        return false;
+    socket.connectToServer(path);
     // The owner may be this very thread (in a test), so the answer is awaited in an event loop
     // of its own rather than with a blocking wait.
     if (socket.state() != QLocalSocket::UnconnectedState)

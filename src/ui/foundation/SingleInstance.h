@@ -52,8 +52,11 @@ class SingleInstance : public QObject {
     // The folder with links resolved, as the lock and the socket are named from it.
     [[nodiscard]] const QString &folder() const { return folder_; }
     [[nodiscard]] QString lockFilePath() const;
-    // The socket that the owner listens on: a private per-user directory when the session has
-    // one, else the temporary directory; the name holds a hash of the user and the folder.
+    // The socket that the owner listens on, in a directory that only this user may enter: the
+    // session's runtime directory, else "larkwell-<user id>" in the temporary directory, made
+    // 0700. The name holds a hash of the user and the folder. Empty when no such directory can
+    // be had (one of that name belongs to someone else): the lock still holds the folder, but
+    // no later start can bring the owner forward.
     [[nodiscard]] static QString socketPathFor(const QString &canonicalFolder);
 
   signals:
