@@ -68,6 +68,10 @@ FileFaults::FileFaults(FileOperation operation, int number, int error) {
     });
 }
 
+FileFaults::FileFaults(std::function<int(FileOperation, int)> decide) {
+    install(std::move(decide));
+}
+
 FileFaults::~FileFaults() {
     uninstall();
 }

@@ -297,6 +297,10 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
     return TextFile(Mode::Output, name, std::move(target), std::move(tempName), file);
 }
 
+std::string TextFile::replacedPath(const std::string &name) {
+    return resolveLinks(name);
+}
+
 TextFile TextFile::openAppend(const std::string &name) {
     struct stat info {};
     int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;

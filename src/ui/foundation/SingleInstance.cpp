@@ -1,6 +1,7 @@
 #include "ui/foundation/SingleInstance.h"
 
 #include "core/data/DataFolder.h"
+#include "core/data/PersonFiles.h"
 #include "ui/foundation/QtText.h"
 
 #include <QCoreApplication>
@@ -263,6 +264,10 @@ std::string folderNotLockedText(const QString &folder, FolderLock::Problem probl
 bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     switch (instance.claim()) {
     case SingleInstance::Claim::Owner:
+        // The data folder is the working directory. A pair of people and currency files that a
+        // crash left half replaced is put right first, since its staged files look like any
+        // other leftover.
+        (void)completeInterruptedPairCommit();
         removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
         return true;
     case SingleInstance::Claim::Refused:
