@@ -103,8 +103,4 @@ int FailingRenames::count() const noexcept {
     return faults.counts[indexOf(FileOperation::Rename)];
 }
 
-bool runningAsRoot() noexcept {
-    return ::geteuid() == 0;
-}
-
 } // namespace larkwell::testing

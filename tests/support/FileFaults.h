@@ -51,7 +51,4 @@ class FailingRenames {
     [[nodiscard]] int count() const noexcept;
 };
 
-// Root may read and write files whatever their permissions, so tests of permissions skip then.
-[[nodiscard]] bool runningAsRoot() noexcept;
-
 } // namespace larkwell::testing

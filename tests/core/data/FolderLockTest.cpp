@@ -2,6 +2,7 @@
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
+#include "Unprivileged.h"
 #include "core/data/DataFileRegistry.h"
 
 #include <gtest/gtest.h>
@@ -216,14 +217,16 @@ TEST(FolderLock, WhereNoLockCanBeMadeTheReasonIsTold) {
     EXPECT_EQ(lock.status(), FolderLock::Status::Refused);
     EXPECT_EQ(lock.error(), ENOENT);
 
-    if (!testing::runningAsRoot()) {
-        TempWorkDir readOnly;
+    // And a folder that really may not be written, as a user to whom that applies.
+    testing::runUnprivileged([] {
+        const TempWorkDir readOnly;
         fs::permissions(readOnly.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        lock = FolderLock::take(readOnly.path().string(), "brenvale");
+        const FolderLock refused = FolderLock::take(readOnly.path().string(), "brenvale");
         fs::permissions(readOnly.path(), fs::perms::owner_all);
-        EXPECT_EQ(lock.status(), FolderLock::Status::Refused);
-        EXPECT_EQ(lock.problem(), FolderLock::Problem::NotWritable);
-    }
+        EXPECT_EQ(refused.status(), FolderLock::Status::Refused);
+        EXPECT_EQ(refused.problem(), FolderLock::Problem::NotWritable);
+        EXPECT_EQ(refused.error(), EACCES);
+    });
 }
 
 // Released by its holder, the file goes only while it is still the holder's own.

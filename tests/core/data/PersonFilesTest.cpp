@@ -2,6 +2,7 @@
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
+#include "Unprivileged.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
 
@@ -240,20 +241,20 @@ TEST(LoadPersonTable, FifosAndDeviceLinksLoadAsUnreadable) {
 // A side file that cannot be read is repaired into one that can, so a currency chosen later is
 // still there at the next start.
 TEST(LoadPersonTable, AnUnreadableSideFileIsRepairedIntoAReadableOne) {
-    if (testing::runningAsRoot())
-        GTEST_SKIP() << "root may read any file";
-    TempWorkDir dir;
-    dir.write("bv$.dat", tenTimes("DM"));
-    std::filesystem::permissions(dir.path() / "bv$.dat", std::filesystem::perms::none);
-    PersonTable table;
-    loadPersonTable(table);
-    EXPECT_EQ(table[0].currencySymbol, "$");
-    table[0].currencySymbol = "\xA3";
-    writeCurrencyFile(table);
-    PersonTable reloaded;
-    loadPersonTable(reloaded);
-    EXPECT_EQ(reloaded[0].currencySymbol, "\xA3");
-    EXPECT_EQ(reloaded[1].currencySymbol, "$");
+    testing::runUnprivileged([] {
+        TempWorkDir dir;
+        dir.write("bv$.dat", tenTimes("DM"));
+        std::filesystem::permissions(dir.path() / "bv$.dat", std::filesystem::perms::none);
+        PersonTable table;
+        loadPersonTable(table);
+        EXPECT_EQ(table[0].currencySymbol, "$");
+        table[0].currencySymbol = "\xA3";
+        writeCurrencyFile(table);
+        PersonTable reloaded;
+        loadPersonTable(reloaded);
+        EXPECT_EQ(reloaded[0].currencySymbol, "\xA3");
+        EXPECT_EQ(reloaded[1].currencySymbol, "$");
+    });
 }
 
 // Whatever the files hold, the load never fails and always leaves ten-line side files.
