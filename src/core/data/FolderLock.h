@@ -72,6 +72,10 @@ class FolderLock {
     // Takes the lock of `folder` for `application`, without waiting. Never throws for what the
     // folder holds; the result says what happened.
     static FolderLock take(const std::string &folder, std::string_view application);
+    // The same for the command-line tool, which goes on without writing when it cannot.
+    static FolderLock tryTake(const std::string &folder = ".") {
+        return take(folder, "larkwell");
+    }
 
     FolderLock(FolderLock &&other) noexcept;
     FolderLock &operator=(FolderLock &&other) noexcept;
@@ -81,6 +85,7 @@ class FolderLock {
     ~FolderLock();
 
     [[nodiscard]] Status status() const noexcept { return status_; }
+    [[nodiscard]] bool held() const noexcept { return status_ == Status::Taken; }
     [[nodiscard]] Problem problem() const noexcept { return problem_; }
     // The errno behind a problem, 0 when none.
     [[nodiscard]] int error() const noexcept { return error_; }
