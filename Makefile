@@ -7,6 +7,8 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 PACKAGE_DIR := build/package
 FUZZ_SECONDS ?= 60
+# The run of the line-based readers on inputs past the 1 MiB line limit (default: a quarter).
+FUZZ_LONG_SECONDS ?=
 
 .PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean soak
 
@@ -81,7 +83,7 @@ fuzz: deps
 	    -DCMAKE_CXX_COMPILER=clang++ -DLARKWELL_BUILD_FUZZ=ON -DLARKWELL_BUILD_UI=OFF \
 	    -DLARKWELL_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+	FUZZ_LONG_SECONDS="$(FUZZ_LONG_SECONDS)" scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format:
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs clang-format -i

@@ -395,6 +395,9 @@ void MainWindow::startUp() {
         state_.programStartTime = clock_.now();
         loadPersonTable(state_.table);
     });
+    // Said before anything else: the rows that follow are not the people of the file.
+    if (loaded && state_.table.peopleFileUnread)
+        ui_.messageBox(peopleFileUnreadText(), {Buttons::Ok, Icon::Exclamation});
     if (!loaded) {
         // Without people there is nothing to show: the entry window takes over.
         QTimer::singleShot(0, this, [this] { openEntryWindow(); });
