@@ -5,6 +5,7 @@
 #include "core/foundation/Clock.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TickTimer.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -30,6 +31,8 @@ class MainWindowHarness {
     // Also deletes the message boxes and windows a test left behind.
     void tearDown() {
         form.reset();
+        progress.reset();
+        state.reset();
         QList<QPointer<QWidget>> left;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->parentWidget() == nullptr)
@@ -48,10 +51,20 @@ class MainWindowHarness {
                                    dir->path() / "clouds.bmp");
     }
 
+    // Builds the main window over a fresh state and progress companion, as the program does;
+    // the test observes the program's end instead of quitting.
+    void makeForm() {
+        form.reset();
+        progress.reset();
+        state = std::make_unique<AppState>();
+        progress = std::make_unique<ui::ProgressCompanion>(*state, *services, *clock);
+        form = std::make_unique<ui::MainWindow>(*state, *progress, *services, *clock);
+        form->setProgramEnder([this] { ++endCalls; });
+    }
+
     // Starts the main window and waits until it is the active window.
     void open() {
-        form = std::make_unique<ui::MainWindow>(*services, *clock);
-        form->setProgramEnder([this] { ++endCalls; });
+        makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -73,6 +86,8 @@ class MainWindowHarness {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<ScriptedUiServices> services;
     std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<ui::ProgressCompanion> progress;
     std::unique_ptr<ui::MainWindow> form;
     int endCalls = 0;
 };

@@ -41,8 +41,7 @@ class ProgressCompanionTest : public QObject {
     AppState state_;
 
     std::unique_ptr<ui::ProgressCompanion> make() {
-        return std::make_unique<ui::ProgressCompanion>(state_, ui_, clock_,
-                                                       ui::ProgressCompanion::TrayActions{});
+        return std::make_unique<ui::ProgressCompanion>(state_, ui_, clock_);
     }
 
   private slots:
