@@ -2,6 +2,7 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "core/foundation/Clock.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TickTimer.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <source_location>
 
 namespace larkwell::testing {
 
@@ -75,12 +77,11 @@ class MainWindowHarness {
         emit control<ui::TickTimer>(QStringLiteral("Timer1"))->seconds().timeout();
     }
 
-    // A control by the name the program gives it ("Label33(9)"); the test ends without it.
-    template <typename T = QLabel> T *control(const QString &name) const {
-        T *widget = form->findChild<T *>(name);
-        if (widget == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+    // A control by the name the program gives it ("Label33(9)"); see findControl.
+    template <typename T = QLabel>
+    T *control(const QString &name,
+               const std::source_location where = std::source_location::current()) const {
+        return findControl<T>(form.get(), name, where);
     }
 
     std::unique_ptr<TempWorkDir> dir;
