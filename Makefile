@@ -26,7 +26,7 @@ run: build-release
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DLARKWELL_WERROR=ON -DLARKWELL_SANITIZE=ON
+	    -DLARKWELL_WERROR=ON -DLARKWELL_SANITIZE=ON -DLARKWELL_BUILD_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # Formatting and clang-tidy first, so that the test summary is the last thing printed.

@@ -22,6 +22,7 @@
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TickTimer.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -323,7 +324,9 @@ int main(int argc, char **argv) {
     SoakUiServices ui;
     const DateTime startMoment = makeDateTime({2026, 12, 20}, {7, 45, 12});
     FixedClock clock(startMoment);
-    const auto form = std::make_unique<ui::MainWindow>(ui, clock);
+    AppState state;
+    ui::ProgressCompanion progress(state, ui, clock);
+    const auto form = std::make_unique<ui::MainWindow>(state, progress, ui, clock);
     form->setProgramEnder([] {});
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))

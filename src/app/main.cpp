@@ -9,6 +9,7 @@
 #include "ui/foundation/SingleInstance.h"
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/main/MainWindow.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +45,11 @@ int main(int argc, char *argv[]) {
     if (!larkwell::ui::startAsOnlyProgram(instance, ui))
         return 0;
     larkwell::SystemClock clock;
-    larkwell::ui::MainWindow window(ui, clock);
+    // The shared state and the progress features outlive the main window and every window it
+    // opens, since those read them until they go.
+    larkwell::AppState state;
+    larkwell::ui::ProgressCompanion progress(state, ui, clock);
+    larkwell::ui::MainWindow window(state, progress, ui, clock);
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
     window.show();

@@ -86,8 +86,9 @@ void showText(QLabel *label, std::string &shown, const std::string &text) {
 
 } // namespace
 
-MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
-    : QWidget(parent), ui_(ui), clock_(clock) {
+MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices &ui,
+                       const Clock &clock, QWidget *parent)
+    : QWidget(parent), ui_(ui), clock_(clock), state_(state), progress_(progress) {
     setObjectName(QStringLiteral("Form1"));
     markProgramWindow(this);
     setWindowTitle(QString::fromLatin1(applicationTitle));
@@ -102,9 +103,8 @@ MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
-    progress_ = new ProgressCompanion(
-        state_, ui_, clock_,
-        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }}, this);
+    progress_.setTrayActions(
+        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }});
     startUp();
 }
 
@@ -112,13 +112,8 @@ MainWindow::~MainWindow() {
     if (tickTimer != nullptr) {
         tickTimer->stop();
     }
-    // The secondary windows are our children and refer to the state: they go before it does.
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) {
-            delete child;
-        }
-    }
-    delete progress_; // its window and notifications read the state
+    // The tray outlives the window: its menu no longer reaches it.
+    progress_.setTrayActions({});
 }
 
 void MainWindow::setProgramEnder(std::function<void()> ender) {
@@ -525,7 +520,7 @@ void MainWindow::onTimer() {
         const TickOutcome outcome = refreshStatistics(state_, clock_);
         showTick();
         if (outcome == TickOutcome::Computed) {
-            progress_->afterTick();
+            progress_.afterTick();
         }
         handleTickOutcome(outcome);
     });
@@ -635,7 +630,7 @@ void MainWindow::openProgress() {
         if (!mayOpenPersonWindow(state_, optionGroup_->checkedId(), PersonWindow::Progress, ui_)) {
             return;
         }
-        progress_->openProgressWindow(this);
+        progress_.openProgressWindow(this);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "RecordedNotifications.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
@@ -12,10 +13,7 @@
 namespace larkwell {
 namespace {
 
-class NoNotifications final : public DesktopNotifications {
-  public:
-    void notify(std::string_view, std::string_view) override {}
-};
+using testing::NoNotifications;
 
 TEST(NotificationSetting, OnUnlessTheFileSaysOff) {
     const testing::TempWorkDir dir;

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T = QLabel> T *control(const char *name) {
-        return testing::findControl<T>(form.get(), name);
+    template <typename T = QLabel>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) {
+        return testing::findControl<T>(form.get(), name, where);
     }
 
     // A click on a link as the user makes it: press and release over it.

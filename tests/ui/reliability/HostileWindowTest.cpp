@@ -100,8 +100,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
             if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj")) &&
                 fs::is_regular_file(dir->path() / name))
                 kept[name] = dir->read(name);
-        form = std::make_unique<ui::MainWindow>(*services, *clock);
-        form->setProgramEnder([this] { ++endCalls; });
+        makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
