@@ -194,7 +194,8 @@ class SingleInstanceTest : public QObject {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(LARKWELL_BRENVALE), {});
+        program.start(QStringLiteral(LARKWELL_BRENVALE),
+                      {QStringLiteral("--dir"), qPath(dir.path())});
         QVERIFY(program.waitForStarted());
 
         SingleInstance later(qPath(dir.path()));
