@@ -1,11 +1,15 @@
 #include "core/data/ShippedFiles.h"
 
+#include "core/data/DataFolder.h"
+
 #include <nettle/sha2.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -143,6 +147,24 @@ ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &
     return {name, ShippedFileOutcome::Copied, {}};
 }
 
+// Removes the temporary copies of shipped files that a start cut short (a crash, a kill, a power
+// cut) left behind, once they are old enough not to be another start's copy in progress.
+void removeStaleCopies(const std::vector<std::string> &names,
+                       const std::filesystem::path &dataFolder) {
+    std::error_code error;
+    for (const std::filesystem::directory_entry &entry :
+         std::filesystem::directory_iterator(dataFolder, error)) {
+        const std::string entryName = entry.path().filename().string();
+        const bool ours = std::any_of(names.begin(), names.end(), [&](const std::string &name) {
+            return isTemporaryFileOf(entryName, name);
+        });
+        struct stat status {};
+        if (ours && ::lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            std::time(nullptr) - status.st_mtime >= staleTemporaryAgeSeconds)
+            ::unlink(entry.path().c_str());
+    }
+}
+
 } // namespace
 
 std::string sha256Hex(std::string_view bytes) {
@@ -195,6 +217,7 @@ std::vector<ShippedFileResult> bringInShippedFiles(const std::filesystem::path &
     for (const ShippedVersion &version : list)
         if (std::find(names.begin(), names.end(), version.name) == names.end())
             names.push_back(version.name);
+    removeStaleCopies(names, dataFolder);
     std::vector<ShippedFileResult> results;
     for (const std::string &name : names) {
         // A file shipped in the past and no longer: whatever the user has of it stays.

@@ -47,7 +47,8 @@ struct ShippedFileResult {
 // whose bytes are those of a version listed for it (the user never changed it). Anything else
 // (a file of the user's own, a link, a folder) is left alone. Each copy is written to a
 // temporary file that is synced and renamed over the target, so a copy cut short never stands
-// in for the file; a replaced file keeps its permissions. Never throws: a file that cannot be
+// in for the file (one left behind by a start cut short is removed once it is a minute old); a
+// replaced file keeps its permissions. Never throws: a file that cannot be
 // brought in is reported and the rest go on. Without a readable list nothing is done.
 std::vector<ShippedFileResult> bringInShippedFiles(const std::filesystem::path &shippedFolder,
                                                    const std::filesystem::path &dataFolder);

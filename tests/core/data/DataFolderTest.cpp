@@ -77,7 +77,7 @@ TEST(DataFolder, RemovesTheLeftoversOfEveryWriterAndNothingElse) {
           "bvls.dat.b1b1b1", "bvcolor.dat.c2c2c2", "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4"})
         leftover(dir, name);
     // What stays: the data files themselves, other people's files that merely look alike,
-    // and the launcher's partial copies.
+    // and the copies of shipped files, which the step that brings them in clears.
     const std::vector<std::string> kept{
         "brenvale.dat",        "brenvale.dat.Ab12C", "brenvale.dat.Ab12Cde", "brenvale.dat.bak",
         "bvinfo.Ab12Cd",       "clouds.bmp.Ab12Cd",  "clouds.bmp.part",      "notes.txt.Ab12Cd",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,23 @@ TEST_F(BringInShippedFiles, WhatTheUserChangedOrPutThereInsteadIsNeverTouched) {
     fs::create_directory(data_ / "texts");
     EXPECT_EQ(bringIn()[1], ShippedFileOutcome::Kept);
     EXPECT_TRUE(fs::is_directory(data_ / "texts"));
+}
+
+TEST_F(BringInShippedFiles, OldCopiesLeftBehindAreRemovedAndRecentOnesKept) {
+    const auto age = [&](const std::string &name, int seconds) {
+        writeFile(data_ / name, "half a copy");
+        fs::last_write_time(data_ / name,
+                            fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    };
+    age("texts.Ab12Cd", 3600);
+    age("picture.x9y8z7", 3600);
+    age("texts.Zz99Zz", 1);        // another start copying right now
+    age("notes.txt.Ab12Cd", 3600); // not a shipped file's
+    (void)bringIn();
+    EXPECT_FALSE(fs::exists(data_ / "texts.Ab12Cd"));
+    EXPECT_FALSE(fs::exists(data_ / "picture.x9y8z7"));
+    EXPECT_TRUE(fs::exists(data_ / "texts.Zz99Zz"));
+    EXPECT_TRUE(fs::exists(data_ / "notes.txt.Ab12Cd"));
 }
 
 TEST_F(BringInShippedFiles, FailuresAreReportedAndNothingHappensWithoutAList) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 
@@ -22,6 +23,11 @@ struct FolderCase {
     const char *home;
     std::optional<std::string> expected;
 };
+
+// The case prints as its name, so that test names stay the same from run to run.
+void PrintTo(const FolderCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class UserDataFolderRule : public ::testing::TestWithParam<FolderCase> {};
 

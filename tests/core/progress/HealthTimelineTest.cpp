@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct BoundaryCase {
     int next;
     const char *timeToNext;
 };
+
+// The case prints as its moment, so that test names stay the same from run to run.
+void PrintTo(const BoundaryCase &c, std::ostream *os) {
+    *os << c.now;
+}
 
 class HealthTimelineBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 

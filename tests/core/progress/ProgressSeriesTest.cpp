@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct PersonCase {
     std::vector<Expected> cigarettesAhead;
     std::vector<Expected> moneyAhead;
 };
+
+// The case prints as its title, so that test names stay the same from run to run.
+void PrintTo(const PersonCase &c, std::ostream *os) {
+    *os << c.title;
+}
 
 class PersonSeriesTable : public ::testing::TestWithParam<PersonCase> {};
 
