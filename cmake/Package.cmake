@@ -32,6 +32,9 @@ set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2")
 # Wayland desktop without X.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "larkwell-cli")
+# Each package's summary is the first line of its description. CPack would put a summary of the
+# whole project before it, unless that is left at CPack's own default, which it recognises.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 # CPack puts the first line as the summary and indents the rest as debian/control wants it, an
 # empty line making a paragraph break.
 set(CPACK_DEBIAN_DESKTOP_DESCRIPTION
