@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view momentPattern = "mm/dd/yyyy hh:mm:ss";
 constexpr double averageMonthDays = 30.4375;
 constexpr double averageMonthSeconds = 2629800;
-constexpr double cigarettesPerPack = 20;
 constexpr double cigaretteInches = 3.228346456693;
 constexpr double cigaretteMillimetres = 82;
 

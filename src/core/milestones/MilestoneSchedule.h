@@ -18,6 +18,12 @@ namespace larkwell {
 // a rebuild of the 471 entries allocates nothing once the first one has run.
 class MilestoneSchedule {
   public:
+    // A milestone: when it is reached and what it is ("8 years", "$15000 saved").
+    struct Milestone {
+        DateTime when;
+        std::string_view label;
+    };
+
     // Every milestone there can be; fewer when some cannot be computed.
     static constexpr std::size_t fullCount = 471;
 
@@ -31,8 +37,9 @@ class MilestoneSchedule {
     // The working entries: "yyyy/mm/dd hh:mm:ss", two blanks, the label; in text order, which
     // the fixed-width year-first date makes chronological.
     [[nodiscard]] std::vector<std::string_view> milestoneEntries() const;
-    // When each of milestoneEntries() is reached, in the same order.
-    [[nodiscard]] std::vector<DateTime> entryMoments() const;
+    // The milestones of milestoneEntries(), in the same order; the labels live as long as the
+    // schedule is not rebuilt.
+    [[nodiscard]] std::vector<Milestone> milestones() const;
     // The entries as the schedule list shows them, month first: "mm/dd/yyyy hh:mm:ss  label".
     [[nodiscard]] const std::vector<std::string> &visibleEntries() const noexcept {
         return visible_;
@@ -48,6 +55,7 @@ class MilestoneSchedule {
     struct Entry {
         DateTime when;
         std::string text; // year-first date-time, two blanks, label
+        std::size_t labelStart = 0;
     };
 
     // Appends an entry at `when` with `label`, reusing a buffer of an earlier build.

@@ -126,7 +126,7 @@ TargetResult money(const AppState &state, UiServices &ui, const std::string &tit
             answer.starts_with('$') ? val(std::string_view(answer).substr(1)) : toNumber(answer);
         const SelectedPerson &person = state.selectedPerson;
         const DateTime quit = quitMomentOf(person);
-        const double pricePerCigarette = checkedFinite(val(person.costPerPack) / 20);
+        const double pricePerCigarette = checkedFinite(val(person.costPerPack) / cigarettesPerPack);
         const double cigarettesToTarget = checkedDivide(amount, pricePerCigarette);
         const double seconds = checkedFinite(cigarettesToTarget * secondsPerCigaretteOf(person));
         return answered(ui, dateText(dateAdd(DateUnit::Second, seconds, quit)), title);

@@ -81,10 +81,16 @@ TEST(MilestoneSchedule, EntriesAreChronologicalWithTheGroupsLabels) {
     const auto working = schedule.milestoneEntries();
     EXPECT_EQ(working.front(), "1998/01/01 09:30:01   1 second ");
     EXPECT_TRUE(std::is_sorted(working.begin(), working.end()));
+    const auto milestones = schedule.milestones();
+    ASSERT_EQ(milestones.size(), working.size());
     for (std::size_t i = 0; i < visible.size(); ++i) {
         const std::string_view w = working[i];
         EXPECT_EQ(visible[i], std::string(w.substr(5, 5)) + "/" + std::string(w.substr(0, 4)) +
                                   " " + std::string(w.substr(11)));
+        // The structured entry holds the same moment and label as the text.
+        EXPECT_EQ(formatValue(milestones[i].when, "yyyy/mm/dd hh:mm:ss") + "  " +
+                      std::string(milestones[i].label),
+                  w);
     }
     // Same moment: the text after it decides.
     const auto one =
