@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages, built by CPack from the install rules (`make package`): larkwell, the
 # desktop program, and larkwell-cli, the command-line tool, which needs no toolkit, so that a
 # script user does not pull one in. Every install rule names one of the two components; their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brenvale: the desktop program. It opens its data files by bare name in its data folder, which
 // it changes into at start-up: the one named by --dir, else the user's own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // larkwell: the command-line companion of the desktop program. It loads the same data files,
 // runs the same core as the windows and prints what a window would show.
 
