@@ -19,6 +19,7 @@ int runCopy(Session &session, std::ostream &out) {
         return exitDone;
     case CopyOutcome::NobodySelected:
         return exitRefused;
+    case CopyOutcome::TemplateUnreadable:
     case CopyOutcome::TemplateUnusable:
     case CopyOutcome::ClipboardRefused:
         break;

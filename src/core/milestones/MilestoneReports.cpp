@@ -213,8 +213,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
 }
 
 Report oldSmokingStats(const AppState &state, std::string_view minutesText,
-                       std::string_view rateText, std::string_view smokingStartText, DateTime now,
-                       UiServices &ui, const std::string &messageTitle) {
+                       std::string_view rateText, std::string_view smokingStartText, DateTime now) {
     Report report;
     std::vector<std::string> &lines = report.lines;
     const SelectedPerson &person = state.selectedPerson;
@@ -227,12 +226,14 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const DateTime startMoment = parseDateTime(start);
         const DateTime quitMoment = quit.require();
         const std::int64_t smokedSeconds = dateDiff(DateUnit::Second, startMoment, quitMoment);
-        if (smokedSeconds < 0) {
-            ui.messageBox("Quit date is before the start date?", MessageKind{}, messageTitle);
-        }
 
         lines.push_back("Start date: " + start);
         lines.push_back("Quit date: " + quit.text);
+        if (smokedSeconds < 0) {
+            // Negative cigarettes, costs and spans would mean nothing.
+            report.startAfterQuit = true;
+            return report;
+        }
         lines.emplace_back();
 
         const double perDay = val(person.cigarettesPerDay);

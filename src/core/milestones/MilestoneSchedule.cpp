@@ -210,7 +210,9 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
                                " weeks 'time / life saved' "};
     static constexpr Unit year{31557600, " year 'time / life saved' ", ""};
 
-    // Any failure ends all of these groups.
+    // A failure of the factor ends all of these groups; an entry that lies beyond what a date
+    // step can reach is left out on its own. At 1 minute per cigarette the year entry already
+    // needs more seconds than a step holds, and the entries after it are all still there.
     try {
         const double minutes = val(minutesText);
         if (minutes == 0)
@@ -220,13 +222,17 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
         const double lifeSecondFactor =
             checkedDivide(secondsPerDay, checkedFinite(perDay * minutes * 60));
         const auto entry = [&](std::int64_t k, const Unit &unit) {
-            const double seconds =
-                checkedFinite(static_cast<double>(k) * unit.seconds * lifeSecondFactor);
-            const DateTime when = dateAdd(DateUnit::Second, seconds, quitMoment);
-            label_.clear();
-            appendCount(label_, k);
-            label_ += k == 1 ? unit.one : unit.many;
-            add(when, label_);
+            try {
+                const double seconds =
+                    checkedFinite(static_cast<double>(k) * unit.seconds * lifeSecondFactor);
+                const DateTime when = dateAdd(DateUnit::Second, seconds, quitMoment);
+                label_.clear();
+                appendCount(label_, k);
+                label_ += k == 1 ? unit.one : unit.many;
+                add(when, label_);
+            } catch (const CalcError &) {
+                // Left out; this is no failure of the schedule.
+            }
         };
         for (const Unit *unit : {&second, &minute, &hour, &day, &week, &year})
             entry(1, *unit);

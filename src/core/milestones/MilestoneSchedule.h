@@ -30,7 +30,8 @@ class MilestoneSchedule {
 
     // Rebuilds everything from the selected person, the minutes field's text (not the stored
     // value) and the current moment. Never fails: a milestone that cannot be computed is left
-    // out, as described for each group, and failed() tells that one was.
+    // out, as described for each group, and failed() tells that one was (a time / life saved
+    // entry beyond the reach of a date step is left out without counting as a failure).
     void build(const AppState &state, std::string_view minutesText, DateTime now);
     // Empties the two lists (the window closing); the caption stays.
     void clear() noexcept;
@@ -49,7 +50,8 @@ class MilestoneSchedule {
     [[nodiscard]] int selectedEntry() const noexcept { return selected_; }
     // The window caption set by the last build.
     [[nodiscard]] const std::string &caption() const noexcept { return caption_; }
-    // Whether some milestone of the last build could not be computed.
+    // Whether some milestone of the last build could not be computed, which hides Print and
+    // Copy To Clipboard until a report completes.
     [[nodiscard]] bool failed() const noexcept { return failed_; }
 
   private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/DateTime.h"
 #include "core/foundation/UiServices.h"
@@ -42,8 +43,10 @@ struct AppState {
     int selectedRow = 0;
     SelectedPerson selectedPerson;
 
-    std::string groupCigarettesText;
-    std::string groupMoneyText;
+    // The totals labels' own texts: until a tick computes them, the captions they show at
+    // start-up, so that a copy made after a failing first tick still has its totals lines.
+    std::string groupCigarettesText = "0.00";
+    std::string groupMoneyText = "0.00";
     std::string groupTimeText;
     std::string timeLifeSavedText;
     std::string nowText;
@@ -53,6 +56,10 @@ struct AppState {
     int decimalMode = 0; // 1: more decimal places in the live figures
     int backgroundColorNumber = 7;
     bool cloudPictureMissing = false;
+
+    // Whether a missing template or journal gets its default written (the windows, or a tool
+    // that holds the data folder's lock) or only used (a tool while the program holds it).
+    DefaultFiles defaultFiles = DefaultFiles::Write;
 
     // Working state of the clipboard feature.
     std::string templateText;
