@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool's lock and the desktop program's lock are one lock: each sees the other
 // hold the data folder, and each takes over what the other left behind.
 
