@@ -55,7 +55,7 @@ int addCraving(Session &session, const CliOptions &options, std::ostream &out, s
 
     // The desktop program keeps its table in memory and writes it back whole on Accept, so a
     // craving (which may end an attempt) is never written behind its back.
-    if (session.lock && session.lock->state() == FolderLock::State::HeldElsewhere) {
+    if (session.lock && session.lock->status() == FolderLock::Status::Held) {
         err << "Larkwell is running on this data folder: log the craving in its window.\n";
         return exitFailed;
     }

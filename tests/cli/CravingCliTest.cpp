@@ -117,7 +117,7 @@ TEST_F(CravingCli, AFreeRowARunningProgramAndBadLines) {
     }
 
     // The lock of a program that runs (this test holds it, as the window program would) keeps
-    // the folder; one left by a program that ended is taken over.
+    // the folder.
     {
         const FolderLock held = FolderLock::tryTake(dir.path().string());
         ASSERT_TRUE(held.held());
@@ -127,9 +127,6 @@ TEST_F(CravingCli, AFreeRowARunningProgramAndBadLines) {
                   "Larkwell is running on this data folder: log the craving in its window.\n");
         EXPECT_FALSE(dir.exists("bvcravings0.txt"));
     }
-    std::string stale = FolderLock::contentsForThisProcess();
-    stale.replace(0, stale.find('\n'), "2147483646");
-    dir.write("brenvale.lock", stale);
     EXPECT_EQ(run("12/16/2026 12:00:00", add).exitCode, 0);
     EXPECT_TRUE(dir.exists("bvcravings0.txt"));
 

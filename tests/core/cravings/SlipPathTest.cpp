@@ -165,12 +165,12 @@ TEST_F(SlipFixture, AFailureAtAnyFileOperationLeavesAllTheOldFilesOrAllTheNewOne
 }
 
 TEST_F(SlipFixture, RenamesThatFailInTurnKeepTheFilesInAgreement) {
-    // Renames in order: the cravings file, the attempts file, the people file, the currency
-    // file, then whatever putting back needs.
+    // Renames in order: the cravings file, the attempts file, the mark that names the staged
+    // pair, the people file, the currency file, then whatever putting back needs.
     {
         // The currency file cannot follow and the people file cannot be put back: the new quit
         // date stands beside the unchanged symbols, so the new attempt has begun.
-        const FailingRenames renames({4, 5});
+        const FailingRenames renames({5, 6});
         logCraving(state, slip, SlipAnswer::StartNewAttempt);
     }
     EXPECT_EQ(state.table[0].quitDate, "12/20/2026");
@@ -181,7 +181,7 @@ TEST_F(SlipFixture, RenamesThatFailInTurnKeepTheFilesInAgreement) {
     const Snapshot before = snapshot(dir);
     {
         // The people file fails, and so does putting the cravings file back.
-        const FailingRenames renames({3, 4});
+        const FailingRenames renames({4, 5});
         try {
             logCraving(state, slip, SlipAnswer::StartNewAttempt);
             ADD_FAILURE() << "no failure";
