@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cravings window as it opens on a long diary: reading ten thousand cravings and the
 // attempts from their files, then building every summary and its lines.
 

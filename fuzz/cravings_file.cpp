@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a cravings file and as an attempts file, then appends a craving to
 // the first. Reading must end, never crash and keep every record it reads exactly as its own
 // line writes it; appending must keep every byte that was there.

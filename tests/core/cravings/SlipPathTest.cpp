@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slip that starts a new attempt changes three files: the cravings, the attempts and the
 // people file (with its currency file, as Accept writes them). Whatever fails, the folder holds
 // all the old files or all the new ones.

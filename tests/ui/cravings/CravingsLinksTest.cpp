@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "Cravings & Slips" link: where it sits, what it opens, what it refuses.
 #include "ui/main/MainWindow.h"
 

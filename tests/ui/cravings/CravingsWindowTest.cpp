@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cravings window, one interaction a test, keys sent to the control that has the focus.
 #include "ui/cravings/CravingsWindow.h"
 
