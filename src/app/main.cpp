@@ -2,6 +2,7 @@
 // in (the launcher changes into the user's data directory first).
 
 #include "core/foundation/Clock.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/CursorBlinkRest.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramIcon.h"
@@ -31,6 +32,8 @@ int main(int argc, char *argv[]) {
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
     QApplication::setWindowIcon(larkwell::ui::programIcon());
+    // Before the first window, so that every window's controls get the program's interfaces.
+    larkwell::ui::installAccessibility();
 
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.

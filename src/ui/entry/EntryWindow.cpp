@@ -6,6 +6,7 @@
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -172,7 +173,7 @@ void EntryWindow::buildControls() {
         {&List4, "List4", 6120, 390},  {&List5, "List5", 6585, 540},  {&List6, "List6", 7290, 510},
     };
     for (const ListPlace &place : lists) {
-        auto *list = new QListWidget(this);
+        auto *list = new ListBox(this);
         list->setObjectName(QString::fromLatin1(place.name));
         list->setGeometry(twipsRect(place.left, listTop, place.width, listHeight));
         list->setFont(plain);

@@ -91,6 +91,31 @@ void showText(QLabel *label, std::string &shown, const std::string &text) {
     label->setText(toQt(text));
 }
 
+// The time not smoked of the window's caption as the window's description gives it: without
+// the seconds, and without the minutes once there are hours, so that a screen reader hears of
+// a change at most once a minute in the first hour and once an hour after it. Empty while the
+// caption shows no time.
+QString coarseTimeNotSmoked(const std::string &caption) {
+    if (caption == applicationTitle)
+        return {};
+    const QStringList words = toQt(caption).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool hasHours = false;
+    for (qsizetype i = 1; i < words.size(); i += 2) {
+        if (!words[i].startsWith(QLatin1String("Second")) &&
+            !words[i].startsWith(QLatin1String("Minute")))
+            hasHours = true;
+    }
+    QStringList kept;
+    for (qsizetype i = 1; i < words.size(); i += 2) {
+        const QString &unit = words[i];
+        if (unit.startsWith(QLatin1String("Second")) ||
+            (hasHours && unit.startsWith(QLatin1String("Minute"))))
+            continue;
+        kept << words[i - 1] << unit;
+    }
+    return kept.isEmpty() ? QStringLiteral("less than a minute") : kept.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
@@ -98,6 +123,9 @@ MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     markProgramWindow(this);
     setWindowTitle(QString::fromLatin1(applicationTitle));
+    // The caption counts the seconds; a screen reader hears the program's name, which stays,
+    // and finds the time in the description (see showTick).
+    setAccessibleName(QString::fromLatin1(applicationTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setBackgroundColor(this, buttonFace);
@@ -569,6 +597,13 @@ void MainWindow::showTick() {
     if (shownCaption_ != state_.caption) {
         shownCaption_ = state_.caption;
         setWindowTitle(toQt(state_.caption));
+        const QString time = coarseTimeNotSmoked(state_.caption);
+        const QString description = time.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("%1 has not smoked for %2")
+                                              .arg(toQt(state_.selectedPerson.name), time);
+        if (accessibleDescription() != description)
+            setAccessibleDescription(description);
     }
     showText(Label5, shownTimeLifeSaved_, state_.timeLifeSavedText);
     showSelectedPerson();

@@ -1,0 +1,186 @@
+// Every window as a screen reader meets it: each interactive object and list named, each link a
+// link that can be pressed, and the events a key sends.
+#include "ui/foundation/Accessibility.h"
+#include "AccessibleWalk.h"
+#include "MainWindowHarness.h"
+#include "People.h"
+#include "core/foundation/DateServices.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/progress/ProgressCompanion.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QtTest>
+
+#include <functional>
+
+using namespace larkwell;
+using larkwell::testing::AccessibleCensus;
+using larkwell::testing::MainWindowHarness;
+using larkwell::testing::peopleFileText;
+using larkwell::testing::walkAccessibleTree;
+
+class AccessibilityTest : public QObject, public MainWindowHarness {
+    Q_OBJECT
+
+    void openWithPeople() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"05/01/2024", "08:00:00", "20", "8.50", "Ann Quigley"},
+                                   {"11/02/2026", "21:30:00", "15", "7.25", "Bert Olsen"}}));
+        open();
+        form->progress().setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        QTRY_VERIFY(form->windowTitle() != QStringLiteral("Larkwell"));
+    }
+
+    void click(QWidget *window, const char *link) {
+        auto *label = window->findChild<ui::LinkLabel *>(QLatin1String(link));
+        QVERIFY(label != nullptr);
+        emit label->clicked();
+    }
+
+  private slots:
+    void initTestCase() { ui::installAccessibility(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void everyWindowNamesWhatItShows_data() {
+        QTest::addColumn<QString>("window");
+        for (const char *name :
+             {"main", "entry", "milestones", "clipboard settings", "journal start", "journal new",
+              "journal view", "information", "about", "progress"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void everyWindowNamesWhatItShows() {
+        QFETCH(QString, window);
+        openWithPeople();
+        const std::function<QWidget *()> open = [&]() -> QWidget * {
+            if (window == QLatin1String("main"))
+                return form.get();
+            if (window == QLatin1String("entry")) {
+                form->openEntryWindow();
+                return form->entryWindow();
+            }
+            if (window == QLatin1String("milestones")) {
+                form->openMilestones();
+                return form->findChild<QWidget *>(QStringLiteral("Form3"));
+            }
+            if (window == QLatin1String("clipboard settings")) {
+                form->openClipboardSettings();
+                return form->clipboardWindow();
+            }
+            if (window.startsWith(QLatin1String("journal"))) {
+                form->openJournal();
+                QWidget *journal = form->journalWindow();
+                if (journal != nullptr && window.endsWith(QLatin1String("new")))
+                    click(journal, "Label6");
+                if (journal != nullptr && window.endsWith(QLatin1String("view")))
+                    click(journal, "Label5");
+                return journal;
+            }
+            if (window == QLatin1String("information")) {
+                form->openInformationWindow();
+                return form->informationWindow();
+            }
+            if (window == QLatin1String("about")) {
+                form->openAboutWindow();
+                return form->aboutWindow();
+            }
+            form->openProgress();
+            return form->progress().progressWindow();
+        };
+        QWidget *shown = open();
+        QVERIFY(shown != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const AccessibleCensus census = walkAccessibleTree(shown);
+        qInfo("%s: showing %d, interactive %d, without a name %d, links %d (%d pressable)",
+              qPrintable(window), census.showing, census.interactive, census.unnamed, census.links,
+              census.pressableLinks);
+        QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
+        QCOMPARE(census.pressableLinks, census.links);
+    }
+
+    void aLinkPressedThroughItsActionOpensItsWindow() {
+        openWithPeople();
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(
+            control<ui::LinkLabel>(QStringLiteral("Label41")));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Quitting 101 (Info)"));
+        QAccessibleActionInterface *actions = link->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames().constFirst(), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(form->informationWindow() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(form->informationWindow()));
+    }
+
+    // The caption counts the seconds; the window's name stays, and its description follows the
+    // time not smoked only when the hours change.
+    void theMainWindowIsAFrameNamedLarkwellWithTheTimeInItsDescription() {
+        openWithPeople();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Larkwell"));
+        QCOMPARE(window->text(QAccessible::Description),
+                 QStringLiteral("Ann Quigley has not smoked for 2 Years 7 Months 2 Weeks 4 Days "
+                                "23 Hours"));
+        testing::AccessibleEventLog log;
+        for (const char *moment : {"12/20/2026 07:45:13", "12/20/2026 07:46:00",
+                                   "12/20/2026 07:59:59", "12/20/2026 08:00:00"})
+            secondPasses(parseDateTime(moment));
+        QCOMPARE(form->windowTitle(), QStringLiteral("2 Years 7 Months 2 Weeks 5 Days"));
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Larkwell"));
+        const auto ofWindow = [&log](QAccessible::Event type) {
+            int count = 0;
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(type))
+                count += entry.object == QStringLiteral("Form1") ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(ofWindow(QAccessible::NameChanged), 0);
+        QCOMPARE(ofWindow(QAccessible::DescriptionChanged), 1);
+        QCOMPARE(window->text(QAccessible::Description),
+                 QStringLiteral("Ann Quigley has not smoked for 2 Years 7 Months 2 Weeks 5 Days"));
+    }
+
+    // A list that keeps the focus is heard on the row it moves to, once per key.
+    void aListThatKeepsTheFocusReportsItsNewRow() {
+        QWidget window;
+        auto *list = new ui::ListBox(&window);
+        list->addItems({QStringLiteral("01/05/2024"), QStringLiteral("02/05/2024")});
+        list->setCurrentRow(0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus(Qt::TabFocusReason);
+        testing::AccessibleEventLog log;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        const QList<testing::AccessibleEventLog::Entry> focus = log.of(QAccessible::Focus);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.constFirst().child, 1);
+    }
+
+    // A Down arrow in the names list moves every list to the next row and the focus to the name
+    // field; a screen reader hears of the name field only.
+    void aRowChosenInTheEntryListsIsOneFocusChange() {
+        openWithPeople();
+        form->openEntryWindow();
+        QWidget *entry = form->entryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        auto *names = entry->findChild<QWidget *>(QStringLiteral("List1"));
+        names->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::activeWindow(), entry);
+        QCOMPARE(QApplication::focusWidget(), names);
+        testing::AccessibleEventLog log;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(0)"));
+        QCoreApplication::processEvents(); // a report held back until the key is handled
+        QCOMPARE(log.of(QAccessible::Focus).size(), 1);
+        QCOMPARE(log.of(QAccessible::Focus).constFirst().object, QStringLiteral("Text1(0)"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
