@@ -1,15 +1,21 @@
 #include "ui/foundation/Accessibility.h"
 
+#include "ui/foundation/LabelGrid.h"
 #include "ui/foundation/LinkLabel.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace larkwell::ui {
 
@@ -164,6 +170,208 @@ class AccessibleDropDown : public QAccessibleWidget {
     [[nodiscard]] QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
+QAccessibleInterface *interfaceOf(QObject *object) {
+    return object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// A label grid as a table: its children are the cells of the rows in use, row by row.
+class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInterface {
+  public:
+    explicit AccessibleGridTable(LabelGrid *grid) : QAccessibleObject(grid) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return nullptr;
+    }
+
+    [[nodiscard]] QWindow *window() const override {
+        return grid()->window()->window()->windowHandle();
+    }
+    [[nodiscard]] QAccessibleInterface *parent() const override {
+        return interfaceOf(grid()->window());
+    }
+    [[nodiscard]] int childCount() const override { return rowCount() * columnCount(); }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override {
+        if (index < 0 || columnCount() == 0)
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override {
+        int row = 0;
+        int column = 0;
+        const auto *label = child != nullptr ? qobject_cast<QLabel *>(child->object()) : nullptr;
+        if (label == nullptr || !grid()->find(label, row, column))
+            return -1;
+        const std::vector<int> &used = grid()->usedRows();
+        const auto at = std::find(used.begin(), used.end(), row);
+        if (at == used.end())
+            return -1;
+        return static_cast<int>(at - used.begin()) * columnCount() + column;
+    }
+    [[nodiscard]] QAccessibleInterface *childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface *cell = child(i);
+            if (cell != nullptr && cell->rect().contains(x, y))
+                return cell;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? grid()->name() : QString();
+    }
+    [[nodiscard]] QRect rect() const override {
+        QRect united;
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface *cell = child(i))
+                united |= cell->rect();
+        return united;
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Table; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !grid()->window()->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+
+    [[nodiscard]] QAccessibleInterface *caption() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface *summary() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface *cellAt(int row, int column) const override {
+        const std::vector<int> &used = grid()->usedRows();
+        if (row < 0 || row >= static_cast<int>(used.size()))
+            return nullptr;
+        return interfaceOf(grid()->cell(used[static_cast<std::size_t>(row)], column));
+    }
+    [[nodiscard]] int selectedCellCount() const override {
+        return selectedRowCount() * columnCount();
+    }
+    [[nodiscard]] QList<QAccessibleInterface *> selectedCells() const override {
+        QList<QAccessibleInterface *> cells;
+        for (int row : selectedRows())
+            for (int c = 0; c < columnCount(); ++c)
+                cells.append(cellAt(row, c));
+        return cells;
+    }
+    [[nodiscard]] QString columnDescription(int column) const override {
+        const QLabel *header = grid()->columnHeader(column);
+        return header != nullptr ? withoutColon(header->text()) : QString();
+    }
+    [[nodiscard]] QString rowDescription(int row) const override {
+        const QAccessibleInterface *first = cellAt(row, 0);
+        return first != nullptr ? first->text(QAccessible::Name) : QString();
+    }
+    [[nodiscard]] int selectedColumnCount() const override { return 0; }
+    [[nodiscard]] int selectedRowCount() const override {
+        return static_cast<int>(selectedRows().size());
+    }
+    [[nodiscard]] int columnCount() const override { return grid()->columnCount(); }
+    [[nodiscard]] int rowCount() const override {
+        return static_cast<int>(grid()->usedRows().size());
+    }
+    [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
+    [[nodiscard]] QList<int> selectedRows() const override {
+        QList<int> rows;
+        const std::vector<int> &used = grid()->usedRows();
+        for (std::size_t i = 0; i < used.size(); ++i)
+            if (grid()->rowButton(used[i])->isChecked())
+                rows.append(static_cast<int>(i));
+        return rows;
+    }
+    [[nodiscard]] bool isColumnSelected(int) const override { return false; }
+    [[nodiscard]] bool isRowSelected(int row) const override {
+        return selectedRows().contains(row);
+    }
+    // Selecting a row is what its button does.
+    bool selectRow(int row) override {
+        const std::vector<int> &used = grid()->usedRows();
+        if (row < 0 || row >= static_cast<int>(used.size()))
+            return false;
+        grid()->rowButton(used[static_cast<std::size_t>(row)])->setChecked(true);
+        return true;
+    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+  private:
+    [[nodiscard]] LabelGrid *grid() const { return static_cast<LabelGrid *>(object()); }
+};
+
+// A label of a label grid: a cell of its table, under its column's header, in the row its
+// button heads.
+class AccessibleGridCell : public QAccessibleWidget, public QAccessibleTableCellInterface {
+  public:
+    AccessibleGridCell(QLabel *label, LabelGrid *grid)
+        : QAccessibleWidget(label, QAccessible::Cell), grid_(grid) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] bool isValid() const override {
+        return QAccessibleWidget::isValid() && !grid_.isNull();
+    }
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] QAccessibleInterface *parent() const override { return interfaceOf(grid_); }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectable = true;
+        state.selected = isSelected();
+        return state;
+    }
+
+    [[nodiscard]] bool isSelected() const override {
+        int row = 0;
+        int column = 0;
+        return grid_->find(label(), row, column) && grid_->rowButton(row)->isChecked();
+    }
+    [[nodiscard]] QList<QAccessibleInterface *> columnHeaderCells() const override {
+        int row = 0;
+        int column = 0;
+        if (!grid_->find(label(), row, column))
+            return {};
+        return {interfaceOf(grid_->columnHeader(column))};
+    }
+    [[nodiscard]] QList<QAccessibleInterface *> rowHeaderCells() const override {
+        int row = 0;
+        int column = 0;
+        if (!grid_->find(label(), row, column))
+            return {};
+        return {interfaceOf(grid_->rowButton(row))};
+    }
+    [[nodiscard]] int columnIndex() const override {
+        int row = 0;
+        int column = -1;
+        grid_->find(label(), row, column);
+        return column;
+    }
+    [[nodiscard]] int rowIndex() const override {
+        int row = -1;
+        int column = 0;
+        if (!grid_->find(label(), row, column))
+            return -1;
+        const std::vector<int> &used = grid_->usedRows();
+        const auto at = std::find(used.begin(), used.end(), row);
+        return at == used.end() ? -1 : static_cast<int>(at - used.begin());
+    }
+    [[nodiscard]] int columnExtent() const override { return 1; }
+    [[nodiscard]] int rowExtent() const override { return 1; }
+    [[nodiscard]] QAccessibleInterface *table() const override { return interfaceOf(grid_); }
+
+  private:
+    [[nodiscard]] const QLabel *label() const { return static_cast<const QLabel *>(widget()); }
+    QPointer<LabelGrid> grid_;
+};
+
 // One of the program's windows: a frame, or a dialog for the secondary windows that have a
 // dialog's frame. The role follows the window's flags, which some windows set after they are
 // built.
@@ -171,19 +379,57 @@ class AccessibleWindow : public QAccessibleWidget {
   public:
     explicit AccessibleWindow(QWidget *window) : QAccessibleWidget(window) {}
 
+    // The window's controls, with the labels of a label grid replaced by the grid's table.
+    [[nodiscard]] int childCount() const override { return static_cast<int>(children().size()); }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override {
+        const QList<QObject *> list = children();
+        return index >= 0 && index < list.size() ? interfaceOf(list[index]) : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override {
+        return child != nullptr ? static_cast<int>(children().indexOf(child->object())) : -1;
+    }
+
     [[nodiscard]] QAccessible::Role role() const override {
         if (!widget()->isWindow())
             return QAccessible::Client;
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
+
+  private:
+    [[nodiscard]] QList<QObject *> children() const {
+        const QList<LabelGrid *> grids =
+            widget()->findChildren<LabelGrid *>(Qt::FindDirectChildrenOnly);
+        QList<QObject *> list;
+        for (QObject *object : widget()->children()) {
+            auto *control = qobject_cast<QWidget *>(object);
+            if (control == nullptr || control->isWindow())
+                continue;
+            const auto grid =
+                std::find_if(grids.begin(), grids.end(),
+                             [control](const LabelGrid *g) { return g->owns(control); });
+            if (grid == grids.end())
+                list.append(control);
+            else if (!list.contains(*grid))
+                list.append(*grid);
+        }
+        return list;
+    }
 };
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object) {
-    if (object == nullptr || !object->isWidgetType())
+    if (object == nullptr)
+        return nullptr;
+    if (auto *grid = qobject_cast<LabelGrid *>(object))
+        return new AccessibleGridTable(grid);
+    if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
         return new AccessibleLink(static_cast<LinkLabel *>(widget));
+    if (className == QLatin1String("QLabel")) {
+        if (LabelGrid *grid = LabelGrid::ofCell(widget))
+            return new AccessibleGridCell(static_cast<QLabel *>(widget), grid);
+    }
     if (className == QLatin1String("QComboBox"))
         return new AccessibleDropDown(static_cast<QComboBox *>(widget));
     // Plain widgets that are windows: dialogs, message boxes and main windows of the toolkit

@@ -15,6 +15,7 @@
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/LabelGrid.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -240,6 +241,12 @@ void MainWindow::buildControls() {
         }
         Label33.at(static_cast<std::size_t>(i)) = cell;
     }
+
+    // A screen reader reads the rows as a table under the four headers, each row headed by its
+    // option button, which carries the person's name.
+    grid_ = new LabelGrid(this, QStringLiteral("People"), {Label28, Label6, Label7, Label26},
+                          {Option1.begin(), Option1.end()}, {Label33.begin(), Label33.end()});
+    connect(optionGroup_, &QButtonGroup::buttonToggled, grid_, &LabelGrid::refresh);
 
     Label38 = label("Label38", QStringLiteral("Group Totals"), QRect(), true);
     Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -587,6 +594,7 @@ void MainWindow::showTick() {
     for (std::size_t i = 0; i < Label33.size(); ++i) {
         showText(Label33.at(i), shownCells_.at(i), state_.grid.cells.at(i));
     }
+    grid_->refresh();
     showText(Label34, shownTotals_[0], state_.grid.totalCigarettes);
     showText(Label35, shownTotals_[1], state_.grid.totalMoney);
     showText(Label36, shownTotals_[2], state_.grid.totalTime);

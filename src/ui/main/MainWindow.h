@@ -26,6 +26,7 @@ class QSessionManager;
 
 namespace larkwell::ui {
 
+class LabelGrid;
 class ProgressCompanion;
 
 // The main window: the live figures of up to ten people with the group totals, the selected
@@ -160,6 +161,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     QLabel *Label29 = nullptr;                         // rule under the headers
     std::array<QRadioButton *, personCount> Option1{}; // one per grid row: selects the row
     QButtonGroup *optionGroup_ = nullptr;              // makes the ten option buttons one group
+    LabelGrid *grid_ = nullptr;                        // the rows as a screen reader's table
     std::array<QLabel *, statsCellCount> Label33{};    // grid cells, row r column c is 4r + c
     QLabel *Label38 = nullptr;                         // caption of the totals row
     QLabel *Label34 = nullptr;                         // group total of cigarettes not smoked

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <functional>
@@ -115,6 +116,67 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(form->informationWindow() != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(form->informationWindow()));
+    }
+
+    // The rows are a table of the people: free rows are left out, and each option button is
+    // named after its row, following the selection and the people.
+    void theMainGridIsATableOfThePeople() {
+        openWithPeople();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QAccessibleInterface *table = nullptr;
+        for (int i = 0; i < window->childCount() && table == nullptr; ++i)
+            if (window->child(i)->role() == QAccessible::Table)
+                table = window->child(i);
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("People"));
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QCOMPARE(cells->columnCount(), 4);
+        QCOMPARE(cells->rowCount(), 2);
+        QCOMPARE(table->childCount(), 8);
+        QStringList headers;
+        for (int c = 0; c < 4; ++c)
+            headers << cells->columnDescription(c);
+        QCOMPARE(
+            headers,
+            QStringList({QStringLiteral("Name"), QStringLiteral("Cigarettes not smoked"),
+                         QStringLiteral("Money Saved"), QStringLiteral("Has not smoked for")}));
+        QAccessibleInterface *money = cells->cellAt(1, 2);
+        QCOMPARE(money->role(), QAccessible::Cell);
+        QCOMPARE(money->parent(), table);
+        QCOMPARE(table->indexOfChild(money), 6);
+        QCOMPARE(money->text(QAccessible::Name), control(QStringLiteral("Label33(6)"))->text());
+        QAccessibleTableCellInterface *place = money->tableCellInterface();
+        QCOMPARE(place->rowIndex(), 1);
+        QCOMPARE(place->columnIndex(), 2);
+        QCOMPARE(place->columnHeaderCells().constFirst()->text(QAccessible::Name),
+                 QStringLiteral("Money Saved"));
+        QCOMPARE(place->rowHeaderCells().constFirst()->object(),
+                 control<QRadioButton>(QStringLiteral("Option1(1)")));
+
+        const auto names = [this] {
+            QStringList list;
+            for (int r = 0; r < 4; ++r)
+                list << QAccessible::queryAccessibleInterface(
+                            control<QRadioButton>(QStringLiteral("Option1(%1)").arg(r)))
+                            ->text(QAccessible::Name);
+            return list;
+        };
+        QCOMPARE(names(),
+                 QStringList({QStringLiteral("Ann Quigley, selected"), QStringLiteral("Bert Olsen"),
+                              QStringLiteral("Row 3, free"), QStringLiteral("Row 4, free")}));
+        QVERIFY(cells->isRowSelected(0));
+
+        // Selecting Bert as a screen reader does, through the table.
+        QVERIFY(cells->selectRow(1));
+        QCOMPARE(names().mid(0, 2), QStringList({QStringLiteral("Ann Quigley"),
+                                                 QStringLiteral("Bert Olsen, selected")}));
+        // Somebody new in row 4 comes into the table at the next tick.
+        form->state().table[3] =
+            testing::person("Cleo Park", "12/01/2026", "09:00:00", "10", "9.00");
+        secondPasses(parseDateTime("12/20/2026 07:45:13"));
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Cleo Park"));
+        QCOMPARE(names().at(3), QStringLiteral("Cleo Park"));
     }
 
     // The caption counts the seconds; the window's name stays, and its description follows the
