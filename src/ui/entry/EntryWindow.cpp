@@ -1,6 +1,7 @@
 #include "ui/entry/EntryWindow.h"
 
 #include "core/foundation/CalcError.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/FocusMark.h"
@@ -195,6 +196,13 @@ void EntryWindow::buildControls() {
                 [this](const QModelIndex &index) { selectRow(index.row()); });
     }
 
+    // Each list is named after the heading above it.
+    const std::pair<QListWidget *, QLabel *> headed[] = {{List1, Label12}, {List2, Label18},
+                                                         {List3, Label15}, {List4, Label14},
+                                                         {List5, Label13}, {List6, Label24}};
+    for (const auto &[list, heading] : headed)
+        nameAfterLabel(list, heading);
+
     struct Caption {
         QLabel **label;
         const char *name;
@@ -249,7 +257,7 @@ void EntryWindow::buildControls() {
         combo->setGeometry(twipsRect(f.left, fieldTop, f.width, fieldHeight));
         combo->setFont(plain);
         refuseNonCp1252(combo->lineEdit());
-        f.caption->setBuddy(combo);
+        nameAfterLabel(combo, f.caption);
         const EntryField field = f.field;
         connect(combo, &EntryComboBox::typed, this,
                 [this, field](const QString &text) { onTyped(field, text); });

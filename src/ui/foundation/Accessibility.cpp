@@ -454,9 +454,14 @@ void nameAfterLabel(QWidget *control, QLabel *label, const QString &name) {
     label->setBuddy(control);
     control->setProperty(labelProperty, QVariant::fromValue<QObject *>(label));
     const QString text = name.isEmpty() ? withoutColon(label->text()) : name;
-    control->setAccessibleName(text);
+    // Only a real change reaches a screen reader as a new name.
+    const auto giveName = [&text](QWidget *widget) {
+        if (widget->accessibleName() != text)
+            widget->setAccessibleName(text);
+    };
+    giveName(control);
     if (auto *combo = qobject_cast<QComboBox *>(control); combo != nullptr && combo->lineEdit())
-        combo->lineEdit()->setAccessibleName(text);
+        giveName(combo->lineEdit());
 }
 
 } // namespace larkwell::ui

@@ -16,7 +16,8 @@ void installAccessibility();
 // Ties `control` to the label that names it: the label becomes its buddy, a screen reader
 // reads it as the control's name (the label's text without a trailing colon, or `name` when
 // the label's text is not a good name) and finds the label through a labelled-by relation. The
-// text field of an editable drop-down gets the same name.
+// text field of an editable drop-down gets the same name. Call again when the label's text
+// changes; an unchanged name is not announced again.
 void nameAfterLabel(QWidget *control, QLabel *label, const QString &name = {});
 
 } // namespace larkwell::ui

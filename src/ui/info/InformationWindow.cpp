@@ -146,6 +146,12 @@ void InformationWindow::buildControls() {
     Label2->adjustSize();
     Label2->move(twips(3555 + 4560) - Label2->width(), Label2->y());
 
+    // For a screen reader: the reading pane's name, and what the links do where their captions
+    // do not say it.
+    Text1->setAccessibleName(QStringLiteral("Information"));
+    Label8->setAccessibleDescription(QStringLiteral("Copies this web address to the clipboard"));
+    Label2->setAccessibleDescription(QStringLiteral("Closes the information window"));
+
     connect(Label8, &LinkLabel::clicked, this, &InformationWindow::onCopyAddress);
     connect(Label7, &LinkLabel::clicked, this, &InformationWindow::onCopyText);
     connect(Label2, &LinkLabel::clicked, this, &QWidget::close);

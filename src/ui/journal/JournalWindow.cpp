@@ -109,6 +109,18 @@ void JournalWindow::buildControls() {
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Text1->installEventFilter(this);
 
+    // For a screen reader: the panes' names, and what the links do where their captions do not
+    // say it.
+    List1->setAccessibleName(QStringLiteral("Dates of the entries"));
+    Text1->setAccessibleName(QStringLiteral("Journal entry"));
+    Text2->setAccessibleName(QStringLiteral("New journal entry"));
+    Label9->setAccessibleDescription(QStringLiteral("Opens the journal file in the text editor"));
+    Label3->setAccessibleDescription(QStringLiteral("Closes the journal"));
+    Label11->setAccessibleDescription(
+        QStringLiteral("Inserts the sentence beside it into the entry"));
+    Label10->setAccessibleDescription(QStringLiteral("Inserts this sentence into the entry"));
+    Label7->setAccessibleDescription(QStringLiteral("Drops the new entry"));
+
     connect(Label6, &LinkLabel::clicked, this, &JournalWindow::onNewEntry);
     connect(Label5, &LinkLabel::clicked, this, &JournalWindow::onViewJournal);
     connect(Label9, &LinkLabel::clicked, this, &JournalWindow::onEditEntries);

@@ -325,6 +325,23 @@ void MainWindow::buildControls() {
     Label13 = link("Label13", "About", 8190, 4545);
     Label40 = link("Label40", "References", 8190, 4770);
 
+    // What the links do, for a screen reader, where their captions do not say it.
+    for (const auto &[captioned, description] :
+         std::initializer_list<std::pair<LinkLabel *, const char *>>{
+             {Label12, "Add, change or delete the people and their quit data"},
+             {Label10, "Copies the selected person's clipboard text"},
+             {Label37, "Copies the clipboard text of every person, one after another"},
+             {Label11, "Edit the clipboard text of the selected person"},
+             {Label25, "Shows the figures with more or fewer decimal places"},
+             {Label9, "Milestones, target calculators and reports for the selected person"},
+             {Label41, "Facts about smoking and quitting"},
+             {Label42, "How much time of life the selected person has saved"},
+             {Label43, "Charts of the selected person's progress and the group totals"},
+             {Label31, "The selected person's journal"},
+             {Label13, "About Larkwell"},
+             {Label40, "Where the program's health facts come from"}})
+        captioned->setAccessibleDescription(QString::fromLatin1(description));
+
     Label5 = label("Label5", QString(), QRect());
     Label5->hide();
 

@@ -1,6 +1,7 @@
 #include "ui/milestones/MilestonesWindow.h"
 
 #include "core/stats/TimeLifeDialogs.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/Fonts.h"
@@ -166,6 +167,9 @@ void MilestonesWindow::buildControls() {
         label->adjustSize();
         // Centred in one column, whatever the width of the font's text.
         label->move(twips(linkColumnCentre) - label->width() / 2, twips(link.top));
+        label->setAccessibleDescription(
+            QStringLiteral("Asks for a target of %1 and tells when it is reached")
+                .arg(label->text().toLower()));
         const TargetKind kind = link.kind;
         connect(label, &LinkLabel::clicked, this, [this, kind] { onTarget(kind); });
         targetLinks_.at(i) = label;
@@ -183,7 +187,7 @@ void MilestonesWindow::buildControls() {
     Combo2->lineEdit()->installEventFilter(this);
     // The reports quote what is typed here, and the minutes are stored.
     refuseNonCp1252(Combo2->lineEdit());
-    Label20->setBuddy(Combo2);
+    nameAfterLabel(Combo2, Label20);
     connect(Combo2, &EntryComboBox::typed, this,
             [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
     connect(Combo2, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
@@ -216,7 +220,7 @@ void MilestonesWindow::buildControls() {
     Combo1->setGeometry(twipsRect(7200, 5400, 690, 315));
     Combo1->setFont(labelFont());
     refuseNonCp1252(Combo1->lineEdit());
-    Label13->setBuddy(Combo1);
+    nameAfterLabel(Combo1, Label13);
     connect(Combo1, &EntryComboBox::typed, this, &MilestonesWindow::onRateTyped);
     connect(Combo1, &EntryComboBox::picked, this, &MilestonesWindow::onRatePicked);
     Label14 = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
@@ -242,6 +246,7 @@ void MilestonesWindow::buildControls() {
                                Command3, Command1});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    nameListsAfterHeadings();
 }
 
 void MilestonesWindow::activate() {
@@ -259,12 +264,21 @@ void MilestonesWindow::activate() {
     });
 }
 
+void MilestonesWindow::nameListsAfterHeadings() {
+    // The headings change with the person and the reports: the lists' names follow them.
+    const std::pair<QListWidget *, QLabel *> headed[] = {
+        {List3, Label16}, {List2, Label19}, {List5, Label18}, {List4, Label17}};
+    for (const auto &[list, heading] : headed)
+        nameAfterLabel(list, heading);
+}
+
 void MilestonesWindow::render() {
     setWindowTitle(toQt(model_.caption()));
     Label16->setText(toQt(model_.scheduleHeading()));
     fitTargetIntroduction();
     Label17->setText(toQt(model_.pensionHeading()));
     Label18->setText(toQt(model_.currentQuitStatsHeading()));
+    nameListsAfterHeadings();
 
     const MilestonesModel::Revisions &revisions = model_.revisions();
     if (shown_.schedule != revisions.schedule) {
@@ -382,6 +396,7 @@ void MilestonesWindow::onSchedulePressed() {
     guarded([&] {
         model_.pressSchedule();
         Label16->setText(toQt(model_.scheduleHeading()));
+        nameListsAfterHeadings();
     });
 }
 

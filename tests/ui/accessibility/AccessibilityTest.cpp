@@ -179,6 +179,31 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QCOMPARE(names().at(3), QStringLiteral("Cleo Park"));
     }
 
+    // A screen reader cannot see the curves: each chart tells its latest figures.
+    void theChartsTellTheirLatestFigures() {
+        openWithPeople();
+        form->openProgress();
+        QWidget *progress = form->progress().progressWindow();
+        QVERIFY(progress != nullptr);
+        const auto chart = [progress](const char *name) {
+            return QAccessible::queryAccessibleInterface(
+                progress->findChild<QWidget *>(QLatin1String(name)));
+        };
+        const auto text = [&chart](const char *name, QAccessible::Text which) {
+            return chart(name)->text(which);
+        };
+        QVERIFY(text("personChart", QAccessible::Name).startsWith(QStringLiteral("Ann Quigley")));
+        QCOMPARE(text("personChart", QAccessible::Description),
+                 QStringLiteral("12/20/2026 07:45:12: 19259 cigarettes not smoked, $8,185.41 "
+                                "saved; rising 20 cigarettes and $8.50 a day"));
+        QCOMPARE(text("groupChart", QAccessible::Name), QStringLiteral("Group totals"));
+        QVERIFY(
+            text("groupChart", QAccessible::Description)
+                .startsWith(QStringLiteral("12/20/2026 07:45:12: 19971 cigarettes not smoked")));
+        QCOMPARE(text("pensionChart", QAccessible::Description).section(QLatin1Char(';'), 0, 0),
+                 QStringLiteral("12/20/2066, after 40 years at 3 % a year: $239,588.96"));
+    }
+
     // The caption counts the seconds; the window's name stays, and its description follows the
     // time not smoked only when the hours change.
     void theMainWindowIsAFrameNamedLarkwellWithTheTimeInItsDescription() {

@@ -92,7 +92,9 @@ QString describe(QAccessibleInterface *iface) {
     if (object != nullptr && !object->objectName().isEmpty())
         return object->objectName();
     if (object != nullptr)
-        return QString::fromLatin1(object->metaObject()->className());
+        return QStringLiteral("%1 in %2")
+            .arg(QString::fromLatin1(object->metaObject()->className()),
+                 iface->parent() != nullptr ? describe(iface->parent()) : QStringLiteral("?"));
     return QStringLiteral("\"%1\" in %2")
         .arg(iface->text(QAccessible::Name),
              iface->parent() != nullptr ? describe(iface->parent()) : QStringLiteral("?"));
