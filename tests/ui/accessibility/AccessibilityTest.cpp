@@ -204,6 +204,34 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                  QStringLiteral("12/20/2066, after 40 years at 3 % a year: $239,588.96"));
     }
 
+    // What a screen reader says on the way through the first three rows: Tab reaches the row
+    // that is set, as in any group of option buttons, the arrow keys move from row to row (and
+    // select it), and Tab goes on to the links.
+    void theRowsAreHeardByThePeopleInThem() {
+        openWithPeople();
+        control<QRadioButton>(QStringLiteral("Option1(0)"))->setFocus(Qt::TabFocusReason);
+        const auto heard = [] {
+            QAccessibleInterface *focused =
+                QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            return QStringLiteral("%1 (%2)").arg(focused->text(QAccessible::Name),
+                                                 focused->role() == QAccessible::RadioButton
+                                                     ? QStringLiteral("radio button")
+                                                     : QString::number(focused->role()));
+        };
+        QStringList stops = {heard()};
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            stops << heard();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                     ->text(QAccessible::Name);
+        QCOMPARE(stops, QStringList({QStringLiteral("Ann Quigley, selected (radio button)"),
+                                     QStringLiteral("Bert Olsen, selected (radio button)"),
+                                     QStringLiteral("Row 3, free (radio button)"),
+                                     QStringLiteral("Change Quit Data")}));
+    }
+
     // The caption counts the seconds; the window's name stays, and its description follows the
     // time not smoked only when the hours change.
     void theMainWindowIsAFrameNamedLarkwellWithTheTimeInItsDescription() {
