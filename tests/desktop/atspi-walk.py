@@ -76,6 +76,12 @@ def walk(obj, census, depth=0):
         parent = obj.parent
         faults.append(f"{census['window']}: {obj.getRoleName()} without a name "
                       f"(in {label(parent) if parent else '?'})")
+    if role in LIST_ROLES:
+        census["lists"] += 1
+        labels = [r for r in obj.getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        if labels:
+            census["labelled"] += 1
     if role == pyatspi.ROLE_LINK:
         census["links"] += 1
         try:
@@ -93,7 +99,7 @@ def walk(obj, census, depth=0):
 
 def census_of(title, window):
     census = {"window": title, "showing": 0, "interactive": 0, "unnamed": 0, "links": 0,
-              "pressable": 0}
+              "pressable": 0, "lists": 0, "labelled": 0}
     if window.getRole() not in WINDOW_ROLES:
         faults.append(f"{title}: the window is a {window.getRoleName()}, not a frame or dialog")
     if not (window.name or "").strip():
@@ -101,7 +107,8 @@ def census_of(title, window):
     walk(window, census)
     print(f"{title:22} showing {census['showing']:4}  interactive {census['interactive']:3}  "
           f"without a name {census['unnamed']:2}  links {census['links']:2} "
-          f"({census['pressable']} pressable)  [{window.getRoleName()} '{window.name}']")
+          f"({census['pressable']} pressable)  lists {census['lists']} "
+          f"({census['labelled']} labelled by a heading)  [{window.getRoleName()} '{window.name}']")
     return census
 
 
@@ -171,7 +178,11 @@ def main():
         press(main_window, link)
         window = wait_for(f"the {title} window", new_window(app, known))
         time.sleep(0.5)
-        census_of(title, window)
+        census = census_of(title, window)
+        # The entry window's lists stand under headings that a screen reader must find.
+        if title == "entry" and census["labelled"] != census["lists"]:
+            faults.append(f"entry: {census['lists'] - census['labelled']} lists without the "
+                          "heading that labels them")
         for view, view_link in views:
             press(window, view_link)
             time.sleep(0.5)

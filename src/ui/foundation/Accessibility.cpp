@@ -2,6 +2,7 @@
 
 #include "ui/foundation/LabelGrid.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -372,6 +374,121 @@ class AccessibleGridCell : public QAccessibleWidget, public QAccessibleTableCell
     QPointer<LabelGrid> grid_;
 };
 
+// One row of a list box.
+class AccessibleListRow : public QAccessibleInterface {
+  public:
+    AccessibleListRow(ListBox *list, int row) : list_(list), row_(row) {}
+
+    [[nodiscard]] bool isValid() const override { return !list_.isNull() && row_ < list_->count(); }
+    [[nodiscard]] QObject *object() const override { return nullptr; }
+    [[nodiscard]] QWindow *window() const override { return list_->window()->windowHandle(); }
+    [[nodiscard]] QAccessibleInterface *parent() const override { return interfaceOf(list_); }
+    [[nodiscard]] QAccessibleInterface *child(int) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    [[nodiscard]] QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        const QListWidgetItem *item = list_->item(row_);
+        if (item == nullptr)
+            return {};
+        return t == QAccessible::Name ? item->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    [[nodiscard]] QRect rect() const override {
+        const QListWidgetItem *item = list_->item(row_);
+        if (item == nullptr)
+            return {};
+        const QRect inView = list_->visualItemRect(item);
+        return QRect(list_->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::ListItem; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        const QListWidgetItem *item = list_->item(row_);
+        if (item == nullptr) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.selected = item->isSelected();
+        state.focusable = true;
+        state.focused = list_->hasFocus() && list_->currentRow() == row_;
+        state.readOnly = true;
+        const QRect inView = list_->visualItemRect(item);
+        if (!list_->isVisible() || !list_->viewport()->rect().intersects(inView))
+            state.offscreen = true;
+        state.invisible = !list_->isVisible();
+        return state;
+    }
+
+  private:
+    QPointer<ListBox> list_;
+    int row_;
+};
+
+// A list box: a list of its rows, named by the heading tied to it, which it names as its label.
+class AccessibleListBox : public QAccessibleWidget {
+  public:
+    explicit AccessibleListBox(ListBox *list) : QAccessibleWidget(list, QAccessible::List) {}
+    ~AccessibleListBox() override {
+        for (const QAccessible::Id id : std::as_const(rows_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    AccessibleListBox(const AccessibleListBox &) = delete;
+    AccessibleListBox &operator=(const AccessibleListBox &) = delete;
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            const QListWidgetItem *current = list()->currentItem();
+            return current != nullptr ? current->text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] int childCount() const override { return list()->count(); }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= list()->count())
+            return nullptr;
+        auto found = rows_.constFind(index);
+        if (found == rows_.constEnd())
+            found = rows_.insert(index, QAccessible::registerAccessibleInterface(
+                                            new AccessibleListRow(list(), index)));
+        return QAccessible::accessibleInterface(found.value());
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override {
+        if (child == nullptr)
+            return -1;
+        for (auto row = rows_.constBegin(); row != rows_.constEnd(); ++row)
+            if (QAccessible::accessibleInterface(row.value()) == child)
+                return row.key() < list()->count() ? row.key() : -1;
+        return -1;
+    }
+    [[nodiscard]] QAccessibleInterface *childAt(int x, int y) const override {
+        const QPoint at = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QListWidgetItem *item = list()->itemAt(at);
+        return item != nullptr ? child(list()->row(item)) : nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface *focusChild() const override {
+        return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+    }
+    [[nodiscard]] QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found =
+            QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) != 0) {
+            if (QLabel *label = namingLabel(widget());
+                label != nullptr &&
+                std::none_of(found.begin(), found.end(),
+                             [label](const auto &r) { return r.first->object() == label; }))
+                found.append({interfaceOf(label), QAccessible::Label});
+        }
+        return found;
+    }
+
+  private:
+    [[nodiscard]] ListBox *list() const { return static_cast<ListBox *>(widget()); }
+    mutable QHash<int, QAccessible::Id> rows_;
+};
+
 // One of the program's windows: a frame, or a dialog for the secondary windows that have a
 // dialog's frame. The role follows the window's flags, which some windows set after they are
 // built.
@@ -430,6 +547,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         if (LabelGrid *grid = LabelGrid::ofCell(widget))
             return new AccessibleGridCell(static_cast<QLabel *>(widget), grid);
     }
+    if (className == QLatin1String(ListBox::staticMetaObject.className()))
+        return new AccessibleListBox(static_cast<ListBox *>(widget));
     if (className == QLatin1String("QComboBox"))
         return new AccessibleDropDown(static_cast<QComboBox *>(widget));
     // Plain widgets that are windows: dialogs, message boxes and main windows of the toolkit

@@ -4,10 +4,11 @@
 
 namespace larkwell::ui {
 
-// A list whose current row reaches a screen reader as a focus change only when the list has the
-// keyboard focus, and only once whatever moved the row is done: a window that moves several
-// lists together, or moves the focus on to a field, is heard as the one place the focus ends
-// up. What the list shows is unchanged.
+// The program's list. Its current row reaches a screen reader as a focus change only when the
+// list has the keyboard focus, and only once whatever moved the row is done: a window that moves
+// several lists together, or moves the focus on to a field, is heard as the one place the focus
+// ends up. A screen reader finds the heading tied to it (nameAfterLabel) as its label. What the
+// list shows is unchanged.
 class ListBox : public QListWidget {
     Q_OBJECT
   public:

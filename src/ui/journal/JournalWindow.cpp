@@ -3,6 +3,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -92,7 +93,7 @@ void JournalWindow::buildControls() {
     readingFrame = new QGroupBox(QStringLiteral("Click the date to view entry"), this);
     readingFrame->setObjectName(QStringLiteral("Frame2"));
     readingFrame->setGeometry(twipsRect(frameLeft, 585, frameWidth, 3480));
-    dateList = new QListWidget(readingFrame);
+    dateList = new ListBox(readingFrame);
     dateList->setObjectName(QStringLiteral("List1"));
     dateList->setGeometry(twipsRect(120, 300, 2175, 3030));
     dateList->setFont(labelFont());

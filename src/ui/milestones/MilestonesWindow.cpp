@@ -7,6 +7,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"
@@ -50,7 +51,7 @@ QLabel *makeHeading(QWidget *parent, const char *name, const QString &text, cons
 }
 
 QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
-    auto *list = new QListWidget(parent);
+    auto *list = new ListBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(box);
     list->setFont(labelFont());

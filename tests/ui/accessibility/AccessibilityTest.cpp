@@ -4,6 +4,7 @@
 #include "AccessibleWalk.h"
 #include "MainWindowHarness.h"
 #include "People.h"
+#include "WindowTesting.h"
 #include "core/foundation/DateServices.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/ListBox.h"
@@ -260,6 +261,45 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                  QStringLiteral("Ann Quigley has not smoked for 2 Years 7 Months 2 Weeks 5 Days"));
     }
 
+    // The entry window's lists and fields are named by their headings and captions, which a
+    // screen reader finds as their labels; a drop-down is named by its caption, not its value.
+    void listsAndFieldsAreNamedByTheirHeadings() {
+        openWithPeople();
+        form->openEntryWindow();
+        QWidget *entry = form->entryWindow();
+        QVERIFY(entry != nullptr);
+        const struct {
+            const char *list;
+            const char *heading;
+            const char *name;
+            QString firstRow;
+        } lists[] = {{"List1", "Label12", "Name", QStringLiteral("Ann Quigley")},
+                     {"List2", "Label18", "Date Quit", QStringLiteral("05/01/2024")},
+                     {"List6", "Label24", "Currency", QStringLiteral("$")}};
+        for (const auto &expected : lists) {
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(
+                testing::findControl<QWidget>(entry, expected.list));
+            QCOMPARE(list->role(), QAccessible::List);
+            QCOMPARE(list->text(QAccessible::Name), QLatin1String(expected.name));
+            const auto labels = list->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.constFirst().first->object()->objectName(),
+                     QLatin1String(expected.heading));
+            QCOMPARE(list->childCount(), 10);
+            QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+            QCOMPARE(list->child(0)->text(QAccessible::Name), expected.firstRow);
+            QCOMPARE(list->indexOfChild(list->child(0)), 0);
+            QCOMPARE(list->child(0)->parent(), list);
+        }
+        QAccessibleInterface *date = QAccessible::queryAccessibleInterface(
+            testing::findControl<QWidget>(entry, "Combo1(0)"));
+        QCOMPARE(date->role(), QAccessible::ComboBox);
+        QCOMPARE(date->text(QAccessible::Name), QStringLiteral("Date Quit"));
+        QCOMPARE(date->text(QAccessible::Value), QStringLiteral("05/01/2024"));
+        QCOMPARE(date->child(1)->role(), QAccessible::EditableText);
+        QCOMPARE(date->child(1)->text(QAccessible::Name), QStringLiteral("Date Quit"));
+    }
+
     // A list that keeps the focus is heard on the row it moves to, once per key.
     void aListThatKeepsTheFocusReportsItsNewRow() {
         QWidget window;
@@ -275,6 +315,9 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         const QList<testing::AccessibleEventLog::Entry> focus = log.of(QAccessible::Focus);
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.constFirst().child, 1);
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(1);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("02/05/2024"));
+        QVERIFY(row->state().focused);
     }
 
     // A Down arrow in the names list moves every list to the next row and the focus to the name
