@@ -4,6 +4,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
@@ -24,8 +25,6 @@ namespace {
 constexpr int boxesLeft = 2790;
 constexpr int boxesWidth = 5595;
 constexpr int boxesRight = boxesLeft + boxesWidth;
-
-const QColor previewBackground(0xFF, 0xE0, 0xC0);
 
 // A template as the editor shows it: the document breaks lines at "\n".
 QString editorText(const std::string &cp1252) {
@@ -153,7 +152,7 @@ void ClipboardSettingsWindow::buildControls() {
     previewBox->setTabChangesFocus(true);
     {
         QPalette pal = previewBox->palette();
-        pal.setColor(QPalette::Base, previewBackground);
+        pal.setColor(QPalette::Base, lightOrange);
         pal.setColor(QPalette::Text, Qt::black);
         previewBox->setPalette(pal);
     }

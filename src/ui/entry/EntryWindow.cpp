@@ -36,8 +36,6 @@ constexpr int optionStep = 195;
 constexpr int fieldTop = 4320;
 constexpr int fieldHeight = 315;
 
-const QColor darkRed(0x80, 0x00, 0x00);
-
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
                   int left, int top) {
     auto *label = new QLabel(text, parent);
@@ -69,7 +67,7 @@ EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, Ma
     : SecondaryWindow("Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), parent),
       state_(state), ui_(ui), main_(main) {
     place({735, 345, 8355, 6615});
-    setWindowColor(QColor(0xC0, 0xC0, 0xC0));
+    setWindowColor(buttonFace);
 
     buildControls();
 
@@ -103,7 +101,7 @@ void EntryWindow::buildControls() {
     stepsTitle->setAutoFillBackground(true);
     {
         QPalette pal = stepsTitle->palette();
-        pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        pal.setColor(QPalette::Window, lightGrey);
         stepsTitle->setPalette(pal);
     }
     setBordered(stepsTitle);
@@ -130,7 +128,7 @@ void EntryWindow::buildControls() {
         *step.number =
             makeBoxLabel(this, step.numberName, QString::fromLatin1(step.digit), numberFont,
                          twipsRect(step.numberLeft, step.numberTop, 330, 615));
-        setTextColor(*step.number, QColor(0xFF, 0x00, 0x00));
+        setTextColor(*step.number, red);
         setBordered(*step.number);
         *step.text = makeBoxLabel(this, step.textName, QString::fromLatin1(step.caption), stepFont,
                                   step.textRect);

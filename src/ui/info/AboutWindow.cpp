@@ -5,6 +5,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
@@ -15,9 +16,6 @@
 namespace larkwell::ui {
 
 namespace {
-
-const QColor buttonFace(0xC0, 0xC0, 0xC0);
-const QColor lightGrey(224, 224, 224);
 
 QLabel *makeBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                 Qt::Alignment alignment) {
@@ -72,7 +70,7 @@ void AboutWindow::buildControls() {
     statementBox->setMargin(twips(60));
     emptyBox = makeBox(this, "Label3", QString(), twipsRect(180, 3645, 4335, 825), Qt::AlignCenter);
 
-    returnLink = new LinkLabel(QStringLiteral("Return to Larkwell"), this, QColor(0, 0, 192), true);
+    returnLink = new LinkLabel(QStringLiteral("Return to Larkwell"), this, linkBlue, true);
     returnLink->setObjectName(QStringLiteral("Label1"));
     returnLink->adjustSize();
     // Centred under the boxes.

@@ -5,6 +5,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/Twips.h"
@@ -19,10 +20,6 @@
 namespace larkwell::ui {
 
 namespace {
-
-const QColor buttonFace(0xC0, 0xC0, 0xC0);
-const QColor linkBlue(0, 0, 192);
-const QColor teal(0, 128, 128);
 
 constexpr int columnLeft = 315; // the count, its caption and the subject links
 constexpr int firstSubjectTop = 1620;

@@ -4,6 +4,7 @@
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/ListBox.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -43,7 +44,7 @@ JournalWindow::JournalWindow(const AppState &state, UiServices &ui, const Clock 
                              QWidget *parent)
     : SecondaryWindow("Form6", QString(), parent), model_(state, clock, ui) {
     place({555, 795, 8625, 4215});
-    setWindowColor(QColor(0xC0, 0xC0, 0xC0));
+    setWindowColor(buttonFace);
 
     buildControls();
     guarded([&] { model_.load(); });

@@ -65,19 +65,12 @@ constexpr int nowRightEdge = 9330; // the date and time grow to the left from he
 constexpr int captionLeading = 25;
 constexpr int linkBelowTotalsTop = totalsBottom - captionLeading;
 
-const QColor darkRed(0x80, 0x00, 0x00);
 const QColor brown(0x80, 0x40, 0x00);
 const QColor darkTeal(0x00, 0x40, 0x40);
-const QColor buttonFace(0xC0, 0xC0, 0xC0);
-const QColor totalsBackground(0xFF, 0xE0, 0xC0);
 
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
 constexpr const char *creditLine = "For everyone who quit";
-
-QColor basicColor(int number) {
-    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colorOf(number)));
-}
 
 QString arrayName(const char *name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -233,13 +226,16 @@ void MainWindow::buildControls() {
             }
         });
     }
-    for (int i = 0; i < statsCellCount; ++i) {
-        QLabel *cell = label("", QString(), QRect());
-        cell->setObjectName(arrayName("Label33", i));
-        if (i % statsColumnCount == 1) {
-            cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (int r = 0; r < personCount; ++r) {
+        for (int c = 0; c < statsColumnCount; ++c) {
+            const int index = statsCellIndex(r, c);
+            QLabel *cell = label("", QString(), QRect());
+            cell->setObjectName(arrayName("Label33", index));
+            if (c == 1) { // cigarettes not smoked
+                cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            }
+            gridCells.at(static_cast<std::size_t>(index)) = cell;
         }
-        gridCells.at(static_cast<std::size_t>(i)) = cell;
     }
 
     // A screen reader reads the rows as a table under the four headers, each row headed by its
@@ -256,7 +252,7 @@ void MainWindow::buildControls() {
     totalMoneyLabel = label("Label35", QStringLiteral("0.00"), QRect());
     totalTimeLabel = label("Label36", QString(), QRect());
     for (QLabel *total : {totalsCaption, totalCigarettesLabel, totalMoneyLabel, totalTimeLabel}) {
-        boxed(total, totalsBackground);
+        boxed(total, lightOrange);
     }
     shownTotals_ = {"0.00", "0.00", ""};
 
@@ -418,9 +414,8 @@ void MainWindow::layOutGrid() {
         const int top = gridTop + r * rowStep;
         for (int c = 0; c < statsColumnCount; ++c) {
             const auto column = static_cast<std::size_t>(c);
-            gridCells.at(static_cast<std::size_t>(r * statsColumnCount + c))
-                ->setGeometry(
-                    twipsRect(columnLeft.at(column), top, columnWidth.at(column), cellHeight));
+            cellAt(r, c)->setGeometry(
+                twipsRect(columnLeft.at(column), top, columnWidth.at(column), cellHeight));
         }
         rowOptions.at(static_cast<std::size_t>(r))
             ->setGeometry(twipsRect(optionLeft, top, optionWidth, cellHeight + optionExtra));
@@ -498,8 +493,7 @@ void MainWindow::loadPicture() {
 
 void MainWindow::applyBackgroundColor() {
     // The option buttons fill themselves with the window's colour, which they inherit.
-    const QColor color =
-        QColor::fromRgb(static_cast<QRgb>(0xFF000000u | backgroundColorOf(state_)));
+    const QColor color = rgbColor(backgroundColorOf(state_));
     if (palette().color(QPalette::Window) != color) {
         setBackgroundColor(this, color);
         update();
@@ -515,7 +509,7 @@ void MainWindow::runSelection(int row) {
     selectRow(state_, row);
     const auto styleRow = [this](int r, bool selected) {
         for (int c = 0; c < statsColumnCount; ++c) {
-            QLabel *cell = gridCells.at(static_cast<std::size_t>(r * statsColumnCount + c));
+            QLabel *cell = cellAt(r, c);
             setBordered(cell, selected);
             cell->setAutoFillBackground(selected);
             if (selected) {
@@ -528,9 +522,7 @@ void MainWindow::runSelection(int row) {
         styleRow(previous, false);
     }
     for (int r = 0; r < personCount; ++r) {
-        if (r != row &&
-            gridCells.at(static_cast<std::size_t>(r * statsColumnCount))->frameStyle() !=
-                QFrame::NoFrame) {
+        if (r != row && cellAt(r, 0)->frameStyle() != QFrame::NoFrame) {
             styleRow(r, false);
         }
     }
@@ -539,11 +531,8 @@ void MainWindow::runSelection(int row) {
 }
 
 void MainWindow::showSelectedPerson() {
-    SelectedPerson &person = state_.selectedPerson;
-    // The box has room for 20 characters of the name, whoever set it.
-    if (person.name.size() > selectedNameLength) {
-        person.name.resize(selectedNameLength);
-    }
+    // The name is cut to the 20 characters the box has room for when the row is selected.
+    const SelectedPerson &person = state_.selectedPerson;
     showText(selectedNameLabel, shownPerson_[0], person.name);
     showText(selectedQuitDateLabel, shownPerson_[1], person.quitDate);
     showText(selectedQuitTimeLabel, shownPerson_[2], person.quitTime);
@@ -688,14 +677,8 @@ void MainWindow::openEntryWindow() {
 
 void MainWindow::openMilestones() {
     guarded([&] {
-        const int row = optionGroup_->checkedId();
-        if (row < 0) {
-            ui_.messageBox("Please indicate for whom to show personal milestones.");
-            return;
-        }
-        state_.selectedRow = row;
-        if (gridCells.at(static_cast<std::size_t>(row * statsColumnCount))->text().isEmpty()) {
-            ui_.messageBox("Please select a displayed name for whom to collect milestones.");
+        if (!mayOpenPersonWindow(state_, optionGroup_->checkedId(), PersonWindow::Milestones,
+                                 ui_)) {
             return;
         }
         auto *milestones = new MilestonesWindow(state_, ui_, clock_, *this, this);
@@ -707,14 +690,7 @@ void MainWindow::openMilestones() {
 
 void MainWindow::openProgress() {
     guarded([&] {
-        const int row = optionGroup_->checkedId();
-        if (row < 0) {
-            ui_.messageBox("Please indicate for whom to show progress charts.");
-            return;
-        }
-        state_.selectedRow = row;
-        if (gridCells.at(static_cast<std::size_t>(row * statsColumnCount))->text().isEmpty()) {
-            ui_.messageBox("Please select a displayed name for whom to show progress charts.");
+        if (!mayOpenPersonWindow(state_, optionGroup_->checkedId(), PersonWindow::Progress, ui_)) {
             return;
         }
         progress_->openProgressWindow(this);
@@ -919,16 +895,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        for (int i = 0; i < statsCellCount; ++i) {
-            if (watched != gridCells.at(static_cast<std::size_t>(i))) {
-                continue;
+        for (int r = 0; r < personCount; ++r) {
+            for (int c = 0; c < statsColumnCount; ++c) {
+                if (watched != cellAt(r, c)) {
+                    continue;
+                }
+                if (event->type() == QEvent::MouseButtonPress) {
+                    rowOptions.at(static_cast<std::size_t>(r))->setChecked(true);
+                } else {
+                    openMilestones();
+                }
+                return true;
             }
-            if (event->type() == QEvent::MouseButtonPress) {
-                rowOptions.at(static_cast<std::size_t>(i / statsColumnCount))->setChecked(true);
-            } else {
-                openMilestones();
-            }
-            return true;
         }
         break;
     default:

@@ -118,6 +118,10 @@ class MainWindow : public QWidget, public MainWindowLink {
     void onReferencesClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
+    // The grid's label of cell (row, column).
+    [[nodiscard]] QLabel *cellAt(int row, int column) const {
+        return gridCells.at(static_cast<std::size_t>(statsCellIndex(row, column)));
+    }
     void placeNowLabel();
 
     UiServices &ui_;
@@ -163,16 +167,15 @@ class MainWindow : public QWidget, public MainWindowLink {
         rowOptions{};                     // Option1(0..9): one per grid row: selects the row
     QButtonGroup *optionGroup_ = nullptr; // makes the ten option buttons one group
     LabelGrid *grid_ = nullptr;           // the rows as a screen reader's table
-    std::array<QLabel *, statsCellCount>
-        gridCells{};                        // Label33(0..39): grid cells, row r column c is 4r + c
-    QLabel *totalsCaption = nullptr;        // Label38: caption of the totals row
-    QLabel *totalCigarettesLabel = nullptr; // Label34: group total of cigarettes not smoked
-    QLabel *totalMoneyLabel = nullptr;      // Label35: group total of money saved
-    QLabel *totalTimeLabel = nullptr;       // Label36: group total of time not smoked
-    QLabel *quitInformationBox = nullptr;   // Label17: "Quit Information" box
-    QLabel *nameCaption = nullptr;          // Label16: caption "Name:"
-    QLabel *quitDateCaption = nullptr;      // Label1: caption "Quit Date:"
-    QLabel *quitTimeCaption = nullptr;      // Label2: caption "Quit Time:"
+    std::array<QLabel *, statsCellCount> gridCells{}; // Label33(0..39): the grid, by statsCellIndex
+    QLabel *totalsCaption = nullptr;                  // Label38: caption of the totals row
+    QLabel *totalCigarettesLabel = nullptr;    // Label34: group total of cigarettes not smoked
+    QLabel *totalMoneyLabel = nullptr;         // Label35: group total of money saved
+    QLabel *totalTimeLabel = nullptr;          // Label36: group total of time not smoked
+    QLabel *quitInformationBox = nullptr;      // Label17: "Quit Information" box
+    QLabel *nameCaption = nullptr;             // Label16: caption "Name:"
+    QLabel *quitDateCaption = nullptr;         // Label1: caption "Quit Date:"
+    QLabel *quitTimeCaption = nullptr;         // Label2: caption "Quit Time:"
     QLabel *cigarettesPerDayCaption = nullptr; // Label3: caption "Cigarettes per day:"
     QLabel *costPerPackCaption = nullptr;      // Label4: caption "Cost per pack of 20:"
     QLabel *selectedNameLabel = nullptr;       // Label18: selected person's name (20 characters)

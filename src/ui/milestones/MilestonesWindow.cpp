@@ -26,9 +26,6 @@ namespace larkwell::ui {
 
 namespace {
 
-const QColor purple(0x80, 0x00, 0x80);
-const QColor linkBlue(0x00, 0x00, 0xFF);
-
 // The centre of the column of target links, under the box of their introduction.
 constexpr int linkColumnCentre = 315 + 4245 / 2;
 
@@ -162,8 +159,7 @@ void MilestonesWindow::buildControls() {
     }};
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link &link = links[i];
-        auto *label =
-            new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, linkBlue);
+        auto *label = new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, blue);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
@@ -195,7 +191,7 @@ void MilestonesWindow::buildControls() {
     connect(minutesField, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
 
     timeLifeExplainedLink =
-        new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, linkBlue);
+        new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, blue);
     timeLifeExplainedLink->setObjectName(QStringLiteral("Label15"));
     timeLifeExplainedLink->move(twipsPoint(1080, 5985));
     timeLifeExplainedLink->adjustSize();
