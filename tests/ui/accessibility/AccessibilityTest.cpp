@@ -195,8 +195,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         };
         QVERIFY(text("personChart", QAccessible::Name).startsWith(QStringLiteral("Ann Quigley")));
         QCOMPARE(text("personChart", QAccessible::Description),
-                 QStringLiteral("12/20/2026 07:45:12: 19259 cigarettes not smoked, $8,185.41 "
-                                "saved; rising 20 cigarettes and $8.50 a day"));
+                 QStringLiteral("Since 05/01/2024: 19259 cigarettes not smoked, $8,185.41 saved; "
+                                "rising 20 cigarettes and $8.50 a day"));
         QCOMPARE(text("groupChart", QAccessible::Name), QStringLiteral("Group totals"));
         QVERIFY(
             text("groupChart", QAccessible::Description)

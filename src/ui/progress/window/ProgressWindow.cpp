@@ -424,8 +424,14 @@ void ProgressWindow::describeCharts() {
     }
     const DateTime now = context_.clock.now();
     guarded([&] {
-        QString person = spoken(personFiguresText(model_, now));
-        if (model_.line && !person.isEmpty()) {
+        QString person;
+        if (QStringList figures = toQt(personFiguresText(model_, now))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            model_.line && figures.size() > 1) {
+            figures.removeFirst(); // the moment: the window's caption says it
+            person = QStringLiteral("Since %1: %2")
+                         .arg(toQt(formatValue(model_.line->quitMoment(), "mm/dd/yyyy")),
+                              figures.join(QStringLiteral(", ")));
             const QuitFiguresAt today = model_.line->at(now);
             const QuitFiguresAt tomorrow = model_.line->at(dateAdd(DateUnit::Day, 1, now));
             person += QStringLiteral("; rising %1 cigarettes and %2%3 a day")
