@@ -10,10 +10,12 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QWindow>
 
@@ -518,8 +520,10 @@ class AccessibleWindow : public QAccessibleWidget {
             widget()->findChildren<LabelGrid *>(Qt::FindDirectChildrenOnly);
         QList<QObject *> list;
         for (QObject *object : widget()->children()) {
+            // As the toolkit counts a widget's children: no windows, menus or focus frames.
             auto *control = qobject_cast<QWidget *>(object);
-            if (control == nullptr || control->isWindow())
+            if (control == nullptr || control->isWindow() || qobject_cast<QMenu *>(control) ||
+                qobject_cast<QFocusFrame *>(control))
                 continue;
             const auto grid =
                 std::find_if(grids.begin(), grids.end(),

@@ -122,6 +122,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     // The rows are a table of the people: free rows are left out, and each option button is
     // named after its row, following the selection and the people.
     void theMainGridIsATableOfThePeople() {
+        // A screen reader that is there while the window is built sees the same table.
+        testing::AccessibleEventLog screenReader;
         openWithPeople();
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
         QAccessibleInterface *table = nullptr;
