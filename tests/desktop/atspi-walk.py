@@ -146,6 +146,21 @@ def main():
                            lambda: next((w for w in windows(app) if w.name == "Larkwell"), None))
     time.sleep(1)  # the first ticks fill the grid
     census_of("main", main_window)
+    # The people as a table: the rows in use under the four column headers.
+    table = find_named(main_window, pyatspi.ROLE_TABLE, "People")
+    if table is None:
+        faults.append("main: no table of the people")
+    else:
+        cells = table.queryTable()
+        headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+        first = cells.getAccessibleAt(0, 0) if cells.nRows > 0 else None
+        print(f"  table '{table.name}': {cells.nRows} rows, columns {headers}, "
+              f"first cell {label(first) if first else None}")
+        if cells.nRows != 2 or headers != ["Name", "Cigarettes not smoked", "Money Saved",
+                                           "Has not smoked for"]:
+            faults.append(f"main: the table has {cells.nRows} rows and the columns {headers}")
+        elif first is None or first.name != "Ann Quigley":
+            faults.append("main: the table's first cell is not Ann Quigley's name")
     # The first three Tab stops, as a screen reader names them.
     for row in range(3):
         option = None
