@@ -185,7 +185,7 @@ void MilestonesWindow::buildControls() {
     minutesField->lineEdit()->installEventFilter(this);
     // The reports quote what is typed here, and the minutes are stored.
     refuseNonCp1252(minutesField->lineEdit());
-    nameAfterLabel(minutesField, minutesCaption);
+    minutesCaption->setBuddy(minutesField);
     connect(minutesField, &EntryComboBox::typed, this,
             [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
     connect(minutesField, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
@@ -220,7 +220,7 @@ void MilestonesWindow::buildControls() {
     rateField->setGeometry(twipsRect(7200, 5400, 690, 315));
     rateField->setFont(labelFont());
     refuseNonCp1252(rateField->lineEdit());
-    nameAfterLabel(rateField, rateCaption);
+    rateCaption->setBuddy(rateField);
     connect(rateField, &EntryComboBox::typed, this, &MilestonesWindow::onRateTyped);
     connect(rateField, &EntryComboBox::picked, this, &MilestonesWindow::onRatePicked);
     percentLabel = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
@@ -247,6 +247,9 @@ void MilestonesWindow::buildControls() {
                   currentStatsList, pensionList, rateField, printButton, copyButton, returnButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The two fields are named by their captions, also in their text parts.
+    nameAfterLabel(minutesField, minutesCaption);
+    nameAfterLabel(rateField, rateCaption);
     nameListsAfterHeadings();
 }
 
