@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/MainWindow.h"
 
 #include "core/clipboard/ClipboardSettings.h"
@@ -112,8 +113,9 @@ QString coarseTimeNotSmoked(const std::string &caption) {
 
 } // namespace
 
-MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
-    : QWidget(parent), ui_(ui), clock_(clock) {
+MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices &ui,
+                       const Clock &clock, QWidget *parent)
+    : QWidget(parent), ui_(ui), clock_(clock), state_(state), progress_(progress) {
     setObjectName(QStringLiteral("Form1"));
     markProgramWindow(this);
     setWindowTitle(QString::fromLatin1(applicationTitle));
@@ -131,9 +133,8 @@ MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
-    progress_ = new ProgressCompanion(
-        state_, ui_, clock_,
-        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }}, this);
+    progress_.setTrayActions(
+        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }});
     startUp();
 }
 
@@ -141,13 +142,8 @@ MainWindow::~MainWindow() {
     if (tickTimer != nullptr) {
         tickTimer->stop();
     }
-    // The secondary windows are our children and refer to the state: they go before it does.
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) {
-            delete child;
-        }
-    }
-    delete progress_; // its window and notifications read the state
+    // The tray outlives the window: its menu no longer reaches it.
+    progress_.setTrayActions({});
 }
 
 void MainWindow::setProgramEnder(std::function<void()> ender) {
@@ -448,6 +444,9 @@ void MainWindow::startUp() {
         state_.programStartTime = clock_.now();
         loadPersonTable(state_.table);
     });
+    // Said before anything else: the rows that follow are not the people of the file.
+    if (loaded && state_.table.peopleFileUnread)
+        ui_.messageBox(peopleFileUnreadText(), {Buttons::Ok, Icon::Exclamation});
     if (!loaded) {
         // Without people there is nothing to show: the entry window takes over.
         QTimer::singleShot(0, this, [this] { openEntryWindow(); });
@@ -575,7 +574,7 @@ void MainWindow::onTimer() {
         const TickOutcome outcome = refreshStatistics(state_, clock_);
         showTick();
         if (outcome == TickOutcome::Computed) {
-            progress_->afterTick();
+            progress_.afterTick();
         }
         handleTickOutcome(outcome);
     });
@@ -693,7 +692,7 @@ void MainWindow::openProgress() {
         if (!mayOpenPersonWindow(state_, optionGroup_->checkedId(), PersonWindow::Progress, ui_)) {
             return;
         }
-        progress_->openProgressWindow(this);
+        progress_.openProgressWindow(this);
     });
 }
 
