@@ -4,8 +4,8 @@
 
 #include "core/data/FolderLock.h"
 
-#include "core/data/DataFileRegistry.h"
 #include "TempWorkDir.h"
+#include "core/data/DataFileRegistry.h"
 #include "ui/foundation/SingleInstance.h"
 
 #include <QLockFile>
