@@ -52,6 +52,7 @@ class MilestonesWindow : public SecondaryWindow {
 
     // Shows what the model holds; a list is refilled only when its revision changed.
     void render();
+    void nameListsAfterHeadings();
     void showSchedule();
     void showStartDateButton();
     void fitTargetIntroduction();
