@@ -210,6 +210,7 @@ QWidget *CravingsWindow::buildRidePanel() {
     breathLabel->setFont(labelFont(true));
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
+    circle->setAccessibleName(QStringLiteral("Breathing guide"));
     stopButton = new QPushButton(QStringLiteral("S&top"), panel);
     stopButton->setObjectName(QStringLiteral("stopButton"));
 
@@ -242,6 +243,7 @@ void CravingsWindow::buildControls() {
     cravingsList->setObjectName(QStringLiteral("cravingsList"));
     cravingsList->setSelectionMode(QAbstractItemView::SingleSelection);
     cravingsList->setWordWrap(true);
+    cravingsList->setAccessibleName(QStringLiteral("Cravings, newest first"));
 
     auto *summaryPanel = new QWidget(this);
     auto *summaryLayout = new QVBoxLayout(summaryPanel);
@@ -254,6 +256,7 @@ void CravingsWindow::buildControls() {
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chart = new CravingsChart(summaryPanel);
     chart->setObjectName(QStringLiteral("chart"));
+    chart->setAccessibleName(QStringLiteral("Cravings per day"));
     summaryLayout->addWidget(summaryLabel);
     summaryLayout->addWidget(chart, 1);
 
@@ -265,15 +268,21 @@ void CravingsWindow::buildControls() {
     attemptsList = new QListWidget(this);
     attemptsList->setObjectName(QStringLiteral("attemptsList"));
     attemptsList->setWordWrap(true);
+    attemptsList->setAccessibleName(QStringLiteral("Attempts"));
 
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(headingLabel(QStringLiteral("Cravings, newest first"), this));
+    // Each list is labelled by its heading, as a screen reader announces it.
+    QLabel *cravingsHeading = headingLabel(QStringLiteral("Cravings, newest first"), this);
+    cravingsHeading->setBuddy(cravingsList);
+    QLabel *attemptsHeading = headingLabel(QStringLiteral("Attempts"), this);
+    attemptsHeading->setBuddy(attemptsList);
+    left->addWidget(cravingsHeading);
     left->addWidget(cravingsList, 2);
-    left->addWidget(headingLabel(QStringLiteral("Attempts"), this));
+    left->addWidget(attemptsHeading);
     left->addWidget(attemptsList, 1);
     auto *right = new QVBoxLayout;
     paneHeading = headingLabel(QStringLiteral("This attempt"), this);
