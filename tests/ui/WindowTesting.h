@@ -12,8 +12,12 @@
 #include <QtGlobal>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +77,29 @@ template <typename ComboBox> void pickFrom(ComboBox *field, const QString &text)
     QTRY_VERIFY(view->isVisible());
     view->setCurrentIndex(field->model()->index(field->findText(text), 0));
     QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Hands each modal dialog that opens from now on (dialogs run event loops of their own) to
+// `answer`, once, as soon as it has the keyboard focus, while the returned timer lives.
+inline std::unique_ptr<QTimer> answerEachDialog(std::function<void(QWidget *)> answer) {
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(10);
+    QObject::connect(poll.get(), &QTimer::timeout,
+                     [answer = std::move(answer), seen = QPointer<QWidget>()]() mutable {
+                         QWidget *dialog = QApplication::activeModalWidget();
+                         if (dialog == nullptr || dialog == seen.data() || !dialog->isVisible())
+                             return;
+                         // Only once it has the keyboard, so that keys sent to the focus widget
+                         // reach the dialog, as they would from a keyboard.
+                         QWidget *focus = QApplication::focusWidget();
+                         if (!dialog->isActiveWindow() || focus == nullptr ||
+                             (focus != dialog && !dialog->isAncestorOf(focus)))
+                             return;
+                         seen = dialog;
+                         answer(dialog);
+                     });
+    poll->start();
+    return poll;
 }
 
 } // namespace larkwell::testing

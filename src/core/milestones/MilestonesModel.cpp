@@ -203,7 +203,8 @@ bool MilestonesModel::print(const AppState &state, UiServices &ui) const {
     try {
         // The export text ends with a line end; the printer gets one more.
         ui.printLine(exportText(state));
-        ui.endDocument();
+        if (!ui.endDocument())
+            return false; // the user cancelled the print dialog: nothing to say
     } catch (const CalcError &) {
         ui.messageBox(printFailedText, MessageKind{}, messageTitle_);
         return false;

@@ -25,7 +25,7 @@ inline constexpr const char *printedText =
     "copy the information to the clipboard, paste it into your favorite word processor and "
     "print it from there.";
 inline constexpr const char *printFailedText =
-    "A problem occured while trying to print. Unable to print. If you continue to have "
+    "A problem occurred while trying to print. Unable to print. If you continue to have "
     "difficulty printing, copy the information to the clipboard, paste it into your favorite "
     "word processor and print it from there.";
 inline constexpr const char *reportCopiedText =

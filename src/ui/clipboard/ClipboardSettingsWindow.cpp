@@ -137,7 +137,7 @@ void ClipboardSettingsWindow::buildControls() {
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->setAutoFillBackground(true);
-    refuseNonCp1252(Text1->document());
+    refuseNonCp1252(Text1);
     Label7->setBuddy(Text1);
     connect(Text1, &QPlainTextEdit::textChanged, this, &ClipboardSettingsWindow::onTemplateChanged);
 

@@ -1,5 +1,6 @@
 #include "ui/info/AboutWindow.h"
 
+#include "core/foundation/DateServices.h"
 #include "core/info/About.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
@@ -57,8 +58,9 @@ AboutWindow::AboutWindow(const Clock &clock, std::string executablePath, std::st
         executablePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     }
     try {
-        Label4->setText(
-            messageText(aboutVersionText(executablePath, clock, LARKWELL_VERSION, homePage)));
+        const ReleaseFacts release{LARKWELL_VERSION, parseDateTime(LARKWELL_RELEASE_DATE),
+                                   homePage};
+        Label4->setText(messageText(aboutVersionText(executablePath, clock, release)));
     } catch (const std::exception &) {
         // Without the program's date there is no version text; the window still opens.
         Label4->clear();
@@ -77,7 +79,9 @@ void AboutWindow::buildControls() {
     Label2 = makeBox(this, "Label2", QString::fromLatin1(aboutStatement),
                      twipsRect(180, 2700, 4335, 840), Qt::AlignCenter);
     Label2->setMargin(twips(60));
-    Label3 = makeBox(this, "Label3", QString(), twipsRect(180, 3645, 4335, 825), Qt::AlignCenter);
+    Label3 = makeBox(this, "Label3", QString::fromLatin1(aboutDisclaimer),
+                     twipsRect(180, 3645, 4335, 825), Qt::AlignCenter);
+    Label3->setMargin(twips(60));
 
     Label1 = new LinkLabel(QStringLiteral("Return to Larkwell"), this, QColor(0, 0, 192), true);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -87,7 +87,7 @@ void JournalWindow::buildControls() {
     // Tab leaves the box for the links below, as in any dialog.
     Text2->setTabChangesFocus(true);
     // The entry is stored in a Windows-1252 file.
-    refuseNonCp1252(Text2->document());
+    refuseNonCp1252(Text2);
     Label11 = link(Frame1, "Label11", "Click here to insert ", 120, 2520);
     Label10 = link(Frame1, "Label10", "", 120, 2520);
     Label8 = link(Frame1, "Label8", "Add to Journal", 120, 2850, true);
@@ -229,7 +229,7 @@ void JournalWindow::onInsertQuitSentence() {
 
 void JournalWindow::onAddToJournal() {
     guarded([&] {
-        const bool added = model_.addToJournal();
+        const bool added = model_.addToJournal([this] { showModel(); });
         showModel();
         if (!added && Frame1->isVisible())
             Text2->setFocus();

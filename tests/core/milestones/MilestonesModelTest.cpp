@@ -300,11 +300,16 @@ TEST_F(MilestonesModelTest, PrintAndCopySendTheSameText) {
         EXPECT_EQ(message.title, Title{"Larkwell"});
 }
 
-TEST_F(MilestonesModelTest, NoPrinterIsAFailure) {
+TEST_F(MilestonesModelTest, PrintingThatFailsSaysSoAndACancelledDialogSaysNothing) {
     open();
     ui.printerAvailable = false;
     EXPECT_FALSE(model.print(state, ui));
     EXPECT_EQ(ui.messageTexts(), (Lines{printFailedText}));
+    ui.messages.clear();
+    ui.printerAvailable = true;
+    ui.printCancelled = true;
+    EXPECT_FALSE(model.print(state, ui));
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.printedDocuments.empty());
 }
 

@@ -120,7 +120,13 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(entryBox(),
                  QStringLiteral("Caf\u00e9 day\nI quit 1 Day ago.\nI quit 1 Day ago.\n"));
 
+        // The confirmation comes once the entry has left the box.
+        QString behindTheMessage = QStringLiteral("not shown");
+        services->onMessage = [&](const auto &) {
+            behindTheMessage = frameShown("Frame1") ? entryBox() : QString();
+        };
         click("Label8");
+        QCOMPARE(behindTheMessage, QString());
         QCOMPARE(dir->read("bvj0.txt"),
                  crlfLines({"Date: 12/20/2026 07:45:12", "Caf\xE9 day", "I quit 1 Day ago.",
                             "I quit 1 Day ago.", "", ""}));

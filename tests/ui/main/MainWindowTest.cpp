@@ -104,7 +104,7 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(control("Image1")->geometry(), QRect(135, 6, 379, 42));
         QCOMPARE(control("Image1")->pixmap().size(), QSize(375, 38)); // the built-in banner
         QCOMPARE(control("Label25")->text(),
-                 QStringLiteral("Feeling Desparate? More Decimal Points!"));
+                 QStringLiteral("Feeling Desperate? More Decimal Points!"));
         QVERIFY(control("Label15")->isHidden());
         QVERIFY(control("Label32")->isHidden());
         QVERIFY(control("Label5")->isHidden());

@@ -8,13 +8,19 @@
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtUiServices.h"
 #include "ui/foundation/SecondTimer.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <filesystem>
@@ -109,12 +115,16 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         open();
         auto *timer = form->findChild<ui::SecondTimer *>();
         QVERIFY(timer != nullptr && timer->isActive());
+        // The seconds are the test's from here: a real one may have passed on a busy machine
+        // already, and blinked the button once.
+        timer->stop();
         QPushButton *start = button("Command4");
-        QCOMPARE(start->text(), QStringLiteral("Change Start Date"));
-        emit timer->timeout();
+        if (start->text() == QStringLiteral("Change Start Date"))
+            emit timer->timeout();
         QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
         QVERIFY(start->font().bold());
         emit timer->timeout();
+        QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
         QVERIFY(!start->font().bold());
 
         // A new start date stops the blinking where it stands.
@@ -242,6 +252,50 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(services->messageTexts(),
                  (std::vector<std::string>{reportCopiedText, printedText, printFailedText}));
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
+    }
+
+    void printingWithoutAPrinterKeepsTheReportAsAPdfFile() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // The real print dialog. Where this machine has a printer, the file is chosen for it;
+        // elsewhere the dialog proposes one in the home folder by itself.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QByteArray::fromStdString(dir->path().string()));
+        ui::QtUiServices desktop;
+        const QString pdf =
+            QString::fromStdString((dir->path() / "Ann's Milestones and Stats.pdf").string());
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            desktop.setPdfOutput(pdf);
+        refreshStatistics(*state, *clock);
+        form = std::make_unique<MilestonesWindow>(*state, desktop, *clock, *main);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(form->activated());
+        QString proposed;
+        QString answer;
+        const auto dialogs = testing::answerEachDialog([&](QWidget *dialog) {
+            if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+                proposed = print->printer()->outputFileName();
+            } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                answer = box->text();
+            }
+            // Enter, as the keyboard sends it: the print dialog prints, the message closes.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        qputenv("HOME", home);
+        QCOMPARE(proposed, pdf);
+        QVERIFY(answer.startsWith(QStringLiteral("All information has been sent to the printer.")));
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(10000));
+        // The PDF keeps words, not the blanks between them.
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+        for (const QString &line :
+             {QStringLiteral("Ann's Milestones and Stats"), QStringLiteral("Old Smoking Stats"),
+              item("List3", 0), item("List2", 0), item("List4", 0)})
+            QVERIFY2(text.contains(line.simplified()), qPrintable(line));
     }
 
     void theTargetLinksAskAndAnswer() {
