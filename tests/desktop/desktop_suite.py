@@ -73,12 +73,20 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=work)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
         self.env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
-        manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.manager_log = os.path.join(work, "openbox.log")
+        with open(self.manager_log, "w") as log:
+            manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(manager)
+
         # The window manager is up once it has claimed the screen.
-        self.wait(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), "openbox to start")
+        def managing():
+            if manager.poll() is not None:
+                raise Failure(f"openbox ended with status {manager.returncode}: "
+                              + open(self.manager_log).read()[-2000:])
+            return "window id #" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                             check=False)
+        self.wait(managing, "openbox to start", seconds=60)
 
     def run(self, *args, check=True):
         done = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)

@@ -2,7 +2,7 @@
 
 #include "core/foundation/Clock.h"
 
-#include <QWidget>
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class LinkLabel;
 //
 // Built afresh at each opening: the main window creates it with Qt::WA_DeleteOnClose. It
 // closes itself when another window of the program becomes active.
-class AboutWindow : public QWidget {
+class AboutWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     // `executablePath` is the program whose date the window reports; empty: the running one.
@@ -25,17 +25,14 @@ class AboutWindow : public QWidget {
                          std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
     ~AboutWindow() override;
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     void buildControls();
     void makeRoomForVersionText();
 
-    QLabel *Label4 = nullptr;    // the version text
-    QLabel *Label2 = nullptr;    // who wrote the program and how it may be passed on
-    QLabel *Label3 = nullptr;    // left empty
-    LinkLabel *Label1 = nullptr; // "Return to Larkwell": closes the window
+    QLabel *versionBox = nullptr;    // Label4: the version text
+    QLabel *statementBox = nullptr;  // Label2: who wrote the program and how it may be passed on
+    QLabel *disclaimerBox = nullptr; // Label3: what the figures are and are not
+    LinkLabel *returnLink = nullptr; // Label1: "Return to Larkwell": closes the window
 };
 
 } // namespace larkwell::ui

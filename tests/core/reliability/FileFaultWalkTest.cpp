@@ -9,6 +9,8 @@
 #include "TempWorkDir.h"
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/DataFileRegistry.h"
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
 #include "core/entry/EntryModel.h"
 #include "core/foundation/CalcError.h"
@@ -16,6 +18,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/journal/JournalModel.h"
 #include "core/milestones/MilestonesModel.h"
+#include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
@@ -146,6 +149,14 @@ void checkAcceptedTable(const World &world, bool failed) {
     EXPECT_EQ(table[1].quitDate, "11/02/2024");
 }
 
+// Messages name a file with the data folder's path, which differs for every folder of the walk.
+std::string withoutFolderPath(std::string text) {
+    const std::string folder = dataFilePathText("");
+    for (std::size_t at; (at = text.find(folder)) != std::string::npos;)
+        text.erase(at, folder.size());
+    return text;
+}
+
 std::vector<Writer> writers() {
     const std::string unreadablePeople =
         acceptFailureText(PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, "injected"));
@@ -261,7 +272,7 @@ std::vector<Writer> writers() {
                         return world.messagesSince(shown);
                     },
                     "",
-                    {startDateNotSavedText},
+                    {startDateNotSavedText()},
                     false,
                     [](const World &world, bool) {
                         // Held for the session either way.
@@ -280,11 +291,26 @@ std::vector<Writer> writers() {
                         return world.messagesSince(shown);
                     },
                     "",
-                    {minutesNotSavedText},
+                    {minutesNotSavedText()},
                     false,
                     [](const World &world, bool) {
                         EXPECT_EQ(world.state.table[0].minutesPerCigarette, "12");
                     }});
+    list.push_back({"notification setting",
+                    {},
+                    {},
+                    [](World &) {
+                        try {
+                            writeNotificationsEnabled(false);
+                            return std::string();
+                        } catch (const CalcError &) {
+                            return std::string(notificationSaveFailedText);
+                        }
+                    },
+                    "",
+                    {notificationSaveFailedText},
+                    false,
+                    {}});
     // At start-up, side files that are missing are written with their defaults.
     list.push_back({"start-up repair",
                     {},
@@ -305,7 +331,26 @@ std::vector<Writer> writers() {
                         EXPECT_EQ(world.state.table[9].currencySymbol, "$");
                     },
                     false});
+    for (Writer &writer : list)
+        for (std::string &text : writer.failureTexts)
+            text = withoutFolderPath(text);
     return list;
+}
+
+// Whatever a writer leaves in the data folder is a file the registry knows: its clean-up, the
+// hostile corpus and the tests all cover the registry, so a file missing there goes unguarded.
+TEST(FileFaultWalk, EveryFileAWriterLeavesIsInTheRegistry) {
+    for (const Writer &writer : writers()) {
+        SCOPED_TRACE(writer.name);
+        TempWorkDir dir;
+        World world;
+        setUp(dir, world, writer);
+        (void)writer.run(world);
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+            const std::string path = std::filesystem::relative(entry.path(), dir.path()).string();
+            EXPECT_NE(findDataFile(path), nullptr) << path << " is not in the registry";
+        }
+    }
 }
 
 TEST(FileFaultWalk, EveryWriterSurvivesAFailureAtEveryPoint) {
@@ -343,7 +388,7 @@ TEST(FileFaultWalk, EveryWriterSurvivesAFailureAtEveryPoint) {
                 std::string told;
                 {
                     FileFaults fault(operation, number);
-                    told = writer.run(world);
+                    told = withoutFolderPath(writer.run(world));
                     ASSERT_TRUE(fault.injected());
                 }
                 const Snapshot now = snapshot(dir);

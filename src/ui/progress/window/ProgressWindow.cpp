@@ -3,7 +3,8 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Fonts.h"
-#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -16,7 +17,6 @@
 #include <QDateTimeAxis>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -30,7 +30,6 @@
 #include <QValueAxis>
 
 #include <cmath>
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -38,8 +37,8 @@ namespace larkwell::ui {
 
 namespace {
 
-const QColor cigarettesColor(0x80, 0x00, 0x00);
-const QColor markerColor(0x80, 0x00, 0x80);
+const QColor cigarettesColor = darkRed;
+const QColor markerColor = purple;
 const std::array<QColor, 4> moneyColors = {QColor(0x00, 0x60, 0x30), QColor(0x00, 0x40, 0xA0),
                                            QColor(0xA0, 0x60, 0x00), QColor(0x40, 0x40, 0x40)};
 const QColor reachedColor(0x00, 0x60, 0x30);
@@ -57,12 +56,12 @@ qreal chartX(DateTime moment) {
 
 std::optional<DateTime> momentOf(qreal x) {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(x)));
-    try {
-        return makeDateTime({at.date().year(), at.date().month(), at.date().day()},
-                            {at.time().hour(), at.time().minute(), at.time().second()});
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    std::optional<DateTime> moment;
+    guarded([&] {
+        moment = makeDateTime({at.date().year(), at.date().month(), at.date().day()},
+                              {at.time().hour(), at.time().minute(), at.time().second()});
+    });
+    return moment;
 }
 
 QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &color,
@@ -84,7 +83,7 @@ QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &
 // A date axis whose labels suit the span shown.
 QDateTimeAxis *timeAxis(qreal first, qreal last) {
     auto *axis = new QDateTimeAxis;
-    const qreal day = 86400.0 * 1000;
+    const qreal day = secondsPerDay * 1000.0;
     if (last - first < 2 * day) {
         axis->setFormat(QStringLiteral("MM/dd hh:mm"));
     } else if (last - first < 3 * 365 * day) {
@@ -177,11 +176,7 @@ QString moneyTitle(const std::string &currency) {
 } // namespace
 
 ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), context_(context) {
-    setObjectName(QStringLiteral("ProgressWindow"));
-    markProgramWindow(this);
-    new TransientWindowRule(this);
-    setFont(labelFont());
+    : SecondaryWindow("ProgressWindow", QString(), parent, Qt::Window), context_(context) {
     {
         WaitCursor wait;
         model_ = buildProgressModel(context_.state, context_.clock.now());
@@ -351,10 +346,8 @@ void ProgressWindow::buildControls() {
             attach(pension, line, x, amount);
             const qreal start = chartX(curve.points.front().when);
             tipOnHover(line, this, [this, i, start](qreal at) {
-                // One point a month: the nearest one tells the exact amount.
-                const double month = (at - start) / (30.436875 * 86400.0 * 1000);
-                const auto point = static_cast<std::size_t>(std::max(0.0, std::round(month)));
-                return pensionPointText(model_, i, point);
+                // The nearest point tells the exact amount.
+                return pensionPointText(model_, i, pensionPointNear((at - start) / 1000));
             });
         }
     } else if (!model_.personProblem.empty()) {
@@ -373,10 +366,7 @@ void ProgressWindow::buildControls() {
     notificationsOption->setObjectName(QStringLiteral("notificationsOption"));
     notificationsOption->setChecked(context_.notifier.enabled());
     connect(notificationsOption, &QCheckBox::toggled, this, [this](bool on) {
-        try {
-            changeNotifications(context_.notifier, on, context_.ui);
-        } catch (const std::exception &) {
-        }
+        guarded([&] { changeNotifications(context_.notifier, on, context_.ui); });
     });
     exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
@@ -529,7 +519,7 @@ void ProgressWindow::refreshTimeline() {
 }
 
 void ProgressWindow::exportChart() {
-    try {
+    guarded([&] {
         auto *view = qobject_cast<QChartView *>(charts->currentWidget());
         if (view == nullptr) {
             return;
@@ -546,16 +536,7 @@ void ProgressWindow::exportChart() {
             context_.ui.messageBox("Unable to save the picture. Please choose another folder or "
                                    "file name.");
         }
-    } catch (const std::exception &) {
-    }
-}
-
-void ProgressWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    });
 }
 
 } // namespace larkwell::ui
