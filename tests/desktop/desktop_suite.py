@@ -265,6 +265,14 @@ def milestones_window_scenario(p, main):
     answer = p.dialog_over(milestones, ".", "the calculator's answer")
     p.keys("Return")
     p.gone(answer, "the answer to close")
+    # Minutes beyond the list, typed into the field: both digits land, Enter stores them.
+    p.wait_active(milestones, "the milestones window")
+    p.click(milestones, 2745, 5670)
+    p.keys("ctrl+a")
+    p.type("25")
+    p.keys("Return")
+    p.desktop.wait(lambda: p.file("bvls.dat").startswith(b"25\r\n"),
+                   "Enter in the minutes field to store 25")
     # Copy To Clipboard: the whole report on the X clipboard, LF line ends.
     p.act(p.click, milestones, 6435, 5850)
     copied = p.dialog_over(milestones, ".", "the copy message of the milestones window")

@@ -13,6 +13,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -69,14 +72,45 @@ struct WindowFixture {
     std::unique_ptr<AppState> state;
 };
 
+// The focus as a user gives it: a click into the control (a drop-down field takes the click on
+// its text). Fails the test when the focus does not arrive there.
+inline void clickInto(QWidget *control) {
+    QWidget *target = control;
+    if (auto *combo = qobject_cast<QComboBox *>(control); combo != nullptr && combo->isEditable())
+        target = combo->lineEdit();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    QTRY_VERIFY2(QApplication::focusWidget() == control ||
+                     control->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(control->objectName()));
+}
+
+// Keys as a keyboard sends them: to the widget that has the focus, whichever it is.
+inline void typeKeys(const QString &text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+// Text that the test's key helpers cannot spell (outside Latin-1), typed one character at a
+// time into the focus widget.
+inline void typeCharacters(const QString &text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+}
+
 // Opens a drop-down field's list and chooses `text` in it with the keyboard, as a user would.
 template <typename ComboBox> void pickFrom(ComboBox *field, const QString &text) {
-    field->setFocus();
-    field->showPopup();
+    clickInto(field);
+    pressKey(Qt::Key_F4); // opens the list, as Alt+Down does
     QAbstractItemView *view = field->view();
     QTRY_VERIFY(view->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), view);
     view->setCurrentIndex(field->model()->index(field->findText(text), 0));
-    QTest::keyClick(view, Qt::Key_Return);
+    pressKey(Qt::Key_Return);
 }
 
 // Hands each modal dialog that opens from now on (dialogs run event loops of their own) to

@@ -33,6 +33,8 @@ inline constexpr const char *reportCopiedText =
 // A setting that could not be stored, naming its file with the data folder's path.
 [[nodiscard]] std::string minutesNotSavedText();
 [[nodiscard]] std::string startDateNotSavedText();
+// Why a typed minutes value is not taken.
+[[nodiscard]] std::string minutesRefusedText(std::string_view typed);
 inline constexpr const char *minutesTooLargeText =
     "The minutes per cigarette are too large to be stored.";
 // An answer to Change Start Date that is not a date; nothing is stored.
@@ -87,8 +89,11 @@ class MilestonesModel {
     // An entry chosen from the minutes field's list: it is stored, and the schedule and the two
     // stats reports are rebuilt (the pension report does not depend on it).
     void chooseMinutes(std::string text, AppState &state, const Clock &clock, UiServices &ui);
-    // Enter in the minutes field: its text is stored and the schedule rebuilt.
-    void enterMinutes(AppState &state, const Clock &clock, UiServices &ui);
+    // Enter in the minutes field (or leaving it): its text is stored and the schedule rebuilt.
+    // Any number of minutes not below 0 is taken, in the list or not, and "Skip" stands for 0;
+    // a negative number or a text that is no number is refused with a message, and the field
+    // shows the stored value again. False when refused.
+    bool enterMinutes(AppState &state, const Clock &clock, UiServices &ui);
     // A mouse button went down in the schedule: the selection no longer marks the next
     // milestone, and the heading says so for the rest of this opening.
     void pressSchedule();

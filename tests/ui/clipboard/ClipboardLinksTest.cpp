@@ -111,7 +111,8 @@ class ClipboardLinksTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowActive(settings));
         // Typing something and then clicking the main window discards the edit.
         auto *editor = settings->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        QTest::keyClicks(editor, QStringLiteral("unsaved"));
+        testing::clickInto(editor);
+        testing::typeKeys(QStringLiteral("unsaved"));
         form->activateWindow();
         QTRY_VERIFY(settings.isNull() || !settings->isVisible());
         QVERIFY(form->clipboardWindow() == nullptr);

@@ -50,14 +50,15 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QTest::mouseClick(label, Qt::LeftButton);
     }
 
-    // Types into the entry box key by key, characters beyond ASCII included.
+    // Types into the entry box key by key, characters beyond ASCII included; the keys go where
+    // the focus is, and that must be the box.
     void type(const QString &text) {
-        auto *box = control<QPlainTextEdit>("Text2");
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
         for (const QChar ch : text) {
             if (ch == QLatin1Char('\n'))
-                QTest::keyClick(box, Qt::Key_Return);
+                testing::pressKey(Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+                testing::typeCharacters(QString(ch));
         }
     }
 
@@ -185,14 +186,14 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
         QCOMPARE(shownEntry(), QStringLiteral("First day.\n\n"));
-        QTest::keyClick(list, Qt::Key_Down);
+        testing::pressKey(Qt::Key_Down);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
 
         // The entry box only shows: a click leaves the focus with the list, keys do nothing.
         auto *text = control<QPlainTextEdit>("Text1");
         QTest::mouseClick(text->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), list);
-        QTest::keyClicks(text, QStringLiteral("x"));
+        testing::typeKeys(QStringLiteral("x"));
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
 
         // A journal removed meanwhile is reported with its name; the frame stays.

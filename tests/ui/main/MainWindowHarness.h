@@ -2,6 +2,7 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "core/foundation/Clock.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TickTimer.h"

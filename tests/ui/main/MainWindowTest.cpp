@@ -278,8 +278,11 @@ class MainWindowTest : public QObject, public MainWindowHarness {
                    peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
         open();
         services->answers = {Answer::No, Answer::No, Answer::No, Answer::No};
-        QTest::keyClick(option(0), Qt::Key_Escape);
-        QTest::keyClick(form.get(), Qt::Key_Escape);
+        // Esc wherever the focus is: on the option button clicked, on the control after it.
+        testing::clickInto(option(0));
+        testing::pressKey(Qt::Key_Escape);
+        testing::pressKey(Qt::Key_Tab);
+        testing::pressKey(Qt::Key_Escape);
         control<QPushButton>("Command1")->click();
         QVERIFY(!form->close()); // the close box
         QCOMPARE(services->messages.size(), std::size_t{4});
@@ -295,7 +298,8 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Minute"));
 
         services->answers = {Answer::Yes};
-        QTest::keyClick(control("Label12"), Qt::Key_Escape);
+        testing::pressKey(Qt::Key_Tab);
+        testing::pressKey(Qt::Key_Escape);
         QCOMPARE(endCalls, 1);
         QVERIFY(!control<ui::TickTimer>("Timer1")->isActive());
     }
@@ -352,8 +356,9 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowActive(entry));
         auto *name = entry->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
         QVERIFY(name != nullptr);
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Bea"));
+        QTRY_COMPARE(QApplication::focusWidget(), name); // the entry window puts it there
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("Bea"));
         // The clock stands still: only the click can bring the new name to the grid.
         QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command1")),
                           Qt::LeftButton);

@@ -154,34 +154,48 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
     }
 
-    void typedMinutesMoveTheFocusAndTakeEffectAtEnter() {
+    void typedMinutesStayInTheFieldAndTakeEffectAtEnterOrWhenLeft() {
         open();
         EntryComboBox *minutes = combo("Combo2");
-        minutes->setFocus();
-        minutes->lineEdit()->selectAll();
-        QTest::keyClick(minutes->lineEdit(), Qt::Key_3);
-        QCOMPARE(minutes->currentText(), QStringLiteral("3"));
-        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
-        QCOMPARE(list("List3")->count(), 470); // nothing stored or rebuilt yet
-        minutes->setFocus();
-        minutes->lineEdit()->end(false);
-        QTest::keyClick(minutes->lineEdit(), Qt::Key_0);
-        QTest::keyClick(minutes->lineEdit(), Qt::Key_Return);
-        QCOMPARE(state->table[0].minutesPerCigarette, "30");
-        QCOMPARE(list("List3")->count(), 471);
-        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
+        // Into the field as a user gets there: a click, then the keys go where the focus is.
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), minutes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+        QCOMPARE(minutes->currentText(), QStringLiteral("25"));
+        QCOMPARE(QApplication::focusWidget(), minutes);      // both digits typed, focus kept
+        QCOMPARE(state->table[0].minutesPerCigarette, "10"); // nothing stored yet
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(state->table[0].minutesPerCigarette, "25");
+        QCOMPARE(dir->read("bvls.dat").substr(0, 4), std::string("25\r\n"));
+        QCOMPARE(QApplication::focusWidget(), list("List3"));
         QVERIFY(form->isVisible());
+
+        // A value left by Tab is stored too; one that is no number is refused and put back.
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(state->table[0].minutesPerCigarette, "7.5");
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(services->messageTexts(), std::vector<std::string>{minutesRefusedText("-2")});
+        QCOMPARE(state->table[0].minutesPerCigarette, "7.5");
+        QCOMPARE(minutes->currentText(), QStringLiteral("7.5"));
+        QCOMPARE(QApplication::focusWidget(), minutes);
     }
 
     void aTypedRateRebuildsAfterEveryKey() {
         open();
         EntryComboBox *rate = combo("Combo1");
-        rate->setFocus();
-        rate->lineEdit()->selectAll();
-        QTest::keyClick(rate->lineEdit(), Qt::Key_Delete);
+        testing::clickInto(rate);
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::pressKey(Qt::Key_Delete);
         QCOMPARE(item("List4", 4), QStringLiteral("cigarettes at  percent interest would be..."));
         QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 3,652.50"));
-        QTest::keyClicks(rate->lineEdit(), QStringLiteral("1e300"));
+        testing::typeKeys(QStringLiteral("1e300"));
         QCOMPARE(item("List4", 13), QStringLiteral("  ...in 40 years: too large to show"));
         QCOMPARE(item("List2", 21),
                  QStringLiteral(" would have given you an amount too large to show."));
@@ -203,7 +217,8 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
                           schedule->visualItemRect(schedule->currentItem()).center());
         QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
         // Not even a rebuild brings the longer heading back.
-        QTest::keyClick(combo("Combo2")->lineEdit(), Qt::Key_Return);
+        testing::clickInto(combo("Combo2"));
+        testing::pressKey(Qt::Key_Return);
         QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
     }
 

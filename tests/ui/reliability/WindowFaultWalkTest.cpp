@@ -65,8 +65,10 @@ std::vector<Action> actions() {
         {"entry window Accept",
          [](MainWindowHarness &h) {
              h.form->openEntryWindow();
-             auto *name = entryWindow(h)->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
-             QTest::keyClicks(name, QStringLiteral(" Marie"));
+             // The entry window puts the focus in the name field.
+             QTRY_COMPARE(QApplication::focusWidget(),
+                          entryWindow(h)->findChild<QLineEdit *>(QStringLiteral("Text1(0)")));
+             testing::typeKeys(QStringLiteral(" Marie"));
          },
          [](MainWindowHarness &h) {
              entryWindow(h)->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
