@@ -8,6 +8,7 @@
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,16 +40,31 @@ std::string fromTextBox(const QString &text) {
 
 } // namespace
 
-JournalWindow::JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
-                             QWidget *parent)
-    : SecondaryWindow("Form6", QString(), parent), model_(state, clock, ui) {
+JournalWindow::JournalWindow(AppState &state, UiServices &ui, const Clock &clock, QWidget *parent)
+    : SecondaryWindow("Form6", QString(), parent), state_(state), row_(state.selectedRow),
+      model_(state, clock, ui) {
     place({555, 795, 8625, 4215});
     setWindowColor(buttonFace);
 
     buildControls();
-    guarded([&] { model_.load(); });
+    guarded([&] {
+        model_.load();
+        // An entry typed and not added when the window last closed for this row is back in
+        // its box, ready to go on with.
+        // It is the window's again until it closes.
+        auto &kept = state_.drafts.journalEntry.at(static_cast<std::size_t>(row_));
+        if (kept) {
+            model_.newEntry();
+            model_.setDraft(*kept);
+            kept.reset();
+        }
+    });
     setWindowTitle(toQt(model_.caption()));
     showModel();
+    if (writingFrame->isVisibleTo(this)) {
+        draftEditor->moveCursor(QTextCursor::End);
+        draftEditor->setFocus();
+    }
 }
 
 JournalWindow::~JournalWindow() = default;
@@ -281,8 +297,18 @@ bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void JournalWindow::escapePressed() {
-    if (!(writingFrame->isVisible() && !model_.draft().empty()))
-        close();
+    close(); // what was typed stays for the next opening
+}
+
+void JournalWindow::closeEvent(QCloseEvent *event) {
+    guarded([&] {
+        auto &draft = state_.drafts.journalEntry.at(static_cast<std::size_t>(row_));
+        if (model_.draft().empty())
+            draft.reset();
+        else
+            draft = model_.draft();
+    });
+    SecondaryWindow::closeEvent(event);
 }
 
 } // namespace larkwell::ui

@@ -237,16 +237,42 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(form->isVisible());
     }
 
-    void escapeKeepsAnEntryBeingWritten() {
+    void anEntryNotAddedIsBackWhenTheWindowReopensForTheSameRow() {
         open();
         click("Label6");
-        type(QStringLiteral("draft"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        QCOMPARE(entryBox(), QStringLiteral("draft"));
-        click("Label1");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        type(QStringLiteral("half a\nthought"));
+        testing::pressKey(Qt::Key_Escape); // closes; the entry is kept
         QVERIFY(!form->isVisible());
+        QCOMPARE(dir->read("bvj0.txt"), std::string());
+
+        open();
+        QVERIFY(frameShown("Frame1"));
+        QCOMPARE(entryBox(), QStringLiteral("half a\nthought"));
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
+        type(QStringLiteral(" more"));
+        click("Label3"); // Return
+        QVERIFY(!form->isVisible());
+
+        // Another row has its own box; this row's entry waits for it.
+        selectRow(*state, 1);
+        open();
+        QVERIFY(!frameShown("Frame1"));
+        form.reset();
+        selectRow(*state, 0);
+        open();
+        QCOMPARE(entryBox(), QStringLiteral("half a\nthought more"));
+        // Once added, or cancelled, nothing comes back.
+        click("Label8");
+        form.reset();
+        open();
+        QVERIFY(!frameShown("Frame1"));
+        click("Label6");
+        type(QStringLiteral("dropped"));
+        click("Label7"); // Cancel
+        form->close();
+        open();
+        QVERIFY(!frameShown("Frame1"));
+        QCOMPARE(entryBox(), QString());
     }
 
     void returnCloses() {
