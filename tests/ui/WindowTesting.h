@@ -4,6 +4,7 @@
 #include "TempWorkDir.h"
 #include "core/foundation/Clock.h"
 #include "core/state/AppState.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/ProgramWindows.h"
 
 #include <QColor>
@@ -11,15 +12,23 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -134,6 +143,74 @@ inline std::unique_ptr<QTimer> answerEachDialog(std::function<void(QWidget *)> a
                      });
     poll->start();
     return poll;
+}
+
+// The texts of `window` that read at less than `minimum` contrast against their background,
+// judged from the window's own pixels as a person sees them. Every visible label, button, group
+// box title, list, line edit and text box that shows text is looked at: the most common colour
+// of the part of it that nothing covers is its background, and the colour farthest from that
+// is its text (the core of a glyph). An area of one colour shows no text and is passed over.
+inline QStringList poorlyContrastedTexts(QWidget *window, double minimum = 4.5) {
+    const QImage image = window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QStringList poor;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        QRect area = widget->rect();
+        bool showsText = false;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            // A caption in the colour of its own fill is meant not to show (a frame's).
+            showsText =
+                !label->text().trimmed().isEmpty() &&
+                !(label->autoFillBackground() && label->palette().color(QPalette::WindowText) ==
+                                                     label->palette().color(QPalette::Window));
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            showsText = !button->text().isEmpty();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            showsText = !group->title().isEmpty();
+            area.setHeight(group->fontMetrics().height() + 2);
+        } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            showsText = list->count() > 0;
+            area = list->viewport()->geometry();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            showsText = !edit->text().isEmpty();
+        else if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
+            showsText = !box->toPlainText().trimmed().isEmpty();
+            area = box->viewport()->geometry();
+        }
+        if (!showsText)
+            continue;
+        // Only what nothing covers, inside the widget's edges (borders are not text).
+        const QRegion visible = widget->visibleRegion().intersected(area.adjusted(2, 2, -2, -2));
+        QHash<QRgb, int> counts;
+        for (const QRect &rect : visible) {
+            const QRect inWindow(widget->mapTo(window, rect.topLeft()), rect.size());
+            const QRect pixels((QPointF(inWindow.topLeft()) * ratio).toPoint(),
+                               (QSizeF(inWindow.size()) * ratio).toSize());
+            const QRect inside = pixels.intersected(image.rect());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    ++counts[image.pixel(x, y) | 0xFF000000u];
+        }
+        if (counts.isEmpty())
+            continue;
+        QRgb background = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        double farthest = 1.0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            farthest = std::max(farthest, ui::contrastRatio(QColor(background), QColor(it.key())));
+        if (farthest > 1.05 && farthest < minimum)
+            poor << QStringLiteral("%1 (%2): %3:1")
+                        .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()))
+                        .arg(farthest, 0, 'f', 2);
+    }
+    return poor;
 }
 
 } // namespace larkwell::testing

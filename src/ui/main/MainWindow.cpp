@@ -66,7 +66,6 @@ constexpr int captionLeading = 25;
 constexpr int linkBelowTotalsTop = totalsBottom - captionLeading;
 
 const QColor brown(0x80, 0x40, 0x00);
-const QColor darkTeal(0x00, 0x40, 0x40);
 
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
