@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long paste into the text boxes whose text is stored in Windows-1252 files: the journal's
 // entry box and the clipboard template editor, which fills in its preview on every change. Half
 // the pasted characters cannot be stored and are left out; the other half stay. The paste must be

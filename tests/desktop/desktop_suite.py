@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program on a real desktop: an X server of its own (Xvfb) with a window manager (openbox),
 driven through the keyboard and the mouse with xdotool as a person drives it. One scenario per
 window: open it by its link, type into it, press Enter, Tab and Escape, read the X clipboard back
@@ -119,7 +120,7 @@ class Program:
         self.desktop = desktop
         self.folder = folder
         self.log = open(os.path.join(folder, "..", "brenvale.log"), "w")
-        self.process = subprocess.Popen([program], cwd=folder, env=desktop.env,
+        self.process = subprocess.Popen([program, "--dir", folder], cwd=folder, env=desktop.env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     def windows(self, title):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window on a dark desktop: the desktop's palette gives light text on dark grounds, and
 // wherever the program fixes a background of its own, its texts must still read. Judged from the
 // pixels, at a contrast of at least 4.5 to 1. With LARKWELL_SHOTS_DIR set, each window is also
