@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands are `make run` and `make test`; both install what is missing first.
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR ?= Ninja
@@ -26,7 +27,7 @@ run: build-release
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DLARKWELL_WERROR=ON -DLARKWELL_SANITIZE=ON
+	    -DLARKWELL_WERROR=ON -DLARKWELL_SANITIZE=ON -DLARKWELL_BUILD_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # Formatting and clang-tidy first, so that the test summary is the last thing printed.
@@ -69,12 +70,19 @@ soak: deps
 screenshots: build-release
 	tools/screenshot build/screenshots $(RELEASE_DIR)
 
-# The Debian package (build/package/larkwell_VERSION_ARCH.deb), from an optimised build without
-# the tests, installed under /usr; then a check that it holds every file of the installation.
+# The Debian packages (build/package/larkwell_VERSION_ARCH.deb and larkwell-cli_VERSION_ARCH.deb)
+# from a build without the tests, installed under /usr, with Debian's hardening flags as
+# dpkg-buildflags gives them (the optimisation level too: Release only adds NDEBUG); then a check
+# of their contents, dependencies and hardening, and lintian.
+PACKAGE_FLAGS = eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 package: deps
-	cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	$(PACKAGE_FLAGS) && cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+	    -DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="$$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$$LDFLAGS" \
 	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/*.deb
 	cd $(PACKAGE_DIR) && cpack
 	scripts/check-package $(PACKAGE_DIR)
 

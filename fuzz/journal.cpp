@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a journal: lists its dates and shows the entry of each. Both readers
 // must end, never crash, and show only text that the file holds. A line longer than a mebibyte
 // fails as documented (CalcError); nothing else may.

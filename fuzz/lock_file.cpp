@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the folder's lock file. Whatever a stale lock holds, reading it ends
 // at once, never reads more than a lock can hold, and the folder is taken over, unless the
 // record names a holder on another computer, which is respected. A record that reads writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the two one-line settings files, the background colour and the
 // notification setting. Neither reader may fail or crash whatever the file holds, and each
 // setting written reads back as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a clipboard template file, as the clipboard settings window and the
 // copy read it. The reader must end, never crash, and give the file's lines each ended by CR LF;
 // a line longer than a mebibyte fails as documented (CalcError), and so does nothing else.

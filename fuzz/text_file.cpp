@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a data file with readLine, readField and atEnd in an order that the
 // input itself chooses. The reader must always end, never crash, and never return a line end.
 // A line or field longer than a mebibyte fails as documented (CalcError); nothing else may.

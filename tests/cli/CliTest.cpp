@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
@@ -9,8 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +160,51 @@ TEST(CliUsage, HelpAndVersion) {
     ToolRun version = runTool({"stats", "--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.starts_with("larkwell "));
+}
+
+// Sets an environment variable for the tool runs of one test.
+class EnvironmentScope {
+  public:
+    EnvironmentScope(const char *name, const std::string &value) : name_(name) {
+        if (const char *old = std::getenv(name))
+            previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentScope() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvironmentScope(const EnvironmentScope &) = delete;
+    EnvironmentScope &operator=(const EnvironmentScope &) = delete;
+
+  private:
+    const char *name_;
+    std::optional<std::string> previous_;
+};
+
+TEST(CliDataFolder, WithoutDirTheUsersFolderIsReadAndNeverCreated) {
+    TempWorkDir dir;
+    const EnvironmentScope home("HOME", dir.path().string());
+    // Relative, so ignored: the working directory holds a folder of that name, which must not
+    // be taken.
+    const EnvironmentScope xdg("XDG_DATA_HOME", "share");
+    std::filesystem::create_directories(dir.path() / "share/larkwell");
+
+    ToolRun missing = runTool({"stats"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_NE(missing.err.find(".local/share/larkwell"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".local"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "share/larkwell"));
+
+    const std::filesystem::path folder = dir.path() / ".local/share/larkwell";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "brenvale.dat", std::ios::binary)
+        << peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}});
+    ToolRun run = runTool({"--now", "12/20/2026 07:30:00", "stats"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("0\tAnn\t20\t"));
 }
 
 TEST(CliUsage, ValueMayStartWithDash) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The people and currency files are one pair: Accept replaces both, and whatever ends it (a
 // kill at any file operation, a failure, a crash while undoing), the next start finds the two
 // agreeing, the old pair or the new one, and no file of the commit left behind.

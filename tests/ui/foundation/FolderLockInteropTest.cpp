@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder's lock and the lock of an earlier version of the desktop program (a QLockFile) are
 // one lock: while both may run during an upgrade, each sees the other hold the data folder, and
 // each takes over what the other left behind.

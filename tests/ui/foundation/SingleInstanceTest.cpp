@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/SingleInstance.h"
 
 #include "FileFaults.h"
@@ -341,7 +342,8 @@ class SingleInstanceTest : public QObject {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(LARKWELL_BRENVALE), {});
+        program.start(QStringLiteral(LARKWELL_BRENVALE),
+                      {QStringLiteral("--dir"), qPath(dir.path())});
         QVERIFY(program.waitForStarted());
 
         SingleInstance later(qPath(dir.path()));
