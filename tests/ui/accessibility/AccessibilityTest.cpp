@@ -186,11 +186,11 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     void theChartsTellTheirLatestFigures() {
         openWithPeople();
         form->openProgress();
-        QWidget *progress = form->progress().progressWindow();
-        QVERIFY(progress != nullptr);
-        const auto chart = [progress](const char *name) {
+        QWidget *charts = form->progress().progressWindow();
+        QVERIFY(charts != nullptr);
+        const auto chart = [charts](const char *name) {
             return QAccessible::queryAccessibleInterface(
-                progress->findChild<QWidget *>(QLatin1String(name)));
+                charts->findChild<QWidget *>(QLatin1String(name)));
         };
         const auto text = [&chart](const char *name, QAccessible::Text which) {
             return chart(name)->text(which);
