@@ -74,9 +74,7 @@ class FolderLock {
     // folder holds; the result says what happened.
     static FolderLock take(const std::string &folder, std::string_view application);
     // The same for the command-line tool, which goes on without writing when it cannot.
-    static FolderLock tryTake(const std::string &folder = ".") {
-        return take(folder, "larkwell");
-    }
+    static FolderLock tryTake(const std::string &folder = ".") { return take(folder, "larkwell"); }
 
     FolderLock(FolderLock &&other) noexcept;
     FolderLock &operator=(FolderLock &&other) noexcept;

@@ -5,8 +5,8 @@
 
 #include "core/data/FolderLock.h"
 
-#include "core/data/DataFileRegistry.h"
 #include "TempWorkDir.h"
+#include "core/data/DataFileRegistry.h"
 #include "ui/foundation/SingleInstance.h"
 
 #include <QLockFile>
