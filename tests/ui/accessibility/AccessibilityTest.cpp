@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a screen reader meets it: each interactive object and list named, each link a
 // link that can be pressed, and the events a key sends.
 #include "ui/foundation/Accessibility.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks brenvale's accessibility tree over AT-SPI, as a screen reader meets it.
 
 Every window is opened through the press action of its link (and the journal's three views
