@@ -187,11 +187,11 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     void theChartsTellTheirLatestFigures() {
         openWithPeople();
         form->openProgress();
-        QWidget *charts = form->progress().progressWindow();
-        QVERIFY(charts != nullptr);
-        const auto chart = [charts](const char *name) {
+        QWidget *progressWindow = form->progress().progressWindow();
+        QVERIFY(progressWindow != nullptr);
+        const auto chart = [progressWindow](const char *name) {
             return QAccessible::queryAccessibleInterface(
-                charts->findChild<QWidget *>(QLatin1String(name)));
+                progressWindow->findChild<QWidget *>(QLatin1String(name)));
         };
         const auto text = [&chart](const char *name, QAccessible::Text which) {
             return chart(name)->text(which);
