@@ -26,6 +26,11 @@ const char *const usageText =
     "                        the selected person's journal\n"
     "  deaths SECONDS        the death count SECONDS seconds after start\n"
     "  progress              the progress window: figures, health timeline, group, pension\n"
+    "  craving add --intensity N --trigger NAME [--note TEXT] [--slip [--new-attempt]]\n"
+    "                        logs a craving of the selected person\n"
+    "  craving list          the person's cravings, newest first\n"
+    "  craving summary       the cravings window's summaries\n"
+    "  attempts              the person's quit attempts, the current one last\n"
     "\n"
     "Options:\n"
     "  --dir DIR             the data directory (default: the user's data folder,\n"
@@ -37,6 +42,12 @@ const char *const usageText =
     "  --minutes TEXT        the milestone window's minutes per cigarette\n"
     "  --rate TEXT           the milestone window's interest rate (default 5)\n"
     "  --answer TEXT         what is typed into a prompt (default: cancelled)\n"
+    "  --intensity N         craving add: how strong, 1 to 5\n"
+    "  --trigger NAME        craving add: waking-up, coffee-or-tea, after-a-meal, alcohol,\n"
+    "                        stress, boredom, driving, with-smokers, phone-or-screen, other\n"
+    "  --note TEXT           craving add: a note\n"
+    "  --slip                craving add: the person smoked; the quit date stays\n"
+    "  --new-attempt         craving add --slip: the slip ends the attempt, a new one begins\n"
     "  -h, --help            this text\n"
     "  --version             the version\n";
 
@@ -99,6 +110,16 @@ CliOptions parseCliOptions(const std::vector<std::string> &args) {
             options.rate = value();
         else if (name == "--answer")
             options.answer = value();
+        else if (name == "--intensity")
+            options.intensity = value();
+        else if (name == "--trigger")
+            options.trigger = value();
+        else if (name == "--note")
+            options.note = value();
+        else if (name == "--slip")
+            flag(options.slip);
+        else if (name == "--new-attempt")
+            flag(options.newAttempt);
         else if (name == "--decimals")
             flag(options.decimals);
         else if (name == "-h" || name == "--help")

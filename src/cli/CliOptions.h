@@ -22,6 +22,12 @@ struct CliOptions {
     std::optional<std::string> minutes;
     std::optional<std::string> rate;
     std::optional<std::string> answer;
+    // craving add
+    std::optional<std::string> intensity;
+    std::optional<std::string> trigger;
+    std::optional<std::string> note;
+    bool slip = false;
+    bool newAttempt = false;
     bool help = false;
     bool version = false;
 

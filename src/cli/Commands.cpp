@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/ClipboardCommands.h"
+#include "cli/CravingCommands.h"
 #include "cli/InfoCommands.h"
 #include "cli/JournalCommands.h"
 #include "cli/MilestoneCommands.h"
@@ -45,7 +46,7 @@ struct Command {
     int (*run)(Session &session, const CliOptions &options, std::ostream &out, std::ostream &err);
 };
 
-const std::array<Command, 11> commands = {{
+const std::array<Command, 13> commands = {{
     {"stats", noArguments,
      [](Session &s, const CliOptions &, std::ostream &out, std::ostream &err) {
          return runStats(s, out, err);
@@ -78,6 +79,8 @@ const std::array<Command, 11> commands = {{
      [](Session &s, const CliOptions &, std::ostream &out, std::ostream &err) {
          return runProgressCommand(s, out, err);
      }},
+    {"craving", checkCravingArguments, runCravingCommand},
+    {"attempts", checkCravingArguments, runCravingCommand},
 }};
 
 } // namespace

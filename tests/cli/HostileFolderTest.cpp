@@ -48,6 +48,9 @@ std::vector<Command> commands() {
         {{"journal", "list"}, {0, 3, 5}},
         {{"journal", "show", "12/19/2026 07:00:00"}, {0, 3, 5}},
         {{"deaths", "60"}, {0}},
+        {{"craving", "list"}, {0, 3, 5}},
+        {{"craving", "summary"}, {0, 3, 5}},
+        {{"attempts"}, {0, 3, 5}},
     };
     for (int subject = 1; subject <= 5; ++subject)
         list.push_back({{"info", std::to_string(subject)}, {0}});

@@ -89,6 +89,14 @@ inline constexpr DataFile journalFile{
     "bvj{row}.txt", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the journal window: the row's journal entries, oldest first; UTF-8 instead once a "
     "desktop editor saved it so"};
+inline constexpr DataFile cravingsFile{
+    "bvcravings{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the cravings window and larkwell craving add: the row's cravings, one tab-separated record "
+    "a line after a line naming the format and its version"};
+inline constexpr DataFile attemptsFile{
+    "bvattempts{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "a slip that starts a new attempt: the row's ended quit attempts with their figures, one "
+    "tab-separated record a line after a line naming the format and its version"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};

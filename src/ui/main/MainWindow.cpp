@@ -3,6 +3,7 @@
 
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/clipboard/GroupClipboard.h"
+#include "core/cravings/CravingsModel.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -11,6 +12,7 @@
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
+#include "ui/cravings/CravingsWindow.h"
 #include "ui/entry/EntryWindow.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/FocusMark.h"
@@ -133,8 +135,8 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
-    progress_.setTrayActions(
-        {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }});
+    progress_.setTrayActions({[this] { bringToFront(); }, [this] { onCopyLinkClicked(); },
+                              [this] { close(); }, [this] { openCravings(); }});
     startUp();
 }
 
@@ -314,6 +316,8 @@ void MainWindow::buildControls() {
     informationLink = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
     timeLifeLink = link("Label42", "Time / Life Saved", 6390, 4545);
     progressLink = link("Label43", "Progress Charts", 6390, 4770);
+    // The column's next free line, below the long links on its left and clear of the clock.
+    cravingsLink = link("Label44", "Cravings & Slips", 6390, 5490);
     journalLink = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     aboutLink = link("Label13", "About", 8190, 4545);
     referencesLink = link("Label40", "References", 8190, 4770);
@@ -378,7 +382,8 @@ void MainWindow::buildControls() {
              rowOptions[9],       changeQuitDataLink, copyLink,       groupCopyLink,
              changeClipboardLink, decimalsLink,       milestonesLink, backgroundColorLink,
              noCloudsLink,        informationLink,    timeLifeLink,   progressLink,
-             journalLink,         aboutLink,          referencesLink, quitButton}) {
+             cravingsLink,        journalLink,        aboutLink,      referencesLink,
+             quitButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -401,6 +406,7 @@ void MainWindow::buildControls() {
             &MainWindow::onChangeClipboardLinkClicked);
     connect(informationLink, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
     connect(progressLink, &LinkLabel::clicked, this, &MainWindow::openProgress);
+    connect(cravingsLink, &LinkLabel::clicked, this, &MainWindow::openCravings);
     connect(aboutLink, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
     connect(referencesLink, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
 }
@@ -716,6 +722,20 @@ void MainWindow::openJournal() {
             return;
         }
         showFreshWindow(journalWindow_, new JournalWindow(state_, ui_, clock_, this));
+    });
+}
+
+void MainWindow::openCravings() {
+    // The window reports its own failures; one that cannot be built has nothing to say.
+    guarded([&] {
+        if (optionGroup_->checkedId() < 0) {
+            rowOptions[0]->setChecked(true); // runs the selection of row 0
+        }
+        if (state_.table[state_.selectedRow].isFree()) {
+            ui_.messageBox(selectPersonText);
+            return;
+        }
+        showFreshWindow(cravingsWindow_, new CravingsWindow(state_, ui_, clock_, *this, this));
     });
 }
 

@@ -78,6 +78,14 @@ class MainWindow : public QWidget, public MainWindowLink {
     [[nodiscard]] QWidget *aboutWindow() const { return aboutWindow_.data(); }
     // The "Progress Charts" link: the progress window for the selected person, or why not.
     void openProgress();
+    // The "Cravings & Slips" link (also in the tray menu and the progress window): the selected
+    // row's cravings window, or why not.
+    void openCravings();
+    // The cravings window while it is open.
+    [[nodiscard]] QWidget *cravingsWindow() const {
+        return cravingsWindow_.isNull() || cravingsWindow_->isHidden() ? nullptr
+                                                                       : cravingsWindow_.data();
+    }
     // The notifications, the tray icon and the progress window.
     [[nodiscard]] ProgressCompanion &progress() const { return progress_; }
     // Asks the exit question; true when the user wants to end the program.
@@ -144,6 +152,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool ending_ = false;                 // the program is ending: close without asking
 
     QPointer<QWidget> journalWindow_;   // the journal window while it is open
+    QPointer<QWidget> cravingsWindow_;  // the cravings window while it is open
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // The milestones window while it is open.
@@ -196,6 +205,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     LinkLabel *informationLink = nullptr;      // Label41: link: information window
     LinkLabel *timeLifeLink = nullptr;         // Label42: link: time / life saved
     LinkLabel *progressLink = nullptr;         // Label43: link: progress charts
+    LinkLabel *cravingsLink = nullptr;         // Label44: link: cravings and slips
     QLabel *timeLifeSavedHolder = nullptr; // Label5: hidden holder of the time / life saved text
     LinkLabel *journalLink = nullptr;      // Label31: link: journal entry
     LinkLabel *aboutLink = nullptr;        // Label13: link: about window

@@ -109,6 +109,7 @@ void ProgressCompanion::makeTrayIconWhereThereIsATray() {
     };
     add("Show Larkwell", &TrayActions::showMainWindow);
     add("Copy to clipboard", &TrayActions::copyToClipboard);
+    add("Cravings && Slips", &TrayActions::openCravings);
     trayMenu_->addSeparator();
     add("Quit", &TrayActions::quit);
     tray_->setContextMenu(trayMenu_.get());
@@ -152,7 +153,8 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             WaitCursor wait;
             ProgressWindowFactory *factory = loadFactory();
             if (factory != nullptr) {
-                window = factory->createProgressWindow({state_, ui_, clock_, notifier_}, parent);
+                window = factory->createProgressWindow(
+                    {state_, ui_, clock_, notifier_, actions_.openCravings}, parent);
             }
         }
         if (window == nullptr) {

@@ -34,7 +34,8 @@ class ProgressCompanion : public QObject, private DesktopNotifications {
     struct TrayActions {
         std::function<void()> showMainWindow;
         std::function<void()> copyToClipboard;
-        std::function<void()> quit; // asks the program's exit question
+        std::function<void()> quit;         // asks the program's exit question
+        std::function<void()> openCravings; // the cravings window of the selected row
     };
 
     ProgressCompanion(const AppState &state, UiServices &ui, const Clock &clock,

@@ -8,6 +8,8 @@
 
 #include <QtPlugin>
 
+#include <functional>
+
 class QWidget;
 
 namespace larkwell::ui {
@@ -19,6 +21,8 @@ struct ProgressWindowContext {
     UiServices &ui;
     const Clock &clock;
     MilestoneNotifier &notifier;
+    // Opens the cravings window of the selected person (the window's "Cravings & Slips").
+    std::function<void()> openCravings;
 };
 
 // The progress window lives in a plugin of its own, so that the charts library is loaded only

@@ -55,6 +55,13 @@ def base():
         files[f"bvclip{row}.dat"] = ["I am <name>, <cigarettes not smoked> not smoked."]
         files[f"bvj{row}.txt"] = ["Date: 12/19/2026 07:00:00", "A good day.", ""]
     files["bvnotify.dat"] = ["0"]
+    for row in range(10):
+        files[f"bvcravings{row}.txt"] = [
+            "larkwell-cravings\t1", "2026-12-19T07:00:00\t3\tcoffee-or-tea\tCaf\u00e9\t0\tA walk.",
+            "2026-12-19T21:00:00\t5\talcohol\t\t1\tOne at the party."]
+        files[f"bvattempts{row}.txt"] = [
+            "larkwell-attempts\t1",
+            "2019-03-14T08:30:00\t2019-04-01T08:30:00\t1555200\t360\t78.3\t$"]
     listed = registry()
     for name in files:
         if name not in dict(listed):

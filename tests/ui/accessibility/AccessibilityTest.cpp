@@ -53,7 +53,7 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QTest::addColumn<QString>("window");
         for (const char *name :
              {"main", "entry", "milestones", "clipboard settings", "journal start", "journal new",
-              "journal view", "information", "about", "progress"})
+              "journal view", "information", "about", "progress", "cravings"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -91,6 +91,10 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
             if (window == QLatin1String("about")) {
                 form->openAboutWindow();
                 return form->aboutWindow();
+            }
+            if (window == QLatin1String("cravings")) {
+                form->openCravings();
+                return form->cravingsWindow();
             }
             form->openProgress();
             return form->progress().progressWindow();

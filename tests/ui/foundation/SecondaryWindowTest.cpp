@@ -7,6 +7,7 @@
 #include "core/progress/MilestoneNotifier.h"
 #include "core/stats/Statistics.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
+#include "ui/cravings/CravingsWindow.h"
 #include "ui/entry/EntryWindow.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -33,7 +34,9 @@ namespace {
 using testing::NoNotifications;
 
 // When a window takes the main window's colour.
-enum class MainColor { Never, WhenBuilt, WhenActivated };
+// When a window takes the main window's colour (Desktop: it keeps the desktop's colours, which
+// the progress window does too).
+enum class MainColor { Never, WhenBuilt, WhenActivated, Desktop };
 
 struct WindowCase {
     const char *name;
@@ -83,7 +86,12 @@ const std::vector<WindowCase> &windowCases() {
         {"ProgressWindow", "Ann's Progress as of 12/20/2026 07:45:12", std::nullopt, false, false,
          MainColor::Never,
          [](testing::WindowFixture &f, MilestoneNotifier &notifier) -> ui::SecondaryWindow * {
-             return new ui::ProgressWindow({*f.state, *f.services, *f.clock, notifier});
+             return new ui::ProgressWindow({*f.state, *f.services, *f.clock, notifier, {}});
+         }},
+        {"CravingsWindow", "Ann's Cravings & Slips", ui::WindowPlace{555, 795, 11400, 7800}, false,
+         false, MainColor::Desktop,
+         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
+             return new ui::CravingsWindow(*f.state, *f.services, *f.clock, *f.main);
          }},
     };
     return cases;
@@ -218,6 +226,9 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
         case MainColor::Never:
             if (c.place) // the progress window keeps the desktop's colours
                 QCOMPARE(background(), buttonFace);
+            break;
+        case MainColor::Desktop:
+            QCOMPARE(background(), QApplication::palette().color(QPalette::Window));
             break;
         case MainColor::WhenBuilt:
             QCOMPARE(background(), main->background);

@@ -56,10 +56,11 @@ class ProgressWindowTest : public QObject {
     std::unique_ptr<MilestoneNotifier> notifier_;
     AppState state_;
     std::unique_ptr<ui::ProgressWindow> window_;
+    int cravingsOpened_ = 0;
 
     ui::ProgressWindow &open() {
-        window_ = std::make_unique<ui::ProgressWindow>(
-            ui::ProgressWindowContext{state_, ui_, clock_, *notifier_});
+        window_ = std::make_unique<ui::ProgressWindow>(ui::ProgressWindowContext{
+            state_, ui_, clock_, *notifier_, [this] { ++cravingsOpened_; }});
         window_->show();
         return *window_;
     }
@@ -188,6 +189,14 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(person->title(), QString::fromLatin1(unusablePersonText));
         QCOMPARE(control<QChartView>("groupChart")->chart()->series().size(), 3);
         QCOMPARE(control<QLabel>("stepDue0")->text(), QString());
+    }
+
+    void cravingsAndSlipsHandsOverToTheCravingsWindow() {
+        open();
+        cravingsOpened_ = 0;
+        QTest::mouseClick(control<QPushButton>("cravingsButton"), Qt::LeftButton);
+        QCOMPARE(cravingsOpened_, 1);
+        QVERIFY(window_->isHidden());
     }
 
     void closeClosesIt() {

@@ -55,7 +55,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
     void everyTextReadsOnADarkDesktop_data() {
         QTest::addColumn<QString>("window");
         for (const char *name : {"main", "entry", "milestones", "clipboard", "journal-writing",
-                                 "journal-reading", "information", "about"})
+                                 "journal-reading", "information", "about", "cravings"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -94,6 +94,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
              }},
             {"information", "Form7", [this] { form->openInformationWindow(); }},
             {"about", "Form5", [this] { form->openAboutWindow(); }},
+            {"cravings", "CravingsWindow", [this] { form->openCravings(); }},
         };
         for (const auto &w : windows) {
             if (window != QLatin1String(w.name))

@@ -95,10 +95,12 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
     void aHundredTicksWithEveryWindowOpenedOnce() {
         QFETCH(QString, folder);
         makeCase(folder.toStdString(), dir->path());
-        // The files that looking never changes: the people, the information and the journals.
+        // The files that looking never changes: the people, the information, the journals and
+        // the cravings diaries.
         std::map<std::string, std::string> kept;
         for (const std::string &name : corpusFiles())
-            if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj")) &&
+            if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj") ||
+                 name.starts_with("bvcravings") || name.starts_with("bvattempts")) &&
                 fs::is_regular_file(dir->path() / name))
                 kept[name] = dir->read(name);
         makeForm();
@@ -111,6 +113,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
             [this] { form->openMilestones(); },
             [this] { form->openClipboardSettings(); },
             [this] { form->openJournal(); },
+            [this] { form->openCravings(); },
             [this] {
                 form->openInformationWindow();
                 QVERIFY(form->informationWindow() != nullptr);

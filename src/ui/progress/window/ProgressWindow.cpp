@@ -386,6 +386,15 @@ void ProgressWindow::buildControls() {
     exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
+    cravingsButton = new QPushButton(QStringLiteral("C&ravings && Slips"), this);
+    cravingsButton->setObjectName(QStringLiteral("cravingsButton"));
+    cravingsButton->setEnabled(static_cast<bool>(context_.openCravings));
+    connect(cravingsButton, &QPushButton::clicked, this, [this] {
+        // The cravings window takes over from this one, as the main window's link does.
+        const std::function<void()> open = context_.openCravings;
+        close();
+        open();
+    });
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -393,6 +402,7 @@ void ProgressWindow::buildControls() {
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(notificationsOption);
     buttons->addStretch();
+    buttons->addWidget(cravingsButton);
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
 
@@ -409,7 +419,8 @@ void ProgressWindow::buildControls() {
     describeCharts();
 
     setTabOrder(charts, notificationsOption);
-    setTabOrder(notificationsOption, exportButton);
+    setTabOrder(notificationsOption, cravingsButton);
+    setTabOrder(cravingsButton, exportButton);
     setTabOrder(exportButton, closeButton);
     charts->setFocus();
 }

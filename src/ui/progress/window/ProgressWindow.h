@@ -58,6 +58,7 @@ class ProgressWindow : public SecondaryWindow {
     QLabel *timelineHeading = nullptr;        // heading of the health timeline
     QLabel *timelineSource = nullptr;         // the source of the steps
     QCheckBox *notificationsOption = nullptr; // notifications on or off
+    QPushButton *cravingsButton = nullptr;    // opens the cravings window
     QPushButton *exportButton = nullptr;      // "Export as PNG"
     QPushButton *closeButton = nullptr;       // closes the window
 };

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/cravings/CravingSummary.h"
+
+#include "core/foundation/Blanks.h"
+#include "core/foundation/Calendar.h"
+#include "core/foundation/DateText.h"
+#include "core/stats/ElapsedText.h"
+
+#include <algorithm>
+
+namespace larkwell {
+namespace {
+
+std::string spanText(DateTime start, DateTime end) {
+    return std::string(trimBlanks(elapsedText(start, end)));
+}
+
+} // namespace
+
+double WeekCravings::meanIntensity() const noexcept {
+    return cravings == 0 ? 0.0 : static_cast<double>(intensityTotal) / cravings;
+}
+
+const WeekCravings *CravingSummary::firstWeek() const noexcept {
+    return weeks.empty() ? nullptr : &weeks.front();
+}
+
+const WeekCravings *CravingSummary::thisWeek() const noexcept {
+    return weeks.empty() ? nullptr : &weeks.back();
+}
+
+CravingSummary summarizeCravings(const std::vector<CravingRecord> &records,
+                                 std::optional<DateTime> quitMoment, DateTime now) {
+    CravingSummary summary;
+    if (!quitMoment || *quitMoment > now)
+        return summary;
+    summary.begun = true;
+    summary.quitMoment = *quitMoment;
+    const std::int64_t quitSeconds = toSerialSeconds(*quitMoment);
+    const std::int32_t firstDay = quitMoment->day;
+
+    summary.days.resize(static_cast<std::size_t>(now.day - firstDay) + 1);
+    for (std::size_t i = 0; i < summary.days.size(); ++i)
+        summary.days[i].day = firstDay + static_cast<std::int32_t>(i);
+    const auto weekCount =
+        static_cast<std::size_t>((toSerialSeconds(now) - quitSeconds) / secondsPerWeek + 1);
+    summary.weeks.resize(weekCount);
+    for (std::size_t i = 0; i < weekCount; ++i)
+        summary.weeks[i].week = static_cast<int>(i) + 1;
+
+    for (const CravingRecord &record : records) {
+        // A craving at the quit moment itself is the slip that began this attempt.
+        if (record.moment <= *quitMoment || record.moment > now)
+            continue;
+        ++summary.cravings;
+        DayCravings &day = summary.days[static_cast<std::size_t>(record.moment.day - firstDay)];
+        ++day.cravings;
+        if (record.slip) {
+            ++summary.slips;
+            ++day.slips;
+        }
+        ++summary.triggerCounts[triggerIndex(record.trigger)];
+        WeekCravings &week = summary.weeks[static_cast<std::size_t>(
+            (toSerialSeconds(record.moment) - quitSeconds) / secondsPerWeek)];
+        ++week.cravings;
+        week.intensityTotal += record.intensity;
+    }
+    return summary;
+}
+
+AttemptSummary summarizeAttempts(const std::vector<QuitAttempt> &ended,
+                                 std::optional<DateTime> quitMoment, DateTime now) {
+    AttemptSummary summary;
+    const auto consider = [&summary](DateTime quit, DateTime end, bool current) {
+        const std::int64_t seconds = toSerialSeconds(end) - toSerialSeconds(quit);
+        ++summary.attempts;
+        summary.totalSeconds += seconds;
+        if (summary.attempts == 1 || seconds > summary.longestSeconds) {
+            summary.longestSeconds = seconds;
+            summary.longestQuit = quit;
+            summary.longestEnd = end;
+            summary.longestIsCurrent = current;
+        }
+    };
+    for (const QuitAttempt &attempt : ended)
+        consider(attempt.quitMoment, attempt.endMoment, false);
+    if (quitMoment && *quitMoment <= now)
+        consider(*quitMoment, now, true);
+    return summary;
+}
+
+std::string shareText(int count, int total) {
+    if (total <= 0)
+        return "0 %";
+    // Whole percent, halves rounded up, in integers so that no locale can change the digits.
+    const std::int64_t percent = (std::int64_t{200} * count + total) / (std::int64_t{2} * total);
+    return std::to_string(percent) + " %";
+}
+
+std::string meanIntensityText(const WeekCravings &week) {
+    if (week.cravings == 0)
+        return "-";
+    // Tenths, halves rounded up.
+    const std::int64_t tenths = (std::int64_t{20} * week.intensityTotal + week.cravings) /
+                                (std::int64_t{2} * week.cravings);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string thisWeekAgainstFirstText(const CravingSummary &summary) {
+    const WeekCravings *first = summary.firstWeek();
+    const WeekCravings *current = summary.thisWeek();
+    std::string text = "Cravings this week against the first week: ";
+    if (first == nullptr || current == nullptr)
+        return text + "the attempt has not begun.";
+    if (first == current)
+        return text + std::to_string(first->cravings) + ", this is the first week.";
+    return text + std::to_string(current->cravings) + " against " +
+           std::to_string(first->cravings) + ".";
+}
+
+std::string longestAttemptText(const AttemptSummary &summary) {
+    std::string text = "Longest attempt: ";
+    if (summary.attempts == 0)
+        return text + "none yet.";
+    text += summary.longestSeconds > 0 ? spanText(summary.longestQuit, summary.longestEnd)
+                                       : std::string("under a minute");
+    text += " (" + formatValue(summary.longestQuit, "mm/dd/yyyy");
+    if (summary.longestIsCurrent)
+        return text + " to now, the current one).";
+    return text + " to " + formatValue(summary.longestEnd, "mm/dd/yyyy") + ").";
+}
+
+std::string totalSmokeFreeText(const AttemptSummary &summary, DateTime now) {
+    std::string text = "Total smoke-free time over all attempts: ";
+    if (summary.totalSeconds <= 0)
+        return text + "none yet.";
+    // Laid back from now, as the group's combined time is.
+    const DateTime start = offsetBySeconds(now, -static_cast<double>(summary.totalSeconds));
+    return text + spanText(start, now) + ".";
+}
+
+} // namespace larkwell

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/cravings/CravingsModel.h"
+
+#include "core/cravings/CravingFiles.h"
+#include "core/cravings/QuitAttempts.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateText.h"
+#include "core/stats/QuitFigures.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace larkwell {
+namespace {
+
+// Weeks shown in the line of mean intensities: the first, then the most recent ones.
+constexpr std::size_t recentWeeksShown = 7;
+
+std::string tenthsText(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t tenths = (20 * numerator + denominator) / (2 * denominator);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string countText(int count, const char *one, const char *many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string triggersLine(const CravingSummary &summary) {
+    std::vector<std::size_t> order(triggerNames.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&summary](std::size_t a, std::size_t b) {
+        return summary.triggerCounts[a] > summary.triggerCounts[b];
+    });
+    std::string line = "Triggers:";
+    const char *separator = " ";
+    for (const std::size_t i : order) {
+        if (summary.triggerCounts[i] == 0)
+            break;
+        line += separator;
+        line += triggerNames[i].label;
+        line += " " + shareText(summary.triggerCounts[i], summary.cravings);
+        separator = ", ";
+    }
+    return line;
+}
+
+std::string weeksLine(const CravingSummary &summary) {
+    std::string line = "Mean intensity per week:";
+    const char *separator = " ";
+    const std::size_t count = summary.weeks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == 1 && count > recentWeeksShown + 1) {
+            line += ", ...";
+            i = count - recentWeeksShown;
+        }
+        const WeekCravings &week = summary.weeks[i];
+        line += separator;
+        line += "week " + std::to_string(week.week) + " " + meanIntensityText(week);
+        separator = ", ";
+    }
+    return line;
+}
+
+} // namespace
+
+std::string momentText(DateTime moment) {
+    return formatValue(moment, "mm/dd/yyyy hh:mm:ss");
+}
+
+std::optional<QuitAttempt> currentAttempt(const AppState &state, int row, DateTime now) {
+    try {
+        const PersonRow &person = state.table[row];
+        if (quitMomentOf(person.quitDate, person.quitTime) > now)
+            return std::nullopt;
+        return closeAttempt(person, row, now);
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+}
+
+CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now) {
+    CravingsModel model;
+    model.row = row;
+    try {
+        const PersonRow &person = state.table[row];
+        model.quitMoment = quitMomentOf(person.quitDate, person.quitTime);
+    } catch (const CalcError &) {
+        model.quitMoment.reset();
+    }
+    try {
+        CravingsFile cravings = readCravingsFile(row);
+        AttemptsFile attempts = readAttemptsFile(row);
+        model.newestFirst = std::move(cravings.records);
+        model.badCravingLines = cravings.badLines;
+        model.endedAttempts = std::move(attempts.records);
+        model.badAttemptLines = attempts.badLines;
+    } catch (const CalcError &error) {
+        model.problem = error.what();
+        model.newestFirst.clear();
+        model.endedAttempts.clear();
+    }
+    model.summary = summarizeCravings(model.newestFirst, model.quitMoment, now);
+    model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
+    // Newest first; of two at the same second, the one added later.
+    // A diary is written in order, so the sort is mostly a check.
+    std::reverse(model.newestFirst.begin(), model.newestFirst.end());
+    const auto newer = [](const CravingRecord &a, const CravingRecord &b) {
+        return a.moment > b.moment;
+    };
+    if (!std::is_sorted(model.newestFirst.begin(), model.newestFirst.end(), newer))
+        std::stable_sort(model.newestFirst.begin(), model.newestFirst.end(), newer);
+    return model;
+}
+
+std::vector<std::string> badLineTexts(const CravingsModel &model) {
+    std::vector<std::string> texts;
+    const auto add = [&texts](int count, const std::string &fileName) {
+        if (count > 0)
+            texts.push_back(countText(count, "line", "lines") + " of " + fileName +
+                            " could not be read and " + (count == 1 ? "was" : "were") +
+                            " left out.");
+    };
+    add(model.badCravingLines, cravingsFileName(model.row));
+    add(model.badAttemptLines, attemptsFileName(model.row));
+    return texts;
+}
+
+std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now) {
+    const CravingSummary &summary = model.summary;
+    std::vector<std::string> lines;
+    if (!model.quitMoment) {
+        lines.emplace_back("The quit date of this person cannot be read.");
+    } else if (!summary.begun) {
+        lines.push_back("This attempt begins on " + momentText(*model.quitMoment) + ".");
+    } else {
+        lines.push_back("Cravings since the quit on " + momentText(summary.quitMoment) + ": " +
+                        std::to_string(summary.cravings) + ", " +
+                        countText(summary.slips, "slip", "slips") + ".");
+        lines.push_back(
+            "Cravings per day: " +
+            tenthsText(summary.cravings, static_cast<std::int64_t>(summary.days.size())) +
+            " on average, " + std::to_string(summary.days.back().cravings) + " today.");
+        if (summary.cravings > 0)
+            lines.push_back(triggersLine(summary));
+        lines.push_back(weeksLine(summary));
+        lines.push_back(thisWeekAgainstFirstText(summary));
+    }
+    lines.push_back(longestAttemptText(model.attempts));
+    lines.push_back(totalSmokeFreeText(model.attempts, now));
+    return lines;
+}
+
+} // namespace larkwell

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/cravings/CravingRecord.h"
+#include "core/cravings/CravingSummary.h"
+#include "core/state/AppState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace larkwell {
+
+// Everything the cravings window shows for one row, read from its two files at once; the
+// window and the command-line tool only lay it out.
+struct CravingsModel {
+    int row = 0;
+    // Why the files could not be read ("" when they could); the lists are empty then.
+    std::string problem;
+    std::vector<CravingRecord> newestFirst;
+    std::vector<QuitAttempt> endedAttempts; // oldest first
+    int badCravingLines = 0;
+    int badAttemptLines = 0;
+    // The row's current quit moment; nothing when its texts cannot be read.
+    std::optional<DateTime> quitMoment;
+    CravingSummary summary;
+    AttemptSummary attempts;
+};
+
+// What the link says when the selected row has no person.
+inline constexpr const char *selectPersonText = "Please select a person above.";
+
+CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now);
+
+// What the model says about lines that could not be read, one text per file that had any
+// (empty when none): "2 lines of bvcravings0.txt could not be read and were left out."
+std::vector<std::string> badLineTexts(const CravingsModel &model);
+
+// The summaries as the window shows them, one line each (UTF-8): the cravings of the attempt,
+// their mean per day, the share of each trigger, the mean intensity per week, this week against
+// the first, the longest attempt and the total smoke-free time.
+std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now);
+
+// The figures of the current attempt up to now, as closeAttempt computes them; nothing when it
+// has not begun or cannot be calculated.
+std::optional<QuitAttempt> currentAttempt(const AppState &state, int row, DateTime now);
+
+// "mm/dd/yyyy hh:mm:ss"
+std::string momentText(DateTime moment);
+
+} // namespace larkwell

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+// "Ride it out": a craving usually passes within a few minutes, so the window counts three of
+// them down while a circle guides slow breathing.
+namespace larkwell {
+
+inline constexpr int rideItOutSeconds = 180;
+inline constexpr double breatheInSeconds = 4.0;
+inline constexpr double breatheOutSeconds = 6.0;
+
+// The breathing guide `elapsedSeconds` into the countdown: whether it is breathing in, and the
+// circle's size from 0 (smallest) to 1 (largest). The size eases in and out of each turn, as a
+// breath does.
+struct Breath {
+    bool breathingIn = true;
+    double size = 0;
+};
+Breath breathAt(double elapsedSeconds) noexcept;
+
+// The fastest the size changes, per second (the middle of a breath in), so that a window can
+// redraw no more often than the circle moves by a pixel.
+double fastestBreathChangePerSecond() noexcept;
+
+// "3:00", "2:59" ... "0:00" for the seconds left (rounded up, so the last second shows 0:01).
+std::string countdownClockText(double secondsLeft);
+
+inline constexpr const char *breatheInText = "Breathe in...";
+inline constexpr const char *breatheOutText = "Breathe out...";
+inline constexpr const char *cravingPassedQuestion = "Did the craving pass?";
+// What the answer adds to the craving's note.
+inline constexpr const char *passedNote = "Rode it out for 3 minutes: the craving passed.";
+inline constexpr const char *notPassedNote =
+    "Rode it out for 3 minutes: the craving had not passed.";
+
+} // namespace larkwell

@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/cravings/CravingsWindow.h"
+
+#include "core/cravings/QuitAttempts.h"
+#include "core/cravings/RideItOut.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/DateText.h"
+#include "ui/cravings/BreathingCircle.h"
+#include "ui/cravings/CravingsChart.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace larkwell::ui {
+namespace {
+
+// The key of each trigger, underlined in its caption, in the order of triggerNames.
+constexpr std::array<const char *, triggerNames.size()> triggerCaptions = {
+    "&Waking up", "&Coffee or tea", "After a &meal", "&Alcohol",         "&Stress",
+    "&Boredom",   "&Driving",       "With smo&kers", "&Phone or screen", "&Other"};
+constexpr std::array<char, triggerNames.size()> triggerKeys = {'W', 'C', 'M', 'A', 'S',
+                                                               'B', 'D', 'K', 'P', 'O'};
+
+const QColor failureColor(0xA0, 0x00, 0x00);
+
+QString utf8(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+QString cravingItemText(const CravingRecord &record) {
+    QString text = utf8(momentText(record.moment)) +
+                   QStringLiteral("   intensity %1   ").arg(record.intensity) +
+                   QString::fromLatin1(triggerLabel(record.trigger));
+    if (!record.triggerText.empty())
+        text += QStringLiteral(": ") + utf8(record.triggerText);
+    if (record.slip)
+        text += QStringLiteral("   (slip)");
+    if (!record.note.empty()) {
+        QString note = utf8(record.note);
+        note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        note.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        note.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+        text += QStringLiteral("\n    ") + note;
+    }
+    return text;
+}
+
+QString attemptItemText(const QuitAttempt &attempt, bool current) {
+    const AttemptTexts texts = attemptTexts(attempt);
+    const QString from = utf8(momentText(attempt.quitMoment));
+    const QString span =
+        current ? QStringLiteral("Since %1 (this attempt)").arg(from)
+                : QStringLiteral("%1 to %2").arg(from, utf8(momentText(attempt.endMoment)));
+    return span + QStringLiteral(":\n    %1, %2 cigarettes not smoked, %3 saved")
+                      .arg(utf8(texts.time.empty() ? std::string("under a minute") : texts.time),
+                           utf8(texts.cigarettes), utf8(texts.money));
+}
+
+QLabel *headingLabel(const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setFont(labelFont(true));
+    return label;
+}
+
+} // namespace
+
+CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clock,
+                               MainWindowLink &main, QWidget *parent)
+    : SecondaryWindow("CravingsWindow",
+                      toQt(state.table[state.selectedRow].name) +
+                          QStringLiteral("'s Cravings & Slips"),
+                      parent),
+      state_(state), ui_(ui), clock_(clock), main_(main), row_(state.selectedRow),
+      countdownSeconds_(rideItOutSeconds) {
+    place({555, 795, 11400, 7800}, Sizing::Sizable);
+    countdown_.setSingleShot(true);
+    countdown_.setTimerType(Qt::PreciseTimer);
+    connect(&countdown_, &QTimer::timeout, this, &CravingsWindow::onCountdownTick);
+
+    buildControls();
+    reload();
+    intensityOptions[0]->setFocus();
+}
+
+CravingsWindow::~CravingsWindow() = default;
+
+QWidget *CravingsWindow::buildForm() {
+    form =
+        new QGroupBox(QStringLiteral("Log a craving: its intensity, what set it off, Enter"), this);
+    form->setObjectName(QStringLiteral("form"));
+    auto *layout = new QGridLayout(form);
+    layout->setHorizontalSpacing(twips(120));
+    layout->setVerticalSpacing(twips(60));
+
+    layout->addWidget(new QLabel(QStringLiteral("Intensity:"), form), 0, 0);
+    auto *intensities = new QHBoxLayout;
+    intensityGroup = new QButtonGroup(form);
+    for (int i = 0; i < maximumIntensity; ++i) {
+        auto *option = new QRadioButton(QStringLiteral("&%1").arg(i + 1), form);
+        option->setObjectName(QStringLiteral("intensity%1").arg(i + 1));
+        intensityGroup->addButton(option, i + 1);
+        intensities->addWidget(option);
+        intensityOptions.at(static_cast<std::size_t>(i)) = option;
+    }
+    intensities->addWidget(new QLabel(QStringLiteral("(1 mild to 5 very strong)"), form));
+    intensities->addStretch();
+    layout->addLayout(intensities, 0, 1, 1, 3);
+
+    layout->addWidget(new QLabel(QStringLiteral("Trigger:"), form), 1, 0, Qt::AlignTop);
+    auto *triggers = new QGridLayout;
+    triggers->setHorizontalSpacing(twips(120));
+    triggerGroup = new QButtonGroup(form);
+    for (std::size_t i = 0; i < triggerNames.size(); ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(triggerCaptions.at(i)), form);
+        option->setObjectName(QStringLiteral("trigger-") +
+                              QString::fromLatin1(triggerNames.at(i).key));
+        triggerGroup->addButton(option, static_cast<int>(i));
+        triggers->addWidget(option, static_cast<int>(i / 5), static_cast<int>(i % 5));
+        triggerOptions.at(i) = option;
+    }
+    layout->addLayout(triggers, 1, 1, 1, 3);
+
+    auto *detailsLabel = new QLabel(QStringLiteral("Trigger de&tails:"), form);
+    triggerDetails = new QLineEdit(form);
+    triggerDetails->setObjectName(QStringLiteral("triggerDetails"));
+    detailsLabel->setBuddy(triggerDetails);
+    auto *noteLabel = new QLabel(QStringLiteral("&Note:"), form);
+    noteField = new QLineEdit(form);
+    noteField->setObjectName(QStringLiteral("note"));
+    noteLabel->setBuddy(noteField);
+    layout->addWidget(detailsLabel, 2, 0);
+    layout->addWidget(triggerDetails, 2, 1);
+    layout->addWidget(noteLabel, 2, 2);
+    layout->addWidget(noteField, 2, 3);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 2);
+
+    slipOption = new QCheckBox(QStringLiteral("&I smoked (a slip)"), form);
+    slipOption->setObjectName(QStringLiteral("slip"));
+    layout->addWidget(slipOption, 3, 0, 1, 4);
+    slipQuestion = new QWidget(form);
+    slipQuestion->setObjectName(QStringLiteral("slipQuestion"));
+    auto *question = new QVBoxLayout(slipQuestion);
+    question->setContentsMargins(twips(300), 0, 0, 0);
+    question->setSpacing(twips(30));
+    keepQuitDateOption = new QRadioButton(QString::fromLatin1(keepQuitDateText), slipQuestion);
+    keepQuitDateOption->setObjectName(QStringLiteral("keepQuitDate"));
+    newAttemptOption = new QRadioButton(QString::fromLatin1(startNewAttemptText), slipQuestion);
+    newAttemptOption->setObjectName(QStringLiteral("newAttempt"));
+    keepQuitDateOption->setChecked(true);
+    question->addWidget(keepQuitDateOption);
+    question->addWidget(newAttemptOption);
+    slipQuestion->hide();
+    layout->addWidget(slipQuestion, 4, 0, 1, 4);
+
+    auto *buttons = new QHBoxLayout;
+    logButton = new QPushButton(QStringLiteral("&Log craving"), form);
+    logButton->setObjectName(QStringLiteral("logButton"));
+    rideButton = new QPushButton(QStringLiteral("&Ride it out"), form);
+    rideButton->setObjectName(QStringLiteral("rideButton"));
+    rideButton->setToolTip(
+        QStringLiteral("A craving usually passes within a few minutes: breathe with the circle "
+                       "for three of them."));
+    statusLabel = new QLabel(form);
+    statusLabel->setObjectName(QStringLiteral("status"));
+    statusLabel->setWordWrap(true);
+    statusLabel->setTextFormat(Qt::PlainText);
+    buttons->addWidget(logButton);
+    buttons->addWidget(rideButton);
+    buttons->addWidget(statusLabel, 1);
+    layout->addLayout(buttons, 5, 0, 1, 4);
+
+    connect(logButton, &QPushButton::clicked, this, &CravingsWindow::onLog);
+    connect(rideButton, &QPushButton::clicked, this, &CravingsWindow::onRideItOut);
+    connect(slipOption, &QCheckBox::toggled, this, &CravingsWindow::onSlipToggled);
+    return form;
+}
+
+QWidget *CravingsWindow::buildRidePanel() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("ridePanel"));
+    auto *layout = new QVBoxLayout(panel);
+    countdownLabel = new QLabel(panel);
+    countdownLabel->setObjectName(QStringLiteral("countdown"));
+    countdownLabel->setFont(namedFont(QStringLiteral("Arial"), 20, true));
+    countdownLabel->setAlignment(Qt::AlignCenter);
+    breathLabel = new QLabel(panel);
+    breathLabel->setObjectName(QStringLiteral("breath"));
+    breathLabel->setAlignment(Qt::AlignCenter);
+    breathLabel->setFont(labelFont(true));
+    circle = new BreathingCircle(panel);
+    circle->setObjectName(QStringLiteral("breathingCircle"));
+    circle->setAccessibleName(QStringLiteral("Breathing guide"));
+    stopButton = new QPushButton(QStringLiteral("S&top"), panel);
+    stopButton->setObjectName(QStringLiteral("stopButton"));
+
+    passedQuestion = new QWidget(panel);
+    passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
+    auto *question = new QHBoxLayout(passedQuestion);
+    question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
+    passedButton = new QPushButton(QStringLiteral("&Yes, it passed"), passedQuestion);
+    passedButton->setObjectName(QStringLiteral("passedButton"));
+    notPassedButton = new QPushButton(QStringLiteral("&Not yet"), passedQuestion);
+    notPassedButton->setObjectName(QStringLiteral("notPassedButton"));
+    question->addWidget(passedButton);
+    question->addWidget(notPassedButton);
+    passedQuestion->hide();
+
+    layout->addWidget(countdownLabel);
+    layout->addWidget(breathLabel);
+    layout->addWidget(circle, 1);
+    layout->addWidget(passedQuestion, 0, Qt::AlignHCenter);
+    layout->addWidget(stopButton, 0, Qt::AlignHCenter);
+
+    connect(stopButton, &QPushButton::clicked, this, &CravingsWindow::stopCountdown);
+    connect(passedButton, &QPushButton::clicked, this, [this] { onRideAnswered(true); });
+    connect(notPassedButton, &QPushButton::clicked, this, [this] { onRideAnswered(false); });
+    return panel;
+}
+
+void CravingsWindow::buildControls() {
+    cravingsList = new QListWidget(this);
+    cravingsList->setObjectName(QStringLiteral("cravingsList"));
+    cravingsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    cravingsList->setWordWrap(true);
+    cravingsList->setAccessibleName(QStringLiteral("Cravings, newest first"));
+
+    auto *summaryPanel = new QWidget(this);
+    auto *summaryLayout = new QVBoxLayout(summaryPanel);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLabel = new QLabel(summaryPanel);
+    summaryLabel->setObjectName(QStringLiteral("summary"));
+    summaryLabel->setWordWrap(true);
+    summaryLabel->setTextFormat(Qt::PlainText);
+    summaryLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    chart = new CravingsChart(summaryPanel);
+    chart->setObjectName(QStringLiteral("chart"));
+    chart->setAccessibleName(QStringLiteral("Cravings per day"));
+    summaryLayout->addWidget(summaryLabel);
+    summaryLayout->addWidget(chart, 1);
+
+    rightPane = new QStackedWidget(this);
+    rightPane->setObjectName(QStringLiteral("rightPane"));
+    rightPane->addWidget(summaryPanel);
+    rightPane->addWidget(buildRidePanel());
+
+    attemptsList = new QListWidget(this);
+    attemptsList->setObjectName(QStringLiteral("attemptsList"));
+    attemptsList->setWordWrap(true);
+    attemptsList->setAccessibleName(QStringLiteral("Attempts"));
+
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *left = new QVBoxLayout;
+    // Each list is labelled by its heading, as a screen reader announces it.
+    QLabel *cravingsHeading = headingLabel(QStringLiteral("Cravings, newest first"), this);
+    cravingsHeading->setBuddy(cravingsList);
+    QLabel *attemptsHeading = headingLabel(QStringLiteral("Attempts"), this);
+    attemptsHeading->setBuddy(attemptsList);
+    left->addWidget(cravingsHeading);
+    left->addWidget(cravingsList, 2);
+    left->addWidget(attemptsHeading);
+    left->addWidget(attemptsList, 1);
+    auto *right = new QVBoxLayout;
+    paneHeading = headingLabel(QStringLiteral("This attempt"), this);
+    paneHeading->setObjectName(QStringLiteral("paneHeading"));
+    right->addWidget(paneHeading);
+    right->addWidget(rightPane, 1);
+    auto *lists = new QHBoxLayout;
+    lists->addLayout(left, 1);
+    lists->addLayout(right, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
+    layout->setSpacing(twips(90));
+    layout->addWidget(buildForm());
+    layout->addLayout(lists, 1);
+    layout->addLayout(bottom);
+
+    QWidget *order[] = {intensityOptions[0], triggerOptions[0],  triggerDetails, noteField,
+                        slipOption,          keepQuitDateOption, logButton,      rideButton,
+                        cravingsList,        attemptsList,       stopButton,     passedButton,
+                        notPassedButton,     closeButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void CravingsWindow::reload() {
+    WaitCursor wait;
+    model_ = buildCravingsModel(state_, row_, clock_.now());
+    showModel();
+}
+
+void CravingsWindow::showModel() {
+    cravingsList->clear();
+    for (const CravingRecord &record : model_.newestFirst)
+        cravingsList->addItem(cravingItemText(record));
+
+    QStringList lines;
+    if (!model_.problem.empty())
+        lines.append(utf8(model_.problem));
+    for (const std::string &line : badLineTexts(model_))
+        lines.append(utf8(line));
+    for (const std::string &line : summaryLines(model_, clock_.now()))
+        lines.append(utf8(line));
+    summaryLabel->setText(lines.join(QLatin1Char('\n')));
+    chart->setDays(model_.summary.days);
+
+    attemptsList->clear();
+    for (const QuitAttempt &attempt : model_.endedAttempts)
+        attemptsList->addItem(attemptItemText(attempt, false));
+    if (const std::optional<QuitAttempt> current = currentAttempt(state_, row_, clock_.now()))
+        attemptsList->addItem(attemptItemText(*current, true));
+}
+
+void CravingsWindow::setStatus(const QString &text, bool failure) {
+    QPalette colors = statusLabel->palette();
+    colors.setColor(QPalette::WindowText,
+                    failure ? failureColor : palette().color(QPalette::WindowText));
+    statusLabel->setPalette(colors);
+    statusLabel->setText(text);
+}
+
+std::optional<CravingRecord> CravingsWindow::formRecord() {
+    if (intensityGroup->checkedId() < 0) {
+        setStatus(QStringLiteral("Choose how strong the craving is: 1 to 5."), true);
+        intensityOptions[0]->setFocus();
+        return std::nullopt;
+    }
+    if (triggerGroup->checkedId() < 0) {
+        setStatus(QStringLiteral("Choose what set the craving off."), true);
+        triggerOptions[0]->setFocus();
+        return std::nullopt;
+    }
+    CravingRecord record;
+    record.moment = clock_.now();
+    record.row = row_;
+    record.intensity = intensityGroup->checkedId();
+    record.trigger = triggerNames.at(static_cast<std::size_t>(triggerGroup->checkedId())).trigger;
+    record.triggerText = triggerDetails->text().trimmed().toStdString();
+    record.note = noteField->text().trimmed().toStdString();
+    record.slip = slipOption->isChecked();
+    if (const std::optional<std::string> problem = cravingProblem(record)) {
+        setStatus(utf8(*problem), true);
+        return std::nullopt;
+    }
+    return record;
+}
+
+void CravingsWindow::onLog() {
+    guarded([&] {
+        const std::optional<CravingRecord> record = formRecord();
+        if (!record)
+            return;
+        const bool newAttempt = record->slip && newAttemptOption->isChecked();
+        try {
+            WaitCursor wait;
+            logCraving(state_, *record,
+                       newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
+        } catch (const CalcError &error) {
+            // Nothing was stored: the craving stays in the form to be logged again.
+            setStatus(utf8(error.what()), true);
+            return;
+        }
+        clearForm();
+        const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
+        setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)
+                             : QStringLiteral("Logged at %1.").arg(at),
+                  false);
+        if (newAttempt)
+            main_.selectRowFromOtherWindow(row_);
+        reload();
+        intensityOptions[0]->setFocus();
+    });
+}
+
+void CravingsWindow::clearForm() {
+    for (QButtonGroup *group : {intensityGroup, triggerGroup}) {
+        // An exclusive group keeps one button checked; unchecking needs it open for a moment.
+        group->setExclusive(false);
+        for (QAbstractButton *button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    }
+    triggerDetails->clear();
+    noteField->clear();
+    slipOption->setChecked(false);
+    keepQuitDateOption->setChecked(true);
+}
+
+void CravingsWindow::onSlipToggled(bool on) {
+    slipQuestion->setVisible(on);
+    if (!on)
+        keepQuitDateOption->setChecked(true);
+}
+
+void CravingsWindow::onRideItOut() {
+    guarded([&] {
+        passedQuestion->hide();
+        stopButton->show();
+        countdownLabel->setText(utf8(countdownClockText(countdownSeconds_)));
+        breathLabel->setText(QString::fromLatin1(breatheInText));
+        rightPane->setCurrentIndex(1);
+        paneHeading->setText(QStringLiteral("Ride it out: breathe with the circle"));
+        countdownElapsed_.start();
+        countdown_.start(1000);
+        circle->start();
+        stopButton->setFocus();
+    });
+}
+
+void CravingsWindow::onCountdownTick() {
+    const double elapsed = static_cast<double>(countdownElapsed_.elapsed()) / 1000.0;
+    const double left = countdownSeconds_ - elapsed;
+    countdownLabel->setText(utf8(countdownClockText(left)));
+    breathLabel->setText(
+        QString::fromLatin1(breathAt(elapsed).breathingIn ? breatheInText : breatheOutText));
+    if (left <= 0.0005) {
+        circle->stop();
+        stopButton->hide();
+        passedQuestion->show();
+        passedButton->setFocus();
+        return;
+    }
+    // Aimed at the next whole second of the countdown, so the clock never drifts.
+    const double untilNext = left - std::floor(left - 1e-9);
+    countdown_.start(std::max(1, static_cast<int>(std::ceil(untilNext * 1000))));
+}
+
+void CravingsWindow::stopCountdown() {
+    countdown_.stop();
+    circle->stop();
+    rightPane->setCurrentIndex(0);
+    paneHeading->setText(QStringLiteral("This attempt"));
+}
+
+void CravingsWindow::onRideAnswered(bool passed) {
+    guarded([&] {
+        stopCountdown();
+        const QString answer = QString::fromLatin1(passed ? passedNote : notPassedNote);
+        const QString note = noteField->text().trimmed();
+        noteField->setText(note.isEmpty() ? answer : note + QLatin1Char(' ') + answer);
+        if (intensityGroup->checkedId() >= 0 && triggerGroup->checkedId() >= 0) {
+            onLog();
+            return;
+        }
+        formRecord(); // says what the form still needs, and goes there
+    });
+}
+
+void CravingsWindow::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Enter on a button presses it; anywhere else in the form it logs the craving.
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+            button->click();
+        else
+            onLog();
+        event->accept();
+        return;
+    }
+    // Keys the focused control did not take: a digit is the intensity, a letter the trigger.
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+            QRadioButton *option = intensityOptions.at(static_cast<std::size_t>(key - Qt::Key_1));
+            option->setChecked(true);
+            option->setFocus();
+            event->accept();
+            return;
+        }
+        for (std::size_t i = 0; i < triggerKeys.size(); ++i) {
+            if (key == triggerKeys.at(i)) {
+                triggerOptions.at(i)->setChecked(true);
+                triggerOptions.at(i)->setFocus();
+                event->accept();
+                return;
+            }
+        }
+    }
+    SecondaryWindow::keyPressEvent(event);
+}
+
+void CravingsWindow::escapePressed() {
+    if (rightPane->currentIndex() == 1)
+        stopCountdown();
+    else
+        close();
+}
+
+void CravingsWindow::closeEvent(QCloseEvent *event) {
+    stopCountdown();
+    SecondaryWindow::closeEvent(event);
+}
+
+void CravingsWindow::hideEvent(QHideEvent *event) {
+    // A countdown nobody sees wakes the program for nothing.
+    stopCountdown();
+    SecondaryWindow::hideEvent(event);
+}
+
+} // namespace larkwell::ui

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/cravings/RideItOut.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace larkwell {
+namespace {
+
+TEST(RideItOut, TheCircleGrowsForFourSecondsAndShrinksForSix) {
+    struct Case {
+        double at;
+        bool breathingIn;
+        double size;
+    };
+    const Case cases[] = {
+        {0, true, 0},
+        {2, true, 0.5},
+        {4, false, 1},
+        {7, false, 0.5},
+        {10, true, 0},
+        {12, true, 0.5},
+        {179, false, 0.0669872981}, // 9 s into the eighteenth breath
+        {-1, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.at);
+        const Breath breath = breathAt(c.at);
+        EXPECT_EQ(breath.breathingIn, c.breathingIn);
+        EXPECT_NEAR(breath.size, c.size, 1e-9);
+    }
+    // No step between two samples is faster than the rate the window redraws for.
+    const double rate = fastestBreathChangePerSecond();
+    for (double t = 0; t < 20; t += 0.01)
+        EXPECT_LE(std::abs(breathAt(t + 0.01).size - breathAt(t).size), rate * 0.01 + 1e-12) << t;
+}
+
+TEST(RideItOut, TheClockCountsWholeSecondsDown) {
+    EXPECT_EQ(countdownClockText(180), "3:00");
+    EXPECT_EQ(countdownClockText(179.2), "3:00");
+    EXPECT_EQ(countdownClockText(179), "2:59");
+    EXPECT_EQ(countdownClockText(61), "1:01");
+    EXPECT_EQ(countdownClockText(0.3), "0:01");
+    EXPECT_EQ(countdownClockText(0), "0:00");
+    EXPECT_EQ(countdownClockText(-2), "0:00");
+}
+
+} // namespace
+} // namespace larkwell

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A slip that starts a new attempt changes three files: the cravings, the attempts and the
+// people file (with its currency file, as Accept writes them). Whatever fails, the folder holds
+// all the old files or all the new ones.
+#include "core/cravings/CravingFiles.h"
+#include "core/cravings/QuitAttempts.h"
+
+#include "FileFaults.h"
+#include "People.h"
+#include "TempWorkDir.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/DateServices.h"
+#include "core/stats/Statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace larkwell {
+namespace {
+
+using testing::crlfLines;
+using testing::FailingRenames;
+using testing::FileFaults;
+using testing::fileOperations;
+using testing::operationName;
+using testing::peopleFileText;
+using testing::TempWorkDir;
+
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot snapshot(const TempWorkDir &dir) {
+    Snapshot files;
+    for (const std::string &name : dir.entries())
+        files[name] = dir.read(name);
+    return files;
+}
+
+struct SlipFixture : ::testing::Test {
+    TempWorkDir dir;
+    FixedClock clock{parseDateTime("12/20/2026 07:45:12")};
+    AppState state;
+    CravingRecord slip;
+
+    SlipFixture() {
+        dir.write(peopleFileName, peopleFileText({{"03/14/2019", "08:30:00", "20", "4.35", "Ann"},
+                                                  {"12/25/2026", "", "15", "6.10", "Bo"}}));
+        dir.write(currencyFileName,
+                  crlfLines({"\x80", "$", "$", "$", "$", "$", "$", "$", "$", "$"}));
+        dir.write("bvcravings0.txt",
+                  crlfLines({"larkwell-cravings\t1", "2026-12-19T21:00:00\t4\tstress\t\t0\t"}));
+        dir.write("bvattempts0.txt",
+                  crlfLines({"larkwell-attempts\t1", "2018-01-01T00:00:00\t2018-02-01T00:00:00\t"
+                                                     "2678400\t620\t134.85\t€"}));
+        loadPersonTable(state.table);
+        selectRow(state, 0);
+        slip.moment = clock.now();
+        slip.intensity = 5;
+        slip.trigger = Trigger::Alcohol;
+        slip.slip = true;
+        slip.note = "one at the party";
+    }
+};
+
+TEST_F(SlipFixture, KeepingTheQuitDateLogsTheSlipAndChangesNothingElse) {
+    const Snapshot before = snapshot(dir);
+    const PersonTable table = state.table;
+    logCraving(state, slip, SlipAnswer::KeepQuitDate);
+    EXPECT_EQ(state.table, table);
+    Snapshot after = snapshot(dir);
+    EXPECT_EQ(after["bvcravings0.txt"], before.at("bvcravings0.txt") + cravingLine(slip) + "\r\n");
+    after["bvcravings0.txt"] = before.at("bvcravings0.txt");
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SlipFixture, ANewAttemptEndsTheOldOneWithTheMainWindowsFiguresAndMovesTheQuitDate) {
+    // The figures the main window shows at this moment are the ones the attempt keeps.
+    ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
+    const PersonRow shown = state.table[0];
+
+    logCraving(state, slip, SlipAnswer::StartNewAttempt);
+
+    const AttemptsFile attempts = readAttemptsFile(0);
+    ASSERT_EQ(attempts.records.size(), 2U);
+    const QuitAttempt &ended = attempts.records[1];
+    EXPECT_EQ(ended.quitMoment, parseDateTime("03/14/2019 08:30:00"));
+    EXPECT_EQ(ended.endMoment, clock.now());
+    const AttemptTexts texts = attemptTexts(ended);
+    EXPECT_EQ(texts.time, shown.timeNotSmokedText);
+    EXPECT_EQ(texts.cigarettes, shown.cigarettesNotSmokedText);
+    EXPECT_EQ(texts.money, "€" + shown.moneySavedText.substr(1)); // the file's € is 0x80
+    EXPECT_EQ(readCravingsFile(0).records.back(), slip);
+
+    // The new quit is on disk and in memory, and the next tick counts from it.
+    PersonTable reread;
+    loadPersonTable(reread);
+    EXPECT_EQ(reread[0].quitDate, "12/20/2026");
+    EXPECT_EQ(reread[0].quitTime, "07:45:12");
+    EXPECT_EQ(reread[1].quitDate, "12/25/2026");
+    EXPECT_EQ(state.table[0].quitDate, "12/20/2026");
+    EXPECT_EQ(state.selectedPerson.quitTime, "07:45:12");
+    clock.set(parseDateTime("12/20/2026 08:45:12"));
+    ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
+    EXPECT_EQ(state.table[0].timeNotSmokedText, "1 Hour");
+}
+
+TEST_F(SlipFixture, AQuitStillAheadHasNoAttemptToEndAndBeginsNow) {
+    selectRow(state, 1);
+    slip.row = 1;
+    logCraving(state, slip, SlipAnswer::StartNewAttempt);
+    EXPECT_FALSE(dir.exists("bvattempts1.txt"));
+    EXPECT_EQ(state.table[1].quitDate, "12/20/2026");
+    EXPECT_EQ(state.selectedPerson.quitDate, "12/20/2026");
+}
+
+TEST_F(SlipFixture, FiguresThatCannotBeCalculatedRefuseTheNewAttempt) {
+    state.table[0].cigarettesPerDay = "0";
+    const Snapshot before = snapshot(dir);
+    EXPECT_THROW(logCraving(state, slip, SlipAnswer::StartNewAttempt), CalcError);
+    EXPECT_EQ(snapshot(dir), before);
+}
+
+TEST_F(SlipFixture, AFailureAtAnyFileOperationLeavesAllTheOldFilesOrAllTheNewOnes) {
+    const Snapshot before = snapshot(dir);
+    const AppState start = state;
+    Snapshot changed;
+    {
+        logCraving(state, slip, SlipAnswer::StartNewAttempt);
+        changed = snapshot(dir);
+    }
+    int failures = 0;
+    for (const FileOperation operation : fileOperations) {
+        for (int number = 1;; ++number) {
+            SCOPED_TRACE(operationName(operation) + " " + std::to_string(number));
+            for (const auto &[name, bytes] : before)
+                dir.write(name, bytes);
+            state = start;
+            std::string message;
+            {
+                const FileFaults faults(operation, number);
+                try {
+                    logCraving(state, slip, SlipAnswer::StartNewAttempt);
+                } catch (const CalcError &error) {
+                    message = error.what();
+                }
+                if (!faults.injected())
+                    break;
+            }
+            if (message.empty()) {
+                // Only reading the people back failed, after everything was written.
+                EXPECT_EQ(snapshot(dir), changed);
+                EXPECT_EQ(state.table[0].quitDate, "12/20/2026");
+                continue;
+            }
+            ++failures;
+            EXPECT_TRUE(message.ends_with(" Nothing was changed.")) << message;
+            EXPECT_EQ(snapshot(dir), before);
+            EXPECT_EQ(state.table, start.table);
+        }
+    }
+    EXPECT_GT(failures, 20);
+}
+
+TEST_F(SlipFixture, RenamesThatFailInTurnKeepTheFilesInAgreement) {
+    // Renames in order: the cravings file, the attempts file, the mark that names the staged
+    // pair, the people file, the currency file, then whatever putting back needs.
+    {
+        // The currency file cannot follow and the people file cannot be put back: the new quit
+        // date stands beside the unchanged symbols, so the new attempt has begun.
+        const FailingRenames renames({5, 6});
+        logCraving(state, slip, SlipAnswer::StartNewAttempt);
+    }
+    EXPECT_EQ(state.table[0].quitDate, "12/20/2026");
+    EXPECT_EQ(readAttemptsFile(0).records.size(), 2U);
+    EXPECT_EQ(dir.read(currencyFileName).substr(0, 1), "\x80");
+
+    slip.moment = parseDateTime("12/20/2026 09:00:00");
+    const Snapshot before = snapshot(dir);
+    {
+        // The people file fails, and so does putting the cravings file back.
+        const FailingRenames renames({4, 5});
+        try {
+            logCraving(state, slip, SlipAnswer::StartNewAttempt);
+            ADD_FAILURE() << "no failure";
+        } catch (const CalcError &error) {
+            EXPECT_TRUE(std::string(error.what()).ends_with("may have been logged all the same."));
+        }
+    }
+    const Snapshot after = snapshot(dir);
+    EXPECT_EQ(after.at(peopleFileName), before.at(peopleFileName));
+    EXPECT_EQ(after.at("bvattempts0.txt"), before.at("bvattempts0.txt"));
+    EXPECT_EQ(after.size(), before.size()); // no temporary file left
+}
+
+} // namespace
+} // namespace larkwell
