@@ -6,6 +6,7 @@
 // without changing a file that it only reads.
 #include "TempWorkDir.h"
 #include "ToolRun.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/DataFolder.h"
 #include "core/info/Information.h"
 
@@ -61,15 +62,14 @@ std::vector<Command> commands() {
     return list;
 }
 
-// The data files the program reads.
-std::vector<std::string> dataFiles() {
-    std::vector<std::string> names = {"brenvale.dat", "bv$.dat",     "bvstart.dat",
-                                      "bvls.dat",     "bvcolor.dat", "bvinfo"};
-    for (int row = 0; row < 10; ++row) {
-        names.push_back("bvclip" + std::to_string(row) + ".dat");
-        names.push_back("bvj" + std::to_string(row) + ".txt");
-    }
-    return names;
+// The text files of a data folder, as the registry lists them.
+bool isFolderText(const DataFile &file) {
+    return file.update != FileUpdate::Lock && file.update != FileUpdate::Folder &&
+           file.encoding != FileEncoding::Binary;
+}
+
+std::vector<std::string> corpusFiles() {
+    return dataFileNames(isFolderText);
 }
 
 // Files the tool only reads (the side files, templates and a missing journal it may repair or
@@ -97,7 +97,7 @@ void makeCase(const std::string &name, const fs::path &into) {
         return;
     }
     constexpr std::size_t megabyte = std::size_t{1} << 20;
-    for (const std::string &file : dataFiles()) {
+    for (const std::string &file : corpusFiles()) {
         const fs::path path = into / file;
         if (name == "megabyte-of-lines") {
             // The file of a folder in use, repeated to a megabyte.
@@ -124,7 +124,7 @@ TEST_P(HostileFolder, EveryCommandEndsAsTheContractSaysAndLosesNothing) {
     TempWorkDir dir;
     makeCase(GetParam(), dir.path());
     std::map<std::string, std::string> before;
-    for (const std::string &name : dataFiles())
+    for (const std::string &name : corpusFiles())
         if (fs::is_regular_file(dir.path() / name) && onlyRead(name))
             before[name] = dir.read(name);
 
@@ -153,13 +153,27 @@ TEST_P(HostileFolder, EveryCommandEndsAsTheContractSaysAndLosesNothing) {
         EXPECT_EQ(dir.read(name), bytes) << name << " changed";
 }
 
+// The corpus script makes its folders from data-files.txt, which must list what the registry
+// does; when they differ, the list to commit is printed.
+TEST(HostileCorpus, TheCommittedListOfFilesIsTheRegistrys) {
+    std::string expected;
+    for (const DataFile *file : dataFiles())
+        if (isFolderText(*file))
+            for (const std::string &name : file->names())
+                expected +=
+                    name + (file->encoding == FileEncoding::Utf8 ? " utf-8\n" : " windows-1252\n");
+    EXPECT_EQ(readBytes(corpus / "data-files.txt"), expected)
+        << "write this to tests/data/hostile/data-files.txt and run make-corpus.py there:\n"
+        << expected;
+}
+
 // A data file added to the program must be added to the committed folders too
 // (tests/data/hostile/make-corpus.py), or they would test less than they claim.
 TEST(HostileCorpus, EveryCommittedFolderHoldsEveryDataFile) {
     for (const fs::directory_entry &folder : fs::directory_iterator(corpus)) {
         if (!folder.is_directory())
             continue;
-        for (const std::string &name : dataFiles())
+        for (const std::string &name : corpusFiles())
             EXPECT_TRUE(fs::exists(folder.path() / name)) << folder.path() << " lacks " << name;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/clipboard/ClipboardTemplate.h"
 
+#include "core/data/DataFileRegistry.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/TextFile.h"
@@ -70,9 +71,7 @@ std::string_view variableText(TemplateVariable variable) noexcept {
 }
 
 std::string templateFileName(int row) {
-    if (row < 0 || row >= personCount)
-        throw CalcError("no template file for row " + std::to_string(row));
-    return "bvclip" + std::to_string(row) + ".dat";
+    return templateFile.name(row);
 }
 
 std::string readTemplateFile(int row) {

@@ -1,7 +1,6 @@
 #include "core/data/DataFolder.h"
 
-#include "core/data/PersonFiles.h"
-#include "core/data/PersonTable.h"
+#include "core/data/DataFileRegistry.h"
 
 #include <algorithm>
 #include <ctime>
@@ -24,37 +23,32 @@ struct DirectoryCloser {
     void operator()(DIR *directory) const noexcept { ::closedir(directory); }
 };
 
-} // namespace
-
-std::vector<std::string> replacedDataFileNames() {
-    std::vector<std::string> names{peopleFileName, currencyFileName, startFileName, minutesFileName,
-                                   colorFileName};
-    // As templateFileName() and journalFileName() name them; a test holds the two lists together.
-    for (int row = 0; row < personCount; ++row) {
-        names.push_back("bvclip" + std::to_string(row) + ".dat");
-        names.push_back("bvj" + std::to_string(row) + ".txt");
-    }
-    return names;
+bool leavesTemporaryFiles(const DataFile &file) {
+    return file.update == FileUpdate::Replaced;
 }
 
-bool isTemporaryFileOf(std::string_view entry, std::string_view target) noexcept {
-    if (target.empty() || entry.size() != target.size() + 1 + temporarySuffixLength ||
-        !entry.starts_with(target) || entry[target.size()] != '.')
+// Whether `path` (relative to the data folder) is a temporary file of a name of `file`.
+bool isTemporaryOfEntry(std::string_view path, const DataFile &file) noexcept {
+    if (path.size() <= 1 + temporarySuffixLength)
         return false;
-    const std::string_view suffix = entry.substr(target.size() + 1);
-    return std::all_of(suffix.begin(), suffix.end(), [](char c) {
-        return temporarySuffixCharacters.find(c) != std::string_view::npos;
-    });
+    const std::string_view stem = path.substr(0, path.size() - 1 - temporarySuffixLength);
+    return isTemporaryFileOf(path, stem) && file.matches(stem);
 }
 
-std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
-                                                   int minimumAgeSeconds) {
-    std::vector<std::string> removed;
-    // The directory is opened once and every entry is looked at and removed relative to it, so
-    // a folder renamed or replaced meanwhile cannot turn the removal onto another one.
-    const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+// Removes the stale temporary files of the registry's entries in `subfolder` ("" or a folder
+// name with its final '/') of the open data folder `dataFolder`, adding their paths to
+// `removed`.
+void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFile *const> files,
+              std::time_t now, int minimumAgeSeconds, std::vector<std::string> &removed) {
+    // Every folder is opened relative to the one before and never through a link, so a folder
+    // renamed or replaced meanwhile cannot turn the removal onto another one.
+    const int folder =
+        subfolder.empty()
+            ? ::dup(dataFolder)
+            : ::openat(dataFolder, std::string(subfolder.substr(0, subfolder.size() - 1)).c_str(),
+                       O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (folder < 0)
-        return removed;
+        return;
     const int listing = ::dup(folder);
     const std::unique_ptr<DIR, DirectoryCloser> entries(listing >= 0 ? ::fdopendir(listing)
                                                                      : nullptr);
@@ -62,14 +56,13 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
         if (listing >= 0)
             ::close(listing);
         ::close(folder);
-        return removed;
+        return;
     }
-    const std::vector<std::string> targets = replacedDataFileNames();
-    const std::time_t now = std::time(nullptr);
     while (const dirent *entry = ::readdir(entries.get())) {
-        const std::string_view name = entry->d_name; // NOLINT: readdir's array, NUL-terminated
-        const bool matches = std::any_of(targets.begin(), targets.end(), [name](const auto &t) {
-            return isTemporaryFileOf(name, t);
+        const std::string path =
+            std::string(subfolder) + entry->d_name; // NOLINT: readdir's array, NUL-terminated
+        const bool matches = std::any_of(files.begin(), files.end(), [&path](const DataFile *f) {
+            return leavesTemporaryFiles(*f) && isTemporaryOfEntry(path, *f);
         });
         if (!matches)
             continue;
@@ -83,8 +76,39 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
         // Were the entry swapped for a link or a directory since the look, unlinkat would
         // remove at most that link (never what it names) or fail on the directory.
         if (::unlinkat(folder, entry->d_name, 0) == 0)
-            removed.emplace_back(name);
+            removed.push_back(path);
     }
+    ::close(folder);
+}
+
+} // namespace
+
+bool isTemporaryFileOf(std::string_view entry, std::string_view target) noexcept {
+    if (target.empty() || entry.size() != target.size() + 1 + temporarySuffixLength ||
+        !entry.starts_with(target) || entry[target.size()] != '.')
+        return false;
+    const std::string_view suffix = entry.substr(target.size() + 1);
+    return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return temporarySuffixCharacters.find(c) != std::string_view::npos;
+    });
+}
+
+std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
+                                                   int minimumAgeSeconds,
+                                                   std::span<const DataFile *const> files) {
+    std::vector<std::string> removed;
+    const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (folder < 0)
+        return removed;
+    // The data folder itself, then each folder within it that holds replaced files.
+    std::vector<std::string_view> folders{""};
+    for (const DataFile *file : files)
+        if (leavesTemporaryFiles(*file) &&
+            std::find(folders.begin(), folders.end(), file->folder()) == folders.end())
+            folders.push_back(file->folder());
+    const std::time_t now = std::time(nullptr);
+    for (const std::string_view subfolder : folders)
+        removeIn(folder, subfolder, files, now, minimumAgeSeconds, removed);
     ::close(folder);
     std::sort(removed.begin(), removed.end());
     return removed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/DataFileRegistry.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
 
@@ -8,11 +9,11 @@
 namespace larkwell {
 
 // File names, opened in the working directory.
-inline constexpr const char *peopleFileName = "brenvale.dat";
-inline constexpr const char *currencyFileName = "bv$.dat";
-inline constexpr const char *startFileName = "bvstart.dat";
-inline constexpr const char *minutesFileName = "bvls.dat";
-inline constexpr const char *colorFileName = "bvcolor.dat";
+inline constexpr const char *peopleFileName = peopleFile.pattern.data();
+inline constexpr const char *currencyFileName = currencyFile.pattern.data();
+inline constexpr const char *startFileName = startFile.pattern.data();
+inline constexpr const char *minutesFileName = minutesFile.pattern.data();
+inline constexpr const char *colorFileName = colorFile.pattern.data();
 
 inline constexpr const char *defaultSmokingStart = "03/17/1991 00:00:01";
 

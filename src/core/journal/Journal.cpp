@@ -1,5 +1,6 @@
 #include "core/journal/Journal.h"
 
+#include "core/data/DataFileRegistry.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
 
@@ -19,9 +20,7 @@ bool fileExists(const std::string &fileName) {
 } // namespace
 
 std::string journalFileName(int row) {
-    if (row < 0 || row > 9)
-        throw CalcError("no journal for row " + std::to_string(row));
-    return "bvj" + std::to_string(row) + ".txt";
+    return journalFile.name(row);
 }
 
 void ensureJournalFile(const std::string &fileName) {

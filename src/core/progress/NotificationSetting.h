@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/DataFileRegistry.h"
+
 namespace larkwell {
 
 class MilestoneNotifier;
@@ -7,7 +9,7 @@ class UiServices;
 
 // Whether milestone notifications are on, kept from run to run in a data file of its own in the
 // working directory: one line, "1" for on, "0" for off.
-inline constexpr const char *notificationFileName = "bvnotify.dat";
+inline constexpr const char *notificationFileName = notificationFile.pattern.data();
 
 // On unless the file says "0": a missing or unreadable file means the default, on. Never fails.
 [[nodiscard]] bool readNotificationsEnabled() noexcept;

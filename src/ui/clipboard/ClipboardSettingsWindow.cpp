@@ -4,12 +4,10 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +15,6 @@
 #include <QTextDocument>
 
 #include <array>
-#include <exception>
 
 namespace larkwell::ui {
 
@@ -56,12 +53,6 @@ std::string storedText(const QPlainTextEdit *edit) {
     return fromQt(text);
 }
 
-void setWindowColor(QWidget *widget, const QColor &color) {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, color);
-    widget->setPalette(pal);
-}
-
 // A one-line label that shows as much of a name-bearing text as fits, the whole in its tip.
 void setFittedText(QLabel *label, const std::string &cp1252) {
     const QString text = toQt(cp1252);
@@ -76,8 +67,9 @@ void setFittedText(QLabel *label, const std::string &cp1252) {
 ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui,
                                                  const Clock &clock, const MainWindowLink &main,
                                                  QWidget *parent)
-    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock) {
-    setUpSecondaryWindow(this, "Form4", QStringLiteral("Changing Clipboard"), 810, 765, 8550, 4185);
+    : SecondaryWindow("Form4", QStringLiteral("Changing Clipboard"), parent), state_(state),
+      ui_(ui), clock_(clock) {
+    place({810, 765, 8550, 4185});
 
     buildControls();
     load(main);
@@ -200,20 +192,20 @@ void ClipboardSettingsWindow::buildControls() {
 
 void ClipboardSettingsWindow::load(const MainWindowLink &main) {
     // The picture is optional: without it the background colour shows.
-    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    loadPicture(QStringLiteral("clouds.bmp"));
     Text1->blockSignals(true);
     Text1->clear();
     Text1->blockSignals(false);
     Text2->clear();
-    try {
-        const ClipboardSettingsTexts texts = clipboardSettingsTexts(state_);
-        setWindowTitle(toQt(texts.caption));
-        setFittedText(Label7, texts.editorLabel);
-        setFittedText(Label2, texts.previewLabel);
-        setWindowColor(this, main.currentBackgroundColor());
-        // A row without a readable file opens with the first default, not yet saved.
-        setTemplate(templateToEdit(state_));
-    } catch (const std::exception &) {
+    // A row without a readable file opens with the first default, not yet saved.
+    if (!guarded([&] {
+            const ClipboardSettingsTexts texts = clipboardSettingsTexts(state_);
+            setWindowTitle(toQt(texts.caption));
+            setFittedText(Label7, texts.editorLabel);
+            setFittedText(Label2, texts.previewLabel);
+            takeMainWindowColor(main);
+            setTemplate(templateToEdit(state_));
+        })) {
         setTemplate(firstDefaultTemplate);
     }
 }
@@ -274,20 +266,6 @@ void ClipboardSettingsWindow::onHelp() {
     guarded([&] {
         ui_.messageBox(clipboardHelpText(), MessageKind{}, std::string(clipboardHelpTitle));
     });
-}
-
-void ClipboardSettingsWindow::keyPressEvent(QKeyEvent *event) {
-    // Esc is Cancel / Exit, wherever the focus is.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ClipboardSettingsWindow::paintEvent(QPaintEvent *event) {
-    QWidget::paintEvent(event);
-    paintBackgroundPicture(this, picture_);
 }
 
 } // namespace larkwell::ui

@@ -4,10 +4,7 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
-#include "ui/foundation/ProgramWindows.h"
-
-#include <QImage>
-#include <QWidget>
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <array>
 #include <string>
@@ -28,7 +25,7 @@ class LinkLabel;
 // Built afresh from the shared state each time it opens: the main window creates it with
 // Qt::WA_DeleteOnClose and calls show(). It closes when another window of the program becomes
 // active.
-class ClipboardSettingsWindow : public QWidget {
+class ClipboardSettingsWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     ClipboardSettingsWindow(AppState &state, UiServices &ui, const Clock &clock,
@@ -38,12 +35,6 @@ class ClipboardSettingsWindow : public QWidget {
     // The editor's template and the preview, as the core's Windows-1252 texts with CR LF.
     [[nodiscard]] std::string templateText() const;
     [[nodiscard]] std::string previewText() const;
-    // Whether clouds.bmp was loaded as the window's picture.
-    [[nodiscard]] bool hasPicture() const noexcept { return !picture_.isNull(); }
-
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
   private:
     void buildControls();
@@ -58,7 +49,6 @@ class ClipboardSettingsWindow : public QWidget {
     AppState &state_;
     UiServices &ui_;
     const Clock &clock_;
-    QImage picture_;
 
     QLabel *Label10 = nullptr;    // "Click any of the below to add them to the clipboard settings."
     LinkLabel *Label3 = nullptr;  // inserts <time not smoked>

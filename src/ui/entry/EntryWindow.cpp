@@ -7,7 +7,6 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
-#include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/TypingLimitEdit.h"
@@ -15,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,18 +64,16 @@ QLabel *makeBoxLabel(QWidget *parent, const char *name, const QString &text, con
 
 EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
                          QWidget *parent)
-    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), main_(main) {
-    setUpSecondaryWindow(this, "Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), 735,
-                         345, 8355, 6615);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
+    : SecondaryWindow("Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), parent),
+      state_(state), ui_(ui), main_(main) {
+    place({735, 345, 8355, 6615});
+    setWindowColor(QColor(0xC0, 0xC0, 0xC0));
 
     buildControls();
 
     // The picture is optional: without it the background colour shows. Loaded as the other
     // windows load it, so that a FIFO or a device under its name cannot block the window.
-    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    loadPicture(QStringLiteral("clouds.bmp"));
 
     guarded([&] { model_.load(state_.table, state_.selectedRow, clock); });
     fillFromModel();
@@ -462,14 +458,6 @@ void EntryWindow::askToEndProgram() {
     activateWindow();
 }
 
-void EntryWindow::applyMainBackground() {
-    guarded([&] {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, main_.currentBackgroundColor());
-        setPalette(pal);
-    });
-}
-
 void EntryWindow::closeEvent(QCloseEvent *event) {
     if (ending_) {
         event->accept();
@@ -489,28 +477,18 @@ void EntryWindow::closeEvent(QCloseEvent *event) {
 
 bool EntryWindow::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
-        applyMainBackground();
-    return QWidget::event(event);
+        takeMainWindowColor(main_);
+    return SecondaryWindow::event(event);
 }
 
 bool EntryWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Text1_0 && event->type() == QEvent::FocusIn)
         onFieldFocused(EntryField::Name);
-    return QWidget::eventFilter(watched, event);
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
-void EntryWindow::keyPressEvent(QKeyEvent *event) {
-    // Esc is Cancel, wherever the focus is; Enter in a field closes nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        onCancel();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void EntryWindow::paintEvent(QPaintEvent *event) {
-    QWidget::paintEvent(event);
-    paintBackgroundPicture(this, picture_);
+void EntryWindow::escapePressed() {
+    onCancel();
 }
 
 QListWidget *EntryWindow::listOf(EntryField field) const {

@@ -4,11 +4,8 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
-#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/SecondaryWindow.h"
 #include "ui/foundation/TypingLimitEdit.h"
-
-#include <QImage>
-#include <QWidget>
 
 #include <array>
 
@@ -29,7 +26,7 @@ class EntryComboBox;
 //
 // Built afresh from the shared state each time it opens: the main window creates it with
 // Qt::WA_DeleteOnClose, calls show() and, when it is open already, only raises it.
-class EntryWindow : public QWidget {
+class EntryWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     EntryWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
@@ -38,15 +35,13 @@ class EntryWindow : public QWidget {
 
     // The working copy and the field texts, as the window shows them.
     [[nodiscard]] const EntryModel &model() const noexcept { return model_; }
-    // Whether clouds.bmp was loaded as the window's picture.
-    [[nodiscard]] bool hasPicture() const noexcept { return !picture_.isNull(); }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    // Esc is Cancel, wherever the focus is.
+    void escapePressed() override;
 
   private:
     void buildControls();
@@ -65,7 +60,6 @@ class EntryWindow : public QWidget {
     void onHelp();
     // The question that offers to end the program when no name is entered.
     void askToEndProgram();
-    void applyMainBackground();
 
     [[nodiscard]] QListWidget *listOf(EntryField field) const;
     [[nodiscard]] EntryComboBox *comboOf(EntryField field) const;
@@ -74,7 +68,6 @@ class EntryWindow : public QWidget {
     UiServices &ui_;
     MainWindowLink &main_;
     EntryModel model_;
-    QImage picture_;
     bool selecting_ = false; // the lists' highlight is being set from code
     bool ending_ = false;    // the user chose to end the program: closing is no longer refused
     bool followed_ = false;  // the main window already follows the row selected here

@@ -1,8 +1,5 @@
 #include "ui/foundation/ProgramWindows.h"
 
-#include "ui/foundation/Fonts.h"
-#include "ui/foundation/Twips.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -84,22 +81,6 @@ void showFreshWindow(QPointer<QWidget> &slot, QWidget *window) {
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void setUpSecondaryWindow(QWidget *window, const char *name, const QString &caption, int left,
-                          int top, int width, int height, bool sizable) {
-    window->setObjectName(QLatin1String(name));
-    window->setWindowTitle(caption);
-    if (sizable) {
-        window->resize(twipsSize(width, height));
-    } else {
-        window->setFixedSize(twipsSize(width, height));
-    }
-    window->move(twipsPoint(left, top));
-    window->setFont(labelFont());
-    window->setAutoFillBackground(true);
-    markProgramWindow(window);
-    new TransientWindowRule(window);
 }
 
 } // namespace larkwell::ui

@@ -31,12 +31,6 @@ inline constexpr Qt::WindowFlags fixedDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
     Qt::MSWindowsFixedSizeDialogHint;
 
-// What every secondary window starts as: its name and caption, its place and size in twips
-// (fixed unless `sizable`), the program's font, an opaque background, marked as one of the
-// program's windows and closing as soon as another of them becomes active.
-void setUpSecondaryWindow(QWidget *window, const char *name, const QString &caption, int left,
-                          int top, int width, int height, bool sizable = false);
-
 // Shows a secondary window built afresh from the shared state; `slot` keeps it while it is open,
 // and the one it held before closes first, so there is never more than one of a kind.
 void showFreshWindow(QPointer<QWidget> &slot, QWidget *window);

@@ -3,17 +3,14 @@
 #include "core/info/About.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
-
-#include <exception>
 
 namespace larkwell::ui {
 
@@ -43,26 +40,22 @@ QLabel *makeBox(QWidget *parent, const char *name, const QString &text, const QR
 
 AboutWindow::AboutWindow(const Clock &clock, std::string executablePath, std::string homePage,
                          QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : SecondaryWindow("Form5", QStringLiteral("About Larkwell"), parent,
+                      Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint) {
-    setUpSecondaryWindow(this, "Form5", QStringLiteral("About Larkwell"), 2490, 990, 4680, 5115,
-                         true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, buttonFace);
-    setPalette(pal);
+    place({2490, 990, 4680, 5115}, Sizing::Sizable);
+    setWindowColor(buttonFace);
 
     buildControls();
 
     if (executablePath.empty()) {
         executablePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     }
-    try {
+    // Without the program's date there is no version text; the window still opens.
+    guarded([&] {
         Label4->setText(
             messageText(aboutVersionText(executablePath, clock, LARKWELL_VERSION, homePage)));
-    } catch (const std::exception &) {
-        // Without the program's date there is no version text; the window still opens.
-        Label4->clear();
-    }
+    });
     makeRoomForVersionText();
     Label1->setFocus();
 }
@@ -101,14 +94,6 @@ void AboutWindow::makeRoomForVersionText() {
         below->move(below->x(), below->y() + extra);
     }
     resize(width(), height() + extra);
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace larkwell::ui

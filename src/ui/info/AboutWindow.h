@@ -2,7 +2,7 @@
 
 #include "core/foundation/Clock.h"
 
-#include <QWidget>
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <string>
 
@@ -17,16 +17,13 @@ class LinkLabel;
 //
 // Built afresh at each opening: the main window creates it with Qt::WA_DeleteOnClose. It
 // closes itself when another window of the program becomes active.
-class AboutWindow : public QWidget {
+class AboutWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     // `executablePath` is the program whose date the window reports; empty: the running one.
     explicit AboutWindow(const Clock &clock, std::string executablePath = {},
                          std::string homePage = LARKWELL_HOME_PAGE, QWidget *parent = nullptr);
     ~AboutWindow() override;
-
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildControls();

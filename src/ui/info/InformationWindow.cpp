@@ -3,19 +3,17 @@
 #include "core/info/Information.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/Twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include <array>
-#include <exception>
 #include <utility>
 
 namespace larkwell::ui {
@@ -51,10 +49,9 @@ void setColors(QWidget *widget, const QColor &text, const QColor *background = n
 
 InformationWindow::InformationWindow(const AppState &state, UiServices &ui, const Clock &clock,
                                      std::string homePage, QWidget *parent)
-    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock),
-      homePage_(std::move(homePage)) {
-    setUpSecondaryWindow(this, "Form7", QStringLiteral("Qutting 101 - Information - Larkwell"), 645,
-                         915, 8295, 4755);
+    : SecondaryWindow("Form7", QStringLiteral("Qutting 101 - Information - Larkwell"), parent),
+      state_(state), ui_(ui), clock_(clock), homePage_(std::move(homePage)) {
+    place({645, 915, 8295, 4755});
     setColors(this, Qt::black, &buttonFace);
 
     buildControls();
@@ -164,49 +161,34 @@ void InformationWindow::buildControls() {
 }
 
 void InformationWindow::updateCount() {
-    try {
+    // A count that cannot be worked out is tried again at the next second.
+    guarded([&] {
         std::string count = deathCountText(state_.programStartTime, clock_.now());
         if (count != shownCount_) {
             shownCount_ = std::move(count);
             Label11->setText(toQt(shownCount_));
         }
-    } catch (const std::exception &) {
-        // The next second tries again.
-    }
+    });
 }
 
 void InformationWindow::showSubject(int subject) {
     Text1->clear();
     shownText_.clear();
-    try {
-        shownText_ = readInformationSection(subject);
-        Text1->setPlainText(messageText(shownText_));
-    } catch (const std::exception &) {
-        // The box stays empty, as it does for a missing information file.
+    // Without the section the box stays empty, as it does for a missing information file.
+    if (!guarded([&] {
+            shownText_ = readInformationSection(subject);
+            Text1->setPlainText(messageText(shownText_));
+        })) {
         shownText_.clear();
     }
 }
 
 void InformationWindow::onCopyText() {
-    try {
-        copyInformation(shownText_, homePage_, ui_);
-    } catch (const std::exception &) {
-    }
+    guarded([&] { copyInformation(shownText_, homePage_, ui_); });
 }
 
 void InformationWindow::onCopyAddress() {
-    try {
-        copyHomePage(homePage_, ui_);
-    } catch (const std::exception &) {
-    }
-}
-
-void InformationWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    guarded([&] { copyHomePage(homePage_, ui_); });
 }
 
 } // namespace larkwell::ui

@@ -4,7 +4,7 @@
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
-#include <QWidget>
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ class SecondTimer;
 //
 // Built afresh at each opening: the main window creates it with Qt::WA_DeleteOnClose. It
 // closes itself when another window of the program becomes active.
-class InformationWindow : public QWidget {
+class InformationWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     InformationWindow(const AppState &state, UiServices &ui, const Clock &clock,
@@ -32,9 +32,6 @@ class InformationWindow : public QWidget {
     void showSubject(int subject);
     // The text the box shows, as the core's Windows-1252 text.
     [[nodiscard]] const std::string &shownText() const noexcept { return shownText_; }
-
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildControls();

@@ -3,20 +3,17 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
-
-#include <exception>
 
 namespace larkwell::ui {
 
@@ -43,11 +40,9 @@ std::string fromTextBox(const QString &text) {
 
 JournalWindow::JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
                              QWidget *parent)
-    : QWidget(parent, fixedDialogFlags), model_(state, clock, ui) {
-    setUpSecondaryWindow(this, "Form6", QString(), 555, 795, 8625, 4215);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
+    : SecondaryWindow("Form6", QString(), parent), model_(state, clock, ui) {
+    place({555, 795, 8625, 4215});
+    setWindowColor(QColor(0xC0, 0xC0, 0xC0));
 
     buildControls();
     guarded([&] { model_.load(); });
@@ -280,18 +275,12 @@ bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
             break;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
-void JournalWindow::keyPressEvent(QKeyEvent *event) {
-    // Esc is Return, unless it would throw away an entry being written.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (!(Frame1->isVisible() && !model_.draft().empty()))
-            close();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void JournalWindow::escapePressed() {
+    if (!(Frame1->isVisible() && !model_.draft().empty()))
+        close();
 }
 
 } // namespace larkwell::ui

@@ -5,7 +5,7 @@
 #include "core/journal/JournalModel.h"
 #include "core/state/AppState.h"
 
-#include <QWidget>
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ class LinkLabel;
 // empties the journal, or hands the file to the desktop's text editor. Built afresh each time the
 // main window opens it (with Qt::WA_DeleteOnClose); it closes as soon as another window of the
 // program becomes active, and an entry typed but not added goes with it.
-class JournalWindow : public QWidget {
+class JournalWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
@@ -34,7 +34,8 @@ class JournalWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    // Esc is Return, unless it would throw away an entry being written.
+    void escapePressed() override;
 
   private:
     void buildControls();

@@ -14,6 +14,7 @@
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -37,7 +38,6 @@
 #include <QSessionManager>
 #include <QTimer>
 
-#include <exception>
 #include <initializer_list>
 
 namespace larkwell::ui {
@@ -376,7 +376,7 @@ void MainWindow::layOutGrid() {
 }
 
 void MainWindow::startUp() {
-    try {
+    const bool loaded = guarded([&] {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
         }
@@ -393,7 +393,8 @@ void MainWindow::startUp() {
         Text2->clear();
         state_.programStartTime = clock_.now();
         loadPersonTable(state_.table);
-    } catch (const std::exception &) {
+    });
+    if (!loaded) {
         // Without people there is nothing to show: the entry window takes over.
         QTimer::singleShot(0, this, [this] { openEntryWindow(); });
         return;
@@ -404,11 +405,11 @@ void MainWindow::startUp() {
         Label15->show();
         Label32->show();
     }
-    try {
-        DateTime today = clock_.now();
-        today.second = 0;
-        state_.nowText = formatValue(today, "mm/dd/yyyy hh:mm:ss");
-    } catch (const CalcError &) {
+    if (!guarded([&] {
+            DateTime today = clock_.now();
+            today.second = 0;
+            state_.nowText = formatValue(today, "mm/dd/yyyy hh:mm:ss");
+        })) {
         state_.nowText.clear();
     }
     showText(Label24, shownNow_, state_.nowText);
@@ -519,16 +520,15 @@ void MainWindow::onTimer() {
     }
     ticking_ = true;
     tickAgain_ = false;
-    try {
+    // A tick never takes the program down; the next one tries again.
+    guarded([&] {
         const TickOutcome outcome = refreshStatistics(state_, clock_);
         showTick();
         if (outcome == TickOutcome::Computed) {
             progress_->afterTick();
         }
         handleTickOutcome(outcome);
-    } catch (const std::exception &) {
-        // A tick never takes the program down; the next one tries again.
-    }
+    });
     ticking_ = false;
     if (tickAgain_) {
         Timer1->requestTick();
@@ -584,7 +584,8 @@ void MainWindow::placeNowLabel() {
 }
 
 void MainWindow::openEntryWindow() {
-    try {
+    // The entry window reports its own failures; nothing more can be done here.
+    guarded([&] {
         if (!entryWindow_.isNull() && entryWindow_->isHidden()) {
             // Closed and waiting to be deleted: it does not come back.
             entryWindow_ = nullptr;
@@ -613,13 +614,11 @@ void MainWindow::openEntryWindow() {
         entry->show();
         entry->raise();
         entry->activateWindow();
-    } catch (const std::exception &) {
-        // The entry window reports its own failures; nothing more can be done here.
-    }
+    });
 }
 
 void MainWindow::openMilestones() {
-    try {
+    guarded([&] {
         const int row = optionGroup_->checkedId();
         if (row < 0) {
             ui_.messageBox("Please indicate for whom to show personal milestones.");
@@ -634,12 +633,11 @@ void MainWindow::openMilestones() {
         if (!milestones->isWindow())
             milestones->setWindowFlag(Qt::Window);
         showFreshWindow(milestonesWindow_, milestones);
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::openProgress() {
-    try {
+    guarded([&] {
         const int row = optionGroup_->checkedId();
         if (row < 0) {
             ui_.messageBox("Please indicate for whom to show progress charts.");
@@ -651,12 +649,12 @@ void MainWindow::openProgress() {
             return;
         }
         progress_->openProgressWindow(this);
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::openJournal() {
-    try {
+    // The journal reports its own failures; a window that cannot be built has nothing to say.
+    guarded([&] {
         if (optionGroup_->checkedId() < 0) {
             Option1[0]->setChecked(true); // runs the selection of row 0
         }
@@ -664,9 +662,7 @@ void MainWindow::openJournal() {
             return;
         }
         showFreshWindow(journalWindow_, new JournalWindow(state_, ui_, clock_, this));
-    } catch (const std::exception &) {
-        // The journal reports its own failures; a window that cannot be built has nothing to say.
-    }
+    });
 }
 
 void MainWindow::onTimeLifeLinkClicked() {
@@ -674,25 +670,20 @@ void MainWindow::onTimeLifeLinkClicked() {
 }
 
 void MainWindow::openInformationWindow() {
-    try {
+    guarded([&] {
         showFreshWindow(informationWindow_,
                         new InformationWindow(state_, ui_, clock_, LARKWELL_HOME_PAGE, this));
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::openAboutWindow() {
-    try {
+    guarded([&] {
         showFreshWindow(aboutWindow_, new AboutWindow(clock_, {}, LARKWELL_HOME_PAGE, this));
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::onReferencesClicked() {
-    try {
-        showReferences(ui_);
-    } catch (const std::exception &) {
-    }
+    guarded([&] { showReferences(ui_); });
 }
 
 void MainWindow::onDecimalLinkClicked() {
@@ -701,43 +692,31 @@ void MainWindow::onDecimalLinkClicked() {
 }
 
 void MainWindow::onColorLinkClicked() {
-    bool saved = true;
-    try {
-        changeBackgroundColor(state_);
-    } catch (const std::exception &) {
-        saved = false;
-    }
+    const bool saved = guarded([&] { changeBackgroundColor(state_); });
     // The new colour shows even when it could not be stored.
     applyBackgroundColor();
     if (!saved) {
-        try {
-            ui_.messageBox("Unable to save background color");
-        } catch (const std::exception &) {
-        }
+        guarded([&] { ui_.messageBox("Unable to save background color"); });
     }
 }
 
 void MainWindow::onCloudExplanationClicked() {
-    try {
+    guarded([&] {
         ui_.messageBox("This program comes with a bmp image called CLOUDS.BMP. It is on the "
                        "Windows95 CD. If you put CLOUDS.BMP in the same directory as the "
                        "Larkwell exe file then the background image will be the classic "
                        "Windows95 cloud background.",
                        MessageKind{}, Title{"Larkwell"});
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::onCopyLinkClicked() {
-    try {
-        copyToClipboard(state_, ui_, clock_);
-    } catch (const std::exception &) {
-        // The copy reports its own failures; nothing else may reach the event loop.
-    }
+    // The copy reports its own failures.
+    guarded([&] { copyToClipboard(state_, ui_, clock_); });
 }
 
 void MainWindow::onGroupCopyLinkClicked() {
-    try {
+    guarded([&] {
         // Each row is selected as a click on its option button selects it, so the grid shows
         // whose template is being filled in.
         const auto select = [this](int row) {
@@ -752,27 +731,24 @@ void MainWindow::onGroupCopyLinkClicked() {
         if (result.outcome == GroupCopyResult::Outcome::TemplateUnusable) {
             openClipboardSettings();
         }
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::onChangeClipboardLinkClicked() {
-    try {
+    guarded([&] {
         if (state_.selectedPerson.name.empty()) {
             ui_.messageBox(nobodySelectedSettingsText, MessageKind{}, Title{""});
             return;
         }
         openClipboardSettings();
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::openClipboardSettings() {
-    try {
+    guarded([&] {
         showFreshWindow(clipboardWindow_,
                         new ClipboardSettingsWindow(state_, ui_, clock_, *this, this));
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 void MainWindow::bringToFront() {
@@ -802,13 +778,12 @@ bool MainWindow::confirmExit() {
         return false;
     }
     askingExit_ = true;
+    // A question that cannot be asked keeps the program running.
     Answer answer = Answer::No;
-    try {
+    guarded([&] {
         answer = ui_.messageBox(exitQuestion, MessageKind{Buttons::YesNo, Icon::None, false},
                                 Title{"Exit Program?"});
-    } catch (const std::exception &) {
-        answer = Answer::No;
-    }
+    });
     askingExit_ = false;
     return answer == Answer::Yes;
 }

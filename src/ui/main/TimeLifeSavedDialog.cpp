@@ -1,19 +1,15 @@
 #include "ui/main/TimeLifeSavedDialog.h"
 
 #include "core/stats/TimeLifeDialogs.h"
-
-#include <exception>
+#include "ui/foundation/Guarded.h"
 
 namespace larkwell::ui {
 
 void showTimeLifeSavedDialog(const AppState &state, UiServices &ui,
                              const std::function<void()> &openMilestones) {
     TimeLifeAnswer answer = TimeLifeAnswer::Nothing;
-    try {
-        answer = askTimeLifeSaved(state, ui);
-    } catch (const std::exception &) {
-        return; // the message box itself failed: nothing was asked
-    }
+    // A message box that fails asks nothing.
+    guarded([&] { answer = askTimeLifeSaved(state, ui); });
     if (answer == TimeLifeAnswer::OpenMilestones && openMilestones)
         openMilestones();
 }

@@ -1,15 +1,12 @@
 #include "ui/milestones/MilestonesWindow.h"
 
 #include "core/stats/TimeLifeDialogs.h"
-
-#include "core/stats/TimeLifeDialogs.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Palette.h"
-#include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/Twips.h"
@@ -22,8 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-
-#include <exception>
 
 namespace larkwell::ui {
 
@@ -113,13 +108,13 @@ bool typesCharacter(const QKeyEvent *event) {
 
 MilestonesWindow::MilestonesWindow(AppState &state, UiServices &ui, const Clock &clock,
                                    MainWindowLink &main, QWidget *parent)
-    : QWidget(parent, fixedDialogFlags), state_(state), ui_(ui), clock_(clock), main_(main) {
-    setUpSecondaryWindow(this, "Form3", QString::fromLatin1(milestonesDesignCaption), 60, 330, 9510,
-                         6360);
+    : SecondaryWindow("Form3", QString::fromLatin1(milestonesDesignCaption), parent), state_(state),
+      ui_(ui), clock_(clock), main_(main) {
+    place({60, 330, 9510, 6360});
 
     WaitCursor wait;
     // The picture is optional: without it the background colour shows.
-    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    loadPicture(QStringLiteral("clouds.bmp"));
     buildControls();
     guarded([&] { model_.load(); });
     // The rate is set without building anything; the reports are built on activation.
@@ -255,9 +250,7 @@ void MilestonesWindow::activate() {
     activated_ = true;
     guarded([&] {
         WaitCursor wait;
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, main_.currentBackgroundColor());
-        setPalette(pal);
+        takeMainWindowColor(main_);
         model_.activate(state_, clock_, ui_);
     });
     guarded([&] {
@@ -420,10 +413,7 @@ void MilestonesWindow::onCopy() {
 }
 
 void MilestonesWindow::showTimeLifeExplanation() {
-    try {
-        larkwell::showTimeLifeExplanation(ui_);
-    } catch (const std::exception &) {
-    }
+    guarded([&] { larkwell::showTimeLifeExplanation(ui_); });
 }
 
 void MilestonesWindow::closeEvent(QCloseEvent *event) {
@@ -439,7 +429,7 @@ void MilestonesWindow::closeEvent(QCloseEvent *event) {
 }
 
 bool MilestonesWindow::event(QEvent *event) {
-    const bool handled = QWidget::event(event);
+    const bool handled = SecondaryWindow::event(event);
     if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) &&
         !activationQueued_) {
         // The lists are built once the window is on the screen, so a message that a report
@@ -456,21 +446,7 @@ bool MilestonesWindow::eventFilter(QObject *watched, QEvent *event) {
     else if (watched == Combo2->lineEdit() && event->type() == QEvent::KeyPress &&
              typesCharacter(static_cast<QKeyEvent *>(event)))
         onMinutesKey(static_cast<QKeyEvent *>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
-void MilestonesWindow::keyPressEvent(QKeyEvent *event) {
-    // Esc closes the window wherever the focus is.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void MilestonesWindow::paintEvent(QPaintEvent *event) {
-    QWidget::paintEvent(event);
-    paintBackgroundPicture(this, picture_);
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 } // namespace larkwell::ui

@@ -4,10 +4,7 @@
 #include "core/foundation/UiServices.h"
 #include "core/milestones/MilestonesModel.h"
 #include "core/state/AppState.h"
-#include "ui/foundation/ProgramWindows.h"
-
-#include <QImage>
-#include <QWidget>
+#include "ui/foundation/SecondaryWindow.h"
 
 #include <array>
 
@@ -28,7 +25,7 @@ class SecondTimer;
 //
 // Built afresh each time it opens and closed as soon as another window of the program becomes
 // active: the main window creates it with Qt::WA_DeleteOnClose and calls show().
-class MilestonesWindow : public QWidget {
+class MilestonesWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     MilestonesWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
@@ -36,8 +33,6 @@ class MilestonesWindow : public QWidget {
     ~MilestonesWindow() override;
 
     [[nodiscard]] const MilestonesModel &model() const noexcept { return model_; }
-    // Whether clouds.bmp was loaded as the window's picture.
-    [[nodiscard]] bool hasPicture() const noexcept { return !picture_.isNull(); }
     // Whether the activation has built the lists.
     [[nodiscard]] bool activated() const noexcept { return activated_; }
 
@@ -45,8 +40,6 @@ class MilestonesWindow : public QWidget {
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
   private slots:
     // The "Time / Life Saved" Explained... link.
@@ -78,7 +71,6 @@ class MilestonesWindow : public QWidget {
     const Clock &clock_;
     MainWindowLink &main_;
     MilestonesModel model_;
-    QImage picture_;
     bool activationQueued_ = false;
     bool activated_ = false;
     MilestonesModel::Revisions shown_{~0U, ~0U, ~0U, ~0U}; // nothing shown yet

@@ -1,6 +1,7 @@
 #include "ui/progress/ProgressCompanion.h"
 
 #include "core/progress/NotificationSetting.h"
+#include "ui/foundation/Guarded.h"
 #include "ui/foundation/ProgramIcon.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
@@ -15,7 +16,6 @@
 #include <QPluginLoader>
 #include <QSystemTrayIcon>
 
-#include <exception>
 #include <utility>
 
 namespace larkwell::ui {
@@ -69,11 +69,8 @@ std::string ProgressCompanion::trayToolTip(const AppState &state) {
 }
 
 void ProgressCompanion::afterTick() {
-    try {
-        notifier_.check(state_.table, clock_.now());
-    } catch (const std::exception &) {
-        // A notification is a courtesy; it never stops the tick.
-    }
+    // A notification is a courtesy; it never stops the tick.
+    guarded([&] { notifier_.check(state_.table, clock_.now()); });
     if (tray_ == nullptr && sinceTrayLooked_.hasExpired(trayLookInterval)) {
         makeTrayIconWhereThereIsATray();
     }
@@ -140,7 +137,8 @@ ProgressWindowFactory *ProgressCompanion::loadFactory() {
 }
 
 void ProgressCompanion::openProgressWindow(QWidget *parent) {
-    try {
+    // The window reports its own failures; one that cannot be built has nothing to say.
+    guarded([&] {
         QWidget *window = nullptr;
         {
             // Loading the charts the first time and building the curves takes a moment.
@@ -155,9 +153,7 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             return;
         }
         showFreshWindow(window_, window);
-    } catch (const std::exception &) {
-        // The window reports its own failures; one that cannot be built has nothing to say.
-    }
+    });
 }
 
 } // namespace larkwell::ui

@@ -2,14 +2,17 @@
 
 #include "TempWorkDir.h"
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/PersonFiles.h"
 #include "core/data/PersonTable.h"
+#include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
 #include "core/journal/Journal.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -37,18 +40,45 @@ void leftover(const TempWorkDir &dir, const std::string &name) {
     age(dir.path() / name, 3600);
 }
 
-TEST(DataFolder, TheNamesCoverEveryFileThatIsReplacedThroughATemporaryFile) {
-    const std::vector<std::string> names = replacedDataFileNames();
-    std::vector<std::string> expected{peopleFileName, currencyFileName, startFileName,
-                                      minutesFileName, colorFileName};
-    for (int row = 0; row < personCount; ++row) {
-        expected.push_back(templateFileName(row));
-        expected.push_back(journalFileName(row));
-    }
-    std::vector<std::string> sorted = names;
-    std::sort(sorted.begin(), sorted.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(sorted, expected);
+TEST(DataFileRegistry, PatternsExpandPerRowAndMatchOnlyWhatTheyStandFor) {
+    EXPECT_EQ(journalFile.name(0), "bvj0.txt");
+    EXPECT_EQ(templateFile.name(9), "bvclip9.dat");
+    EXPECT_EQ(journalFileName(3), journalFile.name(3));
+    EXPECT_EQ(peopleFile.name(), "brenvale.dat");
+    EXPECT_EQ(journalFile.names().size(), 10U);
+    EXPECT_EQ(peopleFile.names(), std::vector<std::string>{"brenvale.dat"});
+    EXPECT_THROW((void)journalFile.name(10), CalcError);
+    EXPECT_THROW((void)journalFile.name(-1), CalcError);
+    EXPECT_THROW((void)journalFile.name(), CalcError);
+    EXPECT_THROW((void)peopleFile.name(0), CalcError);
+
+    // A folder and the files in it, as a subsystem that keeps copies would list them.
+    constexpr DataFile copies{"copies/", FileEncoding::Binary, FileUpdate::Folder, "test"};
+    constexpr DataFile copy{"copies/{any}-{row}.zip", FileEncoding::Binary, FileUpdate::Replaced,
+                            "test"};
+    EXPECT_TRUE(copy.names().empty());
+    EXPECT_EQ(copy.folder(), "copies/");
+    EXPECT_EQ(copies.folder(), "");
+    EXPECT_EQ(peopleFile.folder(), "");
+    struct Case {
+        const DataFile &file;
+        const char *path;
+        bool matches;
+    };
+    for (const Case &c :
+         {Case{journalFile, "bvj0.txt", true}, Case{journalFile, "bvj9.txt", true},
+          Case{journalFile, "bvj10.txt", false}, Case{journalFile, "bvjx.txt", false},
+          Case{journalFile, "bvj.txt", false}, Case{journalFile, "bvj0.txt.a", false},
+          Case{currencyFile, "bv$.dat", true}, Case{copies, "copies", true},
+          Case{copies, "copies/", true}, Case{copies, "copies/x", false},
+          Case{copy, "copies/2026-12-20-3.zip", true}, Case{copy, "copies/a-b-0.zip", true},
+          Case{copy, "copies/-0.zip", false}, Case{copy, "copies/a/b-0.zip", false},
+          Case{copy, "a-0.zip", false}})
+        EXPECT_EQ(c.file.matches(c.path), c.matches) << c.path;
+
+    EXPECT_EQ(findDataFile("bvnotify.dat"), &notificationFile);
+    EXPECT_EQ(findDataFile("bvclip4.dat"), &templateFile);
+    EXPECT_EQ(findDataFile("notes.txt"), nullptr);
 }
 
 TEST(DataFolder, OnlyTheTargetADotAndSixLettersOrDigitsAreATemporaryName) {
@@ -72,9 +102,9 @@ TEST(DataFolder, OnlyTheTargetADotAndSixLettersOrDigitsAreATemporaryName) {
 
 TEST(DataFolder, RemovesTheLeftoversOfEveryWriterAndNothingElse) {
     TempWorkDir dir;
-    for (const char *name :
-         {"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7", "bv$.dat.QQQQQQ", "bvstart.dat.a0a0a0",
-          "bvls.dat.b1b1b1", "bvcolor.dat.c2c2c2", "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4"})
+    for (const char *name : {"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7", "bv$.dat.QQQQQQ",
+                             "bvstart.dat.a0a0a0", "bvls.dat.b1b1b1", "bvcolor.dat.c2c2c2",
+                             "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4", "bvnotify.dat.f5f5f5"})
         leftover(dir, name);
     // What stays: the data files themselves, other people's files that merely look alike,
     // and the launcher's partial copies.
@@ -87,13 +117,53 @@ TEST(DataFolder, RemovesTheLeftoversOfEveryWriterAndNothingElse) {
 
     const std::vector<std::string> removed = removeStaleTemporaryFiles();
 
-    EXPECT_EQ(removed, (std::vector<std::string>{"brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7",
-                                                 "bv$.dat.QQQQQQ", "bvclip9.dat.d3d3d3",
-                                                 "bvcolor.dat.c2c2c2", "bvj0.txt.e4e4e4",
-                                                 "bvls.dat.b1b1b1", "bvstart.dat.a0a0a0"}));
+    EXPECT_EQ(removed, (std::vector<std::string>{
+                           "brenvale.dat.Ab12Cd", "brenvale.dat.x9y8z7", "bv$.dat.QQQQQQ",
+                           "bvclip9.dat.d3d3d3", "bvcolor.dat.c2c2c2", "bvj0.txt.e4e4e4",
+                           "bvls.dat.b1b1b1", "bvnotify.dat.f5f5f5", "bvstart.dat.a0a0a0"}));
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.entries(), expected);
+}
+
+TEST(DataFolder, EveryFileReplacedThroughATemporaryFileHasItsLeftoverRemoved) {
+    TempWorkDir dir;
+    std::vector<std::string> expected;
+    for (const DataFile *file : dataFiles())
+        if (file->update == FileUpdate::Replaced)
+            for (const std::string &name : file->names()) {
+                leftover(dir, name + ".Zz09aA");
+                expected.push_back(name + ".Zz09aA");
+            }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removeStaleTemporaryFiles(), expected);
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+// A subsystem that keeps its files in a folder of its own within the data folder.
+TEST(DataFolder, LeftoversInAFolderOfTheRegistryAreRemovedWithoutFollowingALink) {
+    constexpr DataFile copies{"copies/", FileEncoding::Binary, FileUpdate::Folder, "test"};
+    constexpr DataFile copy{"copies/{any}.zip", FileEncoding::Binary, FileUpdate::Replaced, "test"};
+    const std::array<const DataFile *, 3> files{&peopleFile, &copies, &copy};
+    TempWorkDir dir;
+    fs::create_directory(dir.path() / "copies");
+    for (const char *name :
+         {"brenvale.dat.Ab12Cd", "copies/2026-12-20.zip.Ab12Cd", "copies/2026-12-20.zip",
+          "copies/notes.txt.Ab12Cd", "copies.zip.Ab12Cd"})
+        leftover(dir, name);
+    EXPECT_EQ(removeStaleTemporaryFiles(".", staleTemporaryAgeSeconds, files),
+              (std::vector<std::string>{"brenvale.dat.Ab12Cd", "copies/2026-12-20.zip.Ab12Cd"}));
+    EXPECT_TRUE(dir.exists("copies/2026-12-20.zip"));
+    EXPECT_TRUE(dir.exists("copies/notes.txt.Ab12Cd"));
+    EXPECT_TRUE(dir.exists("copies.zip.Ab12Cd"));
+
+    // The folder swapped for a link to another one: nothing there is touched.
+    TempWorkDir outside;
+    leftover(outside, "2026-12-21.zip.Ab12Cd");
+    fs::remove_all(dir.path() / "copies");
+    fs::create_directory_symlink(outside.path(), dir.path() / "copies");
+    EXPECT_TRUE(removeStaleTemporaryFiles(".", staleTemporaryAgeSeconds, files).empty());
+    EXPECT_TRUE(outside.exists("2026-12-21.zip.Ab12Cd"));
 }
 
 TEST(DataFolder, KeepsWhatIsNoRegularFileAndNeverFollowsALink) {

@@ -9,6 +9,7 @@
 #include "TempWorkDir.h"
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/PersonFiles.h"
 #include "core/entry/EntryModel.h"
 #include "core/foundation/CalcError.h"
@@ -16,6 +17,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/journal/JournalModel.h"
 #include "core/milestones/MilestonesModel.h"
+#include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
@@ -285,6 +287,21 @@ std::vector<Writer> writers() {
                     [](const World &world, bool) {
                         EXPECT_EQ(world.state.table[0].minutesPerCigarette, "12");
                     }});
+    list.push_back({"notification setting",
+                    {},
+                    {},
+                    [](World &) {
+                        try {
+                            writeNotificationsEnabled(false);
+                            return std::string();
+                        } catch (const CalcError &) {
+                            return std::string(notificationSaveFailedText);
+                        }
+                    },
+                    "",
+                    {notificationSaveFailedText},
+                    false,
+                    {}});
     // At start-up, side files that are missing are written with their defaults.
     list.push_back({"start-up repair",
                     {},
@@ -306,6 +323,22 @@ std::vector<Writer> writers() {
                     },
                     false});
     return list;
+}
+
+// Whatever a writer leaves in the data folder is a file the registry knows: its clean-up, the
+// hostile corpus and the tests all cover the registry, so a file missing there goes unguarded.
+TEST(FileFaultWalk, EveryFileAWriterLeavesIsInTheRegistry) {
+    for (const Writer &writer : writers()) {
+        SCOPED_TRACE(writer.name);
+        TempWorkDir dir;
+        World world;
+        setUp(dir, world, writer);
+        (void)writer.run(world);
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+            const std::string path = std::filesystem::relative(entry.path(), dir.path()).string();
+            EXPECT_NE(findDataFile(path), nullptr) << path << " is not in the registry";
+        }
+    }
 }
 
 TEST(FileFaultWalk, EveryWriterSurvivesAFailureAtEveryPoint) {

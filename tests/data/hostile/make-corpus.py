@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the hostile data folders beside this script: every file the program reads, each
-folder broken in one way. Run again after adding a data file to the program; the test makes the
-cases that cannot be committed (files of a megabyte, FIFOs, directories) at run time."""
+"""Writes the hostile data folders beside this script: every text file of a data folder, each
+folder broken in one way. The files are those of data-files.txt, which a test holds equal to the
+program's registry of data files (it prints the list when they differ). Run again after adding a
+data file to the program; the test makes the cases that cannot be committed (files of a
+megabyte, FIFOs, directories) at run time."""
 import os
 import random
 import shutil
@@ -23,6 +25,19 @@ def column(values):
     return values + [values[-1]] * (10 - len(values))
 
 
+def registry():
+    """The text files of a data folder: name and encoding, each name expanded per row."""
+    with open(os.path.join(HERE, "data-files.txt"), encoding="ascii") as listing:
+        return [tuple(line.split()) for line in listing if line.strip()]
+
+
+# What a file of the registry holds in a folder in use, when nothing more telling is known.
+def generic(encoding):
+    if encoding == "utf-8":
+        return ["12/19/2026 07:00:00", "Caf\u00e9 \u2013 a walk instead", ""]
+    return ["12/19/2026 07:00:00", "A walk instead.", ""]
+
+
 # The files of a data folder in use, as lists of lines.
 def base():
     files = {
@@ -38,11 +53,24 @@ def base():
     for row in range(10):
         files[f"bvclip{row}.dat"] = ["I am <name>, <cigarettes not smoked> not smoked."]
         files[f"bvj{row}.txt"] = ["Date: 12/19/2026 07:00:00", "A good day.", ""]
+    files["bvnotify.dat"] = ["0"]
+    listed = registry()
+    for name in files:
+        if name not in dict(listed):
+            raise SystemExit(f"{name} is not in data-files.txt")
+    for name, encoding in listed:
+        files.setdefault(name, generic(encoding))
     return files
 
 
-def text(lines, end=CRLF, last_end=True):
-    return (end.join(lines) + (end if last_end else "")).encode("latin-1")
+ENCODINGS = {}
+
+
+def text(name, lines, end=CRLF, last_end=True):
+    """The lines as the file's bytes: a Windows-1252 file's characters stand for its bytes one
+    for one (so "\x80" is the euro sign's byte), a UTF-8 file is encoded as UTF-8."""
+    joined = end.join(lines) + (end if last_end else "")
+    return joined.encode("utf-8" if ENCODINGS.get(name) == "utf-8" else "latin-1")
 
 
 def write(case, files):
@@ -55,6 +83,7 @@ def write(case, files):
 
 
 def main():
+    ENCODINGS.update(registry())
     names = list(base().keys()) + ["clouds.bmp"]
     write("empty", {name: b"" for name in names})
     rng = random.Random(13)
@@ -64,10 +93,13 @@ def main():
     info = struct.pack("<IiiHHIIiiII", 40, 60000, 60000, 1, 24, 0, 0, 2835, 2835, 0, 0)
     files["clouds.bmp"] = header + info + bytes(64)
     write("binary", files)
-    write("no-line-ends", {name: text(lines, last_end=False) for name, lines in base().items()})
-    write("one-line", {name: " ".join(lines).encode("latin-1") for name, lines in base().items()})
-    write("cr-only", {name: text(lines, end="\r") for name, lines in base().items()})
-    write("lf-only", {name: text(lines, end="\n") for name, lines in base().items()})
+    files = base()
+    write("no-line-ends", {name: text(name, lines, last_end=False)
+                           for name, lines in files.items()})
+    write("one-line", {name: text(name, [" ".join(lines)], last_end=False)
+                       for name, lines in files.items()})
+    write("cr-only", {name: text(name, lines, end="\r") for name, lines in files.items()})
+    write("lf-only", {name: text(name, lines, end="\n") for name, lines in files.items()})
 
     # The five bytes that Windows-1252 leaves undefined, in every text the files hold.
     undefined = "\x81\x8d\x8f\x90\x9d"
@@ -83,7 +115,7 @@ def main():
     for row in range(10):
         files[f"bvclip{row}.dat"] = ["<name>" + undefined + "<money saved>"]
         files[f"bvj{row}.txt"] = ["Date: " + undefined, undefined, ""]
-    write("undefined-1252", {name: text(lines) for name, lines in files.items()})
+    write("undefined-1252", {name: text(name, lines) for name, lines in files.items()})
 
     # Dates at the calendar's edges and just past them, quit before start, quit in the future.
     files = base()
@@ -101,7 +133,7 @@ def main():
     files["bvstart.dat"] = ["12/31/9999 23:59:59", "01/01/100 00:00:00", "02/30/2000 00:00:00",
                             "", "12/20/2026 07:45:12", "01/01/1753 00:00:00",
                             "12/31/9999 23:59:60", "06/15/2030 10:00:00", "x", "01/01/100"]
-    write("calendar-edges", {name: text(lines) for name, lines in files.items()})
+    write("calendar-edges", {name: text(name, lines) for name, lines in files.items()})
 
     # Numbers at and beyond what a double holds.
     files = base()
@@ -111,7 +143,7 @@ def main():
                                      f"Number {i}"] for i, n in enumerate(numbers)])
     files["bvls.dat"] = numbers
     files["bvcolor.dat"] = ["1e308"]
-    write("huge-numbers", {name: text(lines) for name, lines in files.items()})
+    write("huge-numbers", {name: text(name, lines) for name, lines in files.items()})
 
     # Texts of a thousand characters in every place a text goes.
     long_text = ("Bartholomew-" * 84)[:1000]
@@ -123,7 +155,7 @@ def main():
     for row in range(10):
         files[f"bvclip{row}.dat"] = [long_text + "<name><time/life saved>" + long_text]
         files[f"bvj{row}.txt"] = ["Date: " + long_text, long_text, ""]
-    write("long-names", {name: text(lines) for name, lines in files.items()})
+    write("long-names", {name: text(name, lines) for name, lines in files.items()})
 
 
 if __name__ == "__main__":

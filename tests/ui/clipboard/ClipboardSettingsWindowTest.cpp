@@ -238,14 +238,12 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
                                        "bc");
     }
 
-    void helpAndEscape() {
+    void helpShowsTheTextWithItsTitle() {
         open();
         click("Command5");
         QCOMPARE(services->messages.size(), std::size_t{1});
         QCOMPARE(services->messages[0].text, clipboardHelpText());
         QCOMPARE(services->messages[0].title, Title{"Larkwell - Clipboard Help"});
-        QTest::keyClick(editor(), Qt::Key_Escape);
-        QTRY_VERIFY(form.isNull());
         QVERIFY(dir->entries().empty());
     }
 

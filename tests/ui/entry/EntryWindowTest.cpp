@@ -365,17 +365,6 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(services->messages.front().kind == MessageKind{});
         QVERIFY(form->isVisible());
     }
-
-    void theCloudPictureIsUsedWhenItLoads() {
-        open();
-        QVERIFY(!form->hasPicture());
-        form.reset();
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QVERIFY(image.save(QStringLiteral("clouds.bmp"), "BMP"));
-        open();
-        QVERIFY(form->hasPicture());
-    }
 };
 
 QTEST_MAIN(EntryWindowTest)

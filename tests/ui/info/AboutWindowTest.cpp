@@ -121,15 +121,11 @@ class AboutWindowTest : public QObject {
         QVERIFY(form->isVisible());
     }
 
-    void returnToLarkwellAndEscapeClose() {
+    void returnToLarkwellCloses() {
         const FixedClock clock(makeDateTime({2026, 12, 20}, {7, 45, 12}));
         form = std::make_unique<AboutWindow>(clock, "brenvale", home);
         form->show();
         emit static_cast<LinkLabel *>(label("Label1"))->clicked();
-        QVERIFY(!form->isVisible());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->isVisible());
     }
 };

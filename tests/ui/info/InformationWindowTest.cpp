@@ -158,12 +158,9 @@ class InformationWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(form->isVisible());
     }
 
-    void returnAndEscapeClose() {
+    void returnCloses() {
         open();
         click("Label2");
-        QVERIFY(!form->isVisible());
-        open();
-        QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->isVisible());
     }
 };

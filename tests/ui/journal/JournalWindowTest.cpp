@@ -230,18 +230,22 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(form->isVisible());
     }
 
-    void returnOrAnotherProgramWindowClosesIt() {
+    void escapeKeepsAnEntryBeingWritten() {
+        open();
+        click("Label6");
+        type(QStringLiteral("draft"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QCOMPARE(entryBox(), QStringLiteral("draft"));
+        click("Label1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+    }
+
+    void returnCloses() {
         open();
         click("Label3");
         QVERIFY(!form->isVisible());
-
-        open();
-        QWidget other;
-        ui::markProgramWindow(&other);
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY(!form->isVisible());
     }
 };
 

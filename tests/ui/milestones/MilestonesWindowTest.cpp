@@ -195,25 +195,12 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
     }
 
-    void anotherProgramWindowClosesIt() {
-        open();
-        QWidget other;
-        ui::markProgramWindow(&other);
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY(!form->isVisible());
-        QCOMPARE(form->model().scheduleEntries().size(), 0U);
-        QVERIFY(!form->model().printVisible());
-    }
-
-    void escapeAndReturnClose() {
-        open();
-        QTest::keyClick(list("List2"), Qt::Key_Escape);
-        QVERIFY(!form->isVisible());
+    void returnClosesAndClosingEmptiesTheReports() {
         open();
         button("Command1")->click();
         QVERIFY(!form->isVisible());
+        QCOMPARE(form->model().scheduleEntries().size(), 0U);
+        QVERIFY(!form->model().printVisible());
     }
 
     void buttonsHideWhenAReportStops() {

@@ -190,10 +190,7 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(control<QLabel>("stepDue0")->text(), QString());
     }
 
-    void escapeAndCloseCloseIt() {
-        ui::ProgressWindow &window = open();
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(window.isHidden());
+    void closeClosesIt() {
         open();
         control<QPushButton>("closeButton")->click();
         QVERIFY(window_->isHidden());

@@ -2,6 +2,7 @@
 // and opens every secondary window once on the way, without a crash or a sanitizer report,
 // and its memory does not grow with the ticks.
 #include "MainWindowHarness.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/DataFolder.h"
 #include "core/foundation/DateTime.h"
 #include "core/info/Information.h"
@@ -26,14 +27,11 @@ namespace {
 
 const fs::path corpus = fs::path(LARKWELL_HOSTILE_DATA);
 
-std::vector<std::string> dataFiles() {
-    std::vector<std::string> names = {"brenvale.dat", "bv$.dat", "bvstart.dat", "bvls.dat",
-                                      "bvcolor.dat",  "bvinfo",  "clouds.bmp"};
-    for (int row = 0; row < 10; ++row) {
-        names.push_back("bvclip" + std::to_string(row) + ".dat");
-        names.push_back("bvj" + std::to_string(row) + ".txt");
-    }
-    return names;
+// Every file of a data folder but the lock, as the registry lists them.
+std::vector<std::string> corpusFiles() {
+    return dataFileNames([](const DataFile &file) {
+        return file.update != FileUpdate::Lock && file.update != FileUpdate::Folder;
+    });
 }
 
 // Fills `into` with the case: a committed folder, or one made here because it cannot be
@@ -44,7 +42,7 @@ void makeCase(const std::string &name, const fs::path &into) {
             fs::copy_file(entry.path(), into / entry.path().filename());
         return;
     }
-    for (const std::string &file : dataFiles()) {
+    for (const std::string &file : corpusFiles()) {
         const fs::path path = into / file;
         if (name == "megabyte-of-lines") {
             // The file of a folder in use, repeated to a megabyte.
@@ -98,7 +96,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
         makeCase(folder.toStdString(), dir->path());
         // The files that looking never changes: the people, the information and the journals.
         std::map<std::string, std::string> kept;
-        for (const std::string &name : dataFiles())
+        for (const std::string &name : corpusFiles())
             if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj")) &&
                 fs::is_regular_file(dir->path() / name))
                 kept[name] = dir->read(name);

@@ -3,7 +3,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Fonts.h"
-#include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -16,7 +16,6 @@
 #include <QDateTimeAxis>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -30,7 +29,6 @@
 #include <QValueAxis>
 
 #include <cmath>
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -57,12 +55,12 @@ qreal chartX(DateTime moment) {
 
 std::optional<DateTime> momentOf(qreal x) {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(x)));
-    try {
-        return makeDateTime({at.date().year(), at.date().month(), at.date().day()},
-                            {at.time().hour(), at.time().minute(), at.time().second()});
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    std::optional<DateTime> moment;
+    guarded([&] {
+        moment = makeDateTime({at.date().year(), at.date().month(), at.date().day()},
+                              {at.time().hour(), at.time().minute(), at.time().second()});
+    });
+    return moment;
 }
 
 QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &color,
@@ -177,11 +175,7 @@ QString moneyTitle(const std::string &currency) {
 } // namespace
 
 ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *parent)
-    : QWidget(parent, Qt::Window), context_(context) {
-    setObjectName(QStringLiteral("ProgressWindow"));
-    markProgramWindow(this);
-    new TransientWindowRule(this);
-    setFont(labelFont());
+    : SecondaryWindow("ProgressWindow", QString(), parent, Qt::Window), context_(context) {
     {
         WaitCursor wait;
         model_ = buildProgressModel(context_.state, context_.clock.now());
@@ -373,10 +367,7 @@ void ProgressWindow::buildControls() {
     notificationsOption->setObjectName(QStringLiteral("notificationsOption"));
     notificationsOption->setChecked(context_.notifier.enabled());
     connect(notificationsOption, &QCheckBox::toggled, this, [this](bool on) {
-        try {
-            changeNotifications(context_.notifier, on, context_.ui);
-        } catch (const std::exception &) {
-        }
+        guarded([&] { changeNotifications(context_.notifier, on, context_.ui); });
     });
     exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
@@ -529,7 +520,7 @@ void ProgressWindow::refreshTimeline() {
 }
 
 void ProgressWindow::exportChart() {
-    try {
+    guarded([&] {
         auto *view = qobject_cast<QChartView *>(charts->currentWidget());
         if (view == nullptr) {
             return;
@@ -546,16 +537,7 @@ void ProgressWindow::exportChart() {
             context_.ui.messageBox("Unable to save the picture. Please choose another folder or "
                                    "file name.");
         }
-    } catch (const std::exception &) {
-    }
-}
-
-void ProgressWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    });
 }
 
 } // namespace larkwell::ui

@@ -2,9 +2,8 @@
 
 #include "core/progress/ProgressModel.h"
 #include "ui/foundation/SecondTimer.h"
+#include "ui/foundation/SecondaryWindow.h"
 #include "ui/progress/ProgressWindowFactory.h"
-
-#include <QWidget>
 
 #include <array>
 #include <vector>
@@ -22,7 +21,7 @@ namespace larkwell::ui {
 // group's totals and of the pension, the health timeline beside them, the option for milestone
 // notifications and an export of the chart shown. Built afresh each time it opens; it closes as
 // soon as another window of the program becomes active.
-class ProgressWindow : public QWidget {
+class ProgressWindow : public SecondaryWindow {
     Q_OBJECT
   public:
     ProgressWindow(const ProgressWindowContext &context, QWidget *parent = nullptr);
@@ -32,9 +31,6 @@ class ProgressWindow : public QWidget {
 
     // Saves the chart of the current tab as a PNG file where the user chooses.
     void exportChart();
-
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildControls();

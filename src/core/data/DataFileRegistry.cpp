@@ -1,0 +1,124 @@
+#include "core/data/DataFileRegistry.h"
+
+#include "core/data/PersonTable.h"
+#include "core/foundation/CalcError.h"
+
+#include <array>
+
+namespace larkwell {
+
+namespace {
+
+constexpr std::string_view rowMark = "{row}";
+constexpr std::string_view anyMark = "{any}";
+
+constexpr std::array registry{
+    &peopleFile,
+    &currencyFile,
+    &startFile,
+    &minutesFile,
+    &colorFile,
+    &notificationFile,
+    &templateFile,
+    &journalFile,
+    &lockFile,
+    &informationFile,
+    &backgroundPictureFile,
+};
+
+std::string expand(std::string_view pattern, int row) {
+    std::string name(pattern);
+    const std::size_t at = name.find(rowMark);
+    name.replace(at, rowMark.size(), std::to_string(row));
+    return name;
+}
+
+// Whether `text` is what `pattern` stands for, from the first character of each on.
+bool matchFrom(std::string_view pattern, std::string_view text) noexcept {
+    while (!pattern.empty()) {
+        if (pattern.starts_with(rowMark)) {
+            if (text.empty() || text.front() < '0' || text.front() > '9')
+                return false;
+            static_assert(personCount == 10, "a row is one digit");
+            pattern.remove_prefix(rowMark.size());
+            text.remove_prefix(1);
+        } else if (pattern.starts_with(anyMark)) {
+            pattern.remove_prefix(anyMark.size());
+            // One character at least, then any run that lets the rest match.
+            for (std::size_t length = 1; length <= text.size(); ++length) {
+                if (text[length - 1] == '/')
+                    return false;
+                if (matchFrom(pattern, text.substr(length)))
+                    return true;
+            }
+            return false;
+        } else {
+            if (text.empty() || text.front() != pattern.front())
+                return false;
+            pattern.remove_prefix(1);
+            text.remove_prefix(1);
+        }
+    }
+    return text.empty();
+}
+
+} // namespace
+
+std::string DataFile::name() const {
+    if (perRow() || !closed())
+        throw CalcError("the data file " + std::string(pattern) + " has no single name");
+    return std::string(pattern);
+}
+
+std::string DataFile::name(int row) const {
+    if (!perRow() || row < 0 || row >= personCount)
+        throw CalcError("no data file " + std::string(pattern) + " for row " + std::to_string(row));
+    return expand(pattern, row);
+}
+
+std::vector<std::string> DataFile::names() const {
+    if (!closed())
+        return {};
+    if (!perRow())
+        return {std::string(pattern)};
+    std::vector<std::string> all;
+    all.reserve(personCount);
+    for (int row = 0; row < personCount; ++row)
+        all.push_back(expand(pattern, row));
+    return all;
+}
+
+bool DataFile::matches(std::string_view path) const noexcept {
+    if (update == FileUpdate::Folder && !path.ends_with('/'))
+        return matchFrom(pattern.substr(0, pattern.size() - 1), path);
+    return matchFrom(pattern, path);
+}
+
+std::string_view DataFile::folder() const noexcept {
+    const std::string_view within =
+        update == FileUpdate::Folder ? pattern.substr(0, pattern.size() - 1) : pattern;
+    const std::size_t slash = within.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : within.substr(0, slash + 1);
+}
+
+std::span<const DataFile *const> dataFiles() noexcept {
+    return registry;
+}
+
+const DataFile *findDataFile(std::string_view path) noexcept {
+    for (const DataFile *file : registry)
+        if (file->matches(path))
+            return file;
+    return nullptr;
+}
+
+std::vector<std::string> dataFileNames(bool (*keep)(const DataFile &)) {
+    std::vector<std::string> all;
+    for (const DataFile *file : registry)
+        if (keep == nullptr || keep(*file))
+            for (std::string &name : file->names())
+                all.push_back(std::move(name));
+    return all;
+}
+
+} // namespace larkwell

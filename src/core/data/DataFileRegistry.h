@@ -1,0 +1,105 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one list of the files that make up a data folder: every file the program writes, and the
+// files it only reads, each with its name, its encoding and its writer. The writers take their
+// names from here, the clean-up of interrupted writes knows from here what a write may leave
+// behind, and the tests and the hostile corpus cover what is listed here. A file that the
+// program writes without an entry here is a fault, and a test that writes through every writer
+// finds it.
+//
+// A new file is one constant below and its line in dataFiles() (DataFileRegistry.cpp).
+namespace larkwell {
+
+enum class FileEncoding {
+    Windows1252, // text, lines ended by CR LF
+    Utf8,        // text, lines ended by CR LF
+    Binary,      // anything else: a picture, an archive, the lock's own record
+};
+
+// How a file reaches the disk, which tells the clean-up what an interrupted write leaves.
+enum class FileUpdate {
+    Replaced, // written whole to "<name>.XXXXXX" beside it, then renamed over it
+    Lock,     // the folder's lock: made and removed by its holder alone
+    Folder,   // a folder the program makes; its pattern ends with '/'
+    ReadOnly, // shipped with the program or put there by the user; never written
+};
+
+// One entry. The pattern is a path relative to the data folder, at most one folder deep.
+// "{row}" stands for a row of the person table (0 to 9, one digit), "{any}" for one or more
+// characters other than '/', for files whose names the program makes up (a date, say).
+struct DataFile {
+    std::string_view pattern;
+    FileEncoding encoding;
+    FileUpdate update;
+    std::string_view writer; // what writes it, and what it holds
+
+    [[nodiscard]] constexpr bool perRow() const noexcept {
+        return pattern.find("{row}") != std::string_view::npos;
+    }
+    // Whether every name the pattern stands for can be listed: no "{any}".
+    [[nodiscard]] constexpr bool closed() const noexcept {
+        return pattern.find("{any}") == std::string_view::npos;
+    }
+    // The name of a file that is neither per row nor open. Throws CalcError otherwise.
+    [[nodiscard]] std::string name() const;
+    // The name for `row`. Throws CalcError when the file is not per row or the row lies outside
+    // 0..9.
+    [[nodiscard]] std::string name(int row) const;
+    // Every name the pattern stands for: one, or one per row; none for an open pattern.
+    [[nodiscard]] std::vector<std::string> names() const;
+    // Whether `path` (relative to the data folder, '/' between folder and name) is a name of
+    // this entry. A folder entry matches its name with or without the final '/'.
+    [[nodiscard]] bool matches(std::string_view path) const noexcept;
+    // The folder the entry lies in, with its final '/', or "" for the data folder itself.
+    [[nodiscard]] std::string_view folder() const noexcept;
+};
+
+inline constexpr DataFile peopleFile{
+    "brenvale.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the entry window's Accept: five lines per row (quit date, quit time, cigarettes per day, "
+    "cost per pack, name)"};
+inline constexpr DataFile currencyFile{
+    "bv$.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the entry window's Accept, together with the people file: a currency symbol per row"};
+inline constexpr DataFile startFile{
+    "bvstart.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the milestones window and the start-up repair: the date smoking began, per row"};
+inline constexpr DataFile minutesFile{
+    "bvls.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the milestones window and the start-up repair: minutes of life a cigarette costs, per row"};
+inline constexpr DataFile colorFile{"bvcolor.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+                                    "the main window's colour link: the background colour number"};
+inline constexpr DataFile notificationFile{
+    "bvnotify.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the progress window's option: whether milestone notifications are on"};
+inline constexpr DataFile templateFile{
+    "bvclip{row}.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the clipboard settings window and the first copy: the row's clipboard template"};
+inline constexpr DataFile journalFile{
+    "bvj{row}.txt", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the journal window: the row's journal entries, oldest first"};
+inline constexpr DataFile lockFile{
+    "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
+    "the window program, for as long as it runs: who holds the folder"};
+inline constexpr DataFile informationFile{"bvinfo", FileEncoding::Windows1252, FileUpdate::ReadOnly,
+                                          "shipped: the texts of the information window"};
+inline constexpr DataFile backgroundPictureFile{
+    "clouds.bmp", FileEncoding::Binary, FileUpdate::ReadOnly,
+    "shipped or the user's own: the picture behind the windows"};
+
+// Every entry, in a fixed order.
+[[nodiscard]] std::span<const DataFile *const> dataFiles() noexcept;
+
+// The entry that `path` (relative to the data folder) is a name of, or null.
+[[nodiscard]] const DataFile *findDataFile(std::string_view path) noexcept;
+
+// Every concrete name of the entries that `keep` accepts (all of them when it is null), in the
+// registry's order.
+[[nodiscard]] std::vector<std::string> dataFileNames(bool (*keep)(const DataFile &) = nullptr);
+
+} // namespace larkwell

@@ -1,0 +1,66 @@
+#include "ui/foundation/SecondaryWindow.h"
+
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
+#include "ui/foundation/Pictures.h"
+#include "ui/foundation/Twips.h"
+
+#include <QKeyEvent>
+
+namespace larkwell::ui {
+
+SecondaryWindow::SecondaryWindow(const char *name, const QString &caption, QWidget *parent,
+                                 Qt::WindowFlags flags)
+    : QWidget(parent, flags) {
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setFont(labelFont());
+    setAutoFillBackground(true);
+    markProgramWindow(this);
+    new TransientWindowRule(this);
+}
+
+void SecondaryWindow::place(const WindowPlace &where, Sizing sizing) {
+    if (sizing == Sizing::Sizable) {
+        resize(twipsSize(where.width, where.height));
+    } else {
+        setFixedSize(twipsSize(where.width, where.height));
+    }
+    move(twipsPoint(where.left, where.top));
+}
+
+void SecondaryWindow::loadPicture(const QString &fileName) {
+    picture_ = loadBackgroundPicture(fileName);
+    update();
+}
+
+void SecondaryWindow::setWindowColor(const QColor &color) {
+    setBackgroundColor(this, color);
+}
+
+void SecondaryWindow::takeMainWindowColor(const MainWindowLink &main) {
+    guarded([&] { setWindowColor(main.currentBackgroundColor()); });
+}
+
+void SecondaryWindow::escapePressed() {
+    close();
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SecondaryWindow::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (!picture_.isNull()) {
+        paintBackgroundPicture(this, picture_);
+    }
+}
+
+} // namespace larkwell::ui
