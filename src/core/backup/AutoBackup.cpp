@@ -1,7 +1,6 @@
 #include "core/backup/AutoBackup.h"
 
 #include "core/backup/Backup.h"
-#include "core/data/DataFolder.h"
 #include "core/foundation/CalcError.h"
 
 #include <algorithm>
@@ -23,9 +22,8 @@ namespace {
 constexpr std::string_view namePrefix = "larkwell-";
 constexpr std::string_view nameSuffix = ".tar.zst";
 constexpr std::string_view beforeRestoreSuffix = "-before-restore";
-constexpr std::size_t dateLength = 10;     // yyyy-mm-dd
-constexpr std::size_t timeLength = 6;      // hhmmss
-constexpr std::size_t temporarySuffix = 7; // "." and mkstemp's six characters
+constexpr std::size_t dateLength = 10; // yyyy-mm-dd
+constexpr std::size_t timeLength = 6;  // hhmmss
 
 std::string dateOf(DateTime moment) {
     return isoMoment(moment).substr(0, dateLength);
@@ -166,7 +164,7 @@ std::vector<std::string> expiredBackups(const std::vector<AutomaticBackup> &newe
     return expired;
 }
 
-std::vector<std::string> cleanUpBackupFolder(int minimumAgeSeconds) {
+std::vector<std::string> removeExpiredBackups() {
     std::vector<std::string> removed;
     const auto remove = [&removed](const std::string &name) {
         const std::string path = std::string(backupFolderName) + "/" + name;
@@ -175,19 +173,6 @@ std::vector<std::string> cleanUpBackupFolder(int minimumAgeSeconds) {
     };
     for (const std::string &name : expiredBackups(listAutomaticBackups()))
         remove(name);
-    const std::time_t now = std::time(nullptr);
-    for (const FolderEntry &entry : folderEntries()) {
-        AutomaticBackup target;
-        if (entry.name.size() <= temporarySuffix ||
-            !parseAutomaticName(
-                std::string_view(entry.name).substr(0, entry.name.size() - temporarySuffix),
-                target) ||
-            !isTemporaryFileOf(entry.name, target.fileName))
-            continue;
-        // A backup being written looks the same as one left behind; a real one takes seconds.
-        if (std::difftime(now, entry.modified) >= minimumAgeSeconds)
-            remove(entry.name);
-    }
     std::sort(removed.begin(), removed.end());
     return removed;
 }
@@ -213,7 +198,7 @@ std::string DailyBackups::run(const ProgressFunction &progress) {
     std::string path = std::string(backupFolderName) + "/" + dailyBackupName(now);
     writeBackupFile(path, collectDataFiles(clock_), progress);
     doneDay_ = now.day;
-    cleanUpBackupFolder(staleTemporaryAgeSeconds);
+    removeExpiredBackups();
     return path;
 }
 

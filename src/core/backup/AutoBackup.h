@@ -51,10 +51,10 @@ void ensureBackupFolder();
 [[nodiscard]] std::vector<std::string>
 expiredBackups(const std::vector<AutomaticBackup> &newestFirst);
 
-// Removes the expired backups and the temporary files that an interrupted backup left in the
-// backup folder (only those older than `minimumAgeSeconds`). Returns the names removed. Never
-// fails: what cannot be removed stays.
-std::vector<std::string> cleanUpBackupFolder(int minimumAgeSeconds);
+// Removes the expired backups. Returns the names removed. Never fails: what cannot be removed
+// stays. (What an interrupted backup leaves behind goes with the data folder's own clean-up,
+// which knows the backups' names from the registry.)
+std::vector<std::string> removeExpiredBackups();
 
 // The automatic backups of a running program: one a day at most, taken at start-up and at the
 // first change of a day. The check itself touches no file once today's backup is known to

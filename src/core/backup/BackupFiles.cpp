@@ -1,18 +1,23 @@
 #include "core/backup/BackupFiles.h"
 
 #include "core/backup/Archive.h"
-#include "core/data/DataFolder.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/foundation/TextFile.h"
-#include "core/progress/NotificationSetting.h"
 
 #include <algorithm>
 
 namespace larkwell {
 
 std::vector<std::string> backupFileNames() {
-    std::vector<std::string> names = replacedDataFileNames();
-    names.emplace_back(notificationFileName);
-    return names;
+    // Every file the program writes whole, of which each name is known: the archives of the
+    // backup folder itself have made-up names and are left out.
+    return dataFileNames(
+        [](const DataFile &file) { return file.update == FileUpdate::Replaced && file.closed(); });
+}
+
+FileEncoding backupFileEncoding(std::string_view name) {
+    const DataFile *file = findDataFile(name);
+    return file != nullptr ? file->encoding : FileEncoding::Binary;
 }
 
 bool isBackupFileName(std::string_view name) {

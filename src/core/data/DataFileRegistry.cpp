@@ -22,6 +22,8 @@ constexpr std::array registry{
     &templateFile,
     &journalFile,
     &lockFile,
+    &backupFolder,
+    &automaticBackupFile,
     &informationFile,
     &backgroundPictureFile,
 };

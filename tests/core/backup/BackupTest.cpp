@@ -8,6 +8,7 @@
 #include "core/backup/BackupFiles.h"
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
+#include "core/data/DataFolder.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateServices.h"
@@ -302,8 +303,8 @@ TEST(AutoBackup, OneADayPrivateFolderAndItsTemporaryFilesCleanedUp) {
     dir.write("backups/larkwell-2026-12-19.tar.zst.toolong", "not ours");
     dir.setModificationTime("backups/larkwell-2026-12-19.tar.zst.a1B2c3",
                             parseDateTime("12/01/2026 00:00:00"));
-    EXPECT_EQ(cleanUpBackupFolder(60),
-              std::vector<std::string>{"larkwell-2026-12-19.tar.zst.a1B2c3"});
+    EXPECT_EQ(removeStaleTemporaryFiles(),
+              std::vector<std::string>{"backups/larkwell-2026-12-19.tar.zst.a1B2c3"});
     EXPECT_TRUE(dir.exists("backups/larkwell-2026-12-19.tar.zst.fresh1"));
     EXPECT_TRUE(dir.exists("backups/mine.tar.zst.a1B2c3"));
 }
