@@ -18,6 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # name (Arial and Times New Roman resolve to Liberation).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libarchive13 (>= 3.6)") # backups: tar with zstd
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # CPack puts the summary first and indents the extended description as debian/control wants
 # it, an empty line making a paragraph break.

@@ -30,7 +30,7 @@ struct ArchiveMember {
 // bare name, with the moment as its modification time (`modified`, seconds since 1970).
 // `sink` receives the archive's bytes in order; a CalcError it throws ends the writing and is
 // passed on.
-void writeArchive(const std::vector<ArchiveMember> &members, std::int64_t modified,
+void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress = {});
 

@@ -145,9 +145,7 @@ BackupContents collectDataFiles(const Clock &clock) {
         struct stat info {};
         if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT)
             continue; // never written: the backup holds no such file either
-        TextFile file = TextFile::openInput(name);
-        std::string bytes = file.readAll();
-        file.commit();
+        std::string bytes = readRegularFile(name, TextFile::maxFileSize);
         total += static_cast<std::int64_t>(bytes.size());
         // The manifest goes into the same bound.
         if (total > maxBackupDataSize - maxManifestSize)
@@ -160,10 +158,10 @@ BackupContents collectDataFiles(const Clock &clock) {
 
 void writeBackupFile(const std::string &path, const BackupContents &contents,
                      const ProgressFunction &progress) {
-    std::vector<ArchiveMember> members;
-    members.reserve(contents.files.size() + 1);
-    members.push_back({manifestName, manifestText(contents)});
-    members.insert(members.end(), contents.files.begin(), contents.files.end());
+    const ArchiveMember manifest{manifestName, manifestText(contents)};
+    std::vector<const ArchiveMember *> members{&manifest};
+    for (const ArchiveMember &file : contents.files)
+        members.push_back(&file);
     TextFile out = TextFile::openOutput(path);
     // The members carry the moment of the backup, the local clock read as if it were UTC, as
     // the program keeps no time zones.

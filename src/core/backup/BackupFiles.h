@@ -19,6 +19,11 @@ namespace larkwell {
 // day for a lifetime stay below 100 MiB), and low enough to hold in memory while it is checked.
 inline constexpr std::int64_t maxBackupDataSize = std::int64_t{256} << 20;
 
+// The whole of a regular file of at most `maxSize` bytes, read at once without blocking, so a
+// FIFO or a device fails at once. Throws BackupError: "Cannot open NAME: ..." or "Cannot read
+// NAME: ...".
+[[nodiscard]] std::string readRegularFile(const std::string &path, std::int64_t maxSize);
+
 // Whether the bytes, stored as the data file `name`, load whole through that file's reader:
 // within the size of any data file and without a line that the readers refuse (the people
 // loader would stop there and leave every later row free). Throws BackupError naming the file.

@@ -50,6 +50,54 @@ std::string utf8(std::string_view bytes) {
     return cp1252ToUtf8(bytes);
 }
 
+// Appends Windows-1252 text as a JSON string, converted and escaped in one pass. The large texts
+// (journals, whole files) go this way straight into the document, without the copies that a
+// JSON value and its dump would make of each.
+void appendJsonText(std::string &out, std::string_view bytes) {
+    constexpr std::string_view hex = "0123456789abcdef";
+    out += '"';
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            continue;
+        case '\\':
+            out += "\\\\";
+            continue;
+        case '\n':
+            out += "\\n";
+            continue;
+        case '\r':
+            out += "\\r";
+            continue;
+        case '\t':
+            out += "\\t";
+            continue;
+        default:
+            break;
+        }
+        if (byte < 0x20) {
+            out += "\\u00";
+            out += hex[byte >> 4U];
+            out += hex[byte & 0x0fU];
+        } else if (byte < 0x80) {
+            out += c;
+        } else {
+            // Windows-1252 reaches no further than U+2122: two or three bytes of UTF-8.
+            const char32_t point = cp1252ToCodePoint(byte);
+            if (point < 0x800) {
+                out += static_cast<char>(0xc0U | (point >> 6U));
+            } else {
+                out += static_cast<char>(0xe0U | (point >> 12U));
+                out += static_cast<char>(0x80U | ((point >> 6U) & 0x3fU));
+            }
+            out += static_cast<char>(0x80U | (point & 0x3fU));
+        }
+    }
+    out += '"';
+}
+
 std::string joinLines(const std::vector<std::string> &lines) {
     std::string bytes;
     for (const std::string &line : lines) {
@@ -71,7 +119,11 @@ std::optional<std::vector<std::string>> exactLines(std::string_view bytes, std::
 
 // What the JSON shows of a line file: its lines as the readers see them, `count` of them,
 // padded with empty texts. Exact, or else the file's bytes go into "fileTexts" as well.
-std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count, Json &fileTexts) {
+// The files kept whole in "fileTexts", converted only as the document is written.
+using KeptFiles = std::vector<const ArchiveMember *>;
+
+std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count,
+                                    KeptFiles &fileTexts) {
     std::vector<std::string> lines(count);
     if (file == nullptr)
         return lines;
@@ -79,7 +131,7 @@ std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count
     for (std::size_t i = 0; i < count && i < read.size(); ++i)
         lines[i] = read[i];
     if (!exactLines(file->bytes, count))
-        fileTexts[file->name] = utf8(file->bytes);
+        fileTexts.push_back(file);
     return lines;
 }
 
@@ -95,31 +147,49 @@ bool isModelled(std::string_view name) {
                        [name](const SettingFile &setting) { return name == setting.fileName; });
 }
 
-Json templateJson(const ArchiveMember *file, Json &fileTexts) {
+Json templateJson(const ArchiveMember *file, KeptFiles &fileTexts) {
     if (file == nullptr)
         return nullptr;
     if (!file->bytes.ends_with(crlf)) {
-        fileTexts[file->name] = utf8(file->bytes);
+        fileTexts.push_back(file);
         return utf8(file->bytes);
     }
     return utf8(std::string_view(file->bytes).substr(0, file->bytes.size() - crlf.size()));
 }
 
-Json journalJson(const ArchiveMember *file, Json &fileTexts) {
+// The journal as a JSON list, one entry a line, written straight into text: a journal of many
+// thousand entries would take many times its size in memory as JSON values.
+std::string journalJson(const ArchiveMember *file, KeptFiles &fileTexts, std::string_view indent) {
     if (file == nullptr)
-        return nullptr;
-    Json entries = Json::array();
+        return "null";
     std::optional<std::vector<JournalEntry>> split = splitJournal(file->bytes);
     if (!split) {
-        fileTexts[file->name] = utf8(file->bytes);
-        return entries;
+        fileTexts.push_back(file);
+        return "[]";
     }
-    for (const JournalEntry &entry : *split)
-        entries.push_back({{"date", utf8(entry.date)}, {"text", utf8(entry.text)}});
-    return entries;
+    if (split->empty())
+        return "[]";
+    std::string text = "[";
+    text.reserve(file->bytes.size() * 2);
+    for (std::size_t i = 0; i < split->size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        text += indent;
+        text += "  {\"date\": ";
+        appendJsonText(text, (*split)[i].date);
+        text += ", \"text\": ";
+        appendJsonText(text, (*split)[i].text);
+        text += "}";
+    }
+    return text + "\n" + std::string(indent) + "]";
 }
 
-// --- reading an export back ---
+// A value's JSON at a depth of `indent` blanks: every line after the first moved right.
+std::string indented(const Json &value, std::string_view indent) {
+    std::string text = value.dump(2);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        text.insert(at + 1, indent);
+    return text;
+}
 
 using Reading = nlohmann::json;
 
@@ -171,7 +241,7 @@ std::string journalFrom(const Reading &person, const std::string &where) {
 } // namespace
 
 std::string exportJson(const BackupContents &files, const AppState &state) {
-    Json fileTexts = Json::object();
+    KeptFiles fileTexts;
     Json absent = Json::array();
     for (const std::string &name : backupFileNames())
         if (files.find(name) == nullptr)
@@ -183,7 +253,7 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     for (std::size_t side = 0; side < sideFiles.size(); ++side)
         sides[side] = shownLines(files.find(sideFiles[side].fileName), personCount, fileTexts);
 
-    Json persons = Json::array();
+    std::string persons = "[";
     for (int row = 0; row < personCount; ++row) {
         Json person = {{"row", row}};
         for (std::size_t key = 0; key < peopleKeys.size(); ++key)
@@ -196,9 +266,13 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
                                  {"moneySaved", utf8(state.grid.cell(row, 2))},
                                  {"timeNotSmoked", utf8(state.grid.cell(row, 3))}};
         person["template"] = templateJson(files.find(templateFileName(row)), fileTexts);
-        person["journal"] = journalJson(files.find(journalFileName(row)), fileTexts);
-        persons.push_back(std::move(person));
+        // The person's object without its closing brace, then the journal as its last field.
+        std::string object = indented(person, "    ");
+        object.resize(object.rfind('\n'));
+        persons += (row == 0 ? "\n    " : ",\n    ") + object + ",\n      \"journal\": " +
+                   journalJson(files.find(journalFileName(row)), fileTexts, "      ") + "\n    }";
     }
+    persons += "\n  ]";
 
     Json settings = Json::object();
     for (const SettingFile &setting : settingFiles)
@@ -207,21 +281,39 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     // Data files that this format has no place for yet are kept as they are.
     for (const ArchiveMember &file : files.files)
         if (!isModelled(file.name))
-            fileTexts[file.name] = utf8(file.bytes);
+            fileTexts.push_back(&file);
 
-    const Json document = {{"format", exportFormatName},
-                           {"version", exportFormatVersion},
-                           {"program", files.program},
-                           {"exported", files.created},
-                           {"group",
-                            {{"cigarettesNotSmoked", utf8(state.grid.totalCigarettes)},
-                             {"moneySaved", utf8(state.grid.totalMoney)},
-                             {"timeNotSmoked", utf8(state.grid.totalTime)}}},
-                           {"settings", settings},
-                           {"people", persons},
-                           {"fileTexts", fileTexts},
-                           {"absentFiles", absent}};
-    return document.dump(2) + "\n";
+    const Json head = {{"format", exportFormatName},
+                       {"version", exportFormatVersion},
+                       {"program", files.program},
+                       {"exported", files.created},
+                       {"group",
+                        {{"cigarettesNotSmoked", utf8(state.grid.totalCigarettes)},
+                         {"moneySaved", utf8(state.grid.totalMoney)},
+                         {"timeNotSmoked", utf8(state.grid.totalTime)}}},
+                       {"settings", settings}};
+    // Appended piece by piece: a large file is held once as data and once as its JSON text.
+    std::string document = head.dump(2);
+    document.resize(document.rfind('\n'));
+    std::size_t kept = 0;
+    for (const ArchiveMember *file : fileTexts)
+        kept += file->bytes.size();
+    // Line ends and quotes take two characters in JSON, a Windows-1252 letter up to three.
+    document.reserve(document.size() + persons.size() + kept * 2 + 4096);
+    document += ",\n  \"people\": ";
+    document += persons;
+    document += ",\n  \"fileTexts\": {";
+    for (std::size_t i = 0; i < fileTexts.size(); ++i) {
+        document += i == 0 ? "\n    " : ",\n    ";
+        document += Json(fileTexts[i]->name).dump();
+        document += ": ";
+        appendJsonText(document, fileTexts[i]->bytes);
+    }
+    document += fileTexts.empty() ? "}" : "\n  }";
+    document += ",\n  \"absentFiles\": ";
+    document += indented(absent, "  ");
+    document += "\n}\n";
+    return document;
 }
 
 BackupContents importJson(std::string_view input) {
@@ -316,31 +408,7 @@ BackupContents importJson(std::string_view input) {
 }
 
 BackupContents readImportFile(const std::string &path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw BackupError("Cannot open " + printableName(path) + ": " + std::strerror(errno));
-    std::string bytes;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular && info.st_size <= maxImportFileSize) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t count = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                break;
-            got += static_cast<std::size_t>(count);
-        }
-        bytes.resize(got);
-    }
-    ::close(fd);
-    if (!regular)
-        throw BackupError("Cannot open " + printableName(path) + ": not a regular file");
-    if (info.st_size > maxImportFileSize)
-        unusable("the file is larger than " + std::to_string(maxImportFileSize >> 20) + " MiB");
-    return importJson(bytes);
+    return importJson(readRegularFile(path, maxImportFileSize));
 }
 
 std::string exportCsv(const AppState &state) {
