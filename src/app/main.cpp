@@ -2,6 +2,7 @@
 // in (the launcher changes into the user's data directory first).
 
 #include "core/foundation/Clock.h"
+#include "ui/backup/AutomaticBackups.h"
 #include "ui/foundation/CursorBlinkRest.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramIcon.h"
@@ -48,5 +49,10 @@ int main(int argc, char *argv[]) {
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
     window.show();
+    // Only the program that holds the folder backs it up; it does at start and after the first
+    // change of each day.
+    larkwell::ui::AutomaticBackups backups(clock);
+    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
+        backups.start();
     return QApplication::exec();
 }

@@ -53,7 +53,7 @@ int runRestore(const BackupContents &contents, const Clock &clock, std::ostream 
         out << "Restored. The files it replaced are kept in " << kept << "\n";
     } catch (const CalcError &error) {
         err << error.what() << '\n';
-        return std::string_view(error.what()) == folderInUseText ? exitRefused : exitFailed;
+        return std::string_view(error.what()) == folderHeldText ? exitRefused : exitFailed;
     }
     return exitDone;
 }
@@ -88,7 +88,7 @@ int runFolderCommand(const CliOptions &options, std::ostream &out, std::ostream 
             return runBackup(options, *session.clock, out);
         // Refused before anything is read, as the program would overwrite what was restored.
         if (FolderLock::heldByAnother()) {
-            err << folderInUseText << '\n';
+            err << folderHeldText << '\n';
             return exitRefused;
         }
         const std::string path = userPath(options, options.arguments[0]);

@@ -190,15 +190,23 @@ bool DailyBackups::due() {
     return true;
 }
 
+void writeDailyBackup(const std::string &path, const BackupContents &contents,
+                      const ProgressFunction &progress) {
+    ensureBackupFolder();
+    writeBackupFile(path, contents, progress);
+    removeExpiredBackups();
+}
+
+std::string DailyBackups::todaysPath() const {
+    return std::string(backupFolderName) + "/" + dailyBackupName(clock_.now());
+}
+
 std::string DailyBackups::run(const ProgressFunction &progress) {
     if (!due())
         return {};
-    const DateTime now = clock_.now();
-    ensureBackupFolder();
-    std::string path = std::string(backupFolderName) + "/" + dailyBackupName(now);
-    writeBackupFile(path, collectDataFiles(clock_), progress);
-    doneDay_ = now.day;
-    removeExpiredBackups();
+    std::string path = todaysPath();
+    writeDailyBackup(path, collectDataFiles(clock_), progress);
+    markDone();
     return path;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backup/Archive.h"
+#include "core/backup/Backup.h"
 #include "core/foundation/Clock.h"
 
 #include <cstdint>
@@ -42,6 +43,11 @@ struct AutomaticBackup {
 // only. Empty when there is no folder.
 [[nodiscard]] std::vector<AutomaticBackup> listAutomaticBackups();
 
+// Writes a prepared daily backup to `path`: creates the folder, writes, removes what expired.
+// Throws CalcError. Safe on a worker thread when the contents were collected before.
+void writeDailyBackup(const std::string &path, const BackupContents &contents,
+                      const ProgressFunction &progress = {});
+
 // Creates the backup folder when it is missing and makes it private (0700). Throws CalcError.
 void ensureBackupFolder();
 
@@ -69,8 +75,9 @@ class DailyBackups {
     // backup's path, or "" when nothing was due. Throws CalcError when it could not be written;
     // it stays due then.
     std::string run(const ProgressFunction &progress = {});
-    // For a front end that reads the files itself and writes elsewhere (a worker thread): notes
-    // that today's backup exists.
+    // For a front end that reads the files itself and writes elsewhere (a worker thread): where
+    // today's backup goes, and a note that it was written.
+    [[nodiscard]] std::string todaysPath() const;
     void markDone();
 
   private:

@@ -92,13 +92,13 @@ bool FolderLock::heldByAnother() {
 
 FolderLock::FolderLock() {
     if (heldByAnother())
-        throw CalcError(folderInUseText);
+        throw CalcError(folderHeldText);
     // A lock left by a program that no longer runs is taken over.
     ::unlink(lockName.c_str());
     fd_ = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         if (errno == EEXIST)
-            throw CalcError(folderInUseText);
+            throw CalcError(folderHeldText);
         throw CalcError("Cannot lock the data folder: " + std::string(std::strerror(errno)));
     }
     const std::string record =

@@ -24,7 +24,7 @@ class FolderLock {
     int fd_ = -1;
 };
 
-inline constexpr const char *folderInUseText =
+inline constexpr const char *folderHeldText =
     "The desktop program is running on this data folder. Close it, then try again.";
 
 } // namespace larkwell

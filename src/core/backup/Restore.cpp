@@ -2,6 +2,7 @@
 
 #include "core/backup/AutoBackup.h"
 #include "core/backup/BackupFiles.h"
+#include "core/data/PersonFiles.h"
 #include "core/foundation/TextFile.h"
 
 #include <cerrno>
@@ -76,6 +77,22 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
                            " holds your files as they were.");
     }
     return safetyPath;
+}
+
+void reloadRestoredState(AppState &state) {
+    loadPersonTable(state.table);
+    selectRow(state, state.selectedRow);
+}
+
+std::string restoreQuestion(const BackupSummary &summary) {
+    std::string names;
+    for (const std::string &name : summary.names)
+        names += (names.empty() ? "" : ", ") + name;
+    return "This backup was taken " + summary.created + ".\r" +
+           "People: " + (names.empty() ? std::string("none") : names) + "\r" +
+           "Journal entries: " + std::to_string(summary.journalEntries) + "\r\r" +
+           "Restoring it replaces every data file. Your files as they are now are kept in the "
+           "backups folder first. Restore this backup?";
 }
 
 } // namespace larkwell

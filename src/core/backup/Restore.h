@@ -2,6 +2,7 @@
 
 #include "core/backup/Backup.h"
 #include "core/foundation/CalcError.h"
+#include "core/state/AppState.h"
 
 #include <string>
 
@@ -24,5 +25,12 @@ class RestoreError : public CalcError {
 // undone by renaming the old files back. Throws RestoreError when anything fails: the previous
 // files are whole then.
 std::string restoreBackup(const BackupContents &contents, const Clock &clock);
+
+// After a restore: the program's table read from the restored files as at start-up (a side
+// file that the backup did not hold gets its defaults), and the selected row's copy renewed.
+void reloadRestoredState(AppState &state);
+
+// The confirmation a restore asks before it changes anything: what the backup holds.
+[[nodiscard]] std::string restoreQuestion(const BackupSummary &summary);
 
 } // namespace larkwell

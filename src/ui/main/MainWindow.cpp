@@ -9,6 +9,7 @@
 #include "core/journal/JournalModel.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
+#include "ui/backup/BackupWindow.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 #include "ui/entry/EntryWindow.h"
 #include "ui/foundation/Borders.h"
@@ -286,6 +287,9 @@ void MainWindow::buildControls() {
     Label41 = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
     Label42 = link("Label42", "Time / Life Saved", 6390, 4545);
     Label43 = link("Label43", "Progress Charts", 6390, 4770);
+    // In the same column, below the two long links that cross it (the decimal places and the
+    // milestones), clear of the clock at the bottom right.
+    backupLink = link("backupLink", "Backup & Export", 6390, 5490);
     Label31 = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     Label13 = link("Label13", "About", 8190, 4545);
     Label40 = link("Label40", "References", 8190, 4770);
@@ -327,10 +331,10 @@ void MainWindow::buildControls() {
     // Tab follows the layout: the rows, then the links column by column, then Quit.
     QWidget *previous = Option1[0];
     for (QWidget *next : std::initializer_list<QWidget *>{
-             Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6],
-             Option1[7], Option1[8], Option1[9], Label12,    Label10,    Label37,
-             Label11,    Label25,    Label9,     Label15,    Label32,    Label41,
-             Label42,    Label43,    Label31,    Label13,    Label40,    Command1}) {
+             Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6], Option1[7],
+             Option1[8], Option1[9], Label12,    Label10,    Label37,    Label11,    Label25,
+             Label9,     Label15,    Label32,    Label41,    Label42,    Label43,    backupLink,
+             Label31,    Label13,    Label40,    Command1}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -352,6 +356,7 @@ void MainWindow::buildControls() {
     connect(Label11, &LinkLabel::clicked, this, &MainWindow::onChangeClipboardLinkClicked);
     connect(Label41, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
     connect(Label43, &LinkLabel::clicked, this, &MainWindow::openProgress);
+    connect(backupLink, &LinkLabel::clicked, this, &MainWindow::openBackupWindow);
     connect(Label13, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
     connect(Label40, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
 }
@@ -662,6 +667,12 @@ void MainWindow::openJournal() {
             return;
         }
         showFreshWindow(journalWindow_, new JournalWindow(state_, ui_, clock_, this));
+    });
+}
+
+void MainWindow::openBackupWindow() {
+    guarded([&] {
+        showFreshWindow(backupWindow_, new BackupWindow(state_, ui_, clock_, *this, this));
     });
 }
 

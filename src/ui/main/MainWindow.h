@@ -76,6 +76,9 @@ class MainWindow : public QWidget, public MainWindowLink {
     void openProgress();
     // The notifications, the tray icon and the progress window.
     [[nodiscard]] ProgressCompanion &progress() const { return *progress_; }
+    // The "Backup & Export" link: the backup window, built afresh.
+    void openBackupWindow();
+    [[nodiscard]] QWidget *backupWindow() const { return backupWindow_.data(); }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
     // A later start on this data folder: the main window comes forward, and with it the
@@ -135,6 +138,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool ending_ = false;                 // the program is ending: close without asking
 
     QPointer<QWidget> journalWindow_;   // the journal window while it is open
+    QPointer<QWidget> backupWindow_;    // the backup window while it is open
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // The milestones window while it is open.
@@ -187,6 +191,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     LinkLabel *Label41 = nullptr;                      // link: information window
     LinkLabel *Label42 = nullptr;                      // link: time / life saved
     LinkLabel *Label43 = nullptr;                      // link: progress charts
+    LinkLabel *backupLink = nullptr;                   // link: backup and export
     QLabel *Label5 = nullptr;        // hidden holder of the time / life saved text
     LinkLabel *Label31 = nullptr;    // link: journal entry
     LinkLabel *Label13 = nullptr;    // link: about window
