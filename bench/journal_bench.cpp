@@ -35,9 +35,11 @@ std::string entriesJournal() {
     return text;
 }
 
+// Up to a megabyte, which is also the longest line the readers take: a journal without a line
+// end is one line.
 std::string repeated(const std::string &piece) {
     std::string text;
-    while (text.size() < megabyte)
+    while (text.size() + piece.size() <= megabyte)
         text += piece;
     return text;
 }

@@ -5,8 +5,8 @@
 #include "core/backup/AutoBackup.h"
 #include "core/backup/Backup.h"
 #include "core/backup/Export.h"
-#include "core/backup/FolderLock.h"
 #include "core/backup/Restore.h"
+#include "core/data/FolderLock.h"
 #include "core/foundation/CalcError.h"
 
 #include <array>
@@ -16,6 +16,9 @@
 namespace larkwell::cli {
 
 namespace {
+
+constexpr const char *folderHeldText =
+    "The desktop program is running on this data folder. Close it, then try again.";
 
 constexpr std::array<std::string_view, 4> folderCommands = {"backup", "restore", "import",
                                                             "backups"};
@@ -46,14 +49,23 @@ int runBackup(const CliOptions &options, const Clock &clock, std::ostream &out) 
 // Restore and import: the same checks, the same confirmation shown, the same restore.
 int runRestore(const BackupContents &contents, const Clock &clock, std::ostream &out,
                std::ostream &err) {
+    // Checked first, then locked: a file that fails its checks writes not even the lock.
+    const FolderLock lock = FolderLock::tryTake(".");
+    if (lock.state() == FolderLock::State::HeldElsewhere) {
+        err << folderHeldText << '\n';
+        return exitRefused;
+    }
+    if (!lock.held()) {
+        err << "The data folder cannot be locked, so nothing was restored.\n";
+        return exitFailed;
+    }
     out << summaryText(summarize(contents));
     try {
-        const FolderLock lock;
         const std::string kept = restoreBackup(contents, clock);
         out << "Restored. The files it replaced are kept in " << kept << "\n";
     } catch (const CalcError &error) {
         err << error.what() << '\n';
-        return std::string_view(error.what()) == folderHeldText ? exitRefused : exitFailed;
+        return exitFailed;
     }
     return exitDone;
 }
@@ -86,11 +98,6 @@ int runFolderCommand(const CliOptions &options, std::ostream &out, std::ostream 
     try {
         if (options.command == "backup")
             return runBackup(options, *session.clock, out);
-        // Refused before anything is read, as the program would overwrite what was restored.
-        if (FolderLock::heldByAnother()) {
-            err << folderHeldText << '\n';
-            return exitRefused;
-        }
         const std::string path = userPath(options, options.arguments[0]);
         return runRestore(options.command == "restore" ? readBackupFile(path)
                                                        : readImportFile(path),

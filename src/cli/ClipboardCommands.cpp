@@ -18,6 +18,7 @@ int runCopy(Session &session, std::ostream &out) {
         return exitDone;
     case CopyOutcome::NobodySelected:
         return exitRefused;
+    case CopyOutcome::TemplateUnreadable:
     case CopyOutcome::TemplateUnusable:
     case CopyOutcome::ClipboardRefused:
         break;

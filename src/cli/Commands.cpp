@@ -9,6 +9,7 @@
 
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/Cp1252.h"
 #include "core/foundation/DateServices.h"
 #include "core/stats/Statistics.h"
 
@@ -81,12 +82,18 @@ const std::array<Command, 11> commands = {{
 
 } // namespace
 
-Session::Session(const CliOptions &options) : clock(makeClock(options)), ui(options.answer) {}
+// The command line is UTF-8; what is typed into a prompt is held as the program's texts are.
+Session::Session(const CliOptions &options)
+    : clock(makeClock(options)),
+      ui(options.answer ? std::optional<std::string>(utf8ToCp1252(*options.answer))
+                        : std::nullopt) {}
 
 void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     AppState &state = session.state;
     state.programStartTime = session.clock->now();
-    loadPersonTable(state.table);
+    session.lock.emplace(FolderLock::tryTake("."));
+    state.defaultFiles = session.lock->held() ? DefaultFiles::Write : DefaultFiles::KeepInMemory;
+    loadPersonTable(state.table, state.defaultFiles);
     selectRow(state, options.row);
     state.decimalMode = options.decimals ? 1 : 0;
     // Twice, as the running window does: the second tick sees the grid of the first.

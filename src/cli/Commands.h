@@ -3,11 +3,13 @@
 #include "cli/CliOptions.h"
 #include "cli/CliUiServices.h"
 
+#include "core/data/FolderLock.h"
 #include "core/foundation/Clock.h"
 #include "core/state/AppState.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 namespace larkwell::cli {
 
@@ -21,6 +23,10 @@ enum ExitCode {
 
 // The program as the main window has it after start-up and two timer ticks.
 struct Session {
+    // The data folder's lock, held for the whole command when it could be taken. Without it
+    // the desktop program works on the folder (or no lock can be made there), so the command
+    // writes nothing and uses the defaults it would have written as if they were on disk.
+    std::optional<FolderLock> lock;
     std::unique_ptr<Clock> clock;
     CliUiServices ui;
     AppState state;
@@ -30,8 +36,8 @@ struct Session {
     explicit Session(const CliOptions &options);
 };
 
-// Loads the data of the working directory, selects the row and runs the ticks. Reports a
-// failed tick on `err`, once.
+// Takes the data folder's lock if it can, loads the data of the working directory, selects the
+// row and runs the ticks. Reports a failed tick on `err`, once.
 void startUp(Session &session, const CliOptions &options, std::ostream &err);
 
 int runStats(const Session &session, std::ostream &out, std::ostream &err);

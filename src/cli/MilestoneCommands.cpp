@@ -1,5 +1,6 @@
 #include "cli/MilestoneCommands.h"
 
+#include "core/foundation/Cp1252.h"
 #include "core/milestones/MilestonesModel.h"
 #include "core/milestones/TargetCalculators.h"
 
@@ -89,7 +90,14 @@ int printTarget(const MilestonesModel &model, Session &session, TargetKind kind,
     QuietMessages ui(session.ui);
     const TargetResult result = model.runTarget(kind, session.state, ui);
     out << terminalText(result.text);
-    return result.outcome == TargetResult::Outcome::Answered ? exitDone : exitFailed;
+    switch (result.outcome) {
+    case TargetResult::Outcome::Answered:
+    case TargetResult::Outcome::Cancelled:
+        return exitDone;
+    case TargetResult::Outcome::Failed:
+        break;
+    }
+    return exitFailed;
 }
 
 } // namespace
@@ -124,11 +132,12 @@ int runMilestoneCommand(Session &session, const CliOptions &options, std::ostrea
     }
     MilestonesModel model;
     model.load();
+    // The fields hold the program's texts; the command line is UTF-8.
     if (options.rate)
-        model.setRateText(*options.rate);
+        model.setRateText(utf8ToCp1252(*options.rate));
     model.prepareActivation(state);
     if (options.minutes)
-        model.typeMinutes(*options.minutes);
+        model.typeMinutes(utf8ToCp1252(*options.minutes));
     model.buildAll(state, *session.clock, session.ui);
 
     const std::string &command = options.command;

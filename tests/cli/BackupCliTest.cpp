@@ -136,7 +136,9 @@ TEST(CliBackup, HostileArchivesAndExportsWriteNothingAndSayWhatIsWrong) {
 TEST(CliBackup, RestoreIsRefusedWhileTheDesktopProgramHoldsTheFolder) {
     const Folder folder;
     const std::string archive = (folder.dir.path() / "mine.tar.zst").string();
+    const std::string json = (folder.dir.path() / "mine.json").string();
     ASSERT_EQ(folder.run({"backup", archive}).exitCode, 0);
+    ASSERT_EQ(folder.run({"export", "--format", "json", json}).exitCode, 0);
     folder.write("bvj0.txt", "changed");
 
     // As the desktop program holds it: its record, and the file locked.
@@ -150,8 +152,8 @@ TEST(CliBackup, RestoreIsRefusedWhileTheDesktopProgramHoldsTheFolder) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     const auto before = everything(folder.data);
-    for (const char *command : {"restore", "import"}) {
-        const ToolRun run = folder.run({command, archive});
+    for (const auto &[command, file] : {std::pair{"restore", archive}, std::pair{"import", json}}) {
+        const ToolRun run = folder.run({command, file});
         EXPECT_EQ(run.exitCode, 5) << command;
         EXPECT_EQ(run.err,
                   "The desktop program is running on this data folder. Close it, then try again.\n")

@@ -1,6 +1,7 @@
 #include "People.h"
 #include "TempWorkDir.h"
 #include "ToolRun.h"
+#include "core/data/FolderLock.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,8 @@ TEST(CliJournal, ListsTheDatesAndShowsAnEntry) {
     ToolRun list = run({"list"});
     EXPECT_EQ(list.exitCode, 0) << list.err;
     EXPECT_EQ(list.err, "");
-    EXPECT_EQ(list.out, "12/19/2026 08:00:00\n12/20/2026 07:00:00\n\xC3\xA9t\xC3\xA9\n");
+    // "Date: été" after a comma is entry text, not a date of its own.
+    EXPECT_EQ(list.out, "12/19/2026 08:00:00\n12/20/2026 07:00:00\n");
 
     ToolRun show = run({"show", "12/20/2026 07:00:00"});
     EXPECT_EQ(show.exitCode, 0) << show.err;
@@ -169,6 +171,23 @@ TEST(CliJournal, ListsTheDatesAndShowsAnEntry) {
     EXPECT_EQ(dir.read("bvj0.txt"), "");
 }
 
+TEST(CliJournal, AJournalSavedAsUtf8) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15",
+                                               "Ren\xE9"
+                                               "e"}}));
+    dir.write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00",
+                                     "Ren\xC3\xA9"
+                                     "e, Date: sneaky",
+                                     "Date: sneaky", ""}));
+    ToolRun list = runTool({"--dir", dir.path().string(), "journal", "list"});
+    EXPECT_EQ(list.out, "12/19/2026 08:00:00\n");
+    ToolRun show =
+        runTool({"--dir", dir.path().string(), "journal", "show", "12/19/2026 08:00:00"});
+    EXPECT_EQ(show.out, "Ren\xC3\xA9"
+                        "e, Date: sneaky\nDate: sneaky\n\n");
+}
+
 TEST(CliJournal, ARowWithoutANameOrAnUnreadableJournal) {
     TempWorkDir dir;
     dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
@@ -182,6 +201,9 @@ TEST(CliJournal, ARowWithoutANameOrAnUnreadableJournal) {
     ToolRun failed = runTool({"--dir", dir.path().string(), "journal", "list"});
     EXPECT_EQ(failed.exitCode, 3);
     EXPECT_EQ(failed.out, "");
+    EXPECT_NE(failed.err.find("the journal, " + dir.path().string() + "/bvj0.txt also exists."),
+              std::string::npos)
+        << failed.err;
 
     for (const std::vector<std::string> &bad :
          std::vector<std::vector<std::string>>{{"journal"},
@@ -252,12 +274,72 @@ TEST(CliClipboard, GroupCopyPrintsEveryoneAndTheTotals) {
                        "Money saved: $6.15\n"
                        "This group has not smoked for a combined total of 3 Days \n");
 
+    // A template that is there but cannot be read is named and left alone.
     dir.blockFile("bvclip2.dat");
     run = runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "group-copy"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Cy's clipboard settings not found. Change the settings, save them and "
-                       "try again.\n");
+    EXPECT_TRUE(run.err.starts_with("The clipboard settings file " + dir.path().string() +
+                                    "/bvclip2.dat cannot be read"))
+        << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+}
+
+TEST(CliClipboard, AfterATickThatFailedOnALaterRow) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"},
+                                              {"12/19/2026", "07:30:00", "0", "2.15", "Cy"}}));
+    dir.write("bvclip0.dat", "Ann <cigarettes not smoked> <money saved>\r\n");
+    dir.write("bvclip1.dat", "Cy <cigarettes not smoked>\r\n");
+    ToolRun run =
+        runTool({"--dir", dir.path().string(), "--now", "12/20/2026 07:30:00", "group-copy"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "Unable to calculate\n");
+    // Ann's figures were computed before Cy's failed; the totals keep their first captions.
+    EXPECT_EQ(run.out, "Ann 20 $2.15\n\nCy \n\n\nGroup Totals:\nCigarettes not smoked: 0.00\n"
+                       "Money saved: 0.00\n"
+                       "This group has not smoked for a combined total of \n");
+}
+
+// The data folder's lock: the tool writes its defaults only while it can take it.
+TEST(CliLock, WhileTheProgramHoldsTheFolderNothingIsWrittenAndAllIsComputed) {
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+    const std::vector<std::string> common = {"--dir", dir.path().string(), "--now",
+                                             "12/20/2026 07:30:00"};
+    const auto run = [&common](std::vector<std::string> args) {
+        args.insert(args.begin(), common.begin(), common.end());
+        return runTool(args);
+    };
+    const std::string copied = "I have chosen not to smoke for 1 Day. Cigarettes not smoked: "
+                               "20. Money saved: $2.15.\n";
+    {
+        // This test stands in for the running program: it holds the folder's lock.
+        const FolderLock program = FolderLock::tryTake(dir.path().string());
+        ASSERT_TRUE(program.held());
+        const std::string lock = dir.read("brenvale.lock");
+
+        const ToolRun stats = run({"stats"});
+        EXPECT_EQ(stats.exitCode, 0) << stats.err;
+        EXPECT_TRUE(stats.out.starts_with("0\tAnn\t20\t$2.15\t1 Day\n")) << stats.out;
+        const ToolRun copy = run({"copy"});
+        EXPECT_EQ(copy.exitCode, 0) << copy.err;
+        EXPECT_EQ(copy.out, copied); // the default template, as if it had been written
+        const ToolRun journal = run({"journal", "list"});
+        EXPECT_EQ(journal.exitCode, 0) << journal.err;
+        EXPECT_EQ(journal.out, "");
+        EXPECT_EQ(journal.err, "");
+        EXPECT_EQ(run({"group-copy"}).exitCode, 0);
+
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "brenvale.lock"}));
+        EXPECT_EQ(dir.read("brenvale.lock"), lock);
+    }
+    // Once the program has ended, the tool writes what it uses, and leaves no lock behind.
+    const ToolRun copy = run({"copy"});
+    EXPECT_EQ(copy.out, copied);
+    EXPECT_EQ(run({"journal", "list"}).exitCode, 0);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat", "bvclip0.dat",
+                                                       "bvj0.txt", "bvls.dat", "bvstart.dat"}));
 }
 
 // The information window's commands.
@@ -366,7 +448,7 @@ TEST_F(CliMilestones, ScheduleWithTheNextMilestoneMarked) {
     EXPECT_EQ(schedule.exitCode, 0) << schedule.err;
     EXPECT_EQ(schedule.err, "");
     const std::vector<std::string> lines = linesOf(schedule.out);
-    ASSERT_EQ(lines.size(), 470U);
+    ASSERT_EQ(lines.size(), 1U + 470U);
     EXPECT_EQ(lines[0], "Ann's Milestones and Statistics as of 01/01/2008 12:00:00");
     EXPECT_EQ(lines[1], "  04/05/1998 08:30:01   1 second ");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
@@ -416,12 +498,12 @@ TEST_F(CliMilestones, ReportThatStopsEarlyExitsThree) {
     EXPECT_EQ(run({"--row", "2", "report", "pension"}).exitCode, 0);
 }
 
-TEST_F(CliMilestones, StartAfterTheQuitIsWarnedOnStandardError) {
+TEST_F(CliMilestones, StartAfterTheQuitIsWarnedAndStopsTheOldReport) {
     dir.write("bvstart.dat", crlfLines({"04/05/1999", "", "", "", "", "", "", "", "", ""}));
     const ToolRun old = run({"report", "old"});
-    EXPECT_EQ(old.exitCode, 0);
+    EXPECT_EQ(old.exitCode, 3);
     EXPECT_EQ(old.err, "Quit date is before the start date?\n");
-    EXPECT_TRUE(old.out.starts_with("Start date: 04/05/1999 00:00:00\n"));
+    EXPECT_EQ(old.out, "Start date: 04/05/1999 00:00:00\nQuit date: 04/05/1998 08:30:00\n");
 }
 
 TEST_F(CliMilestones, ExportIsTheClipboardText) {
@@ -429,7 +511,7 @@ TEST_F(CliMilestones, ExportIsTheClipboardText) {
     EXPECT_EQ(text.exitCode, 0) << text.err;
     EXPECT_EQ(text.err, "");
     const std::vector<std::string> lines = linesOf(text.out);
-    ASSERT_EQ(lines.size(), 4U + 3U + 469U + 1U + 3U + 20U + 1U + 3U + 34U + 1U + 3U + 17U);
+    ASSERT_EQ(lines.size(), 4U + 3U + 470U + 1U + 3U + 20U + 1U + 3U + 34U + 1U + 3U + 17U);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
               (std::vector<std::string>{"Ann's Milestones and Stats", "Presented by Larkwell",
                                         "https://larkwell.example.org/", "",
@@ -446,6 +528,7 @@ TEST_F(CliMilestones, ExportIsTheClipboardText) {
 }
 
 TEST_F(CliMilestones, TargetPrintsTheAnswer) {
+    dir.write("bv$.dat", crlfLines({"$", "\xA3", "$", "$", "$", "$", "$", "$", "$", "$"}));
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -456,12 +539,19 @@ TEST_F(CliMilestones, TargetPrintsTheAnswer) {
         {{"target", "days", "--answer", "-3"},
          0,
          "-3 days from when you quit: 04/02/1998 08:30:00"},
-        {{"target", "money"}, 3, "Outside of calculation limits."},
+        {{"target", "weeks", "--answer", "1.5"},
+         0,
+         " 1.5 weeks from when you quit: 04/15/1998 20:30:00"},
+        {{"target", "months", "--answer", "1"},
+         0,
+         " 1 month from when you quit: 05/05/1998 08:30:00"},
         {{"target", "cigarettes", "--answer", "1e308"},
          3,
          "Wow - too much! Outside of calculation limits."},
         {{"target", "weeks", "--answer", "many"}, 3, ""},
-        {{"target", "years"}, 3, ""},
+        // A cancelled prompt ends any calculator quietly.
+        {{"target", "money"}, 0, ""},
+        {{"target", "years", "--answer", ""}, 0, ""},
     };
     for (const Case &c : cases) {
         const ToolRun target = run(c.args);

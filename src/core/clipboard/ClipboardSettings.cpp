@@ -57,7 +57,12 @@ ClipboardSettingsTexts clipboardSettingsTexts(const AppState &state) {
 
 std::string templateToEdit(const AppState &state) {
     try {
-        return readTemplateFile(state.selectedRow);
+        std::string text = readTemplateFile(state.selectedRow);
+        // The line end that saving added after the text: without it, Save writes back exactly
+        // what is shown, and a template no longer grows by a line at every Save and reopen.
+        if (text.ends_with("\r\n"))
+            text.resize(text.size() - 2);
+        return text;
     } catch (const CalcError &) {
         // Offered, not stored: nothing is written until the user saves.
         return firstDefaultTemplate;
@@ -65,6 +70,10 @@ std::string templateToEdit(const AppState &state) {
 }
 
 bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui) {
+    if (!templateFitsFile(templateText)) {
+        ui.messageBox(lineTooLongText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        return false;
+    }
     try {
         writeTemplateFile(state.selectedRow, templateText);
     } catch (const CalcError &) {

@@ -41,12 +41,14 @@ struct ClipboardSettingsTexts {
 };
 [[nodiscard]] ClipboardSettingsTexts clipboardSettingsTexts(const AppState &state);
 
-// The template the window opens with: the selected row's file, or the first default template
-// (not written) when the file cannot be read.
+// The template the window opens with: the selected row's file without the line end that saving
+// put after the text, or the first default template (not written) when the file cannot be
+// read.
 [[nodiscard]] std::string templateToEdit(const AppState &state);
 
 // Save: writes the edited template to the selected row's file. False, after telling the user,
-// when it cannot be written; the file then stays as it was.
+// when it cannot be written or holds a line too long to read back; the file then stays as it
+// was.
 bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui);
 
 inline constexpr const char *saveFailedTemplateText = "Unable to save the file";

@@ -12,22 +12,19 @@
 namespace larkwell {
 namespace {
 
-// Grid columns of the figures a template can show.
-constexpr int cigarettesColumn = 1;
-constexpr int moneyColumn = 2;
-constexpr int timeColumn = 3;
-
 // The selected person's figure for one variable; throws CalcError when it cannot be worked out.
 std::string figureOf(TemplateVariable variable, AppState &state, const Clock &clock,
                      TimeLifeSource source) {
     const int row = state.selectedRow;
+    // The row's own texts, which the tick updates row by row: the grid is filled only at the
+    // tick's end, so after a tick that failed on a later row it would still be empty.
     switch (variable) {
     case TemplateVariable::TimeNotSmoked:
-        return state.grid.cell(row, timeColumn);
+        return state.table[row].timeNotSmokedText;
     case TemplateVariable::CigarettesNotSmoked:
-        return state.grid.cell(row, cigarettesColumn);
+        return state.table[row].cigarettesNotSmokedText;
     case TemplateVariable::MoneySaved:
-        return state.grid.cell(row, moneyColumn);
+        return state.table[row].moneySavedText;
     case TemplateVariable::TimeLifeSaved:
         // A copy may run between two ticks, for another person than the tick built it for.
         if (source == TimeLifeSource::Rebuild)
@@ -91,16 +88,26 @@ void writeTemplateFile(int row, std::string_view text) {
     file.commit();
 }
 
-std::string readOrCreateTemplate(int row) {
+std::string readOrCreateTemplate(int row, DefaultFiles defaults) {
+    const std::string name = templateFileName(row);
     try {
         return readTemplateFile(row);
-    } catch (const CalcError &) {
-        // Missing or unreadable: the row gets the first default, which is then read like any
-        // other template. One attempt only, so a file that can be written but not read fails
-        // instead of going round for ever.
+    } catch (const CalcError &error) {
+        // Only a missing file gets the default: one that is there holds the user's own text,
+        // even when it cannot be read just now.
+        if (!dataFileMissing(name))
+            throw TemplateUnreadable(error.what());
     }
+    if (defaults == DefaultFiles::KeepInMemory)
+        return std::string(firstDefaultTemplate) + "\r\n";
+    // The new file is then read like any other template. One attempt only, so a file that can
+    // be written but not read fails instead of going round for ever.
     writeTemplateFile(row, firstDefaultTemplate);
     return readTemplateFile(row);
+}
+
+bool templateFitsFile(std::string_view text) noexcept {
+    return linesFitReaders(text);
 }
 
 void expandVariables(std::string &text, AppState &state, const Clock &clock,
@@ -125,7 +132,9 @@ CopyOutcome expandTemplate(AppState &state, UiServices &ui, const Clock &clock) 
     }
     state.templateText.clear();
     try {
-        state.templateText = readOrCreateTemplate(state.selectedRow);
+        state.templateText = readOrCreateTemplate(state.selectedRow, state.defaultFiles);
+    } catch (const TemplateUnreadable &) {
+        return CopyOutcome::TemplateUnreadable;
     } catch (const CalcError &) {
         return CopyOutcome::TemplateUnusable;
     }
@@ -157,8 +166,9 @@ CopyOutcome copyToClipboard(AppState &state, UiServices &ui, const Clock &clock,
     const CopyOutcome outcome = expandTemplate(state, ui, clock);
     state.quietCopy = false;
     switch (outcome) {
+    case CopyOutcome::TemplateUnreadable:
     case CopyOutcome::TemplateUnusable:
-        ui.messageBox(templateUnusableText(state.selectedRow),
+        ui.messageBox(templateFailureText(outcome, state.selectedRow),
                       MessageKind{Buttons::Ok, Icon::Exclamation});
         break;
     case CopyOutcome::ClipboardRefused:
@@ -188,9 +198,19 @@ void cutLongMessage(std::string &message, std::string_view clipboardText) {
 }
 
 std::string templateUnusableText(int row) {
-    return "The clipboard settings file " + templateFileName(row) +
-           " could not be read or created. Check that the data folder can be written and try "
-           "again.";
+    return "The clipboard settings file " + dataFilePathText(templateFileName(row)) +
+           " could not be created. Check that the data folder can be written and try again.";
+}
+
+std::string templateUnreadableText(int row) {
+    return "The clipboard settings file " + dataFilePathText(templateFileName(row)) +
+           " cannot be read, so nothing was copied. The file has been left as it is: check "
+           "that you may read it, or change the settings and save them to replace it.";
+}
+
+std::string templateFailureText(CopyOutcome outcome, int row) {
+    return outcome == CopyOutcome::TemplateUnreadable ? templateUnreadableText(row)
+                                                      : templateUnusableText(row);
 }
 
 } // namespace larkwell

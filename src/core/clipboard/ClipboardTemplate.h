@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/FolderAccess.h"
+#include "core/foundation/CalcError.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
@@ -58,9 +60,23 @@ inline constexpr const char *secondDefaultTemplate =
 // the file cannot be written; the previous file then stays.
 void writeTemplateFile(int row, std::string_view text);
 
-// The row's template; a row without a readable file first gets the first default template
-// written for it. Throws CalcError when the file can neither be read nor written.
-[[nodiscard]] std::string readOrCreateTemplate(int row);
+// The row's template. A row without a file first gets the first default template written for it
+// (with DefaultFiles::KeepInMemory: the text that file would read back as, nothing written).
+// An existing file that cannot be read is never replaced: it throws TemplateUnreadable. Throws
+// CalcError when a missing file cannot be created.
+[[nodiscard]] std::string readOrCreateTemplate(int row,
+                                               DefaultFiles defaults = DefaultFiles::Write);
+
+// A template file that is there but cannot be read (no permission, not a text file, a line too
+// long for the readers); it is left as it is.
+class TemplateUnreadable : public CalcError {
+  public:
+    using CalcError::CalcError;
+};
+
+// Whether a template can be stored so that it reads back: no line longer than the readers
+// take.
+[[nodiscard]] bool templateFitsFile(std::string_view text) noexcept;
 
 // Where the time / life saved figure comes from: the copy builds it afresh for the selected
 // person, the live preview takes it as the main window's last tick left it.
@@ -68,7 +84,7 @@ enum class TimeLifeSource { Rebuild, LastBuilt };
 
 // Replaces the first occurrence of each variable, in the order of templateVariables, by the
 // selected person's figure; each search runs on the text as changed so far, so a second
-// occurrence of a variable stays as typed. The grid's texts are taken as the last tick left
+// occurrence of a variable stays as typed. The row's figures are taken as the last tick left
 // them. A figure that cannot be worked out leaves its variable in place and the next one is
 // processed. Never fails on the text itself, whatever it holds.
 void expandVariables(std::string &text, AppState &state, const Clock &clock, TimeLifeSource source);
@@ -77,18 +93,19 @@ void expandVariables(std::string &text, AppState &state, const Clock &clock, Tim
 enum class Confirmation { Show, Suppress };
 
 enum class CopyOutcome {
-    Copied,           // the text is on the clipboard
-    NobodySelected,   // the selected name is empty: nothing was copied
-    TemplateUnusable, // the template file can neither be read nor created
-    ClipboardRefused, // the clipboard did not take the text
+    Copied,             // the text is on the clipboard
+    NobodySelected,     // the selected name is empty: nothing was copied
+    TemplateUnreadable, // the template file is there but cannot be read; it is left alone
+    TemplateUnusable,   // the template file is missing and cannot be created
+    ClipboardRefused,   // the clipboard did not take the text
 };
 
 // One person's share of a copy: reads (or first creates) the selected row's template into
 // state.templateText, expands it on its own and appends the result to state.clipboardText,
 // then puts the whole of clipboardText on the clipboard. Unless state.quietCopy is set it then
 // shows what was copied. With nobody selected it says so (also when quiet) and copies nothing.
-// A template that can neither be read nor created, or a clipboard that refuses the text, is
-// left to the caller to report; clipboardText then holds what it held before.
+// A template that cannot be read or created, or a clipboard that refuses the text, is left to
+// the caller to report; clipboardText then holds what it held before.
 CopyOutcome expandTemplate(AppState &state, UiServices &ui, const Clock &clock);
 
 // "Copy to clipboard" of the main window: empties the working texts and the clipboard, then
@@ -114,6 +131,10 @@ inline constexpr std::size_t messageTextLimit = 900;
 // Cuts a message to messageTextLimit characters and says that the rest is on the clipboard, when
 // the clipboard text it shows is longer than that.
 void cutLongMessage(std::string &message, std::string_view clipboardText);
+// The failures of a template file, naming it with the data folder's path.
 [[nodiscard]] std::string templateUnusableText(int row);
+[[nodiscard]] std::string templateUnreadableText(int row);
+// The message of a copy that failed on its template (TemplateUnreadable or TemplateUnusable).
+[[nodiscard]] std::string templateFailureText(CopyOutcome outcome, int row);
 
 } // namespace larkwell

@@ -52,8 +52,11 @@ GroupCopyResult copyGroupClipboard(AppState &state, UiServices &ui, const Clock 
             return refused();
         if (outcome != CopyOutcome::Copied) {
             // The failing row stays selected, so the settings window opens for it. quietCopy
-            // stays set; the next single copy clears it.
-            ui.messageBox(templateNotFoundText(state.table[state.selectedRow].name));
+            // stays set; the next single copy clears it. A file that is there but unreadable
+            // is named, so that the user can find it.
+            ui.messageBox(outcome == CopyOutcome::TemplateUnreadable
+                              ? templateUnreadableText(state.selectedRow)
+                              : templateNotFoundText(state.table[state.selectedRow].name));
             return {GroupCopyResult::Outcome::TemplateUnusable, state.selectedRow};
         }
         state.clipboardText += "\r\n";

@@ -19,7 +19,8 @@ using RowSelector = std::function<void(int row)>;
 struct GroupCopyResult {
     enum class Outcome {
         Copied,           // the group text is on the clipboard
-        TemplateUnusable, // failedRow's template can neither be read nor created
+        TemplateUnusable, // failedRow's template cannot be read, or is missing and cannot be
+                          // created
         ClipboardRefused, // the clipboard did not take the text
     };
     Outcome outcome = Outcome::Copied;
@@ -32,10 +33,10 @@ struct GroupCopyResult {
 // the clipboard; the person selected before is selected again, and the text is shown (cut
 // after 900 characters, the clipboard keeps all of it) unless `confirmation` is Suppress.
 //
-// When a template can neither be read nor created the copy stops there: the failing row stays
-// selected, its person is told to change the settings, and the clipboard keeps what the last
-// successful expansion put on it. A refused clipboard is reported as such and the person
-// selected before is selected again.
+// When a template cannot be read, or is missing and cannot be created, the copy stops there:
+// the failing row stays selected, its person is told to change the settings (an unreadable file
+// is named), and the clipboard keeps what the last successful expansion put on it. A refused
+// clipboard is reported as such and the person selected before is selected again.
 GroupCopyResult copyGroupClipboard(AppState &state, UiServices &ui, const Clock &clock,
                                    const RowSelector &select,
                                    Confirmation confirmation = Confirmation::Show);

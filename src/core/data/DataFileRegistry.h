@@ -82,7 +82,8 @@ inline constexpr DataFile templateFile{
     "the clipboard settings window and the first copy: the row's clipboard template"};
 inline constexpr DataFile journalFile{
     "bvj{row}.txt", FileEncoding::Windows1252, FileUpdate::Replaced,
-    "the journal window: the row's journal entries, oldest first"};
+    "the journal window: the row's journal entries, oldest first; UTF-8 instead once a "
+    "desktop editor saved it so"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};

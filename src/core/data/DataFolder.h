@@ -21,10 +21,10 @@ namespace larkwell {
 // removed stays.
 //
 // A temporary file that is being written looks the same as one that was left behind, so call it
-// only while holding the data folder's lock, which keeps every other window program out. The
-// command-line tool takes no lock and may be replacing a default file at this very moment, so a
-// temporary file changed within the last `minimumAgeSeconds` stays as well: a real write takes
-// milliseconds.
+// only while holding the data folder's lock, which keeps every other program out: the
+// command-line tool writes only while it holds that lock too (FolderLock). A temporary file
+// changed within the last `minimumAgeSeconds` stays as well, for a tool of an older version that
+// wrote without the lock: a real write takes milliseconds.
 inline constexpr int staleTemporaryAgeSeconds = 60;
 std::vector<std::string>
 removeStaleTemporaryFiles(const std::string &directory = ".",

@@ -71,7 +71,7 @@ void setColumn(PersonTable &table, Column column, std::array<std::string, person
 // default and is rewritten with `defaultLine` ten times. When even that write fails the defaults
 // stay in memory, so the program goes on with a usable table.
 void loadSideColumn(PersonTable &table, const char *fileName, Column column,
-                    const char *defaultLine, const char *defaultText) {
+                    const char *defaultLine, const char *defaultText, DefaultFiles defaults) {
     std::optional<std::array<std::string, personCount>> lines = readSideColumn(fileName);
     if (lines) {
         setColumn(table, column, *lines);
@@ -79,6 +79,8 @@ void loadSideColumn(PersonTable &table, const char *fileName, Column column,
     }
     for (PersonRow &row : table.rows)
         row.*column = defaultText;
+    if (defaults == DefaultFiles::KeepInMemory)
+        return;
     try {
         // A file that could not be read is replaced by one that can, whatever it was.
         TextFile file = TextFile::openRepair(fileName);
@@ -106,7 +108,7 @@ void readPeopleFile(PersonTable &table) {
 
 } // namespace
 
-void loadPersonTable(PersonTable &table) {
+void loadPersonTable(PersonTable &table, DefaultFiles defaults) {
     // People: five lines a row, in file order. What was read before a failure stays, so a file
     // that ends inside a row leaves that row without a name (free), and the rows after it free.
     for (PersonRow &row : table.rows)
@@ -120,11 +122,11 @@ void loadPersonTable(PersonTable &table) {
     }
 
     loadSideColumn(table, currencyFileName, &PersonRow::currencySymbol, defaultCurrency,
-                   defaultCurrency);
+                   defaultCurrency, defaults);
     loadSideColumn(table, startFileName, &PersonRow::smokingStartDateTime, defaultSmokingStart,
-                   defaultSmokingStart);
+                   defaultSmokingStart, defaults);
     loadSideColumn(table, minutesFileName, &PersonRow::minutesPerCigarette, defaultMinutesLine,
-                   defaultMinutesText);
+                   defaultMinutesText, defaults);
 }
 
 void reloadPersonTable(PersonTable &table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataFileRegistry.h"
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
 
@@ -20,9 +21,10 @@ inline constexpr const char *defaultSmokingStart = "03/17/1991 00:00:01";
 // Fills the stored fields of all ten rows from the data files, in four stages: people,
 // currency, start dates, minutes per cigarette. A missing or short people file leaves the rows
 // it does not reach free; a missing, short or unreadable side file is rewritten with its
-// defaults. Never fails: when a default file cannot be written the defaults stay in memory.
-// Leaves the derived texts alone.
-void loadPersonTable(PersonTable &table);
+// defaults (with DefaultFiles::KeepInMemory the rows get them and nothing is written). Never
+// fails: when a default file cannot be written the defaults stay in memory. Leaves the derived
+// texts alone.
+void loadPersonTable(PersonTable &table, DefaultFiles defaults = DefaultFiles::Write);
 
 // Reads the files back after a save, as loadPersonTable does, except that a file which cannot
 // be read whole leaves its columns as the table holds them and nothing is repaired: a passing

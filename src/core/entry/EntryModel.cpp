@@ -1,5 +1,6 @@
 #include "core/entry/EntryModel.h"
 
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -401,11 +402,11 @@ std::string acceptFailureText(const std::exception &error) {
         return saveFailedText;
     switch (saveError->kind()) {
     case PeopleSaveError::Kind::PeopleFileUnreadable:
-        return std::string("The quit data could not be saved, because ") + peopleFileName +
+        return "The quit data could not be saved, because " + dataFilePathText(peopleFileName) +
                " cannot be read. Check that file and try again.";
     case PeopleSaveError::Kind::CurrencyNotSaved:
-        return std::string("The people were saved, but their currencies could not be: ") +
-               currencyFileName +
+        return "The people were saved, but their currencies could not be: " +
+               dataFilePathText(currencyFileName) +
                " still holds the previous ones. Check that the data folder can be written and "
                "accept again.";
     case PeopleSaveError::Kind::NothingSaved:

@@ -51,7 +51,8 @@ std::int64_t dateDiff(DateUnit unit, DateTime from, DateTime to) noexcept {
     case DateUnit::Day:
         return std::int64_t{to.day} - from.day;
     case DateUnit::Hour:
-        return floorDiv(toSerialSeconds(to), 3600) - floorDiv(toSerialSeconds(from), 3600);
+        return floorDiv(toSerialSeconds(to), secondsPerHour) -
+               floorDiv(toSerialSeconds(from), secondsPerHour);
     case DateUnit::Minute:
         return floorDiv(toSerialSeconds(to), 60) - floorDiv(toSerialSeconds(from), 60);
     case DateUnit::Second:
@@ -80,7 +81,7 @@ DateTime dateAdd(DateUnit unit, double count, DateTime date) {
     case DateUnit::Day:
         return addDays(date, n);
     case DateUnit::Hour:
-        return fromSerialSeconds(toSerialSeconds(date) + n * 3600);
+        return fromSerialSeconds(toSerialSeconds(date) + n * secondsPerHour);
     case DateUnit::Minute:
         return fromSerialSeconds(toSerialSeconds(date) + n * 60);
     case DateUnit::Second:

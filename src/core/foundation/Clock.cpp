@@ -33,8 +33,8 @@ double SystemClock::secondsSinceMidnight() const {
     }
     const std::tm local = localTimeOf(stamp.tv_sec);
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + second +
-           static_cast<double>(stamp.tv_nsec) / 1e9;
+    return local.tm_hour * double{secondsPerHour} + local.tm_min * double{secondsPerMinute} +
+           second + static_cast<double>(stamp.tv_nsec) / 1e9;
 }
 
 } // namespace larkwell

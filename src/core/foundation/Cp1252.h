@@ -16,6 +16,10 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // each byte that does not start a valid sequence.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// Whether the bytes are well-formed UTF-8 throughout (no overlong forms, no surrogates, nothing
+// above U+10FFFF). Plain ASCII is.
+bool isValidUtf8(std::string_view bytes) noexcept;
+
 // The Unicode code point of one Windows-1252 byte, and the byte of a code point (false when the
 // code page has no such character).
 char32_t cp1252ToCodePoint(unsigned char byte) noexcept;

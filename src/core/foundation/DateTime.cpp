@@ -106,11 +106,12 @@ DateTime makeDateTime(CivilDate date, ClockTime time) {
         throw CalcError("Not a valid time of day.");
     }
     return DateTime{daysFromCivil(date.year, date.month, date.day),
-                    time.hour * 3600 + time.minute * 60 + time.second};
+                    time.hour * secondsPerHour + time.minute * secondsPerMinute + time.second};
 }
 
 ClockTime clockTimeOf(DateTime t) noexcept {
-    return ClockTime{t.second / 3600, t.second / 60 % 60, t.second % 60};
+    return ClockTime{t.second / secondsPerHour, t.second / secondsPerMinute % 60,
+                     t.second % secondsPerMinute};
 }
 
 } // namespace larkwell

@@ -46,7 +46,10 @@ bool isLeapYear(int year) noexcept;
 int daysInMonth(int year, int month) noexcept;
 bool isValidCivil(int year, int month, int day) noexcept;
 
-inline constexpr int secondsPerDay = 86400;
+inline constexpr int secondsPerMinute = 60;
+inline constexpr int secondsPerHour = 60 * secondsPerMinute;
+inline constexpr int secondsPerDay = 24 * secondsPerHour;
+inline constexpr int secondsPerWeek = 7 * secondsPerDay;
 // 01/01/0100 and 12/31/9999 as day numbers.
 inline constexpr std::int32_t firstCalendarDay = -683003;
 inline constexpr std::int32_t lastCalendarDay = 2932896;

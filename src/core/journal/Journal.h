@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data/FolderAccess.h"
+#include "core/foundation/CalcError.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +11,12 @@
 // oldest first, each a date line ("Date: mm/dd/yyyy hh:mm:ss"), the text as typed and an empty
 // line, every line ending in CR LF. The user may change a journal with another program at any
 // time, so the readers accept any bytes at all.
+//
+// A journal is Windows-1252 text like every data file, unless a desktop editor saved it as
+// UTF-8: a journal that is well-formed UTF-8 and holds a byte above 127 is read as UTF-8, and
+// entries added to it are written in UTF-8, so that one file never mixes the two. The texts that
+// these functions return are Windows-1252 either way (a character that the code page cannot
+// hold reads as "?"; the file keeps it).
 namespace larkwell {
 
 inline constexpr std::string_view journalDatePrefix = "Date: ";
@@ -15,28 +24,41 @@ inline constexpr std::string_view journalDatePrefix = "Date: ";
 // "bvj" + the row as one digit + ".txt". Throws CalcError for a row outside 0..9.
 std::string journalFileName(int row);
 
-// Creates the journal empty when no file of that name exists; an existing one is left alone.
-// Throws CalcError when it can be neither read nor created.
-void ensureJournalFile(const std::string &fileName);
+// Creates the journal empty when no file of that name exists (with DefaultFiles::KeepInMemory
+// nothing is created: a missing journal reads as an empty one); an existing one is left alone,
+// whether it can be read or not. Throws CalcError when a missing journal cannot be created.
+void ensureJournalFile(const std::string &fileName, DefaultFiles defaults = DefaultFiles::Write);
 
-// The dates of the entries in file order. The file is read as comma-separated fields (a comma
-// ends a field as a line end does, leading blanks are skipped, a quoted field runs to its
-// closing quote or the line end), and every field that begins with "Date: " gives the rest of
-// the field. So entry text with "Date: " at a line start or after a comma lists a date of its
-// own. Throws CalcError when the file cannot be opened or read.
+// Whether a line of a journal is a date line: the whole line is "Date: " and a date-time that
+// parseDateTime reads. Commas, quotes and other lines beginning with "Date: " are entry text.
+[[nodiscard]] bool isJournalDateLine(std::string_view line);
+
+// Whether journal bytes are to be read and written as UTF-8 (see above).
+[[nodiscard]] bool isUtf8Journal(std::string_view bytes) noexcept;
+
+// The text after "Date: " of every date line, in file order. Throws CalcError when the file
+// cannot be opened or read.
 std::vector<std::string> listJournalDates(const std::string &fileName);
 
-// The entry whose date line (any line of at least 7 characters whose text from the seventh
-// character on is `date`) comes first: the lines after it, each with CR LF, up to the next line
-// that begins with "Date: " or the end of the file. Empty when no line matches. Throws CalcError
-// when the file cannot be opened or read.
+// The entry of the first date line whose date text is `date`: the lines after it, each with
+// CR LF, up to the next date line or the end of the file. Empty when no date line has that
+// text. Throws CalcError when the file cannot be opened or read.
 std::string journalEntryText(const std::string &fileName, std::string_view date);
 
+// An entry that appendJournalEntry refuses because the journal would no longer read back: a line
+// longer than the readers take, or a file grown beyond their size limit. `what()` is the
+// message for the user.
+class JournalEntryRefused : public CalcError {
+  public:
+    using CalcError::CalcError;
+};
+
 // Adds an entry at the end: the date line `stamp`, `text` (CR LF inside it is kept as typed) and
-// an empty line. The whole file is rewritten through a temporary file, so a failed write leaves
-// the journal as it was. A file that does not end with a line end (edited elsewhere) gets one
-// first, so the new date line is a line of its own. A missing file is created. Throws CalcError
-// when the journal cannot be read or written.
+// an empty line, in the journal's own encoding. The whole file is rewritten through a temporary
+// file, so a failed write leaves the journal as it was. A file that does not end with a line end
+// (edited elsewhere) gets one first, so the new date line is a line of its own. A missing file
+// is created. Throws JournalEntryRefused (nothing written) for an entry that would not read back,
+// CalcError when the journal cannot be read or written.
 void appendJournalEntry(const std::string &fileName, std::string_view stamp, std::string_view text);
 
 // Empties the journal (the file stays, with zero length). Throws CalcError when it cannot be

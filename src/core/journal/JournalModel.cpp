@@ -4,18 +4,11 @@
 #include "core/foundation/DateServices.h"
 #include "core/journal/Journal.h"
 
-#include <cctype>
 #include <exception>
 
 namespace larkwell {
 
 namespace {
-
-std::string upperCase(std::string text) {
-    for (char &c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 constexpr MessageKind yesNoDefaultNo{Buttons::YesNo, Icon::None, true};
 
@@ -24,13 +17,18 @@ constexpr MessageKind yesNoDefaultNo{Buttons::YesNo, Icon::None, true};
 std::string journalProblemText(const std::string &fileName) {
     return "There was a problem trying to open the diary using WordPad or Write. Please make sure "
            "this program exists on your computer and that the journal, " +
-           fileName + " also exists.";
+           dataFilePathText(fileName) + " also exists.";
 }
 
 std::string noEditorText(const std::string &fileName) {
     return "There was an error while trying to find the programs WordPad or Write.\r\rTo modify "
            "the Journal, use a word processor to edit the file " +
-           upperCase(fileName);
+           dataFilePathText(fileName);
+}
+
+std::string journalNotCreatedText(const std::string &fileName) {
+    return "The journal could not be created. Check that the file " + dataFilePathText(fileName) +
+           " can be written in the data folder, then try again.";
 }
 
 std::string deleteJournalQuestionText(const std::string &name) {
@@ -42,13 +40,13 @@ std::string journalErasedText(const std::string &name) {
 }
 
 std::string journalNotSavedText(const std::string &fileName) {
-    return "The journal could not be saved. Check that the file " + fileName +
-           " in the data folder can be written, then click Add to Journal again.";
+    return "The journal could not be saved. Check that the file " + dataFilePathText(fileName) +
+           " can be written, then click Add to Journal again.";
 }
 
 std::string journalNotErasedText(const std::string &fileName) {
-    return "The journal could not be erased. Check that the file " + fileName +
-           " in the data folder can be written, then try again.";
+    return "The journal could not be erased. Check that the file " + dataFilePathText(fileName) +
+           " can be written, then try again.";
 }
 
 JournalLink openJournalLink(AppState &state, UiServices &ui) {
@@ -59,7 +57,13 @@ JournalLink openJournalLink(AppState &state, UiServices &ui) {
             ui.messageBox(journalNeedsNameText);
             return JournalLink::NoName;
         }
-        ensureJournalFile(journalFileName(state.selectedRow));
+        const std::string name = journalFileName(state.selectedRow);
+        try {
+            ensureJournalFile(name, state.defaultFiles);
+        } catch (const CalcError &) {
+            ui.messageBox(journalNotCreatedText(name), MessageKind{Buttons::Ok, Icon::Exclamation});
+            return JournalLink::Failed;
+        }
         return JournalLink::Open;
     } catch (const std::exception &) {
         return JournalLink::Failed;
@@ -68,6 +72,10 @@ JournalLink openJournalLink(AppState &state, UiServices &ui) {
 
 JournalModel::JournalModel(const AppState &state, const Clock &clock, UiServices &ui)
     : state_(state), clock_(clock), ui_(ui) {}
+
+bool JournalModel::missingReadsEmpty(const std::string &name) const {
+    return state_.defaultFiles == DefaultFiles::KeepInMemory && dataFileMissing(name);
+}
 
 const PersonRow &JournalModel::row() const {
     return state_.table[state_.selectedRow];
@@ -132,6 +140,10 @@ bool JournalModel::addToJournal() {
         try {
             name = fileName();
             appendJournalEntry(name, entryStamp_, draft_);
+        } catch (const JournalEntryRefused &refused) {
+            // Stored, the entry would make the whole journal unreadable.
+            ui_.messageBox(refused.what(), MessageKind{Buttons::Ok, Icon::Exclamation});
+            return false;
         } catch (const CalcError &) {
             // Nothing was written; the entry stays in the box for another try.
             ui_.messageBox(journalNotSavedText(name), MessageKind{Buttons::Ok, Icon::Exclamation});
@@ -156,7 +168,8 @@ bool JournalModel::viewJournal() {
         std::string name;
         try {
             name = fileName();
-            dates_ = listJournalDates(name);
+            if (!missingReadsEmpty(name))
+                dates_ = listJournalDates(name);
         } catch (const CalcError &) {
             ui_.messageBox(journalProblemText(name));
             return false;

@@ -22,11 +22,14 @@ inline constexpr const char *editEntriesQuestionText =
     "text) when done.\r\rProceed?";
 inline constexpr const char *editEntriesTitle = "Modifying Journal Entries";
 inline constexpr const char *deleteJournalTitle = "Deleting Journal!";
-// "There was a problem trying to open the diary ..." naming the file as it is built.
+// "There was a problem trying to open the diary ..." naming the file with the data folder's
+// path.
 std::string journalProblemText(const std::string &fileName);
 // "There was an error while trying to find the programs WordPad or Write. ..." naming the file
-// in capitals.
+// with the data folder's path, as the user has to find it.
 std::string noEditorText(const std::string &fileName);
+// The main window's link could not create a missing journal.
+std::string journalNotCreatedText(const std::string &fileName);
 std::string deleteJournalQuestionText(const std::string &name);
 std::string journalErasedText(const std::string &name);
 // When an entry cannot be added or the journal cannot be emptied (a read-only file, a full
@@ -38,11 +41,12 @@ std::string journalNotErasedText(const std::string &fileName);
 enum class JournalLink {
     Open,   // the journal file exists: show the journal window
     NoName, // the selected row has no name; the message has been shown
-    Failed, // the file could be neither found nor created; nothing is said
+    Failed, // the file is missing and could not be created; the message has been shown
 };
 
 // The main window's "Journal Entry" link: selects row 0 when no row is selected, refuses a row
-// without a name (with its message) and creates the row's journal file empty when it is missing.
+// without a name (with its message) and creates the row's journal file empty when it is missing
+// (unless state.defaultFiles keeps defaults in memory), saying so when it cannot.
 JournalLink openJournalLink(AppState &state, UiServices &ui);
 
 // Which of the journal window's two frames is shown.
@@ -90,8 +94,8 @@ class JournalModel {
     void clearDraft();
     void cancelEntry();
     // "Add to Journal". Refuses an entry of blanks only; otherwise appends it and empties the
-    // box. True when the entry was added. When the journal cannot be written the user is told
-    // and the entry stays in the box.
+    // box. True when the entry was added. When the journal cannot be written, or the entry has
+    // a line too long to read back, the user is told and the entry stays in the box.
     bool addToJournal();
     // "View Journal": lists the dates and shows the newest entry. False when the journal could
     // not be read (the problem message was shown).
@@ -105,6 +109,8 @@ class JournalModel {
 
   private:
     [[nodiscard]] const PersonRow &row() const;
+    // A journal that the link did not create because the folder is another program's.
+    [[nodiscard]] bool missingReadsEmpty(const std::string &name) const;
     void renewStamp() noexcept;
 
     const AppState &state_;

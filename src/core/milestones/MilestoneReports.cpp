@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view momentPattern = "mm/dd/yyyy hh:mm:ss";
 constexpr double averageMonthDays = 30.4375;
 constexpr double averageMonthSeconds = 2629800;
-constexpr double cigarettesPerPack = 20;
 constexpr double cigaretteInches = 3.228346456693;
 constexpr double cigaretteMillimetres = 82;
 
@@ -213,8 +212,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
 }
 
 Report oldSmokingStats(const AppState &state, std::string_view minutesText,
-                       std::string_view rateText, std::string_view smokingStartText, DateTime now,
-                       UiServices &ui, const std::string &messageTitle) {
+                       std::string_view rateText, std::string_view smokingStartText, DateTime now) {
     Report report;
     std::vector<std::string> &lines = report.lines;
     const SelectedPerson &person = state.selectedPerson;
@@ -227,12 +225,14 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const DateTime startMoment = parseDateTime(start);
         const DateTime quitMoment = quit.require();
         const std::int64_t smokedSeconds = dateDiff(DateUnit::Second, startMoment, quitMoment);
-        if (smokedSeconds < 0) {
-            ui.messageBox("Quit date is before the start date?", MessageKind{}, messageTitle);
-        }
 
         lines.push_back("Start date: " + start);
         lines.push_back("Quit date: " + quit.text);
+        if (smokedSeconds < 0) {
+            // Negative cigarettes, costs and spans would mean nothing.
+            report.startAfterQuit = true;
+            return report;
+        }
         lines.emplace_back();
 
         const double perDay = val(person.cigarettesPerDay);

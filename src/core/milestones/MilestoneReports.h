@@ -17,7 +17,12 @@ struct Report {
     std::vector<std::string> lines;
     // False when a step could not be computed: the report ends there, the lines so far stay.
     bool complete = false;
+    // The old smoking stats only: the start lies after the quit, so the report stopped after its
+    // quit date line; the caller says so.
+    bool startAfterQuit = false;
 };
+
+inline constexpr const char *startAfterQuitText = "Quit date is before the start date?";
 
 // What a report shows in place of an amount that cannot be represented to the cent (an absurdly
 // large interest rate).
@@ -30,11 +35,10 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
                         std::string &smokingStartText);
 
 // The smoking before the quit, from `smokingStartText` (or the row's start when that is empty)
-// to the quit. A start after the quit is told with a message titled `messageTitle`, and the
-// report goes on.
+// to the quit. A start after the quit has no smoking to count: the report stops after its quit
+// date line and says why in startAfterQuit.
 Report oldSmokingStats(const AppState &state, std::string_view minutesText,
-                       std::string_view rateText, std::string_view smokingStartText, DateTime now,
-                       UiServices &ui, const std::string &messageTitle);
+                       std::string_view rateText, std::string_view smokingStartText, DateTime now);
 
 // What the money no longer spent would grow to at the rate, after 5 to 40 years. Never fails:
 // an amount that cannot be represented shows unrepresentableAmountText.

@@ -103,6 +103,7 @@ void MilestoneSchedule::add(DateTime when, std::string_view label) {
     entry.when = when;
     formatValueInto(entry.text, when, entryDatePattern);
     entry.text += "  ";
+    entry.labelStart = entry.text.size();
     entry.text += label;
     ++count_;
 }
@@ -153,7 +154,7 @@ void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitM
     }
     static const Amounts packs = amountsFrom(20, 200, 20);
     group(packs, [this](std::int64_t n) {
-        const std::int64_t count = n / 20;
+        const std::int64_t count = n / cigarettesPerPack;
         appendCount(label_, count);
         label_ += count > 1 ? " packs (" : " pack (";
         appendPlainCount(label_, n);
@@ -169,7 +170,8 @@ void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMomen
         try {
             const double secondsPerCigarette =
                 checkedDivide(secondsPerDay, val(person.cigarettesPerDay));
-            const double costPerCigarette = checkedFinite(val(person.costPerPack) / 20);
+            const double costPerCigarette =
+                checkedFinite(val(person.costPerPack) / cigarettesPerPack);
             for (const std::int64_t n : amounts) {
                 const double cigarettes = checkedDivide(static_cast<double>(n), costPerCigarette);
                 const DateTime when = dateAdd(
@@ -197,14 +199,19 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
         const char *many; // the text after a larger count
     };
     static constexpr Unit second{1, " second 'time / life saved' ", ""};
-    static constexpr Unit minute{60, " minute 'time / life saved' ",
+    static constexpr Unit minute{secondsPerMinute, " minute 'time / life saved' ",
                                  " minutes 'time / life saved' "};
-    static constexpr Unit hour{3600, " hour 'time / life saved' ", " hours 'time / life saved' "};
-    static constexpr Unit day{86400, " day 'time / life saved' ", " days 'time / life saved' "};
-    static constexpr Unit week{604800, " week 'time / life saved' ", " weeks 'time / life saved' "};
+    static constexpr Unit hour{secondsPerHour, " hour 'time / life saved' ",
+                               " hours 'time / life saved' "};
+    static constexpr Unit day{secondsPerDay, " day 'time / life saved' ",
+                              " days 'time / life saved' "};
+    static constexpr Unit week{secondsPerWeek, " week 'time / life saved' ",
+                               " weeks 'time / life saved' "};
     static constexpr Unit year{31557600, " year 'time / life saved' ", ""};
 
-    // Any failure ends all of these groups.
+    // A failure of the factor ends all of these groups; an entry that lies beyond what a date
+    // step can reach is left out on its own. At 1 minute per cigarette the year entry already
+    // needs more seconds than a step holds, and the entries after it are all still there.
     try {
         const double minutes = val(minutesText);
         if (minutes == 0)
@@ -214,13 +221,17 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
         const double lifeSecondFactor =
             checkedDivide(secondsPerDay, checkedFinite(perDay * minutes * 60));
         const auto entry = [&](std::int64_t k, const Unit &unit) {
-            const double seconds =
-                checkedFinite(static_cast<double>(k) * unit.seconds * lifeSecondFactor);
-            const DateTime when = dateAdd(DateUnit::Second, seconds, quitMoment);
-            label_.clear();
-            appendCount(label_, k);
-            label_ += k == 1 ? unit.one : unit.many;
-            add(when, label_);
+            try {
+                const double seconds =
+                    checkedFinite(static_cast<double>(k) * unit.seconds * lifeSecondFactor);
+                const DateTime when = dateAdd(DateUnit::Second, seconds, quitMoment);
+                label_.clear();
+                appendCount(label_, k);
+                label_ += k == 1 ? unit.one : unit.many;
+                add(when, label_);
+            } catch (const CalcError &) {
+                // Left out; this is no failure of the schedule.
+            }
         };
         for (const Unit *unit : {&second, &minute, &hour, &day, &week, &year})
             entry(1, *unit);
@@ -303,12 +314,13 @@ std::vector<std::string_view> MilestoneSchedule::milestoneEntries() const {
     return entries;
 }
 
-std::vector<DateTime> MilestoneSchedule::entryMoments() const {
-    std::vector<DateTime> moments;
-    moments.reserve(order_.size());
+std::vector<MilestoneSchedule::Milestone> MilestoneSchedule::milestones() const {
+    std::vector<Milestone> milestones;
+    milestones.reserve(order_.size());
     for (const Entry *entry : order_)
-        moments.push_back(entry->when);
-    return moments;
+        milestones.push_back(
+            {entry->when, std::string_view(entry->text).substr(entry->labelStart)});
+    return milestones;
 }
 
 } // namespace larkwell

@@ -18,12 +18,19 @@ namespace larkwell {
 // a rebuild of the 471 entries allocates nothing once the first one has run.
 class MilestoneSchedule {
   public:
+    // A milestone: when it is reached and what it is ("8 years", "$15000 saved").
+    struct Milestone {
+        DateTime when;
+        std::string_view label;
+    };
+
     // Every milestone there can be; fewer when some cannot be computed.
     static constexpr std::size_t fullCount = 471;
 
     // Rebuilds everything from the selected person, the minutes field's text (not the stored
     // value) and the current moment. Never fails: a milestone that cannot be computed is left
-    // out, as described for each group, and failed() tells that one was.
+    // out, as described for each group, and failed() tells that one was (a time / life saved
+    // entry beyond the reach of a date step is left out without counting as a failure).
     void build(const AppState &state, std::string_view minutesText, DateTime now);
     // Empties the two lists (the window closing); the caption stays.
     void clear() noexcept;
@@ -31,8 +38,9 @@ class MilestoneSchedule {
     // The working entries: "yyyy/mm/dd hh:mm:ss", two blanks, the label; in text order, which
     // the fixed-width year-first date makes chronological.
     [[nodiscard]] std::vector<std::string_view> milestoneEntries() const;
-    // When each of milestoneEntries() is reached, in the same order.
-    [[nodiscard]] std::vector<DateTime> entryMoments() const;
+    // The milestones of milestoneEntries(), in the same order; the labels live as long as the
+    // schedule is not rebuilt.
+    [[nodiscard]] std::vector<Milestone> milestones() const;
     // The entries as the schedule list shows them, month first: "mm/dd/yyyy hh:mm:ss  label".
     [[nodiscard]] const std::vector<std::string> &visibleEntries() const noexcept {
         return visible_;
@@ -41,13 +49,15 @@ class MilestoneSchedule {
     [[nodiscard]] int selectedEntry() const noexcept { return selected_; }
     // The window caption set by the last build.
     [[nodiscard]] const std::string &caption() const noexcept { return caption_; }
-    // Whether some milestone of the last build could not be computed.
+    // Whether some milestone of the last build could not be computed, which hides Print and
+    // Copy To Clipboard until a report completes.
     [[nodiscard]] bool failed() const noexcept { return failed_; }
 
   private:
     struct Entry {
         DateTime when;
         std::string text; // year-first date-time, two blanks, label
+        std::size_t labelStart = 0;
     };
 
     // Appends an entry at `when` with `label`, reusing a buffer of an earlier build.

@@ -28,7 +28,25 @@ bool milestonesOpenFor(const AppState &state) {
     return !state.grid.cell(state.selectedRow, 0).empty();
 }
 
+std::string minutesNotSavedText() {
+    return "The minutes per cigarette could not be saved. Check that the file " +
+           dataFilePathText(minutesFileName) + " can be written and try again.";
+}
+
+std::string startDateNotSavedText() {
+    return "The start date could not be saved. Check that the file " +
+           dataFilePathText(startFileName) + " can be written and try again.";
+}
+
+std::string startDateRefusedText(std::string_view answer) {
+    return "\"" + std::string(answer) +
+           "\" is not a date. Enter the date you started smoking as MM/DD/YYYY, or as "
+           "MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date "
+           "stays as it was.";
+}
+
 void MilestonesModel::load() {
+    startAfterQuitTold_ = false;
     rateChoices_ = interestRateChoices();
     rateText_ = std::string(initialRateText);
     messageTitle_ = std::string(applicationTitle);
@@ -91,8 +109,12 @@ void MilestonesModel::buildOldSmokingStats(const AppState &state, const Clock &c
     // The list is empty while the report is built, also while its message is open.
     old_.clear();
     ++revisions_.oldSmokingStats;
-    Report report = larkwell::oldSmokingStats(state, minutesText_, rateText_, smokingStartText_,
-                                              clock.now(), ui, messageTitle_);
+    Report report =
+        larkwell::oldSmokingStats(state, minutesText_, rateText_, smokingStartText_, clock.now());
+    if (report.startAfterQuit && !startAfterQuitTold_) {
+        startAfterQuitTold_ = true;
+        ui.messageBox(startAfterQuitText, MessageKind{}, messageTitle_);
+    }
     old_ = std::move(report.lines);
     oldComplete_ = report.complete;
     showReportButtons(report.complete);
@@ -133,7 +155,7 @@ void MilestonesModel::saveMinutes(AppState &state, UiServices &ui) const {
         saveMinutesPerCigarette(state, minutesText_);
     } catch (const CalcError &) {
         // The row holds the new value for this session; the figures follow the field anyway.
-        ui.messageBox(minutesNotSavedText, MessageKind{Buttons::Ok, Icon::Exclamation},
+        ui.messageBox(minutesNotSavedText(), MessageKind{Buttons::Ok, Icon::Exclamation},
                       messageTitle_);
     }
 }
@@ -174,16 +196,27 @@ bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiSer
         std::string("Enter the date you started smoking..."), proposed);
     if (answer.empty())
         return false;
-    // Stored as typed: a text that is not a date makes the reports stop at their first date.
+    try {
+        (void)parseDateTime(answer);
+    } catch (const CalcError &) {
+        // A good start date is not overwritten with something no report can read.
+        ui.messageBox(startDateRefusedText(answer), MessageKind{Buttons::Ok, Icon::Exclamation},
+                      messageTitle_);
+        return false;
+    }
+    // Stored as typed, which the date reading accepts.
     row.smokingStartDateTime = answer;
     try {
         writeStartFile(state.table);
     } catch (const CalcError &) {
         // The new start date holds for this session, and the reports show it.
-        ui.messageBox(startDateNotSavedText, MessageKind{Buttons::Ok, Icon::Exclamation},
+        ui.messageBox(startDateNotSavedText(), MessageKind{Buttons::Ok, Icon::Exclamation},
                       messageTitle_);
     }
     smokingStartText_ = formatValue(answer, "mm/dd/yyyy hh:mm:ss");
+    startDateCaption_ = startDateCaptionText;
+    startDateBold_ = false;
+    startAfterQuitTold_ = false;
     buildCurrentQuitStats(state, clock);
     buildOldSmokingStats(state, clock, ui);
     return true;
@@ -223,6 +256,7 @@ bool MilestonesModel::copyToClipboard(const AppState &state, UiServices &ui) con
 }
 
 void MilestonesModel::close() {
+    startAfterQuitTold_ = false;
     showReportButtons(false);
     schedule_.clear();
     ++revisions_.schedule;

@@ -30,14 +30,13 @@ inline constexpr const char *printFailedText =
     "word processor and print it from there.";
 inline constexpr const char *reportCopiedText =
     "The clipboard is ready. Go to any word processor and click on Edit then Paste.";
-inline constexpr const char *minutesNotSavedText =
-    "The minutes per cigarette could not be saved. Check that the data folder can be written "
-    "and try again.";
+// A setting that could not be stored, naming its file with the data folder's path.
+[[nodiscard]] std::string minutesNotSavedText();
+[[nodiscard]] std::string startDateNotSavedText();
 inline constexpr const char *minutesTooLargeText =
     "The minutes per cigarette are too large to be stored.";
-inline constexpr const char *startDateNotSavedText =
-    "The start date could not be saved. Check that the data folder can be written and try "
-    "again.";
+// An answer to Change Start Date that is not a date; nothing is stored.
+[[nodiscard]] std::string startDateRefusedText(std::string_view answer);
 
 // The interest rate, in percent, that the window opens with.
 inline constexpr const char *initialRateText = "5";
@@ -95,7 +94,9 @@ class MilestonesModel {
     void pressSchedule();
 
     // Change Start Date: asks for the date, stores it as typed in the row and bvstart.dat and
-    // rebuilds the two stats reports. False when the answer was empty (nothing changed).
+    // rebuilds the two stats reports; the button then reads "Change Start Date" in normal
+    // weight. False when nothing changed: the answer was empty, or it is not a date (which is
+    // said, and neither the row nor the file is touched).
     bool changeStartDate(AppState &state, const Clock &clock, UiServices &ui);
 
     // One of the nine target calculators.
@@ -188,6 +189,9 @@ class MilestonesModel {
     bool startDateBold_ = false;
     bool printVisible_ = false;
     bool copyVisible_ = false;
+    // "Quit date is before the start date?" was shown since the window opened or the start
+    // date last changed: every rebuild (each keystroke in the rate field) would repeat it.
+    bool startAfterQuitTold_ = false;
     Revisions revisions_;
 };
 

@@ -6,25 +6,36 @@
 #include "core/stats/Statistics.h"
 
 #include <array>
+#include <cmath>
+#include <initializer_list>
 
 namespace larkwell {
 
 namespace {
 
+// How a time-span calculator brings the typed count to the date step.
+enum class Fraction {
+    Exact,   // the whole units, then the rest as seconds: the unit has a fixed length
+    Rounded, // the count rounded to whole units (seconds; months and years have no fixed length)
+};
+
 struct TimeSpanTarget {
     TargetKind kind;
     DateUnit unit;
-    const char *word; // "days"
+    const char *word;     // "days"
+    const char *singular; // "day"
+    Fraction fraction;
+    double unitSeconds; // the length of one unit, where it is fixed
 };
 
 constexpr std::array<TimeSpanTarget, 7> timeSpanTargets = {{
-    {TargetKind::Seconds, DateUnit::Second, "seconds"},
-    {TargetKind::Minutes, DateUnit::Minute, "minutes"},
-    {TargetKind::Hours, DateUnit::Hour, "hours"},
-    {TargetKind::Days, DateUnit::Day, "days"},
-    {TargetKind::Weeks, DateUnit::Week, "weeks"},
-    {TargetKind::Months, DateUnit::Month, "months"},
-    {TargetKind::Years, DateUnit::Year, "years"},
+    {TargetKind::Seconds, DateUnit::Second, "seconds", "second", Fraction::Rounded, 1},
+    {TargetKind::Minutes, DateUnit::Minute, "minutes", "minute", Fraction::Exact, 60},
+    {TargetKind::Hours, DateUnit::Hour, "hours", "hour", Fraction::Exact, 3600},
+    {TargetKind::Days, DateUnit::Day, "days", "day", Fraction::Exact, 86400},
+    {TargetKind::Weeks, DateUnit::Week, "weeks", "week", Fraction::Exact, 604800},
+    {TargetKind::Months, DateUnit::Month, "months", "month", Fraction::Rounded, 0},
+    {TargetKind::Years, DateUnit::Year, "years", "year", Fraction::Rounded, 0},
 }};
 
 struct KindName {
@@ -83,14 +94,29 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
     try {
         const DateTime quit = quitMomentOf(state.selectedPerson);
         const std::string answer = ui.inputBox("How many " + word + " from the time you quit?");
-        const double number = toNumber(answer);
-        const DateTime reached = dateAdd(target.unit, number, quit);
+        if (answer.empty())
+            return {}; // cancelled: the user asked for nothing
+        double count = toNumber(answer);
+        DateTime reached{};
+        if (target.fraction == Fraction::Rounded) {
+            // The message shows the count the date step uses: the nearest whole number, an
+            // exact half going to the even neighbour.
+            count = std::nearbyint(count);
+            reached = dateAdd(target.unit, count, quit);
+        } else {
+            // "1.5 weeks" is 1 week and 302400 seconds, not the 2 weeks a rounded step gives.
+            const double whole = std::trunc(count);
+            const double rest = count - whole;
+            reached = dateAdd(target.unit, whole, quit);
+            if (rest != 0)
+                reached = dateAdd(DateUnit::Second, rest * target.unitSeconds, reached);
+        }
+        const char *unitWord = count == 1 ? target.singular : target.word;
         return answered(
-            ui, numberText(number) + " " + word + " from when you quit: " + dateText(reached),
+            ui, numberText(count) + " " + unitWord + " from when you quit: " + dateText(reached),
             title);
     } catch (const CalcError &) {
-        // A cancelled prompt, a text that is not a number or a date beyond the calendar: the
-        // user asked for nothing that can be shown.
+        // A text that is not a number or a date beyond the calendar: nothing that can be shown.
         return {TargetResult::Outcome::Failed, {}};
     }
 }
@@ -103,6 +129,8 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
         return {};
     try {
         const std::string answer = ui.inputBox("How many cigarettes not smoked?");
+        if (answer.empty())
+            return {};
         const DateTime quit = quitMomentOf(state.selectedPerson);
         const double seconds =
             checkedFinite(toNumber(answer) * secondsPerCigaretteOf(state.selectedPerson));
@@ -110,6 +138,17 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
     } catch (const CalcError &) {
         return failed(ui, cigarettesFailedText, title);
     }
+}
+
+// The amount typed: after a "$" or the person's own currency symbol whatever follows it as far
+// as it reads as a number ("$" alone is 0), otherwise the whole answer as a number.
+double amountOf(std::string_view answer, std::string_view currencySymbol) {
+    const std::string_view symbol = trimBlanks(currencySymbol);
+    for (const std::string_view sign : {std::string_view("$"), symbol}) {
+        if (!sign.empty() && answer.starts_with(sign))
+            return val(answer.substr(sign.size()));
+    }
+    return toNumber(answer);
 }
 
 TargetResult money(const AppState &state, UiServices &ui, const std::string &title) {
@@ -121,12 +160,12 @@ TargetResult money(const AppState &state, UiServices &ui, const std::string &tit
         return {};
     try {
         const std::string answer = ui.inputBox("How much money to be saved?");
-        // Only a dollar sign is taken off, whatever the person's currency.
-        const double amount =
-            answer.starts_with('$') ? val(std::string_view(answer).substr(1)) : toNumber(answer);
+        if (answer.empty())
+            return {};
+        const double amount = amountOf(answer, state.table[state.selectedRow].currencySymbol);
         const SelectedPerson &person = state.selectedPerson;
         const DateTime quit = quitMomentOf(person);
-        const double pricePerCigarette = checkedFinite(val(person.costPerPack) / 20);
+        const double pricePerCigarette = checkedFinite(val(person.costPerPack) / cigarettesPerPack);
         const double cigarettesToTarget = checkedDivide(amount, pricePerCigarette);
         const double seconds = checkedFinite(cigarettesToTarget * secondsPerCigaretteOf(person));
         return answered(ui, dateText(dateAdd(DateUnit::Second, seconds, quit)), title);

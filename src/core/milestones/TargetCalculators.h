@@ -19,7 +19,7 @@ const char *targetLinkCaption(TargetKind kind);
 
 struct TargetResult {
     enum class Outcome {
-        Cancelled, // the user cancelled the first message: nothing was asked
+        Cancelled, // the user cancelled the first message or the prompt: nothing is shown
         Answered,  // `text` is the answer that was shown
         Failed,    // `text` is the failure message that was shown, or empty when none was
     };
@@ -31,7 +31,12 @@ struct TargetResult {
 // and shows the date and time it is (or was) reached, counted from the quit. Every message is
 // titled `messageTitle`; nothing is stored. Never throws CalcError: a target that cannot be
 // computed is answered with the calculator's failure message (money and cigarettes) or ends
-// without one (the time spans).
+// without one (the time spans); a cancelled prompt ends any of them without a message.
+//
+// Minutes, hours, days and weeks have a fixed length, so a count with a fraction is computed
+// exactly: the whole units, then the rest as seconds. Seconds, months and years step in whole
+// units; the answer shows the rounded count it used. The money calculator takes the amount
+// after a "$" or the person's own currency symbol as it takes a bare number.
 TargetResult runTargetCalculator(TargetKind kind, const AppState &state, UiServices &ui,
                                  const std::string &messageTitle);
 

@@ -16,17 +16,9 @@ std::vector<ScheduledMilestone> personMilestones(const PersonRow &row, DateTime 
     MilestoneSchedule schedule;
     schedule.build(state, row.minutesPerCigarette, now);
 
-    // An entry is the year-first date-time (19 characters), two blanks and the label.
-    constexpr std::size_t labelStart = 21;
-    const std::vector<std::string_view> entries = schedule.milestoneEntries();
-    const std::vector<DateTime> moments = schedule.entryMoments();
     std::vector<ScheduledMilestone> milestones;
-    milestones.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string_view label =
-            entries[i].size() > labelStart ? entries[i].substr(labelStart) : std::string_view();
-        milestones.push_back({moments[i], std::string(trimBlanks(label))});
-    }
+    for (const MilestoneSchedule::Milestone &milestone : schedule.milestones())
+        milestones.push_back({milestone.when, std::string(trimBlanks(milestone.label))});
     return milestones;
 }
 

@@ -15,4 +15,22 @@ bool selectedNameShown(const AppState &state) {
     return !trimBlanks(state.selectedPerson.name).empty();
 }
 
+bool mayOpenPersonWindow(AppState &state, int checkedRow, PersonWindow window, UiServices &ui) {
+    const bool milestones = window == PersonWindow::Milestones;
+    if (checkedRow < 0 || checkedRow >= personCount) {
+        ui.messageBox(milestones ? "Please indicate for whom to show personal milestones."
+                                 : "Please indicate for whom to show progress charts.");
+        return false;
+    }
+    // Only the row number: the selected person was copied when the row was selected.
+    state.selectedRow = checkedRow;
+    if (state.grid.cell(checkedRow, 0).empty()) {
+        ui.messageBox(milestones
+                          ? "Please select a displayed name for whom to collect milestones."
+                          : "Please select a displayed name for whom to show progress charts.");
+        return false;
+    }
+    return true;
+}
+
 } // namespace larkwell

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/DateTime.h"
+#include "core/foundation/UiServices.h"
 
 #include <array>
 #include <string>
@@ -11,8 +13,14 @@ namespace larkwell {
 inline constexpr int statsColumnCount = 4;
 inline constexpr int statsCellCount = personCount * statsColumnCount;
 
+// Where cell (row, column) of the main window's grid lies among its cells, row by row.
+constexpr int statsCellIndex(int row, int column) noexcept {
+    return row * statsColumnCount + column;
+}
+
 // The texts the main window's grid shows: cell (row r, column c) is cells[4r + c] with the
-// columns name, cigarettes not smoked, money saved and time not smoked, and the totals row.
+// columns name, cigarettes not smoked, money saved and time not smoked (statsCellIndex), and
+// the totals row.
 struct StatsGrid {
     std::array<std::string, statsCellCount> cells;
     // The totals row shows "0.00" for the cigarettes and money totals until the first tick.
@@ -23,8 +31,7 @@ struct StatsGrid {
     friend bool operator==(const StatsGrid &, const StatsGrid &) = default;
 
     [[nodiscard]] const std::string &cell(int row, int column) const {
-        const int index = row * statsColumnCount + column;
-        return cells.at(static_cast<std::size_t>(index));
+        return cells.at(static_cast<std::size_t>(statsCellIndex(row, column)));
     }
 };
 
@@ -35,8 +42,10 @@ struct AppState {
     int selectedRow = 0;
     SelectedPerson selectedPerson;
 
-    std::string groupCigarettesText;
-    std::string groupMoneyText;
+    // The totals labels' own texts: until a tick computes them, the captions they show at
+    // start-up, so that a copy made after a failing first tick still has its totals lines.
+    std::string groupCigarettesText = "0.00";
+    std::string groupMoneyText = "0.00";
     std::string groupTimeText;
     std::string timeLifeSavedText;
     std::string nowText;
@@ -46,6 +55,10 @@ struct AppState {
     int decimalMode = 0; // 1: more decimal places in the live figures
     int backgroundColorNumber = 7;
     bool cloudPictureMissing = false;
+
+    // Whether a missing template or journal gets its default written (the windows, or a tool
+    // that holds the data folder's lock) or only used (a tool while the program holds it).
+    DefaultFiles defaultFiles = DefaultFiles::Write;
 
     // Working state of the clipboard feature.
     std::string templateText;
@@ -60,5 +73,13 @@ void selectRow(AppState &state, int row);
 
 // Whether the selected person's labels are shown: the name is not blank.
 [[nodiscard]] bool selectedNameShown(const AppState &state);
+
+// The windows that show one person's figures.
+enum class PersonWindow { Milestones, Progress };
+// Whether `window` may open for the row whose option button is set (`checkedRow`, -1 when none
+// is): only for a row whose name the grid shows. That row becomes the selected row; when the
+// window may not open, a message says why.
+[[nodiscard]] bool mayOpenPersonWindow(AppState &state, int checkedRow, PersonWindow window,
+                                       UiServices &ui);
 
 } // namespace larkwell

@@ -99,11 +99,11 @@ CalendarSpan calendarSpan(DateTime start, DateTime now) {
         span.months =
             wholeMonths(t, start.second, now, (to.year - t.year) * 12 + (to.month - t.month), 1);
         const std::int64_t rest = toSerialSeconds(now) - toSerialSeconds(onDate(t, start.second));
-        span.weeks = rest / 604800;
-        span.days = rest % 604800 / 86400;
-        span.hours = rest % 86400 / 3600;
-        span.minutes = rest % 3600 / 60;
-        span.seconds = rest % 60;
+        span.weeks = rest / secondsPerWeek;
+        span.days = rest % secondsPerWeek / secondsPerDay;
+        span.hours = rest % secondsPerDay / secondsPerHour;
+        span.minutes = rest % secondsPerHour / secondsPerMinute;
+        span.seconds = rest % secondsPerMinute;
         return span;
     }
     // A start after now steps unit by unit into counts that describe no real span.
@@ -143,7 +143,6 @@ std::string elapsedText(DateTime start, DateTime now) {
 
 void countdownTextInto(std::string &out, std::int64_t secondsAhead) {
     constexpr std::int64_t secondsPerYear = 31557600; // 365.25 days
-    constexpr std::int64_t secondsPerWeek = 604800;
     // The counts are negative: the time still to go before the quit. Division gives the same
     // counts as subtracting one unit at a time.
     std::int64_t rest = secondsAhead;

@@ -9,7 +9,7 @@ DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime) 
     if (trimBlanks(quitTime).empty())
         return {date.day, 0};
     const ClockTime time = parseClockTime(trimBlanks(quitTime));
-    return {date.day, time.hour * 3600 + time.minute * 60 + time.second};
+    return {date.day, time.hour * secondsPerHour + time.minute * secondsPerMinute + time.second};
 }
 
 double cigarettesNotSmoked(std::int64_t elapsedSeconds, std::string_view cigarettesPerDay) {
@@ -18,8 +18,7 @@ double cigarettesNotSmoked(std::int64_t elapsedSeconds, std::string_view cigaret
 }
 
 double moneySaved(double cigarettes, double costPerPack) {
-    constexpr double cigarettesPerPack = 20.0;
-    return checkedFinite(cigarettes / cigarettesPerPack * costPerPack);
+    return checkedFinite(cigarettes / double{cigarettesPerPack} * costPerPack);
 }
 
 } // namespace larkwell

@@ -10,6 +10,9 @@
 // both start from, so that the two always agree.
 namespace larkwell {
 
+// The cost the user enters is for a pack of this many cigarettes.
+inline constexpr int cigarettesPerPack = 20;
+
 // The quit moment of a row: the date of quitDate at the time of day quitTime (blank: midnight).
 // Throws CalcError when either text cannot be read.
 DateTime quitMomentOf(const std::string &quitDate, const std::string &quitTime);

@@ -103,7 +103,7 @@ bool gridShowsQuitAhead(const StatsGrid &grid) {
 void fillGrid(AppState &state) {
     for (int r = 0; r < personCount; ++r) {
         const PersonRow &row = state.table[r];
-        auto cells = state.grid.cells.begin() + std::ptrdiff_t{r} * statsColumnCount;
+        auto cells = state.grid.cells.begin() + statsCellIndex(r, 0);
         assignIfChanged(cells[0], row.name);
         assignIfChanged(cells[1], row.cigarettesNotSmokedText);
         assignIfChanged(cells[2], row.moneySavedText);

@@ -4,6 +4,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
@@ -24,8 +25,6 @@ namespace {
 constexpr int boxesLeft = 2790;
 constexpr int boxesWidth = 5595;
 constexpr int boxesRight = boxesLeft + boxesWidth;
-
-const QColor previewBackground(0xFF, 0xE0, 0xC0);
 
 // A template as the editor shows it: the document breaks lines at "\n".
 QString editorText(const std::string &cp1252) {
@@ -73,7 +72,7 @@ ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui
 
     buildControls();
     load(main);
-    Text1->setFocus();
+    templateEditor->setFocus();
 }
 
 ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
@@ -81,14 +80,14 @@ ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
 void ClipboardSettingsWindow::buildControls() {
     const QFont plain = labelFont();
 
-    Label10 = new QLabel(
+    instructionLabel = new QLabel(
         QStringLiteral("Click any of the below to add them to the clipboard settings."), this);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->setTextFormat(Qt::PlainText);
-    Label10->setWordWrap(true);
-    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instructionLabel->setObjectName(QStringLiteral("Label10"));
+    instructionLabel->setTextFormat(Qt::PlainText);
+    instructionLabel->setWordWrap(true);
+    instructionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reaches to the editor's column, so two lines hold the text in this font as well.
-    Label10->setGeometry(twipsRect(495, 270, boxesLeft - 60 - 495, 465));
+    instructionLabel->setGeometry(twipsRect(495, 270, boxesLeft - 60 - 495, 465));
 
     // The window's names and places of the links, in the core's order from top to bottom.
     struct Place {
@@ -97,14 +96,14 @@ void ClipboardSettingsWindow::buildControls() {
         int top;
     };
     const std::array<Place, 8> places = {{
-        {&Label3, "Label3", 765},
-        {&Label4, "Label4", 1080},
-        {&Label6, "Label6", 1395},
-        {&Label1, "Label1", 1710},
-        {&Label5, "Label5", 2025},
-        {&Label9, "Label9", 2340},
-        {&Label11, "Label11", 2700},
-        {&Label8, "Label8", 3015},
+        {&timeNotSmokedLink, "Label3", 765},
+        {&cigarettesLink, "Label4", 1080},
+        {&moneyLink, "Label6", 1395},
+        {&quitDateLink, "Label1", 1710},
+        {&currentDateLink, "Label5", 2025},
+        {&startDateLink, "Label9", 2340},
+        {&timeLifePerMinuteLink, "Label11", 2700},
+        {&timeLifeLink, "Label8", 3015},
     }};
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place &place = places[i];
@@ -117,41 +116,42 @@ void ClipboardSettingsWindow::buildControls() {
         *place.label = label;
     }
 
-    Label7 = new QLabel(QStringLiteral("Enter text for clipboard here..."), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setTextFormat(Qt::PlainText);
-    Label7->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
+    editorCaption = new QLabel(QStringLiteral("Enter text for clipboard here..."), this);
+    editorCaption->setObjectName(QStringLiteral("Label7"));
+    editorCaption->setTextFormat(Qt::PlainText);
+    editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsRect(boxesLeft, 360, boxesWidth, 1275));
-    Text1->setFont(plain);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setTabChangesFocus(true);
-    Text1->setAutoFillBackground(true);
-    refuseNonCp1252(Text1->document());
-    Label7->setBuddy(Text1);
-    connect(Text1, &QPlainTextEdit::textChanged, this, &ClipboardSettingsWindow::onTemplateChanged);
+    templateEditor = new QPlainTextEdit(this);
+    templateEditor->setObjectName(QStringLiteral("Text1"));
+    templateEditor->setGeometry(twipsRect(boxesLeft, 360, boxesWidth, 1275));
+    templateEditor->setFont(plain);
+    templateEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    templateEditor->setTabChangesFocus(true);
+    templateEditor->setAutoFillBackground(true);
+    refuseNonCp1252(templateEditor->document());
+    editorCaption->setBuddy(templateEditor);
+    connect(templateEditor, &QPlainTextEdit::textChanged, this,
+            &ClipboardSettingsWindow::onTemplateChanged);
 
-    Label2 = new QLabel(QStringLiteral("The clipboard now looks like this."), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
+    previewCaption = new QLabel(QStringLiteral("The clipboard now looks like this."), this);
+    previewCaption->setObjectName(QStringLiteral("Label2"));
+    previewCaption->setTextFormat(Qt::PlainText);
+    previewCaption->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twipsRect(boxesLeft, 2025, boxesWidth, 1365));
-    Text2->setFont(plain);
-    Text2->setReadOnly(true);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setTabChangesFocus(true);
+    previewBox = new QPlainTextEdit(this);
+    previewBox->setObjectName(QStringLiteral("Text2"));
+    previewBox->setGeometry(twipsRect(boxesLeft, 2025, boxesWidth, 1365));
+    previewBox->setFont(plain);
+    previewBox->setReadOnly(true);
+    previewBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    previewBox->setTabChangesFocus(true);
     {
-        QPalette pal = Text2->palette();
-        pal.setColor(QPalette::Base, previewBackground);
+        QPalette pal = previewBox->palette();
+        pal.setColor(QPalette::Base, lightOrange);
         pal.setColor(QPalette::Text, Qt::black);
-        Text2->setPalette(pal);
+        previewBox->setPalette(pal);
     }
-    Label2->setBuddy(Text2);
+    previewCaption->setBuddy(previewBox);
 
     struct Button {
         QPushButton **button;
@@ -160,12 +160,12 @@ void ClipboardSettingsWindow::buildControls() {
         int left, top, width, height;
     };
     const Button buttons[] = {
-        {&Command1, "Command1", "Save", 2790, 3645, 645, 330},
-        {&Command2, "Command2", "Cancel / Exit", 3690, 3645, 1230, 330},
-        {&Command4, "Command4", "Clear", 5175, 3645, 645, 330},
-        {&Command3, "Command3", "Default Settings #1", 6030, 3510, 1545, 285},
-        {&Command6, "Command6", "Default Settings #2", 6030, 3780, 1545, 285},
-        {&Command5, "Command5", "Help", 7785, 3645, 645, 330},
+        {&saveButton, "Command1", "Save", 2790, 3645, 645, 330},
+        {&cancelButton, "Command2", "Cancel / Exit", 3690, 3645, 1230, 330},
+        {&clearButton, "Command4", "Clear", 5175, 3645, 645, 330},
+        {&firstDefaultButton, "Command3", "Default Settings #1", 6030, 3510, 1545, 285},
+        {&secondDefaultButton, "Command6", "Default Settings #2", 6030, 3780, 1545, 285},
+        {&helpButton, "Command5", "Help", 7785, 3645, 645, 330},
     };
     for (const Button &b : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(b.text), this);
@@ -176,16 +176,23 @@ void ClipboardSettingsWindow::buildControls() {
         button->setAutoDefault(true);
         *b.button = button;
     }
-    connect(Command1, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command4, &QPushButton::clicked, this, [this] { guarded([&] { Text1->clear(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { onDefault(firstDefaultTemplate); });
-    connect(Command6, &QPushButton::clicked, this, [this] { onDefault(secondDefaultTemplate); });
-    connect(Command5, &QPushButton::clicked, this, &ClipboardSettingsWindow::onHelp);
+    connect(saveButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(clearButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { templateEditor->clear(); }); });
+    connect(firstDefaultButton, &QPushButton::clicked, this,
+            [this] { onDefault(firstDefaultTemplate); });
+    connect(secondDefaultButton, &QPushButton::clicked, this,
+            [this] { onDefault(secondDefaultTemplate); });
+    connect(helpButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onHelp);
 
     // Tab runs from the editor through the buttons, then down the links.
-    QWidget *order[] = {Text1,  Command1, Command2, Command4, Command3, Command6, Command5, Text2,
-                        Label3, Label4,   Label6,   Label1,   Label5,   Label9,   Label11,  Label8};
+    QWidget *order[] = {templateEditor,  saveButton,         cancelButton,
+                        clearButton,     firstDefaultButton, secondDefaultButton,
+                        helpButton,      previewBox,         timeNotSmokedLink,
+                        cigarettesLink,  moneyLink,          quitDateLink,
+                        currentDateLink, startDateLink,      timeLifePerMinuteLink,
+                        timeLifeLink};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -193,16 +200,16 @@ void ClipboardSettingsWindow::buildControls() {
 void ClipboardSettingsWindow::load(const MainWindowLink &main) {
     // The picture is optional: without it the background colour shows.
     loadPicture(QStringLiteral("clouds.bmp"));
-    Text1->blockSignals(true);
-    Text1->clear();
-    Text1->blockSignals(false);
-    Text2->clear();
+    templateEditor->blockSignals(true);
+    templateEditor->clear();
+    templateEditor->blockSignals(false);
+    previewBox->clear();
     // A row without a readable file opens with the first default, not yet saved.
     if (!guarded([&] {
             const ClipboardSettingsTexts texts = clipboardSettingsTexts(state_);
             setWindowTitle(toQt(texts.caption));
-            setFittedText(Label7, texts.editorLabel);
-            setFittedText(Label2, texts.previewLabel);
+            setFittedText(editorCaption, texts.editorLabel);
+            setFittedText(previewCaption, texts.previewLabel);
             takeMainWindowColor(main);
             setTemplate(templateToEdit(state_));
         })) {
@@ -212,25 +219,25 @@ void ClipboardSettingsWindow::load(const MainWindowLink &main) {
 
 void ClipboardSettingsWindow::setTemplate(const std::string &text) {
     // Every change of the editor, this one included, fills in the preview and the clipboard.
-    Text1->setPlainText(editorText(text));
-    Text1->moveCursor(QTextCursor::End);
+    templateEditor->setPlainText(editorText(text));
+    templateEditor->moveCursor(QTextCursor::End);
 }
 
 std::string ClipboardSettingsWindow::templateText() const {
-    return storedText(Text1);
+    return storedText(templateEditor);
 }
 
 std::string ClipboardSettingsWindow::previewText() const {
-    return storedText(Text2);
+    return storedText(previewBox);
 }
 
 void ClipboardSettingsWindow::onTemplateChanged() {
     guarded([&] {
-        const std::string preview = refreshPreview(storedText(Text1), state_, ui_, clock_);
+        const std::string preview = refreshPreview(storedText(templateEditor), state_, ui_, clock_);
         // Typing in a long template keeps the part of the preview the user scrolled to.
-        QScrollBar *scroll = Text2->verticalScrollBar();
+        QScrollBar *scroll = previewBox->verticalScrollBar();
         const int position = scroll->value();
-        Text2->setPlainText(editorText(preview));
+        previewBox->setPlainText(editorText(preview));
         scroll->setValue(position);
     });
 }
@@ -238,19 +245,19 @@ void ClipboardSettingsWindow::onTemplateChanged() {
 void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
                                                     const char *includedMessage) {
     guarded([&] {
-        if (holdsVariable(storedText(Text1), variable)) {
+        if (holdsVariable(storedText(templateEditor), variable)) {
             ui_.messageBox(includedMessage);
             return;
         }
         // Typed at the caret, replacing a selection, as the user's own keys would be.
-        Text1->setFocus();
-        Text1->insertPlainText(QString::fromLatin1(variableText(variable)));
+        templateEditor->setFocus();
+        templateEditor->insertPlainText(QString::fromLatin1(variableText(variable)));
     });
 }
 
 void ClipboardSettingsWindow::onSave() {
     guarded([&] {
-        if (saveTemplate(state_, storedText(Text1), ui_))
+        if (saveTemplate(state_, storedText(templateEditor), ui_))
             close();
     });
 }
@@ -258,7 +265,7 @@ void ClipboardSettingsWindow::onSave() {
 void ClipboardSettingsWindow::onDefault(const char *templateText) {
     guarded([&] {
         setTemplate(templateText);
-        Command5->setFocus();
+        helpButton->setFocus();
     });
 }
 

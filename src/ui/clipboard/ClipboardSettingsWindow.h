@@ -50,25 +50,28 @@ class ClipboardSettingsWindow : public SecondaryWindow {
     UiServices &ui_;
     const Clock &clock_;
 
-    QLabel *Label10 = nullptr;    // "Click any of the below to add them to the clipboard settings."
-    LinkLabel *Label3 = nullptr;  // inserts <time not smoked>
-    LinkLabel *Label4 = nullptr;  // inserts <cigarettes not smoked>
-    LinkLabel *Label6 = nullptr;  // inserts <money saved>
-    LinkLabel *Label1 = nullptr;  // inserts <quit date and time>
-    LinkLabel *Label5 = nullptr;  // inserts <current date and time>
-    LinkLabel *Label9 = nullptr;  // inserts <start date and time>
-    LinkLabel *Label11 = nullptr; // inserts <time/life saved per minute>
-    LinkLabel *Label8 = nullptr;  // inserts <time/life saved>
-    QLabel *Label7 = nullptr;     // names the editor: "Enter text for <name>'s clipboard here..."
-    QPlainTextEdit *Text1 = nullptr; // the template as typed
-    QLabel *Label2 = nullptr;        // names the preview: "<name>'s clipboard now looks like..."
-    QPlainTextEdit *Text2 = nullptr; // the template filled in, read-only, light orange
-    QPushButton *Command1 = nullptr; // "Save": write the template file and close
-    QPushButton *Command2 = nullptr; // "Cancel / Exit": close without saving
-    QPushButton *Command4 = nullptr; // "Clear": empty the editor
-    QPushButton *Command3 = nullptr; // "Default Settings #1"
-    QPushButton *Command6 = nullptr; // "Default Settings #2"
-    QPushButton *Command5 = nullptr; // "Help"
+    QLabel *instructionLabel =
+        nullptr; // Label10: "Click any of the below to add them to the clipboard settings."
+    LinkLabel *timeNotSmokedLink = nullptr;     // Label3: inserts <time not smoked>
+    LinkLabel *cigarettesLink = nullptr;        // Label4: inserts <cigarettes not smoked>
+    LinkLabel *moneyLink = nullptr;             // Label6: inserts <money saved>
+    LinkLabel *quitDateLink = nullptr;          // Label1: inserts <quit date and time>
+    LinkLabel *currentDateLink = nullptr;       // Label5: inserts <current date and time>
+    LinkLabel *startDateLink = nullptr;         // Label9: inserts <start date and time>
+    LinkLabel *timeLifePerMinuteLink = nullptr; // Label11: inserts <time/life saved per minute>
+    LinkLabel *timeLifeLink = nullptr;          // Label8: inserts <time/life saved>
+    QLabel *editorCaption =
+        nullptr; // Label7: names the editor: "Enter text for <name>'s clipboard here..."
+    QPlainTextEdit *templateEditor = nullptr; // Text1: the template as typed
+    QLabel *previewCaption =
+        nullptr; // Label2: names the preview: "<name>'s clipboard now looks like..."
+    QPlainTextEdit *previewBox = nullptr; // Text2: the template filled in, read-only, light orange
+    QPushButton *saveButton = nullptr;    // Command1: "Save": write the template file and close
+    QPushButton *cancelButton = nullptr;  // Command2: "Cancel / Exit": close without saving
+    QPushButton *clearButton = nullptr;   // Command4: "Clear": empty the editor
+    QPushButton *firstDefaultButton = nullptr;  // Command3: "Default Settings #1"
+    QPushButton *secondDefaultButton = nullptr; // Command6: "Default Settings #2"
+    QPushButton *helpButton = nullptr;          // Command5: "Help"
 };
 
 } // namespace larkwell::ui

@@ -34,8 +34,6 @@ constexpr int optionStep = 195;
 constexpr int fieldTop = 4320;
 constexpr int fieldHeight = 315;
 
-const QColor darkRed(0x80, 0x00, 0x00);
-
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
                   int left, int top) {
     auto *label = new QLabel(text, parent);
@@ -67,7 +65,7 @@ EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, Ma
     : SecondaryWindow("Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), parent),
       state_(state), ui_(ui), main_(main) {
     place({735, 345, 8355, 6615});
-    setWindowColor(QColor(0xC0, 0xC0, 0xC0));
+    setWindowColor(buttonFace);
 
     buildControls();
 
@@ -77,7 +75,7 @@ EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, Ma
 
     guarded([&] { model_.load(state_.table, state_.selectedRow, clock); });
     fillFromModel();
-    Text1_0->setFocus();
+    nameField->setFocus();
 }
 
 EntryWindow::~EntryWindow() = default;
@@ -88,23 +86,23 @@ void EntryWindow::buildControls() {
     const QFont stepFont = namedFont(QStringLiteral("Arial"), 9.75, true);
     const QFont numberFont = namedFont(QStringLiteral("Arial"), 24, true);
 
-    Label7 = makeLabel(
+    instructionLabel = makeLabel(
         this, "Label7",
         QStringLiteral("Enter quit dates (past, present or future). You MUST enter a name!"), bold,
         900, 150);
-    Label7->setAlignment(Qt::AlignCenter);
+    instructionLabel->setAlignment(Qt::AlignCenter);
 
-    Label23 =
+    stepsTitle =
         makeBoxLabel(this, "Label23", QStringLiteral("As easy as 1-2-3!"),
                      namedFont(QStringLiteral("Arial"), 12, true), twipsRect(135, 720, 1860, 735));
-    setTextColor(Label23, darkRed);
-    Label23->setAutoFillBackground(true);
+    setTextColor(stepsTitle, darkRed);
+    stepsTitle->setAutoFillBackground(true);
     {
-        QPalette pal = Label23->palette();
-        pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-        Label23->setPalette(pal);
+        QPalette pal = stepsTitle->palette();
+        pal.setColor(QPalette::Window, lightGrey);
+        stepsTitle->setPalette(pal);
     }
-    setBordered(Label23);
+    setBordered(stepsTitle);
 
     struct Step {
         QLabel **number;
@@ -117,18 +115,18 @@ void EntryWindow::buildControls() {
         QRect textRect;
     };
     const Step steps[] = {
-        {&Label20, "Label20", "1", 135, 1620, &Label16, "Label16", "Select a row here -->",
-         twipsRect(540, 1620, 1500, 600)},
-        {&Label21, "Label21", "2", 90, 3375, &Label17, "Label17", "...to put the new info here...",
-         twipsRect(540, 3375, 1815, 600)},
-        {&Label22, "Label22", "3", 135, 4995, &Label19, "Label19", "...when done click here! -->",
-         twipsRect(585, 5085, 1635, 600)},
+        {&stepOneNumber, "Label20", "1", 135, 1620, &stepOneText, "Label16",
+         "Select a row here -->", twipsRect(540, 1620, 1500, 600)},
+        {&stepTwoNumber, "Label21", "2", 90, 3375, &stepTwoText, "Label17",
+         "...to put the new info here...", twipsRect(540, 3375, 1815, 600)},
+        {&stepThreeNumber, "Label22", "3", 135, 4995, &stepThreeText, "Label19",
+         "...when done click here! -->", twipsRect(585, 5085, 1635, 600)},
     };
     for (const Step &step : steps) {
         *step.number =
             makeBoxLabel(this, step.numberName, QString::fromLatin1(step.digit), numberFont,
                          twipsRect(step.numberLeft, step.numberTop, 330, 615));
-        setTextColor(*step.number, QColor(0xFF, 0x00, 0x00));
+        setTextColor(*step.number, red);
         setBordered(*step.number);
         *step.text = makeBoxLabel(this, step.textName, QString::fromLatin1(step.caption), stepFont,
                                   step.textRect);
@@ -137,14 +135,15 @@ void EntryWindow::buildControls() {
     }
 
     // Column headers: the two long ones wrap over their narrow lists.
-    Label12 = makeLabel(this, "Label12", QStringLiteral("Name"), bold, 2520, 960);
-    Label18 = makeLabel(this, "Label18", QStringLiteral("Date Quit"), bold, 4110, 960);
-    Label15 = makeLabel(this, "Label15", QStringLiteral("Time"), bold, 5220, 960);
-    Label14 = makeBoxLabel(this, "Label14", QStringLiteral("Cigs per day"), bold,
-                           twipsRect(6045, 585, 540, 585), Qt::AlignHCenter | Qt::AlignBottom);
-    Label13 = makeBoxLabel(this, "Label13", QStringLiteral("Cost per pack"), bold,
-                           twipsRect(6585, 585, 600, 585), Qt::AlignHCenter | Qt::AlignBottom);
-    Label24 = makeLabel(this, "Label24", QStringLiteral("Currency"), bold, 7290, 960);
+    nameHeader = makeLabel(this, "Label12", QStringLiteral("Name"), bold, 2520, 960);
+    dateHeader = makeLabel(this, "Label18", QStringLiteral("Date Quit"), bold, 4110, 960);
+    timeHeader = makeLabel(this, "Label15", QStringLiteral("Time"), bold, 5220, 960);
+    cigarettesHeader =
+        makeBoxLabel(this, "Label14", QStringLiteral("Cigs per day"), bold,
+                     twipsRect(6045, 585, 540, 585), Qt::AlignHCenter | Qt::AlignBottom);
+    costHeader = makeBoxLabel(this, "Label13", QStringLiteral("Cost per pack"), bold,
+                              twipsRect(6585, 585, 600, 585), Qt::AlignHCenter | Qt::AlignBottom);
+    currencyHeader = makeLabel(this, "Label24", QStringLiteral("Currency"), bold, 7290, 960);
 
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
@@ -154,7 +153,7 @@ void EntryWindow::buildControls() {
         option->setGeometry(twipsRect(optionLeft, optionTop + r * optionStep, 225, optionStep));
         option->setAccessibleName(QStringLiteral("Row %1").arg(r + 1));
         optionGroup_->addButton(option, r);
-        Option1[static_cast<std::size_t>(r)] = option;
+        rowOptions[static_cast<std::size_t>(r)] = option;
         connect(option, &QRadioButton::clicked, this, [this, r] { selectRow(r); });
     }
 
@@ -164,8 +163,9 @@ void EntryWindow::buildControls() {
         int left, width;
     };
     const ListPlace lists[] = {
-        {&List1, "List1", 2520, 1515}, {&List2, "List2", 4110, 1065}, {&List3, "List3", 5220, 840},
-        {&List4, "List4", 6120, 390},  {&List5, "List5", 6585, 540},  {&List6, "List6", 7290, 510},
+        {&nameList, "List1", 2520, 1515}, {&dateList, "List2", 4110, 1065},
+        {&timeList, "List3", 5220, 840},  {&cigarettesList, "List4", 6120, 390},
+        {&costList, "List5", 6585, 540},  {&currencyList, "List6", 7290, 510},
     };
     for (const ListPlace &place : lists) {
         auto *list = new QListWidget(this);
@@ -201,10 +201,14 @@ void EntryWindow::buildControls() {
         int left;
     };
     const Caption captions[] = {
-        {&Label8, "Label8", "Name", 180},           {&Label1, "Label1", "Date Quit", 1800},
-        {&Label2, "Label2", "Hour", 3105},          {&Label3, "Label3", "Minute", 3870},
-        {&Label4, "Label4", "Second", 4605},        {&Label5, "Label5", "Cigs per day", 5490},
-        {&Label6, "Label6", "Cost per pack", 6525}, {&Label25, "Label25", "Currency", 7470},
+        {&nameCaption, "Label8", "Name", 180},
+        {&dateCaption, "Label1", "Date Quit", 1800},
+        {&hourCaption, "Label2", "Hour", 3105},
+        {&minuteCaption, "Label3", "Minute", 3870},
+        {&secondCaption, "Label4", "Second", 4605},
+        {&cigarettesCaption, "Label5", "Cigs per day", 5490},
+        {&costCaption, "Label6", "Cost per pack", 6525},
+        {&currencyCaption, "Label25", "Currency", 7470},
     };
     for (const Caption &caption : captions)
         *caption.label = makeLabel(this, caption.name, QString::fromLatin1(caption.text), plain,
@@ -213,18 +217,18 @@ void EntryWindow::buildControls() {
     // condensed face keeps the two apart.
     QFont narrow = plain;
     narrow.setStretch(QFont::SemiCondensed);
-    Label6->setFont(narrow);
-    Label6->adjustSize();
+    costCaption->setFont(narrow);
+    costCaption->adjustSize();
 
     // The limit holds for typing only: a longer name from the file shows whole and stays whole.
-    Text1_0 = new TypingLimitEdit(static_cast<int>(selectedNameLength), this);
-    Text1_0->setObjectName(QStringLiteral("Text1(0)"));
-    Text1_0->setGeometry(twipsRect(180, fieldTop, 1545, fieldHeight));
-    refuseNonCp1252(Text1_0);
-    Text1_0->installEventFilter(this);
-    connect(Text1_0, &TypingLimitEdit::edited, this,
+    nameField = new TypingLimitEdit(static_cast<int>(selectedNameLength), this);
+    nameField->setObjectName(QStringLiteral("Text1(0)"));
+    nameField->setGeometry(twipsRect(180, fieldTop, 1545, fieldHeight));
+    refuseNonCp1252(nameField);
+    nameField->installEventFilter(this);
+    connect(nameField, &TypingLimitEdit::edited, this,
             [this](const QString &text) { onTyped(EntryField::Name, text); });
-    Label8->setBuddy(Text1_0);
+    nameCaption->setBuddy(nameField);
 
     struct Field {
         EntryComboBox **combo;
@@ -234,13 +238,13 @@ void EntryWindow::buildControls() {
         QLabel *caption;
     };
     const Field fields[] = {
-        {&Combo1_0, "Combo1(0)", EntryField::Date, 1800, 1260, Label1},
-        {&Combo2_0, "Combo2(0)", EntryField::Hour, 3105, 750, Label2},
-        {&Combo3_0, "Combo3(0)", EntryField::Minute, 3870, 750, Label3},
-        {&Combo4_0, "Combo4(0)", EntryField::Second, 4605, 750, Label4},
-        {&Combo5_0, "Combo5(0)", EntryField::Cigarettes, 5490, 750, Label5},
-        {&Combo6_0, "Combo6(0)", EntryField::Cost, 6525, 750, Label6},
-        {&Combo7, "Combo7", EntryField::Currency, 7470, 780, Label25},
+        {&dateField, "Combo1(0)", EntryField::Date, 1800, 1260, dateCaption},
+        {&hourField, "Combo2(0)", EntryField::Hour, 3105, 750, hourCaption},
+        {&minuteField, "Combo3(0)", EntryField::Minute, 3870, 750, minuteCaption},
+        {&secondField, "Combo4(0)", EntryField::Second, 4605, 750, secondCaption},
+        {&cigarettesField, "Combo5(0)", EntryField::Cigarettes, 5490, 750, cigarettesCaption},
+        {&costField, "Combo6(0)", EntryField::Cost, 6525, 750, costCaption},
+        {&currencyField, "Combo7", EntryField::Currency, 7470, 780, currencyCaption},
     };
     for (const Field &f : fields) {
         auto *combo = new EntryComboBox(this);
@@ -267,10 +271,10 @@ void EntryWindow::buildControls() {
         bool bold;
     };
     const Button buttons[] = {
-        {&Command1, "Command1", "Accept", 2340, 960, true},
-        {&Command2, "Command2", "Cancel", 3465, 960, false},
-        {&Command3, "Command3", "Help", 4605, 855, false},
-        {&Command4, "Command4", "Delete Person Above", 5655, 1695, false},
+        {&acceptButton, "Command1", "Accept", 2340, 960, true},
+        {&cancelButton, "Command2", "Cancel", 3465, 960, false},
+        {&helpButton, "Command3", "Help", 4605, 855, false},
+        {&deletePersonButton, "Command4", "Delete Person Above", 5655, 1695, false},
     };
     for (const Button &b : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(b.text), this);
@@ -281,30 +285,34 @@ void EntryWindow::buildControls() {
         button->setAutoDefault(true);
         *b.button = button;
     }
-    connect(Command1, &QPushButton::clicked, this, &EntryWindow::onAccept);
-    connect(Command2, &QPushButton::clicked, this, &EntryWindow::onCancel);
-    connect(Command3, &QPushButton::clicked, this, &EntryWindow::onHelp);
-    connect(Command4, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
+    connect(acceptButton, &QPushButton::clicked, this, &EntryWindow::onAccept);
+    connect(cancelButton, &QPushButton::clicked, this, &EntryWindow::onCancel);
+    connect(helpButton, &QPushButton::clicked, this, &EntryWindow::onHelp);
+    connect(deletePersonButton, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
 
-    Label9 = makeLabel(this, "Label9",
-                       QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
-                                      "would be 04/05/1998."),
-                       plain, 855, 5895);
-    Label11 = makeLabel(this, "Label11",
-                        QStringLiteral("The time format is hh:mm:ss. Example: 8:30am is 08:30:00. "
-                                       "8:30pm is 20:30:00."),
-                        plain, 930, 6120);
-    Label10 = makeLabel(
+    dateFormatNote =
+        makeLabel(this, "Label9",
+                  QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
+                                 "would be 04/05/1998."),
+                  plain, 855, 5895);
+    timeFormatNote =
+        makeLabel(this, "Label11",
+                  QStringLiteral("The time format is hh:mm:ss. Example: 8:30am is 08:30:00. "
+                                 "8:30pm is 20:30:00."),
+                  plain, 930, 6120);
+    formatWarning = makeLabel(
         this, "Label10",
         QStringLiteral("If you enter a different date format this program may not be accurate."),
         bold, 795, 6345);
-    for (QLabel *note : {Label9, Label11, Label10})
+    for (QLabel *note : {dateFormatNote, timeFormatNote, formatWarning})
         note->setAlignment(Qt::AlignCenter);
 
     // Tab runs through the fields, then the buttons, then the rows.
-    QWidget *order[] = {Text1_0, Combo1_0, Combo2_0, Combo3_0, Combo4_0, Combo5_0,   Combo6_0,
-                        Combo7,  Command1, Command2, Command3, Command4, Option1[0], List1,
-                        List2,   List3,    List4,    List5,    List6};
+    QWidget *order[] = {nameField,      dateField,       hourField,   minuteField,
+                        secondField,    cigarettesField, costField,   currencyField,
+                        acceptButton,   cancelButton,    helpButton,  deletePersonButton,
+                        rowOptions[0],  nameList,        dateList,    timeList,
+                        cigarettesList, costList,        currencyList};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -326,9 +334,9 @@ void EntryWindow::fillFromModel() {
 
     const int row = model_.selectedRow();
     selecting_ = true;
-    for (QListWidget *list : {List1, List2, List3, List4, List5, List6})
+    for (QListWidget *list : {nameList, dateList, timeList, cigarettesList, costList, currencyList})
         list->setCurrentRow(row);
-    Option1[static_cast<std::size_t>(row)]->setChecked(true);
+    rowOptions[static_cast<std::size_t>(row)]->setChecked(true);
     selecting_ = false;
     showFields();
 }
@@ -336,17 +344,17 @@ void EntryWindow::fillFromModel() {
 void EntryWindow::showRow(int row) {
     const EntryRows &rows = model_.rows();
     const auto i = static_cast<std::size_t>(row);
-    List1->item(row)->setText(toQt(rows.names[i]));
-    List2->item(row)->setText(toQt(rows.dates[i]));
-    List3->item(row)->setText(toQt(rows.times[i]));
-    List4->item(row)->setText(toQt(rows.cigarettes[i]));
-    List5->item(row)->setText(toQt(rows.costs[i]));
-    List6->item(row)->setText(toQt(rows.currencies[i]));
+    nameList->item(row)->setText(toQt(rows.names[i]));
+    dateList->item(row)->setText(toQt(rows.dates[i]));
+    timeList->item(row)->setText(toQt(rows.times[i]));
+    cigarettesList->item(row)->setText(toQt(rows.cigarettes[i]));
+    costList->item(row)->setText(toQt(rows.costs[i]));
+    currencyList->item(row)->setText(toQt(rows.currencies[i]));
 }
 
 void EntryWindow::showFields() {
     const EntryFields &fields = model_.fields();
-    Text1_0->showText(toQt(fields.name));
+    nameField->showText(toQt(fields.name));
     for (EntryField field :
          {EntryField::Date, EntryField::Hour, EntryField::Minute, EntryField::Second,
           EntryField::Cigarettes, EntryField::Cost, EntryField::Currency})
@@ -363,15 +371,16 @@ void EntryWindow::selectRow(int row, bool focusName) {
             return;
         model_.selectRow(row);
         selecting_ = true;
-        for (QListWidget *list : {List1, List2, List3, List4, List5, List6}) {
+        for (QListWidget *list :
+             {nameList, dateList, timeList, cigarettesList, costList, currencyList}) {
             list->setCurrentRow(row);
             list->scrollToItem(list->item(row));
         }
-        Option1[static_cast<std::size_t>(row)]->setChecked(true);
+        rowOptions[static_cast<std::size_t>(row)]->setChecked(true);
         selecting_ = false;
         showFields();
         if (focusName)
-            Text1_0->setFocus();
+            nameField->setFocus();
     });
     selecting_ = false;
 }
@@ -482,7 +491,7 @@ bool EntryWindow::event(QEvent *event) {
 }
 
 bool EntryWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Text1_0 && event->type() == QEvent::FocusIn)
+    if (watched == nameField && event->type() == QEvent::FocusIn)
         onFieldFocused(EntryField::Name);
     return SecondaryWindow::eventFilter(watched, event);
 }
@@ -494,42 +503,42 @@ void EntryWindow::escapePressed() {
 QListWidget *EntryWindow::listOf(EntryField field) const {
     switch (field) {
     case EntryField::Name:
-        return List1;
+        return nameList;
     case EntryField::Date:
-        return List2;
+        return dateList;
     case EntryField::Hour:
     case EntryField::Minute:
     case EntryField::Second:
-        return List3;
+        return timeList;
     case EntryField::Cigarettes:
-        return List4;
+        return cigarettesList;
     case EntryField::Cost:
-        return List5;
+        return costList;
     case EntryField::Currency:
         break;
     }
-    return List6;
+    return currencyList;
 }
 
 EntryComboBox *EntryWindow::comboOf(EntryField field) const {
     switch (field) {
     case EntryField::Date:
-        return Combo1_0;
+        return dateField;
     case EntryField::Hour:
-        return Combo2_0;
+        return hourField;
     case EntryField::Minute:
-        return Combo3_0;
+        return minuteField;
     case EntryField::Second:
-        return Combo4_0;
+        return secondField;
     case EntryField::Cigarettes:
-        return Combo5_0;
+        return cigarettesField;
     case EntryField::Cost:
-        return Combo6_0;
+        return costField;
     case EntryField::Name:
     case EntryField::Currency:
         break;
     }
-    return Combo7;
+    return currencyField;
 }
 
 } // namespace larkwell::ui

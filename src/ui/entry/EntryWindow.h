@@ -73,61 +73,63 @@ class EntryWindow : public SecondaryWindow {
     bool followed_ = false;  // the main window already follows the row selected here
 
     // Instruction and the three steps.
-    QLabel *Label7 = nullptr;  // "Enter quit dates ... You MUST enter a name!"
-    QLabel *Label23 = nullptr; // "As easy as 1-2-3!", title of the three steps
-    QLabel *Label20 = nullptr; // step number "1"
-    QLabel *Label21 = nullptr; // step number "2"
-    QLabel *Label22 = nullptr; // step number "3"
-    QLabel *Label16 = nullptr; // step 1: "Select a row here -->"
-    QLabel *Label17 = nullptr; // step 2: "...to put the new info here..."
-    QLabel *Label19 = nullptr; // step 3: "...when done click here! -->"
+    QLabel *instructionLabel = nullptr; // Label7: "Enter quit dates ... You MUST enter a name!"
+    QLabel *stepsTitle = nullptr;       // Label23: "As easy as 1-2-3!", title of the three steps
+    QLabel *stepOneNumber = nullptr;    // Label20: step number "1"
+    QLabel *stepTwoNumber = nullptr;    // Label21: step number "2"
+    QLabel *stepThreeNumber = nullptr;  // Label22: step number "3"
+    QLabel *stepOneText = nullptr;      // Label16: step 1: "Select a row here -->"
+    QLabel *stepTwoText = nullptr;      // Label17: step 2: "...to put the new info here..."
+    QLabel *stepThreeText = nullptr;    // Label19: step 3: "...when done click here! -->"
 
     // Column headers above the lists.
-    QLabel *Label12 = nullptr; // "Name"
-    QLabel *Label18 = nullptr; // "Date Quit"
-    QLabel *Label15 = nullptr; // "Time"
-    QLabel *Label14 = nullptr; // "Cigs per day"
-    QLabel *Label13 = nullptr; // "Cost per pack"
-    QLabel *Label24 = nullptr; // "Currency"
+    QLabel *nameHeader = nullptr;       // Label12: "Name"
+    QLabel *dateHeader = nullptr;       // Label18: "Date Quit"
+    QLabel *timeHeader = nullptr;       // Label15: "Time"
+    QLabel *cigarettesHeader = nullptr; // Label14: "Cigs per day"
+    QLabel *costHeader = nullptr;       // Label13: "Cost per pack"
+    QLabel *currencyHeader = nullptr;   // Label24: "Currency"
 
-    std::array<QRadioButton *, personCount> Option1{}; // one per row: Click selects the row
-    QButtonGroup *optionGroup_ = nullptr;              // makes the ten buttons one group
+    std::array<QRadioButton *, personCount>
+        rowOptions{};                     // Option1(0..9): one per row: Click selects the row
+    QButtonGroup *optionGroup_ = nullptr; // makes the ten buttons one group
 
-    QListWidget *List1 = nullptr; // names; Click selects that row
-    QListWidget *List2 = nullptr; // quit dates
-    QListWidget *List3 = nullptr; // quit times (hour, minute and second fields)
-    QListWidget *List4 = nullptr; // cigarettes per day
-    QListWidget *List5 = nullptr; // cost per pack
-    QListWidget *List6 = nullptr; // currency symbols
+    QListWidget *nameList = nullptr;       // List1: names; Click selects that row
+    QListWidget *dateList = nullptr;       // List2: quit dates
+    QListWidget *timeList = nullptr;       // List3: quit times (hour, minute and second fields)
+    QListWidget *cigarettesList = nullptr; // List4: cigarettes per day
+    QListWidget *costList = nullptr;       // List5: cost per pack
+    QListWidget *currencyList = nullptr;   // List6: currency symbols
 
     // Captions over the entry fields.
-    QLabel *Label8 = nullptr;  // "Name"
-    QLabel *Label1 = nullptr;  // "Date Quit"
-    QLabel *Label2 = nullptr;  // "Hour"
-    QLabel *Label3 = nullptr;  // "Minute"
-    QLabel *Label4 = nullptr;  // "Second"
-    QLabel *Label5 = nullptr;  // "Cigs per day"
-    QLabel *Label6 = nullptr;  // "Cost per pack"
-    QLabel *Label25 = nullptr; // "Currency"
+    QLabel *nameCaption = nullptr;       // Label8: "Name"
+    QLabel *dateCaption = nullptr;       // Label1: "Date Quit"
+    QLabel *hourCaption = nullptr;       // Label2: "Hour"
+    QLabel *minuteCaption = nullptr;     // Label3: "Minute"
+    QLabel *secondCaption = nullptr;     // Label4: "Second"
+    QLabel *cigarettesCaption = nullptr; // Label5: "Cigs per day"
+    QLabel *costCaption = nullptr;       // Label6: "Cost per pack"
+    QLabel *currencyCaption = nullptr;   // Label25: "Currency"
 
-    TypingLimitEdit *Text1_0 = nullptr; // "Text1(0)": the name, 20 characters typed at most
-    EntryComboBox *Combo1_0 = nullptr;  // "Combo1(0)": the quit date
-    EntryComboBox *Combo2_0 = nullptr;  // "Combo2(0)": the hour
-    EntryComboBox *Combo3_0 = nullptr;  // "Combo3(0)": the minute
-    EntryComboBox *Combo4_0 = nullptr;  // "Combo4(0)": the second
-    EntryComboBox *Combo5_0 = nullptr;  // "Combo5(0)": cigarettes per day
-    EntryComboBox *Combo6_0 = nullptr;  // "Combo6(0)": cost per pack
-    EntryComboBox *Combo7 = nullptr;    // the currency symbol
+    TypingLimitEdit *nameField = nullptr;     // Text1(0): the name, 20 characters typed at most
+    EntryComboBox *dateField = nullptr;       // Combo1(0): the quit date
+    EntryComboBox *hourField = nullptr;       // Combo2(0): the hour
+    EntryComboBox *minuteField = nullptr;     // Combo3(0): the minute
+    EntryComboBox *secondField = nullptr;     // Combo4(0): the second
+    EntryComboBox *cigarettesField = nullptr; // Combo5(0): cigarettes per day
+    EntryComboBox *costField = nullptr;       // Combo6(0): cost per pack
+    EntryComboBox *currencyField = nullptr;   // Combo7: the currency symbol
 
-    QPushButton *Command1 = nullptr; // "Accept": write the files and close
-    QPushButton *Command2 = nullptr; // "Cancel": close without writing
-    QPushButton *Command3 = nullptr; // "Help"
-    QPushButton *Command4 = nullptr; // "Delete Person Above": empties the selected name
+    QPushButton *acceptButton = nullptr; // Command1: "Accept": write the files and close
+    QPushButton *cancelButton = nullptr; // Command2: "Cancel": close without writing
+    QPushButton *helpButton = nullptr;   // Command3: "Help"
+    QPushButton *deletePersonButton =
+        nullptr; // Command4: "Delete Person Above": empties the selected name
 
     // Notes on the formats.
-    QLabel *Label9 = nullptr;  // the date format
-    QLabel *Label11 = nullptr; // the time format
-    QLabel *Label10 = nullptr; // "If you enter a different date format ..."
+    QLabel *dateFormatNote = nullptr; // Label9: the date format
+    QLabel *timeFormatNote = nullptr; // Label11: the time format
+    QLabel *formatWarning = nullptr;  // Label10: "If you enter a different date format ..."
 };
 
 } // namespace larkwell::ui

@@ -29,7 +29,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent, const QColor &color, 
 
 LinkLabel *LinkLabel::place(QWidget *parent, const char *name, const QString &text, int left,
                             int top, bool bold) {
-    auto *link = new LinkLabel(text, parent, QColor(0, 0, 192), bold);
+    auto *link = new LinkLabel(text, parent, linkBlue, bold);
     link->setObjectName(QLatin1String(name));
     link->move(twipsPoint(left, top));
     link->adjustSize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/foundation/Palette.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -12,7 +14,7 @@ class LinkLabel : public QLabel {
     Q_OBJECT
   public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr,
-                       const QColor &color = QColor(0, 0, 192), bool bold = false);
+                       const QColor &color = linkBlue, bool bold = false);
 
     // A link named `name` (its objectName) with its top left corner at (left, top) twips, as
     // wide as its text.

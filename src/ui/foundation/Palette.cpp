@@ -1,10 +1,19 @@
 #include "ui/foundation/Palette.h"
 
-#include <QColor>
+#include "core/foundation/BasicColors.h"
+
 #include <QPalette>
 #include <QWidget>
 
 namespace larkwell::ui {
+
+QColor rgbColor(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(0xFF000000U | rgb));
+}
+
+QColor basicColor(int number) {
+    return rgbColor(colorOf(number));
+}
 
 void setTextColor(QWidget *widget, const QColor &color) {
     if (widget->palette().color(QPalette::WindowText) == color) {

@@ -29,10 +29,10 @@ class AboutWindow : public SecondaryWindow {
     void buildControls();
     void makeRoomForVersionText();
 
-    QLabel *Label4 = nullptr;    // the version text
-    QLabel *Label2 = nullptr;    // who wrote the program and how it may be passed on
-    QLabel *Label3 = nullptr;    // left empty
-    LinkLabel *Label1 = nullptr; // "Return to Larkwell": closes the window
+    QLabel *versionBox = nullptr;    // Label4: the version text
+    QLabel *statementBox = nullptr;  // Label2: who wrote the program and how it may be passed on
+    QLabel *emptyBox = nullptr;      // Label3: left empty
+    LinkLabel *returnLink = nullptr; // Label1: "Return to Larkwell": closes the window
 };
 
 } // namespace larkwell::ui

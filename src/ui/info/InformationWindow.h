@@ -43,22 +43,22 @@ class InformationWindow : public SecondaryWindow {
     UiServices &ui_;
     const Clock &clock_;
     std::string homePage_;
-    std::string shownText_;  // what Text1 shows
-    std::string shownCount_; // what Label11 shows
+    std::string shownText_;  // what subjectText shows
+    std::string shownCount_; // what deathCountLabel shows
 
-    QLabel *Label11 = nullptr;       // the death count
-    QLabel *Label10 = nullptr;       // what the count counts
-    LinkLabel *Label1 = nullptr;     // subject 1: the disclosed additives
-    LinkLabel *Label3 = nullptr;     // subject 2: benefits of quitting
-    LinkLabel *Label4 = nullptr;     // subject 3: low-tar cigarettes
-    LinkLabel *Label5 = nullptr;     // subject 4: famous smokers and chewers
-    LinkLabel *Label9 = nullptr;     // subject 5: mortality figures
-    QPlainTextEdit *Text1 = nullptr; // the subject being read, read only
-    QLabel *Label6 = nullptr;        // where newer versions are to be had
-    LinkLabel *Label8 = nullptr;     // the home-page address: copies it
-    LinkLabel *Label7 = nullptr;     // copies the text of the box
-    LinkLabel *Label2 = nullptr;     // "Return": closes the window
-    SecondTimer *Timer1 = nullptr;   // refreshes the count at each whole second
+    QLabel *deathCountLabel = nullptr;      // Label11: the death count
+    QLabel *deathCountCaption = nullptr;    // Label10: what the count counts
+    LinkLabel *additivesLink = nullptr;     // Label1: subject 1: the disclosed additives
+    LinkLabel *benefitsLink = nullptr;      // Label3: subject 2: benefits of quitting
+    LinkLabel *lowTarLink = nullptr;        // Label4: subject 3: low-tar cigarettes
+    LinkLabel *famousSmokersLink = nullptr; // Label5: subject 4: famous smokers and chewers
+    LinkLabel *mortalityLink = nullptr;     // Label9: subject 5: mortality figures
+    QPlainTextEdit *subjectText = nullptr;  // Text1: the subject being read, read only
+    QLabel *versionNoteLabel = nullptr;     // Label6: where newer versions are to be had
+    LinkLabel *homePageLink = nullptr;      // Label8: the home-page address: copies it
+    LinkLabel *copyTextLink = nullptr;      // Label7: copies the text of the box
+    LinkLabel *returnLink = nullptr;        // Label2: "Return": closes the window
+    SecondTimer *countTimer = nullptr;      // Timer1: refreshes the count at each whole second
 };
 
 } // namespace larkwell::ui

@@ -58,22 +58,24 @@ class JournalWindow : public SecondaryWindow {
     bool showing_ = false; // controls are being set from the model
     std::vector<std::string> shownDates_;
 
-    QLabel *Label2 = nullptr;        // the entry stamp, "Date: ..."
-    LinkLabel *Label6 = nullptr;     // link "New Journal Entry"
-    LinkLabel *Label5 = nullptr;     // link "View Journal"
-    LinkLabel *Label9 = nullptr;     // link "Edit / Delete Entry": the desktop's text editor
-    LinkLabel *Label4 = nullptr;     // link "Delete Journal": empties the file
-    LinkLabel *Label3 = nullptr;     // link "Return": closes the window
-    QGroupBox *Frame1 = nullptr;     // "New Journal Entry": the entry being written
-    QPlainTextEdit *Text2 = nullptr; // the entry being written
-    LinkLabel *Label1 = nullptr;     // link "Clear": empties the entry
-    LinkLabel *Label8 = nullptr;     // link "Add to Journal" (bold)
-    LinkLabel *Label7 = nullptr;     // link "Cancel": empties the entry and hides the frame
-    LinkLabel *Label11 = nullptr;    // link "Click here to insert "
-    LinkLabel *Label10 = nullptr;    // link: the quit sentence, inserted on a click
-    QGroupBox *Frame2 = nullptr;     // "Click the date to view entry"
-    QListWidget *List1 = nullptr;    // the dates of the entries in file order
-    QPlainTextEdit *Text1 = nullptr; // the entry shown, read-only; passes the focus to List1
+    QLabel *entryStampLabel = nullptr;    // Label2: the entry stamp, "Date: ..."
+    LinkLabel *newEntryLink = nullptr;    // Label6: link "New Journal Entry"
+    LinkLabel *viewJournalLink = nullptr; // Label5: link "View Journal"
+    LinkLabel *editEntriesLink =
+        nullptr; // Label9: link "Edit / Delete Entry": the desktop's text editor
+    LinkLabel *deleteJournalLink = nullptr; // Label4: link "Delete Journal": empties the file
+    LinkLabel *returnLink = nullptr;        // Label3: link "Return": closes the window
+    QGroupBox *writingFrame = nullptr;      // Frame1: "New Journal Entry": the entry being written
+    QPlainTextEdit *draftEditor = nullptr;  // Text2: the entry being written
+    LinkLabel *clearLink = nullptr;         // Label1: link "Clear": empties the entry
+    LinkLabel *addLink = nullptr;           // Label8: link "Add to Journal" (bold)
+    LinkLabel *cancelLink = nullptr; // Label7: link "Cancel": empties the entry and hides the frame
+    LinkLabel *insertLink = nullptr; // Label11: link "Click here to insert "
+    LinkLabel *quitSentenceLink = nullptr; // Label10: link: the quit sentence, inserted on a click
+    QGroupBox *readingFrame = nullptr;     // Frame2: "Click the date to view entry"
+    QListWidget *dateList = nullptr;       // List1: the dates of the entries in file order
+    QPlainTextEdit *entryViewer =
+        nullptr; // Text1: the entry shown, read-only; passes the focus to dateList
 };
 
 } // namespace larkwell::ui

@@ -65,19 +65,12 @@ constexpr int nowRightEdge = 9330; // the date and time grow to the left from he
 constexpr int captionLeading = 25;
 constexpr int linkBelowTotalsTop = totalsBottom - captionLeading;
 
-const QColor darkRed(0x80, 0x00, 0x00);
 const QColor brown(0x80, 0x40, 0x00);
 const QColor darkTeal(0x00, 0x40, 0x40);
-const QColor buttonFace(0xC0, 0xC0, 0xC0);
-const QColor totalsBackground(0xFF, 0xE0, 0xC0);
 
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
 constexpr const char *creditLine = "For everyone who quit";
-
-QColor basicColor(int number) {
-    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colorOf(number)));
-}
 
 QString arrayName(const char *name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -117,8 +110,8 @@ MainWindow::MainWindow(UiServices &ui, const Clock &clock, QWidget *parent)
 }
 
 MainWindow::~MainWindow() {
-    if (Timer1 != nullptr) {
-        Timer1->stop();
+    if (tickTimer != nullptr) {
+        tickTimer->stop();
     }
     // The secondary windows are our children and refer to the state: they go before it does.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -161,32 +154,32 @@ void MainWindow::buildControls() {
         setBackgroundColor(l, background);
     };
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsRect(2025, 90, 5685, 630));
-    setBordered(Image1);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(
+    bannerImage = new QLabel(this);
+    bannerImage->setObjectName(QStringLiteral("Image1"));
+    bannerImage->setGeometry(twipsRect(2025, 90, 5685, 630));
+    setBordered(bannerImage);
+    bannerImage->setAlignment(Qt::AlignCenter);
+    bannerImage->setPixmap(
         QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
 
-    Label30 = label("Label30", QString::fromLatin1(creditLine),
-                    twipsRect(5985, 720, 7710 - 5985, textLineHeight));
-    Label30->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    creditLabel = label("Label30", QString::fromLatin1(creditLine),
+                        twipsRect(5985, 720, 7710 - 5985, textLineHeight));
+    creditLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label28 = autoLabel("Label28", QStringLiteral("Name"), 375, 1065, true);
-    Label6 = label("Label6", QStringLiteral("Cigarettes not smoked"),
-                   twipsRect(1890, 840, 1065, 2 * textLineHeight), true);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label6->setWordWrap(true);
-    Label7 = label("Label7", QStringLiteral("Money Saved"),
-                   twipsRect(3195, 855, 705, 2 * textLineHeight), true);
-    Label7->setWordWrap(true);
-    Label26 = autoLabel("Label26", QStringLiteral("Has not smoked for:"), 4275, 1065, true);
-    for (QLabel *header : {Label28, Label6, Label7, Label26}) {
+    nameHeader = autoLabel("Label28", QStringLiteral("Name"), 375, 1065, true);
+    cigarettesHeader = label("Label6", QStringLiteral("Cigarettes not smoked"),
+                             twipsRect(1890, 840, 1065, 2 * textLineHeight), true);
+    cigarettesHeader->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cigarettesHeader->setWordWrap(true);
+    moneyHeader = label("Label7", QStringLiteral("Money Saved"),
+                        twipsRect(3195, 855, 705, 2 * textLineHeight), true);
+    moneyHeader->setWordWrap(true);
+    timeHeader = autoLabel("Label26", QStringLiteral("Has not smoked for:"), 4275, 1065, true);
+    for (QLabel *header : {nameHeader, cigarettesHeader, moneyHeader, timeHeader}) {
         setTextColor(header, darkRed);
     }
-    Label29 = label("Label29", QString(), twipsRect(45, 1260, 9465, 45));
-    setBordered(Label29);
+    headerRule = label("Label29", QString(), twipsRect(45, 1260, 9465, 45));
+    setBordered(headerRule);
 
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
@@ -197,7 +190,7 @@ void MainWindow::buildControls() {
         // strip of option buttons takes the background colour of the window.
         option->setAutoFillBackground(true);
         option->setBackgroundRole(QPalette::Window);
-        Option1.at(static_cast<std::size_t>(r)) = option;
+        rowOptions.at(static_cast<std::size_t>(r)) = option;
         optionGroup_->addButton(option, r);
         connect(option, &QRadioButton::toggled, this, [this, r](bool checked) {
             if (checked) {
@@ -205,36 +198,39 @@ void MainWindow::buildControls() {
             }
         });
     }
-    for (int i = 0; i < statsCellCount; ++i) {
-        QLabel *cell = label("", QString(), QRect());
-        cell->setObjectName(arrayName("Label33", i));
-        if (i % statsColumnCount == 1) {
-            cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (int r = 0; r < personCount; ++r) {
+        for (int c = 0; c < statsColumnCount; ++c) {
+            const int index = statsCellIndex(r, c);
+            QLabel *cell = label("", QString(), QRect());
+            cell->setObjectName(arrayName("Label33", index));
+            if (c == 1) { // cigarettes not smoked
+                cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            }
+            gridCells.at(static_cast<std::size_t>(index)) = cell;
         }
-        Label33.at(static_cast<std::size_t>(i)) = cell;
     }
 
-    Label38 = label("Label38", QStringLiteral("Group Totals"), QRect(), true);
-    Label38->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label34 = label("Label34", QStringLiteral("0.00"), QRect());
-    Label34->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label35 = label("Label35", QStringLiteral("0.00"), QRect());
-    Label36 = label("Label36", QString(), QRect());
-    for (QLabel *total : {Label38, Label34, Label35, Label36}) {
-        boxed(total, totalsBackground);
+    totalsCaption = label("Label38", QStringLiteral("Group Totals"), QRect(), true);
+    totalsCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    totalCigarettesLabel = label("Label34", QStringLiteral("0.00"), QRect());
+    totalCigarettesLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    totalMoneyLabel = label("Label35", QStringLiteral("0.00"), QRect());
+    totalTimeLabel = label("Label36", QString(), QRect());
+    for (QLabel *total : {totalsCaption, totalCigarettesLabel, totalMoneyLabel, totalTimeLabel}) {
+        boxed(total, lightOrange);
     }
     shownTotals_ = {"0.00", "0.00", ""};
 
     // The box's top edge lies under the lower edge of the totals row, so the totals stay
     // readable; its caption moves down just enough for the tops of its capitals (the line's
     // leading lies above them) to clear that edge without touching the first caption below.
-    Label17 =
+    quitInformationBox =
         label("Label17", QStringLiteral("Quit Information"), twipsRect(90, 4275, 3840, 1545), true);
-    Label17->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label17->setContentsMargins(0, twips(totalsBottom - 4275 - captionLeading), 0, 0);
-    boxed(Label17, buttonFace);
-    setTextColor(Label17, brown);
-    Label17->lower();
+    quitInformationBox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    quitInformationBox->setContentsMargins(0, twips(totalsBottom - 4275 - captionLeading), 0, 0);
+    boxed(quitInformationBox, buttonFace);
+    setTextColor(quitInformationBox, brown);
+    quitInformationBox->lower();
 
     const std::array<int, 5> personTops = {4545, 4725, 4905, 5070, 5265};
     const std::array<const char *, 5> captionNames = {"Label16", "Label1", "Label2", "Label3",
@@ -247,11 +243,11 @@ void MainWindow::buildControls() {
                                     twipsRect(180, personTops.at(i), 1485, textLineHeight));
         captionLabels.at(i)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
-    Label16 = captionLabels[0];
-    Label1 = captionLabels[1];
-    Label2 = captionLabels[2];
-    Label3 = captionLabels[3];
-    Label4 = captionLabels[4];
+    nameCaption = captionLabels[0];
+    quitDateCaption = captionLabels[1];
+    quitTimeCaption = captionLabels[2];
+    cigarettesPerDayCaption = captionLabels[3];
+    costPerPackCaption = captionLabels[4];
 
     const std::array<const char *, 5> valueNames = {"Label18", "Label19", "Label20", "Label21",
                                                     "Label27"};
@@ -265,100 +261,105 @@ void MainWindow::buildControls() {
             true);
         setTextColor(valueLabels.at(i), darkTeal);
     }
-    Label18 = valueLabels[0];
-    Label19 = valueLabels[1];
-    Label20 = valueLabels[2];
-    Label21 = valueLabels[3];
-    Label27 = valueLabels[4];
+    selectedNameLabel = valueLabels[0];
+    selectedQuitDateLabel = valueLabels[1];
+    selectedQuitTimeLabel = valueLabels[2];
+    selectedCigarettesLabel = valueLabels[3];
+    selectedCostLabel = valueLabels[4];
 
-    Label12 = link("Label12", "Change Quit Data", 1170, 5490, true);
-    Label10 = link("Label10", "Copy to clipboard", 4320, 4365);
-    Label37 = link("Label37", "Copy Group Clipboard", 4320, 4590);
-    Label11 = link("Label11", "Change Clipboard", 4320, 4815);
-    Label25 = link("Label25", moreDecimalsFirstCaption, 4320, 5040);
-    Label9 = link("Label9", "Click Here For Your Personal Milestones!", 4320, 5265, true);
-    Label15 = link("Label15", "Change Background Color", 4335, 5490);
-    Label15->hide();
-    Label32 = link("Label32", "Why no cloud background?", 4320, 5715);
-    Label32->setCursor(Qt::ArrowCursor);
-    Label32->hide();
+    changeQuitDataLink = link("Label12", "Change Quit Data", 1170, 5490, true);
+    copyLink = link("Label10", "Copy to clipboard", 4320, 4365);
+    groupCopyLink = link("Label37", "Copy Group Clipboard", 4320, 4590);
+    changeClipboardLink = link("Label11", "Change Clipboard", 4320, 4815);
+    decimalsLink = link("Label25", moreDecimalsFirstCaption, 4320, 5040);
+    milestonesLink = link("Label9", "Click Here For Your Personal Milestones!", 4320, 5265, true);
+    backgroundColorLink = link("Label15", "Change Background Color", 4335, 5490);
+    backgroundColorLink->hide();
+    noCloudsLink = link("Label32", "Why no cloud background?", 4320, 5715);
+    noCloudsLink->setCursor(Qt::ArrowCursor);
+    noCloudsLink->hide();
     // The two links beside the totals row start just low enough for their capitals to clear
     // its bottom edge, as the caption of the box does.
-    Label41 = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
-    Label42 = link("Label42", "Time / Life Saved", 6390, 4545);
-    Label43 = link("Label43", "Progress Charts", 6390, 4770);
+    informationLink = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
+    timeLifeLink = link("Label42", "Time / Life Saved", 6390, 4545);
+    progressLink = link("Label43", "Progress Charts", 6390, 4770);
     // In the same column, below the two long links that cross it (the decimal places and the
     // milestones), clear of the clock at the bottom right.
     backupLink = link("backupLink", "Backup & Export", 6390, 5490);
-    Label31 = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
-    Label13 = link("Label13", "About", 8190, 4545);
-    Label40 = link("Label40", "References", 8190, 4770);
+    journalLink = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
+    aboutLink = link("Label13", "About", 8190, 4545);
+    referencesLink = link("Label40", "References", 8190, 4770);
 
-    Label5 = label("Label5", QString(), QRect());
-    Label5->hide();
+    timeLifeSavedHolder = label("Label5", QString(), QRect());
+    timeLifeSavedHolder->hide();
 
-    Label14 = label("Label14", QStringLiteral("Quit"), twipsRect(8190, 5085, 812, 366));
-    Label14->setAutoFillBackground(true);
-    setBackgroundColor(Label14, darkRed);
-    setTextColor(Label14, darkRed); // only a frame: its caption stays hidden behind the button
-    Command1 = new QPushButton(QStringLiteral("Quit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(labelFont());
-    Command1->setGeometry(twipsRect(8235, 5130, 735, 285));
-    Command1->setCursor(LinkLabel::linkCursor());
+    quitButtonFrame = label("Label14", QStringLiteral("Quit"), twipsRect(8190, 5085, 812, 366));
+    quitButtonFrame->setAutoFillBackground(true);
+    setBackgroundColor(quitButtonFrame, darkRed);
+    setTextColor(quitButtonFrame,
+                 darkRed); // only a frame: its caption stays hidden behind the button
+    quitButton = new QPushButton(QStringLiteral("Quit"), this);
+    quitButton->setObjectName(QStringLiteral("Command1"));
+    quitButton->setFont(labelFont());
+    quitButton->setGeometry(twipsRect(8235, 5130, 735, 285));
+    quitButton->setCursor(LinkLabel::linkCursor());
 
-    Label24 = label("Label24", QString(), QRect());
-    Label24->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColor(Label24, Qt::black);
+    nowLabel = label("Label24", QString(), QRect());
+    nowLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setTextColor(nowLabel, Qt::black);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->hide();
+    clipboardText = new QLineEdit(this);
+    clipboardText->setObjectName(QStringLiteral("Text1"));
+    clipboardText->hide();
+    groupClipboardText = new QLineEdit(this);
+    groupClipboardText->setObjectName(QStringLiteral("Text2"));
+    groupClipboardText->hide();
 
-    Timer1 = new TickTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &TickTimer::tick, this, &MainWindow::onTimer);
+    tickTimer = new TickTimer(this);
+    tickTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(tickTimer, &TickTimer::tick, this, &MainWindow::onTimer);
 
     // The pointer moving over these changes colours; moves over other controls are dropped
     // by the toolkit before they reach the window, so those change nothing.
-    for (QLabel *area : {Image1, Label30, Label24}) {
+    for (QLabel *area : {bannerImage, creditLabel, nowLabel}) {
         area->setMouseTracking(true);
     }
 
     // Tab follows the layout: the rows, then the links column by column, then Quit.
-    QWidget *previous = Option1[0];
+    QWidget *previous = rowOptions[0];
     for (QWidget *next : std::initializer_list<QWidget *>{
-             Option1[1], Option1[2], Option1[3], Option1[4], Option1[5], Option1[6], Option1[7],
-             Option1[8], Option1[9], Label12,    Label10,    Label37,    Label11,    Label25,
-             Label9,     Label15,    Label32,    Label41,    Label42,    Label43,    backupLink,
-             Label31,    Label13,    Label40,    Command1}) {
+             rowOptions[1],       rowOptions[2],      rowOptions[3],  rowOptions[4],
+             rowOptions[5],       rowOptions[6],      rowOptions[7],  rowOptions[8],
+             rowOptions[9],       changeQuitDataLink, copyLink,       groupCopyLink,
+             changeClipboardLink, decimalsLink,       milestonesLink, backgroundColorLink,
+             noCloudsLink,        informationLink,    timeLifeLink,   progressLink,
+             backupLink,          journalLink,        aboutLink,      referencesLink,
+             quitButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
 
-    connect(Label12, &LinkLabel::clicked, this, [this] {
+    connect(changeQuitDataLink, &LinkLabel::clicked, this, [this] {
         // Building the entry window fills long drop-down lists.
         WaitCursor wait;
         openEntryWindow();
     });
-    connect(Label9, &LinkLabel::clicked, this, &MainWindow::openMilestones);
-    connect(Label25, &LinkLabel::clicked, this, &MainWindow::onDecimalLinkClicked);
-    connect(Label15, &LinkLabel::clicked, this, &MainWindow::onColorLinkClicked);
-    connect(Label32, &LinkLabel::clicked, this, &MainWindow::onCloudExplanationClicked);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Label31, &LinkLabel::clicked, this, &MainWindow::openJournal);
-    connect(Label42, &LinkLabel::clicked, this, &MainWindow::onTimeLifeLinkClicked);
-    connect(Label10, &LinkLabel::clicked, this, &MainWindow::onCopyLinkClicked);
-    connect(Label37, &LinkLabel::clicked, this, &MainWindow::onGroupCopyLinkClicked);
-    connect(Label11, &LinkLabel::clicked, this, &MainWindow::onChangeClipboardLinkClicked);
-    connect(Label41, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
-    connect(Label43, &LinkLabel::clicked, this, &MainWindow::openProgress);
+    connect(milestonesLink, &LinkLabel::clicked, this, &MainWindow::openMilestones);
+    connect(decimalsLink, &LinkLabel::clicked, this, &MainWindow::onDecimalLinkClicked);
+    connect(backgroundColorLink, &LinkLabel::clicked, this, &MainWindow::onColorLinkClicked);
+    connect(noCloudsLink, &LinkLabel::clicked, this, &MainWindow::onCloudExplanationClicked);
+    connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(journalLink, &LinkLabel::clicked, this, &MainWindow::openJournal);
+    connect(timeLifeLink, &LinkLabel::clicked, this, &MainWindow::onTimeLifeLinkClicked);
+    connect(copyLink, &LinkLabel::clicked, this, &MainWindow::onCopyLinkClicked);
+    connect(groupCopyLink, &LinkLabel::clicked, this, &MainWindow::onGroupCopyLinkClicked);
+    connect(changeClipboardLink, &LinkLabel::clicked, this,
+            &MainWindow::onChangeClipboardLinkClicked);
+    connect(informationLink, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
+    connect(progressLink, &LinkLabel::clicked, this, &MainWindow::openProgress);
     connect(backupLink, &LinkLabel::clicked, this, &MainWindow::openBackupWindow);
-    connect(Label13, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
-    connect(Label40, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
+    connect(aboutLink, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
+    connect(referencesLink, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
 }
 
 void MainWindow::layOutGrid() {
@@ -366,14 +367,14 @@ void MainWindow::layOutGrid() {
         const int top = gridTop + r * rowStep;
         for (int c = 0; c < statsColumnCount; ++c) {
             const auto column = static_cast<std::size_t>(c);
-            Label33.at(static_cast<std::size_t>(r * statsColumnCount + c))
-                ->setGeometry(
-                    twipsRect(columnLeft.at(column), top, columnWidth.at(column), cellHeight));
+            cellAt(r, c)->setGeometry(
+                twipsRect(columnLeft.at(column), top, columnWidth.at(column), cellHeight));
         }
-        Option1.at(static_cast<std::size_t>(r))
+        rowOptions.at(static_cast<std::size_t>(r))
             ->setGeometry(twipsRect(optionLeft, top, optionWidth, cellHeight + optionExtra));
     }
-    const std::array<QLabel *, statsColumnCount> totals = {Label38, Label34, Label35, Label36};
+    const std::array<QLabel *, statsColumnCount> totals = {totalsCaption, totalCigarettesLabel,
+                                                           totalMoneyLabel, totalTimeLabel};
     for (std::size_t c = 0; c < totals.size(); ++c) {
         totals.at(c)->setGeometry(
             twipsRect(columnLeft.at(c), totalsTop, columnWidth.at(c), cellHeight + totalsExtra));
@@ -385,17 +386,18 @@ void MainWindow::startUp() {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
         }
-        for (QLabel *cell : Label33) {
+        for (QLabel *cell : gridCells) {
             cell->clear();
         }
         shownCells_ = {};
         layOutGrid();
-        for (QLabel *person : {Label18, Label19, Label20, Label21, Label27}) {
+        for (QLabel *person : {selectedNameLabel, selectedQuitDateLabel, selectedQuitTimeLabel,
+                               selectedCigarettesLabel, selectedCostLabel}) {
             person->clear();
         }
         shownPerson_ = {};
-        Text1->clear();
-        Text2->clear();
+        clipboardText->clear();
+        groupClipboardText->clear();
         state_.programStartTime = clock_.now();
         loadPersonTable(state_.table);
     });
@@ -407,8 +409,8 @@ void MainWindow::startUp() {
 
     loadPicture();
     if (state_.cloudPictureMissing) {
-        Label15->show();
-        Label32->show();
+        backgroundColorLink->show();
+        noCloudsLink->show();
     }
     if (!guarded([&] {
             DateTime today = clock_.now();
@@ -417,17 +419,17 @@ void MainWindow::startUp() {
         })) {
         state_.nowText.clear();
     }
-    showText(Label24, shownNow_, state_.nowText);
+    showText(nowLabel, shownNow_, state_.nowText);
     placeNowLabel();
 
     loadBackgroundColor(state_);
     applyBackgroundColor();
 
-    Timer1->start();
-    if (Option1[0]->isChecked()) {
+    tickTimer->start();
+    if (rowOptions[0]->isChecked()) {
         runSelection(0);
     } else {
-        Option1[0]->setChecked(true);
+        rowOptions[0]->setChecked(true);
     }
 }
 
@@ -444,8 +446,7 @@ void MainWindow::loadPicture() {
 
 void MainWindow::applyBackgroundColor() {
     // The option buttons fill themselves with the window's colour, which they inherit.
-    const QColor color =
-        QColor::fromRgb(static_cast<QRgb>(0xFF000000u | backgroundColorOf(state_)));
+    const QColor color = rgbColor(backgroundColorOf(state_));
     if (palette().color(QPalette::Window) != color) {
         setBackgroundColor(this, color);
         update();
@@ -461,7 +462,7 @@ void MainWindow::runSelection(int row) {
     selectRow(state_, row);
     const auto styleRow = [this](int r, bool selected) {
         for (int c = 0; c < statsColumnCount; ++c) {
-            QLabel *cell = Label33.at(static_cast<std::size_t>(r * statsColumnCount + c));
+            QLabel *cell = cellAt(r, c);
             setBordered(cell, selected);
             cell->setAutoFillBackground(selected);
             if (selected) {
@@ -474,8 +475,7 @@ void MainWindow::runSelection(int row) {
         styleRow(previous, false);
     }
     for (int r = 0; r < personCount; ++r) {
-        if (r != row && Label33.at(static_cast<std::size_t>(r * statsColumnCount))->frameStyle() !=
-                            QFrame::NoFrame) {
+        if (r != row && cellAt(r, 0)->frameStyle() != QFrame::NoFrame) {
             styleRow(r, false);
         }
     }
@@ -484,18 +484,16 @@ void MainWindow::runSelection(int row) {
 }
 
 void MainWindow::showSelectedPerson() {
-    SelectedPerson &person = state_.selectedPerson;
-    // The box has room for 20 characters of the name, whoever set it.
-    if (person.name.size() > selectedNameLength) {
-        person.name.resize(selectedNameLength);
-    }
-    showText(Label18, shownPerson_[0], person.name);
-    showText(Label19, shownPerson_[1], person.quitDate);
-    showText(Label20, shownPerson_[2], person.quitTime);
-    showText(Label21, shownPerson_[3], person.cigarettesPerDay);
-    showText(Label27, shownPerson_[4], person.costPerPack);
+    // The name is cut to the 20 characters the box has room for when the row is selected.
+    const SelectedPerson &person = state_.selectedPerson;
+    showText(selectedNameLabel, shownPerson_[0], person.name);
+    showText(selectedQuitDateLabel, shownPerson_[1], person.quitDate);
+    showText(selectedQuitTimeLabel, shownPerson_[2], person.quitTime);
+    showText(selectedCigarettesLabel, shownPerson_[3], person.cigarettesPerDay);
+    showText(selectedCostLabel, shownPerson_[4], person.costPerPack);
     const bool shown = selectedNameShown(state_);
-    for (QLabel *l : {Label18, Label19, Label20, Label21, Label27}) {
+    for (QLabel *l : {selectedNameLabel, selectedQuitDateLabel, selectedQuitTimeLabel,
+                      selectedCigarettesLabel, selectedCostLabel}) {
         if (l->isHidden() == shown) {
             l->setVisible(shown);
         }
@@ -506,7 +504,7 @@ void MainWindow::selectRowFromOtherWindow(int row) {
     if (row < 0 || row >= personCount) {
         return;
     }
-    QRadioButton *option = Option1.at(static_cast<std::size_t>(row));
+    QRadioButton *option = rowOptions.at(static_cast<std::size_t>(row));
     if (option->isChecked()) {
         // Setting a button that is set already changes nothing but the row number; the
         // other window may have filled the selected person itself.
@@ -536,7 +534,7 @@ void MainWindow::onTimer() {
     });
     ticking_ = false;
     if (tickAgain_) {
-        Timer1->requestTick();
+        tickTimer->requestTick();
     }
 }
 
@@ -561,30 +559,30 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
 }
 
 void MainWindow::showTick() {
-    for (std::size_t i = 0; i < Label33.size(); ++i) {
-        showText(Label33.at(i), shownCells_.at(i), state_.grid.cells.at(i));
+    for (std::size_t i = 0; i < gridCells.size(); ++i) {
+        showText(gridCells.at(i), shownCells_.at(i), state_.grid.cells.at(i));
     }
-    showText(Label34, shownTotals_[0], state_.grid.totalCigarettes);
-    showText(Label35, shownTotals_[1], state_.grid.totalMoney);
-    showText(Label36, shownTotals_[2], state_.grid.totalTime);
+    showText(totalCigarettesLabel, shownTotals_[0], state_.grid.totalCigarettes);
+    showText(totalMoneyLabel, shownTotals_[1], state_.grid.totalMoney);
+    showText(totalTimeLabel, shownTotals_[2], state_.grid.totalTime);
     if (shownNow_ != state_.nowText) {
-        showText(Label24, shownNow_, state_.nowText);
+        showText(nowLabel, shownNow_, state_.nowText);
         placeNowLabel();
     }
     if (shownCaption_ != state_.caption) {
         shownCaption_ = state_.caption;
         setWindowTitle(toQt(state_.caption));
     }
-    showText(Label5, shownTimeLifeSaved_, state_.timeLifeSavedText);
+    showText(timeLifeSavedHolder, shownTimeLifeSaved_, state_.timeLifeSavedText);
     showSelectedPerson();
 }
 
 void MainWindow::placeNowLabel() {
-    const QSize size = Label24->sizeHint();
+    const QSize size = nowLabel->sizeHint();
     const QRect geometry(twips(nowRightEdge) - size.width(), twips(5670), size.width(),
                          size.height());
-    if (Label24->geometry() != geometry) {
-        Label24->setGeometry(geometry);
+    if (nowLabel->geometry() != geometry) {
+        nowLabel->setGeometry(geometry);
     }
 }
 
@@ -624,14 +622,8 @@ void MainWindow::openEntryWindow() {
 
 void MainWindow::openMilestones() {
     guarded([&] {
-        const int row = optionGroup_->checkedId();
-        if (row < 0) {
-            ui_.messageBox("Please indicate for whom to show personal milestones.");
-            return;
-        }
-        state_.selectedRow = row;
-        if (Label33.at(static_cast<std::size_t>(row * statsColumnCount))->text().isEmpty()) {
-            ui_.messageBox("Please select a displayed name for whom to collect milestones.");
+        if (!mayOpenPersonWindow(state_, optionGroup_->checkedId(), PersonWindow::Milestones,
+                                 ui_)) {
             return;
         }
         auto *milestones = new MilestonesWindow(state_, ui_, clock_, *this, this);
@@ -643,14 +635,7 @@ void MainWindow::openMilestones() {
 
 void MainWindow::openProgress() {
     guarded([&] {
-        const int row = optionGroup_->checkedId();
-        if (row < 0) {
-            ui_.messageBox("Please indicate for whom to show progress charts.");
-            return;
-        }
-        state_.selectedRow = row;
-        if (Label33.at(static_cast<std::size_t>(row * statsColumnCount))->text().isEmpty()) {
-            ui_.messageBox("Please select a displayed name for whom to show progress charts.");
+        if (!mayOpenPersonWindow(state_, optionGroup_->checkedId(), PersonWindow::Progress, ui_)) {
             return;
         }
         progress_->openProgressWindow(this);
@@ -661,7 +646,7 @@ void MainWindow::openJournal() {
     // The journal reports its own failures; a window that cannot be built has nothing to say.
     guarded([&] {
         if (optionGroup_->checkedId() < 0) {
-            Option1[0]->setChecked(true); // runs the selection of row 0
+            rowOptions[0]->setChecked(true); // runs the selection of row 0
         }
         if (openJournalLink(state_, ui_) != JournalLink::Open) {
             return;
@@ -698,8 +683,8 @@ void MainWindow::onReferencesClicked() {
 }
 
 void MainWindow::onDecimalLinkClicked() {
-    Label25->setText(QString::fromLatin1(toggleDecimalMode(state_)));
-    Label25->adjustSize();
+    decimalsLink->setText(QString::fromLatin1(toggleDecimalMode(state_)));
+    decimalsLink->adjustSize();
 }
 
 void MainWindow::onColorLinkClicked() {
@@ -731,7 +716,7 @@ void MainWindow::onGroupCopyLinkClicked() {
         // Each row is selected as a click on its option button selects it, so the grid shows
         // whose template is being filled in.
         const auto select = [this](int row) {
-            QRadioButton *option = Option1.at(static_cast<std::size_t>(row));
+            QRadioButton *option = rowOptions.at(static_cast<std::size_t>(row));
             if (option->isChecked()) {
                 runSelection(row);
             } else {
@@ -804,7 +789,7 @@ void MainWindow::endProgram() {
         return;
     }
     ending_ = true;
-    Timer1->stop();
+    tickTimer->stop();
     if (ender_) {
         ender_();
         return;
@@ -861,16 +846,18 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        for (int i = 0; i < statsCellCount; ++i) {
-            if (watched != Label33.at(static_cast<std::size_t>(i))) {
-                continue;
+        for (int r = 0; r < personCount; ++r) {
+            for (int c = 0; c < statsColumnCount; ++c) {
+                if (watched != cellAt(r, c)) {
+                    continue;
+                }
+                if (event->type() == QEvent::MouseButtonPress) {
+                    rowOptions.at(static_cast<std::size_t>(r))->setChecked(true);
+                } else {
+                    openMilestones();
+                }
+                return true;
             }
-            if (event->type() == QEvent::MouseButtonPress) {
-                Option1.at(static_cast<std::size_t>(i / statsColumnCount))->setChecked(true);
-            } else {
-                openMilestones();
-            }
-            return true;
         }
         break;
     default:
@@ -888,14 +875,14 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event) {
 
 void MainWindow::hoverAt(const QWidget *area) {
     if (area == nullptr) {
-        setTextColor(Label24, Qt::black);
-        setTextColor(Label30, basicColor(1));
-    } else if (area == Label24) {
-        setTextColor(Label24, basicColor(9));
-    } else if (area == Label30) {
-        setTextColor(Label30, basicColor(1));
-    } else if (area == Image1) {
-        setTextColor(Label30, basicColor(9));
+        setTextColor(nowLabel, Qt::black);
+        setTextColor(creditLabel, basicColor(1));
+    } else if (area == nowLabel) {
+        setTextColor(nowLabel, basicColor(9));
+    } else if (area == creditLabel) {
+        setTextColor(creditLabel, basicColor(1));
+    } else if (area == bannerImage) {
+        setTextColor(creditLabel, basicColor(9));
     }
 }
 

@@ -120,6 +120,10 @@ class MainWindow : public QWidget, public MainWindowLink {
     void onReferencesClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
+    // The grid's label of cell (row, column).
+    [[nodiscard]] QLabel *cellAt(int row, int column) const {
+        return gridCells.at(static_cast<std::size_t>(statsCellIndex(row, column)));
+    }
     void placeNowLabel();
 
     UiServices &ui_;
@@ -155,53 +159,55 @@ class MainWindow : public QWidget, public MainWindowLink {
     std::string shownCaption_;
     std::string shownTimeLifeSaved_;
 
-    QLabel *Image1 = nullptr;                          // the product-name banner
-    QLabel *Label30 = nullptr;                         // credit line under the banner
-    QLabel *Label28 = nullptr;                         // column header "Name"
-    QLabel *Label6 = nullptr;                          // column header "Cigarettes not smoked"
-    QLabel *Label7 = nullptr;                          // column header "Money Saved"
-    QLabel *Label26 = nullptr;                         // column header "Has not smoked for:"
-    QLabel *Label29 = nullptr;                         // rule under the headers
-    std::array<QRadioButton *, personCount> Option1{}; // one per grid row: selects the row
-    QButtonGroup *optionGroup_ = nullptr;              // makes the ten option buttons one group
-    std::array<QLabel *, statsCellCount> Label33{};    // grid cells, row r column c is 4r + c
-    QLabel *Label38 = nullptr;                         // caption of the totals row
-    QLabel *Label34 = nullptr;                         // group total of cigarettes not smoked
-    QLabel *Label35 = nullptr;                         // group total of money saved
-    QLabel *Label36 = nullptr;                         // group total of time not smoked
-    QLabel *Label17 = nullptr;                         // "Quit Information" box
-    QLabel *Label16 = nullptr;                         // caption "Name:"
-    QLabel *Label1 = nullptr;                          // caption "Quit Date:"
-    QLabel *Label2 = nullptr;                          // caption "Quit Time:"
-    QLabel *Label3 = nullptr;                          // caption "Cigarettes per day:"
-    QLabel *Label4 = nullptr;                          // caption "Cost per pack of 20:"
-    QLabel *Label18 = nullptr;                         // selected person's name (20 characters)
-    QLabel *Label19 = nullptr;                         // selected person's quit date
-    QLabel *Label20 = nullptr;                         // selected person's quit time
-    QLabel *Label21 = nullptr;                         // selected person's cigarettes per day
-    QLabel *Label27 = nullptr;                         // selected person's cost per pack
-    LinkLabel *Label12 = nullptr;                      // link: open the entry window
-    LinkLabel *Label10 = nullptr;                      // link: copy to clipboard
-    LinkLabel *Label37 = nullptr;                      // link: copy the group clipboard
-    LinkLabel *Label11 = nullptr;                      // link: clipboard settings
-    LinkLabel *Label25 = nullptr;                      // link: more or fewer decimal places
-    LinkLabel *Label9 = nullptr;                       // link: personal milestones
-    LinkLabel *Label15 = nullptr;                      // link: next background colour
-    LinkLabel *Label32 = nullptr;                      // link: why there is no cloud picture
-    LinkLabel *Label41 = nullptr;                      // link: information window
-    LinkLabel *Label42 = nullptr;                      // link: time / life saved
-    LinkLabel *Label43 = nullptr;                      // link: progress charts
-    LinkLabel *backupLink = nullptr;                   // link: backup and export
-    QLabel *Label5 = nullptr;        // hidden holder of the time / life saved text
-    LinkLabel *Label31 = nullptr;    // link: journal entry
-    LinkLabel *Label13 = nullptr;    // link: about window
-    LinkLabel *Label40 = nullptr;    // link: references
-    QLabel *Label14 = nullptr;       // dark red frame behind the Quit button
-    QPushButton *Command1 = nullptr; // Quit: asks and ends the program
-    QLabel *Label24 = nullptr;       // the current date and time
-    TickTimer *Timer1 = nullptr;     // runs the statistics tick each second and after any input
-    QLineEdit *Text1 = nullptr;      // hidden clipboard working text
-    QLineEdit *Text2 = nullptr;      // hidden group clipboard working text
+    QLabel *bannerImage = nullptr;      // Image1: the product-name banner
+    QLabel *creditLabel = nullptr;      // Label30: credit line under the banner
+    QLabel *nameHeader = nullptr;       // Label28: column header "Name"
+    QLabel *cigarettesHeader = nullptr; // Label6: column header "Cigarettes not smoked"
+    QLabel *moneyHeader = nullptr;      // Label7: column header "Money Saved"
+    QLabel *timeHeader = nullptr;       // Label26: column header "Has not smoked for:"
+    QLabel *headerRule = nullptr;       // Label29: rule under the headers
+    std::array<QRadioButton *, personCount>
+        rowOptions{};                     // Option1(0..9): one per grid row: selects the row
+    QButtonGroup *optionGroup_ = nullptr; // makes the ten option buttons one group
+    std::array<QLabel *, statsCellCount> gridCells{}; // Label33(0..39): the grid, by statsCellIndex
+    QLabel *totalsCaption = nullptr;                  // Label38: caption of the totals row
+    QLabel *totalCigarettesLabel = nullptr;    // Label34: group total of cigarettes not smoked
+    QLabel *totalMoneyLabel = nullptr;         // Label35: group total of money saved
+    QLabel *totalTimeLabel = nullptr;          // Label36: group total of time not smoked
+    QLabel *quitInformationBox = nullptr;      // Label17: "Quit Information" box
+    QLabel *nameCaption = nullptr;             // Label16: caption "Name:"
+    QLabel *quitDateCaption = nullptr;         // Label1: caption "Quit Date:"
+    QLabel *quitTimeCaption = nullptr;         // Label2: caption "Quit Time:"
+    QLabel *cigarettesPerDayCaption = nullptr; // Label3: caption "Cigarettes per day:"
+    QLabel *costPerPackCaption = nullptr;      // Label4: caption "Cost per pack of 20:"
+    QLabel *selectedNameLabel = nullptr;       // Label18: selected person's name (20 characters)
+    QLabel *selectedQuitDateLabel = nullptr;   // Label19: selected person's quit date
+    QLabel *selectedQuitTimeLabel = nullptr;   // Label20: selected person's quit time
+    QLabel *selectedCigarettesLabel = nullptr; // Label21: selected person's cigarettes per day
+    QLabel *selectedCostLabel = nullptr;       // Label27: selected person's cost per pack
+    LinkLabel *changeQuitDataLink = nullptr;   // Label12: link: open the entry window
+    LinkLabel *copyLink = nullptr;             // Label10: link: copy to clipboard
+    LinkLabel *groupCopyLink = nullptr;        // Label37: link: copy the group clipboard
+    LinkLabel *changeClipboardLink = nullptr;  // Label11: link: clipboard settings
+    LinkLabel *decimalsLink = nullptr;         // Label25: link: more or fewer decimal places
+    LinkLabel *milestonesLink = nullptr;       // Label9: link: personal milestones
+    LinkLabel *backgroundColorLink = nullptr;  // Label15: link: next background colour
+    LinkLabel *noCloudsLink = nullptr;         // Label32: link: why there is no cloud picture
+    LinkLabel *informationLink = nullptr;      // Label41: link: information window
+    LinkLabel *timeLifeLink = nullptr;         // Label42: link: time / life saved
+    LinkLabel *progressLink = nullptr;         // Label43: link: progress charts
+    LinkLabel *backupLink = nullptr;           // link: backup and export
+    QLabel *timeLifeSavedHolder = nullptr; // Label5: hidden holder of the time / life saved text
+    LinkLabel *journalLink = nullptr;      // Label31: link: journal entry
+    LinkLabel *aboutLink = nullptr;        // Label13: link: about window
+    LinkLabel *referencesLink = nullptr;   // Label40: link: references
+    QLabel *quitButtonFrame = nullptr;     // Label14: dark red frame behind the Quit button
+    QPushButton *quitButton = nullptr;     // Command1: Quit: asks and ends the program
+    QLabel *nowLabel = nullptr;            // Label24: the current date and time
+    TickTimer *tickTimer =
+        nullptr; // Timer1: runs the statistics tick each second and after any input
+    QLineEdit *clipboardText = nullptr;      // Text1: hidden clipboard working text
+    QLineEdit *groupClipboardText = nullptr; // Text2: hidden group clipboard working text
 };
 
 } // namespace larkwell::ui

@@ -24,9 +24,6 @@ namespace larkwell::ui {
 
 namespace {
 
-const QColor purple(0x80, 0x00, 0x80);
-const QColor linkBlue(0x00, 0x00, 0xFF);
-
 // The centre of the column of target links, under the box of their introduction.
 constexpr int linkColumnCentre = 315 + 4245 / 2;
 
@@ -118,28 +115,29 @@ MilestonesWindow::MilestonesWindow(AppState &state, UiServices &ui, const Clock 
     buildControls();
     guarded([&] { model_.load(); });
     // The rate is set without building anything; the reports are built on activation.
-    Combo1->addItems(qtTexts(model_.rateChoices()));
-    Combo1->showText(toQt(model_.rateText()));
-    Combo2->addItems(qtTexts(model_.minutesFieldChoices()));
+    rateField->addItems(qtTexts(model_.rateChoices()));
+    rateField->showText(toQt(model_.rateText()));
+    minutesField->addItems(qtTexts(model_.minutesFieldChoices()));
 
-    Timer1 = new SecondTimer(this);
-    connect(Timer1, &SecondTimer::timeout, this, &MilestonesWindow::onReminderTick);
-    Timer1->start();
-    List3->setFocus();
+    reminderTimer = new SecondTimer(this);
+    connect(reminderTimer, &SecondTimer::timeout, this, &MilestonesWindow::onReminderTick);
+    reminderTimer->start();
+    scheduleList->setFocus();
 }
 
 MilestonesWindow::~MilestonesWindow() = default;
 
 void MilestonesWindow::buildControls() {
-    Label16 = makeHeading(this, "Label16", QString::fromLatin1(scheduleHeadingText),
-                          twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
-    List3 = makeList(this, "List3", twipsRect(315, 450, 4350, 2790));
-    List3->viewport()->installEventFilter(this);
+    scheduleHeading = makeHeading(this, "Label16", QString::fromLatin1(scheduleHeadingText),
+                                  twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
+    scheduleList = makeList(this, "List3", twipsRect(315, 450, 4350, 2790));
+    scheduleList->viewport()->installEventFilter(this);
 
-    Label10 = makeLabel(this, "Label10", toQt(model_.targetIntroduction()), labelFont());
-    Label10->setGeometry(twipsRect(315, 3330, 4245, 510));
-    Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label10->setWordWrap(true);
+    targetIntroductionLabel =
+        makeLabel(this, "Label10", toQt(model_.targetIntroduction()), labelFont());
+    targetIntroductionLabel->setGeometry(twipsRect(315, 3330, 4245, 510));
+    targetIntroductionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    targetIntroductionLabel->setWordWrap(true);
 
     struct Link {
         const char *name;
@@ -159,8 +157,7 @@ void MilestonesWindow::buildControls() {
     }};
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link &link = links[i];
-        auto *label =
-            new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, linkBlue);
+        auto *label = new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, blue);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
@@ -168,78 +165,81 @@ void MilestonesWindow::buildControls() {
         label->move(twips(linkColumnCentre) - label->width() / 2, twips(link.top));
         const TargetKind kind = link.kind;
         connect(label, &LinkLabel::clicked, this, [this, kind] { onTarget(kind); });
-        targetLinks_.at(i) = label;
+        targetLinks.at(i) = label;
     }
 
     // Right-aligned against the field it names, so a wider font never runs into the field.
-    Label20 =
+    minutesCaption =
         makeLabel(this, "Label20", QStringLiteral("Time / Life Saved Per Minute"), labelFont());
-    Label20->setGeometry(twipsRect(315, 5670, 2745 - 315 - 75, 315));
-    Label20->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Combo2 = new EntryComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(twipsRect(2745, 5670, 690, 315));
-    Combo2->setFont(labelFont());
-    Combo2->lineEdit()->installEventFilter(this);
+    minutesCaption->setGeometry(twipsRect(315, 5670, 2745 - 315 - 75, 315));
+    minutesCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    minutesField = new EntryComboBox(this);
+    minutesField->setObjectName(QStringLiteral("Combo2"));
+    minutesField->setGeometry(twipsRect(2745, 5670, 690, 315));
+    minutesField->setFont(labelFont());
+    minutesField->lineEdit()->installEventFilter(this);
     // The reports quote what is typed here, and the minutes are stored.
-    refuseNonCp1252(Combo2->lineEdit());
-    Label20->setBuddy(Combo2);
-    connect(Combo2, &EntryComboBox::typed, this,
+    refuseNonCp1252(minutesField->lineEdit());
+    minutesCaption->setBuddy(minutesField);
+    connect(minutesField, &EntryComboBox::typed, this,
             [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
-    connect(Combo2, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
+    connect(minutesField, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
 
-    Label15 = new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, linkBlue);
-    Label15->setObjectName(QStringLiteral("Label15"));
-    Label15->move(twipsPoint(1080, 5985));
-    Label15->adjustSize();
-    connect(Label15, &LinkLabel::clicked, this, &MilestonesWindow::showTimeLifeExplanation);
+    timeLifeExplainedLink =
+        new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, blue);
+    timeLifeExplainedLink->setObjectName(QStringLiteral("Label15"));
+    timeLifeExplainedLink->move(twipsPoint(1080, 5985));
+    timeLifeExplainedLink->adjustSize();
+    connect(timeLifeExplainedLink, &LinkLabel::clicked, this,
+            &MilestonesWindow::showTimeLifeExplanation);
 
-    Label19 = makeHeading(this, "Label19", QStringLiteral("Old Smoking Stats"),
-                          twipsRect(4860, 270, 4245, 240));
-    List2 = makeList(this, "List2", twipsRect(4860, 495, 4425, 1230));
-    Command4 = makeButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
-                          twipsRect(5760, 1755, 2625, 330));
-    connect(Command4, &QPushButton::clicked, this, &MilestonesWindow::onChangeStartDate);
+    oldStatsHeading = makeHeading(this, "Label19", QStringLiteral("Old Smoking Stats"),
+                                  twipsRect(4860, 270, 4245, 240));
+    oldStatsList = makeList(this, "List2", twipsRect(4860, 495, 4425, 1230));
+    startDateButton = makeButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
+                                 twipsRect(5760, 1755, 2625, 330));
+    connect(startDateButton, &QPushButton::clicked, this, &MilestonesWindow::onChangeStartDate);
 
-    Label18 = makeHeading(this, "Label18", QString(), twipsRect(4860, 2250, 4065, 240));
-    List5 = makeList(this, "List5", twipsRect(4860, 2475, 4425, 1230));
-    Label17 = makeHeading(this, "Label17", QString(), twipsRect(4905, 3915, 3975, 240));
-    List4 = makeList(this, "List4", twipsRect(4905, 4140, 4380, 1230));
+    currentStatsHeading = makeHeading(this, "Label18", QString(), twipsRect(4860, 2250, 4065, 240));
+    currentStatsList = makeList(this, "List5", twipsRect(4860, 2475, 4425, 1230));
+    pensionHeading = makeHeading(this, "Label17", QString(), twipsRect(4905, 3915, 3975, 240));
+    pensionList = makeList(this, "List4", twipsRect(4905, 4140, 4380, 1230));
 
-    Label13 = makeLabel(this, "Label13", QStringLiteral("Interest Rate"), labelFont());
-    Label13->setGeometry(twipsRect(5985, 5400, 1185, 300));
-    Label13->setAlignment(Qt::AlignCenter);
-    Label13->setWordWrap(true);
-    setBordered(Label13);
-    Combo1 = new EntryComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twipsRect(7200, 5400, 690, 315));
-    Combo1->setFont(labelFont());
-    refuseNonCp1252(Combo1->lineEdit());
-    Label13->setBuddy(Combo1);
-    connect(Combo1, &EntryComboBox::typed, this, &MilestonesWindow::onRateTyped);
-    connect(Combo1, &EntryComboBox::picked, this, &MilestonesWindow::onRatePicked);
-    Label14 = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
-    Label14->move(twipsPoint(7920, 5445));
-    Label14->adjustSize();
+    rateCaption = makeLabel(this, "Label13", QStringLiteral("Interest Rate"), labelFont());
+    rateCaption->setGeometry(twipsRect(5985, 5400, 1185, 300));
+    rateCaption->setAlignment(Qt::AlignCenter);
+    rateCaption->setWordWrap(true);
+    setBordered(rateCaption);
+    rateField = new EntryComboBox(this);
+    rateField->setObjectName(QStringLiteral("Combo1"));
+    rateField->setGeometry(twipsRect(7200, 5400, 690, 315));
+    rateField->setFont(labelFont());
+    refuseNonCp1252(rateField->lineEdit());
+    rateCaption->setBuddy(rateField);
+    connect(rateField, &EntryComboBox::typed, this, &MilestonesWindow::onRateTyped);
+    connect(rateField, &EntryComboBox::picked, this, &MilestonesWindow::onRatePicked);
+    percentLabel = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
+    percentLabel->move(twipsPoint(7920, 5445));
+    percentLabel->adjustSize();
 
-    Command2 =
+    printButton =
         makeButton(this, "Command2", QStringLiteral("Print"), twipsRect(4905, 5850, 1410, 285));
-    Command3 = makeButton(this, "Command3", QStringLiteral("Copy To Clipboard"),
-                          twipsRect(6435, 5850, 1590, 285));
-    Command1 = makeButton(this, "Command1", QStringLiteral("Return"),
-                          twipsRect(8100, 5850, 1095, 285), true);
-    Command2->hide();
-    Command3->hide();
-    connect(Command2, &QPushButton::clicked, this, &MilestonesWindow::onPrint);
-    connect(Command3, &QPushButton::clicked, this, &MilestonesWindow::onCopy);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    copyButton = makeButton(this, "Command3", QStringLiteral("Copy To Clipboard"),
+                            twipsRect(6435, 5850, 1590, 285));
+    returnButton = makeButton(this, "Command1", QStringLiteral("Return"),
+                              twipsRect(8100, 5850, 1095, 285), true);
+    printButton->hide();
+    copyButton->hide();
+    connect(printButton, &QPushButton::clicked, this, &MilestonesWindow::onPrint);
+    connect(copyButton, &QPushButton::clicked, this, &MilestonesWindow::onCopy);
+    connect(returnButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Tab runs down the left half, then down the right half.
-    std::vector<QWidget *> order = {List3};
-    order.insert(order.end(), targetLinks_.begin(), targetLinks_.end());
-    order.insert(order.end(), {Combo2, Label15, List2, Command4, List5, List4, Combo1, Command2,
-                               Command3, Command1});
+    std::vector<QWidget *> order = {scheduleList};
+    order.insert(order.end(), targetLinks.begin(), targetLinks.end());
+    order.insert(order.end(),
+                 {minutesField, timeLifeExplainedLink, oldStatsList, startDateButton,
+                  currentStatsList, pensionList, rateField, printButton, copyButton, returnButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -254,17 +254,17 @@ void MilestonesWindow::activate() {
         model_.activate(state_, clock_, ui_);
     });
     guarded([&] {
-        Combo2->showText(toQt(model_.minutesText()));
+        minutesField->showText(toQt(model_.minutesText()));
         render();
     });
 }
 
 void MilestonesWindow::render() {
     setWindowTitle(toQt(model_.caption()));
-    Label16->setText(toQt(model_.scheduleHeading()));
+    scheduleHeading->setText(toQt(model_.scheduleHeading()));
     fitTargetIntroduction();
-    Label17->setText(toQt(model_.pensionHeading()));
-    Label18->setText(toQt(model_.currentQuitStatsHeading()));
+    pensionHeading->setText(toQt(model_.pensionHeading()));
+    currentStatsHeading->setText(toQt(model_.currentQuitStatsHeading()));
 
     const MilestonesModel::Revisions &revisions = model_.revisions();
     if (shown_.schedule != revisions.schedule) {
@@ -273,39 +273,39 @@ void MilestonesWindow::render() {
     }
     if (shown_.oldSmokingStats != revisions.oldSmokingStats) {
         shown_.oldSmokingStats = revisions.oldSmokingStats;
-        fillList(List2, model_.oldSmokingStats());
+        fillList(oldStatsList, model_.oldSmokingStats());
     }
     if (shown_.currentQuitStats != revisions.currentQuitStats) {
         shown_.currentQuitStats = revisions.currentQuitStats;
-        fillList(List5, model_.currentQuitStats());
+        fillList(currentStatsList, model_.currentQuitStats());
     }
     if (shown_.pension != revisions.pension) {
         shown_.pension = revisions.pension;
-        fillList(List4, model_.pensionReport());
+        fillList(pensionList, model_.pensionReport());
     }
-    Command2->setVisible(model_.printVisible());
-    Command3->setVisible(model_.copyVisible());
+    printButton->setVisible(model_.printVisible());
+    copyButton->setVisible(model_.copyVisible());
     showStartDateButton();
 }
 
 void MilestonesWindow::showSchedule() {
-    fillList(List3, model_.scheduleEntries());
+    fillList(scheduleList, model_.scheduleEntries());
     const int selected = model_.selectedEntry();
     if (selected < 0)
         return;
     // The next milestone at the top of the list's visible part, the coming ones below it.
-    List3->setCurrentRow(List3->count() - 1);
-    List3->scrollToBottom();
-    List3->setCurrentRow(selected);
-    List3->scrollToItem(List3->item(selected), QAbstractItemView::PositionAtTop);
+    scheduleList->setCurrentRow(scheduleList->count() - 1);
+    scheduleList->scrollToBottom();
+    scheduleList->setCurrentRow(selected);
+    scheduleList->scrollToItem(scheduleList->item(selected), QAbstractItemView::PositionAtTop);
 }
 
 void MilestonesWindow::showStartDateButton() {
-    Command4->setText(toQt(model_.startDateCaption()));
-    QFont font = Command4->font();
+    startDateButton->setText(toQt(model_.startDateCaption()));
+    QFont font = startDateButton->font();
     if (font.bold() != model_.startDateBold()) {
         font.setBold(model_.startDateBold());
-        Command4->setFont(font);
+        startDateButton->setFont(font);
     }
 }
 
@@ -313,10 +313,10 @@ void MilestonesWindow::fitTargetIntroduction() {
     // A long name would push the introduction over the links below it: the name is cut short
     // where the text would need a third line, and the whole text is there as a tool tip.
     const QString full = toQt(model_.targetIntroduction());
-    Label10->setToolTip(QString());
-    Label10->setText(full);
-    const int room = Label10->height();
-    if (Label10->heightForWidth(Label10->width()) <= room)
+    targetIntroductionLabel->setToolTip(QString());
+    targetIntroductionLabel->setText(full);
+    const int room = targetIntroductionLabel->height();
+    if (targetIntroductionLabel->heightForWidth(targetIntroductionLabel->width()) <= room)
         return;
     const QString name = toQt(state_.table[state_.selectedRow].name);
     const qsizetype at = full.indexOf(name);
@@ -325,11 +325,11 @@ void MilestonesWindow::fitTargetIntroduction() {
     for (qsizetype keep = name.size() - 1; keep > 0; --keep) {
         QString shortened = full;
         shortened.replace(at, name.size(), name.left(keep) + QChar(0x2026));
-        Label10->setText(shortened);
-        if (Label10->heightForWidth(Label10->width()) <= room)
+        targetIntroductionLabel->setText(shortened);
+        if (targetIntroductionLabel->heightForWidth(targetIntroductionLabel->width()) <= room)
             break;
     }
-    Label10->setToolTip(full);
+    targetIntroductionLabel->setToolTip(full);
 }
 
 void MilestonesWindow::onReminderTick() {
@@ -351,7 +351,7 @@ void MilestonesWindow::onRateTyped(const QString &text) {
 
 void MilestonesWindow::onRatePicked(const QString &text) {
     onRateTyped(text);
-    Command1->setFocus();
+    returnButton->setFocus();
 }
 
 void MilestonesWindow::onMinutesPicked(const QString &text) {
@@ -362,26 +362,26 @@ void MilestonesWindow::onMinutesPicked(const QString &text) {
         }
         render();
     });
-    List3->setFocus();
+    scheduleList->setFocus();
 }
 
 void MilestonesWindow::onMinutesKey(const QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         guarded([&] {
-            model_.typeMinutes(fromQt(Combo2->currentText()));
+            model_.typeMinutes(fromQt(minutesField->currentText()));
             model_.enterMinutes(state_, clock_, ui_);
             render();
         });
     }
     // The key still reaches the field; the focus moves on once it has.
     QMetaObject::invokeMethod(
-        this, [this] { List3->setFocus(); }, Qt::QueuedConnection);
+        this, [this] { scheduleList->setFocus(); }, Qt::QueuedConnection);
 }
 
 void MilestonesWindow::onSchedulePressed() {
     guarded([&] {
         model_.pressSchedule();
-        Label16->setText(toQt(model_.scheduleHeading()));
+        scheduleHeading->setText(toQt(model_.scheduleHeading()));
     });
 }
 
@@ -394,7 +394,7 @@ void MilestonesWindow::onChangeStartDate() {
         if (model_.changeStartDate(state_, clock_, ui_))
             render();
     });
-    Command1->setFocus();
+    returnButton->setFocus();
 }
 
 void MilestonesWindow::onPrint() {
@@ -402,7 +402,7 @@ void MilestonesWindow::onPrint() {
         WaitCursor wait;
         model_.print(state_, ui_);
     });
-    Command1->setFocus();
+    returnButton->setFocus();
 }
 
 void MilestonesWindow::onCopy() {
@@ -418,12 +418,12 @@ void MilestonesWindow::showTimeLifeExplanation() {
 
 void MilestonesWindow::closeEvent(QCloseEvent *event) {
     // Any closing, whatever its cause; a closing is never refused.
-    Timer1->stop();
+    reminderTimer->stop();
     guarded([&] {
         model_.close();
-        Command2->hide();
-        Command3->hide();
-        List3->clear();
+        printButton->hide();
+        copyButton->hide();
+        scheduleList->clear();
     });
     event->accept();
 }
@@ -441,9 +441,9 @@ bool MilestonesWindow::event(QEvent *event) {
 }
 
 bool MilestonesWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == List3->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == scheduleList->viewport() && event->type() == QEvent::MouseButtonPress)
         onSchedulePressed();
-    else if (watched == Combo2->lineEdit() && event->type() == QEvent::KeyPress &&
+    else if (watched == minutesField->lineEdit() && event->type() == QEvent::KeyPress &&
              typesCharacter(static_cast<QKeyEvent *>(event)))
         onMinutesKey(static_cast<QKeyEvent *>(event));
     return SecondaryWindow::eventFilter(watched, event);

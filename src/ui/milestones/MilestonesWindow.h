@@ -75,27 +75,27 @@ class MilestonesWindow : public SecondaryWindow {
     bool activated_ = false;
     MilestonesModel::Revisions shown_{~0U, ~0U, ~0U, ~0U}; // nothing shown yet
 
-    QLabel *Label16 = nullptr;                 // heading of the schedule
-    QListWidget *List3 = nullptr;              // the schedule
-    QLabel *Label10 = nullptr;                 // introduces the target links
-    std::array<LinkLabel *, 9> targetLinks_{}; // Label1 to Label9
-    QLabel *Label20 = nullptr;                 // "Time / Life Saved Per Minute"
-    EntryComboBox *Combo2 = nullptr;           // minutes per cigarette
-    LinkLabel *Label15 = nullptr;              // "Time / Life Saved" Explained...
-    QLabel *Label19 = nullptr;                 // "Old Smoking Stats"
-    QListWidget *List2 = nullptr;              // old smoking stats
-    QPushButton *Command4 = nullptr;           // "Change Start Date"
-    QLabel *Label18 = nullptr;                 // "Current Quit Stats"
-    QListWidget *List5 = nullptr;              // current quit stats
-    QLabel *Label17 = nullptr;                 // "Your Pension for Quitting"
-    QListWidget *List4 = nullptr;              // pension report
-    QLabel *Label13 = nullptr;                 // "Interest Rate"
-    EntryComboBox *Combo1 = nullptr;           // interest rate in percent
-    QLabel *Label14 = nullptr;                 // "%"
-    QPushButton *Command2 = nullptr;           // "Print"
-    QPushButton *Command3 = nullptr;           // "Copy To Clipboard"
-    QPushButton *Command1 = nullptr;           // "Return"
-    SecondTimer *Timer1 = nullptr;             // the start-date reminder
+    QLabel *scheduleHeading = nullptr;          // Label16: heading of the schedule
+    QListWidget *scheduleList = nullptr;        // List3: the schedule
+    QLabel *targetIntroductionLabel = nullptr;  // Label10: introduces the target links
+    std::array<LinkLabel *, 9> targetLinks{};   // Label1 to Label9: the target calculators
+    QLabel *minutesCaption = nullptr;           // Label20: "Time / Life Saved Per Minute"
+    EntryComboBox *minutesField = nullptr;      // Combo2: minutes per cigarette
+    LinkLabel *timeLifeExplainedLink = nullptr; // Label15: "Time / Life Saved" Explained...
+    QLabel *oldStatsHeading = nullptr;          // Label19: "Old Smoking Stats"
+    QListWidget *oldStatsList = nullptr;        // List2: old smoking stats
+    QPushButton *startDateButton = nullptr;     // Command4: "Change Start Date"
+    QLabel *currentStatsHeading = nullptr;      // Label18: "Current Quit Stats"
+    QListWidget *currentStatsList = nullptr;    // List5: current quit stats
+    QLabel *pensionHeading = nullptr;           // Label17: "Your Pension for Quitting"
+    QListWidget *pensionList = nullptr;         // List4: pension report
+    QLabel *rateCaption = nullptr;              // Label13: "Interest Rate"
+    EntryComboBox *rateField = nullptr;         // Combo1: interest rate in percent
+    QLabel *percentLabel = nullptr;             // Label14: "%"
+    QPushButton *printButton = nullptr;         // Command2: "Print"
+    QPushButton *copyButton = nullptr;          // Command3: "Copy To Clipboard"
+    QPushButton *returnButton = nullptr;        // Command1: "Return"
+    SecondTimer *reminderTimer = nullptr;       // Timer1: the start-date reminder
 };
 
 } // namespace larkwell::ui

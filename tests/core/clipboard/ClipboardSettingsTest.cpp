@@ -1,6 +1,7 @@
 #include "ClipboardFixture.h"
 
 #include "core/clipboard/ClipboardSettings.h"
+#include "core/foundation/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,30 @@ TEST_F(ClipboardTest, SettingsNameTheSelectedRowsPerson) {
 TEST_F(ClipboardTest, EditorOpensWithTheFileOrTheUnsavedDefault) {
     EXPECT_EQ(templateToEdit(state), firstDefaultTemplate);
     EXPECT_FALSE(dir.exists("bvclip0.dat"));
-    dir.write("bvclip0.dat", "mine\r\n");
-    EXPECT_EQ(templateToEdit(state), "mine\r\n");
+    // Without the line end that saving put after the text.
+    struct Case {
+        const char *file;
+        const char *shown;
+    } cases[] = {
+        {"mine\r\n", "mine"},
+        {"two\r\nlines\r\n\r\n", "two\r\nlines\r\n"}, // one line end only
+        {"edited elsewhere", "edited elsewhere"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        dir.write("bvclip0.dat", c.file);
+        EXPECT_EQ(templateToEdit(state), c.shown) << c.file;
+    }
+}
+
+TEST_F(ClipboardTest, SaveAndReopenKeepTheTemplateAsItWas) {
+    for (const char *text : {"a\r\nb", "ends with a break\r\n", "", "\r\n"}) {
+        ASSERT_TRUE(saveTemplate(state, text, ui));
+        const std::string file = dir.read("bvclip0.dat");
+        EXPECT_EQ(templateToEdit(state), text);
+        ASSERT_TRUE(saveTemplate(state, templateToEdit(state), ui));
+        EXPECT_EQ(dir.read("bvclip0.dat"), file) << text;
+    }
 }
 
 TEST_F(ClipboardTest, SaveWritesTheFileOrSaysItCannot) {
@@ -70,6 +93,17 @@ TEST_F(ClipboardTest, SaveWritesTheFileOrSaysItCannot) {
     EXPECT_FALSE(saveTemplate(state, "x", ui));
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Unable to save the file"});
     EXPECT_EQ(ui.messages[0].title, Title{});
+}
+
+TEST_F(ClipboardTest, SaveRefusesALineTooLongToReadBack) {
+    ASSERT_TRUE(saveTemplate(state, "kept", ui));
+    const std::string longest(TextFile::maxLineLength, 'x');
+    EXPECT_FALSE(saveTemplate(state, "a\r\n" + longest + "x\r\nb", ui));
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{lineTooLongText});
+    EXPECT_EQ(dir.read("bvclip0.dat"), "kept\r\n");
+    // A lone CR or LF ends a line for the readers as CR LF does.
+    EXPECT_TRUE(saveTemplate(state, longest + "\r" + longest + "\n" + longest, ui));
+    EXPECT_EQ(templateToEdit(state).size(), 3 * longest.size() + 4);
 }
 
 TEST_F(ClipboardTest, HelpHasSevenParagraphs) {

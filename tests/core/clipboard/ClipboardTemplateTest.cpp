@@ -1,16 +1,20 @@
 #include "ClipboardFixture.h"
+#include "FileFaults.h"
 
 #include "core/clipboard/ClipboardTemplate.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace larkwell {
 namespace {
 
 using testing::ClipboardTest;
+using testing::FileFaults;
 
 TEST_F(ClipboardTest, EveryVariableTakesTheSelectedPersonsFigure) {
     struct Case {
@@ -19,7 +23,7 @@ TEST_F(ClipboardTest, EveryVariableTakesTheSelectedPersonsFigure) {
         std::string templateText;
         std::string expected;
     } cases[] = {
-        {"grid figures", 0, "<time not smoked>|<cigarettes not smoked>|<money saved>",
+        {"the row's figures", 0, "<time not smoked>|<cigarettes not smoked>|<money saved>",
          "1 Day|20|$2.15"},
         {"quit, start and minutes", 0,
          "<quit date and time>|<start date and time>|<time/life saved per minute>",
@@ -93,6 +97,22 @@ TEST_F(ClipboardTest, LongAndOddTemplatesExpandWithoutLoopingOrCrashing) {
     text = "<start date and time>";
     expandVariables(text, state, clock, TimeLifeSource::Rebuild);
     EXPECT_EQ(text, "<start date and time>");
+}
+
+TEST_F(ClipboardTest, FiguresAreTheRowsOwnTextsAfterATickThatFailedLater) {
+    // A fresh program whose first tick fails on a later row: the grid is still empty, but the
+    // tick computed Ann's own texts before it failed.
+    AppState fresh;
+    fresh.table = state.table;
+    fresh.table[5].name = "Cy";
+    fresh.table[5].quitDate = "01/01/2020";
+    fresh.table[5].cigarettesPerDay = "0";
+    selectRow(fresh, 0);
+    ASSERT_EQ(refreshStatistics(fresh, clock), TickOutcome::Failed);
+    ASSERT_EQ(fresh.grid.cell(0, 1), "");
+    std::string text = "<time not smoked>|<cigarettes not smoked>|<money saved>";
+    expandVariables(text, fresh, clock, TimeLifeSource::Rebuild);
+    EXPECT_EQ(text, "1 Day|20|$2.15");
 }
 
 TEST_F(ClipboardTest, TemplateFilesRoundTripWithOneMoreLineBreak) {
@@ -180,13 +200,41 @@ TEST_F(ClipboardTest, SuppressedConfirmationShowsNothing) {
     EXPECT_FALSE(state.quietCopy);
 }
 
-TEST_F(ClipboardTest, TemplateThatCanNeitherBeReadNorCreatedNamesTheFile) {
+TEST_F(ClipboardTest, AnUnreadableTemplateIsLeftAloneAndNamed) {
     dir.blockFile("bvclip0.dat");
-    EXPECT_EQ(copyToClipboard(state, ui, clock), CopyOutcome::TemplateUnusable);
+    EXPECT_EQ(copyToClipboard(state, ui, clock), CopyOutcome::TemplateUnreadable);
     EXPECT_EQ(ui.clipboard, "");
     EXPECT_EQ(state.clipboardText, "");
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{templateUnreadableText(0)});
+    EXPECT_NE(ui.messages[0].text.find(dir.path().string() + "/bvclip0.dat cannot be read"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "bvclip0.dat")); // not replaced
+
+    // A line too long to read back makes a file unreadable too; its bytes stay as they are.
+    const std::string tooLong(TextFile::maxLineLength + 1, 'x');
+    dir.write("bvclip2.dat", tooLong);
+    selectRow(state, 2);
+    EXPECT_EQ(copyToClipboard(state, ui, clock), CopyOutcome::TemplateUnreadable);
+    EXPECT_EQ(dir.read("bvclip2.dat"), tooLong);
+}
+
+TEST_F(ClipboardTest, AMissingTemplateThatCannotBeCreatedNamesTheFile) {
+    {
+        FileFaults fault(FileOperation::Rename, 1); // the new file cannot be put in place
+        EXPECT_EQ(copyToClipboard(state, ui, clock), CopyOutcome::TemplateUnusable);
+    }
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{templateUnusableText(0)});
-    EXPECT_NE(ui.messages[0].text.find("bvclip0.dat"), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find(dir.path().string() + "/bvclip0.dat could not be created"),
+              std::string::npos);
+    EXPECT_FALSE(dir.exists("bvclip0.dat"));
+}
+
+TEST_F(ClipboardTest, AMissingTemplateIsOnlyUsedWhileTheFolderIsAnotherProgramsOwn) {
+    state.defaultFiles = DefaultFiles::KeepInMemory;
+    EXPECT_EQ(copyToClipboard(state, ui, clock, Confirmation::Suppress), CopyOutcome::Copied);
+    EXPECT_EQ(ui.clipboard, "I have chosen not to smoke for 1 Day. Cigarettes not smoked: 20. "
+                            "Money saved: $2.15.\r\n");
+    EXPECT_FALSE(dir.exists("bvclip0.dat"));
 }
 
 TEST_F(ClipboardTest, RefusedClipboardIsReportedAndLeavesTheFilesAlone) {

@@ -1,14 +1,18 @@
 #include "ClipboardFixture.h"
+#include "FileFaults.h"
 
 #include "core/clipboard/GroupClipboard.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace larkwell {
 namespace {
+
+using testing::FileFaults;
 
 class GroupClipboardTest : public testing::ClipboardTest {
   protected:
@@ -110,10 +114,28 @@ TEST_F(GroupClipboardTest, LongGroupTextIsShownCutAndCopiedWhole) {
     EXPECT_NE(groupCopiedText(exact + "b").find("(...continued"), std::string::npos);
 }
 
+TEST_F(GroupClipboardTest, StartsWithTheTotalsCaptionsBeforeAnyTickComputedThem) {
+    // The first tick failed on a later row before the totals: they keep the labels' captions,
+    // so the money line is there and the cigarette total is not empty.
+    AppState fresh;
+    fresh.table = state.table;
+    fresh.table[5].name = "Cy";
+    fresh.table[5].quitDate = "01/01/2020";
+    fresh.table[5].cigarettesPerDay = "0";
+    selectRow(fresh, 0);
+    ASSERT_EQ(refreshStatistics(fresh, clock), TickOutcome::Failed);
+    EXPECT_EQ(groupSummaryText(fresh), "Group Totals:\r\nCigarettes not smoked: 0.00\r\n"
+                                       "Money saved: 0.00\r\n"
+                                       "This group has not smoked for a combined total of \r\n");
+}
+
 TEST_F(GroupClipboardTest, FailingTemplateStopsOnItsRowAndNamesThePerson) {
     dir.write("bvclip0.dat", "Ann\r\n");
-    dir.blockFile("bvclip2.dat");
-    const GroupCopyResult result = copyGroup();
+    const GroupCopyResult result = [&] {
+        // Bo has no template, and it cannot be created.
+        FileFaults fault(FileOperation::Rename, 1);
+        return copyGroup();
+    }();
     EXPECT_EQ(result.outcome, GroupCopyResult::Outcome::TemplateUnusable);
     EXPECT_EQ(result.failedRow, 2);
     EXPECT_EQ(state.selectedRow, 2);
@@ -129,6 +151,17 @@ TEST_F(GroupClipboardTest, FailingTemplateStopsOnItsRowAndNamesThePerson) {
     selectRow(state, 0);
     copyToClipboard(state, ui, clock);
     EXPECT_FALSE(state.quietCopy);
+}
+
+TEST_F(GroupClipboardTest, AnUnreadableTemplateStopsOnItsRowAndNamesTheFile) {
+    dir.write("bvclip0.dat", "Ann\r\n");
+    dir.blockFile("bvclip2.dat");
+    const GroupCopyResult result = copyGroup();
+    EXPECT_EQ(result.outcome, GroupCopyResult::Outcome::TemplateUnusable);
+    EXPECT_EQ(result.failedRow, 2);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{templateUnreadableText(2)});
+    EXPECT_EQ(ui.clipboard, "Ann\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "bvclip2.dat"));
 }
 
 TEST_F(GroupClipboardTest, RefusedClipboardIsReportedAndTheSelectionComesBack) {

@@ -382,9 +382,10 @@ TEST_F(EntryModelTest, AFailedAcceptSaysWhatTheFilesHold) {
     {
         // The currency file and the restore of the people file both fail on a full disk.
         testing::FailingRenames renames({2, 3});
-        EXPECT_EQ(failureText(), "The people were saved, but their currencies could not be: "
-                                 "bv$.dat still holds the previous ones. Check that the data "
-                                 "folder can be written and accept again.");
+        EXPECT_EQ(failureText(), "The people were saved, but their currencies could not be: " +
+                                     dir.path().string() +
+                                     "/bv$.dat still holds the previous ones. Check that the data "
+                                     "folder can be written and accept again.");
     }
     EXPECT_NE(dir.read("brenvale.dat").find("Changed"), std::string::npos);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
@@ -398,8 +399,8 @@ TEST_F(EntryModelTest, AFailedAcceptSaysWhatTheFilesHold) {
 
     std::filesystem::remove(dir.path() / "brenvale.dat");
     ASSERT_EQ(::mkfifo("brenvale.dat", 0644), 0);
-    EXPECT_EQ(failureText(), "The quit data could not be saved, because brenvale.dat cannot be "
-                             "read. Check that file and try again.");
+    EXPECT_EQ(failureText(), "The quit data could not be saved, because " + dir.path().string() +
+                                 "/brenvale.dat cannot be read. Check that file and try again.");
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
     EXPECT_EQ(state.table[0].name, "Ann"); // the table is never changed by a failed Accept
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));

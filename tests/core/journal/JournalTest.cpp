@@ -1,13 +1,16 @@
 #include "core/journal/Journal.h"
 #include "core/journal/JournalModel.h"
 
+#include "FileFaults.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -15,13 +18,14 @@ namespace larkwell {
 namespace {
 
 using testing::crlfLines;
+using testing::FileFaults;
 using testing::person;
 using testing::ScriptedUiServices;
 using testing::TempWorkDir;
 using Strings = std::vector<std::string>;
 
 // The file format on its own: what listing and showing read from bytes written elsewhere.
-TEST(JournalFile, ListsEveryFieldThatBeginsWithTheDatePrefix) {
+TEST(JournalFile, ListsTheWholeDateLinesOnly) {
     struct Case {
         const char *what;
         std::string bytes;
@@ -32,20 +36,20 @@ TEST(JournalFile, ListsEveryFieldThatBeginsWithTheDatePrefix) {
          crlfLines(
              {"Date: 01/02/2026 10:00:00", "one", "", "Date: 01/03/2026 11:00:00", "two", ""}),
          {"01/02/2026 10:00:00", "01/03/2026 11:00:00"}},
-        {"a line of entry text", crlfLines({"Date: 1", "Date: my own", ""}), {"1", "my own"}},
-        {"after a comma, blanks skipped",
-         crlfLines({"Date: 1", "went out,   Date: later", ""}),
-         {"1", "later"}},
-        {"a comma cuts a date line", crlfLines({"Date: 1, 2"}), {"1"}},
-        {"not at a field start", crlfLines({"Date: 1", "the Date: 2", "date: 3"}), {"1"}},
-        {"quoted", crlfLines({"\"Date: a,b\"", "x"}), {"a,b"}},
-        // One stray quote ends with its line, so the dates after it still list.
-        {"a quote that never closes", crlfLines({"\"it was, Date: hidden", "Date: 2", ""}), {"2"}},
-        {"no line ends at all", "Date: 1\rtext\nDate: 2", {"1", "2"}},
-        {"binary bytes",
-         std::string("\0\xFF\x81,Date: \x01\x02\r\n", 15),
-         {std::string("\x01\x02")}},
-        {"Linux line ends", "Date: 1\ntext\n\nDate: 2\n", {"1", "2"}},
+        {"date only, or with blanks the date reading skips",
+         crlfLines({"Date: 1/2/2026", "Date:  01/03/2026 11:00:00 "}),
+         {"1/2/2026", " 01/03/2026 11:00:00 "}},
+        // Entry text is entry text, whatever it holds.
+        {"a line of entry text", crlfLines({"Date: 1/2/2026", "Date: sneaky", ""}), {"1/2/2026"}},
+        {"after a comma",
+         crlfLines({"Date: 1/2/2026", "with comma, Date: 1/3/2026", ""}),
+         {"1/2/2026"}},
+        {"a comma in a date line", crlfLines({"Date: 1/2/2026, 10:00:00"}), {}},
+        {"not at the line start", crlfLines({"  Date: 1/2/2026", "date: 1/3/2026"}), {}},
+        {"quoted", crlfLines({"\"Date: 1/2/2026\"", "x"}), {}},
+        {"no line ends at all", "Date: 1/2/2026\rtext\nDate: 1/3/2026", {"1/2/2026", "1/3/2026"}},
+        {"binary bytes", std::string("\0\xFF\x81\r\nDate: 1/2/2026\r\n", 21), {"1/2/2026"}},
+        {"Linux line ends", "Date: 1/2/2026\ntext\n\nDate: 1/3/2026\n", {"1/2/2026", "1/3/2026"}},
         {"empty", "", {}},
     };
     for (const Case &c : cases) {
@@ -58,33 +62,85 @@ TEST(JournalFile, ListsEveryFieldThatBeginsWithTheDatePrefix) {
 
 TEST(JournalFile, ShowsTheLinesAfterTheFirstMatchingDateUpToTheNextDateLine) {
     TempWorkDir dir;
-    dir.write("bvj0.txt", crlfLines({"Date: 1", "first", "", "Date: 2", "second", "Date: inside",
-                                     "rest", "", "Date: 1", "again", "", "XXXXXXodd", "tail"}) +
+    dir.write("bvj0.txt", crlfLines({"Date: 1/1/2026", "first", "", "Date: 1/2/2026", "second",
+                                     "Date: inside", "with comma, Date: 1/3/2026", "",
+                                     "Date: 1/1/2026", "again", "", "XXXXXX1/4/2026", "tail"}) +
                               "no end");
     struct Case {
         const char *date;
         std::string text;
     };
     const Case cases[] = {
-        {"1", crlfLines({"first", ""})}, // the first of two equal dates
-        {"2", crlfLines({"second"})},    // cut at a "Date: " line of the entry's own text
-        {"inside", crlfLines({"rest", ""})},
-        {"odd", crlfLines({"tail", "no end"})}, // any six characters before the date match
+        {"1/1/2026", crlfLines({"first", ""})}, // the first of two equal dates
+        // Lines that only look like dates belong to the entry.
+        {"1/2/2026", crlfLines({"second", "Date: inside", "with comma, Date: 1/3/2026", ""})},
+        {"inside", ""},
+        {"1/4/2026", ""}, // only a date line starts an entry
         {"missing", ""},
-        {"", ""}, // a line of six characters is too short to match
+        {"", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.date);
         EXPECT_EQ(journalEntryText("bvj0.txt", c.date), c.text);
     }
+    dir.write("bvj0.txt", crlfLines({"Date: 1/1/2026", "tail"}) + "no end");
+    EXPECT_EQ(journalEntryText("bvj0.txt", "1/1/2026"), crlfLines({"tail", "no end"}));
+}
+
+TEST(JournalFile, AJournalSavedAsUtf8IsReadAndExtendedAsUtf8) {
+    TempWorkDir dir;
+    // "Renée" and "€" as a desktop editor saves them, after the mark some editors put first.
+    const std::string utf8 = "\xEF\xBB\xBF" + crlfLines({"Date: 1/1/2026",
+                                                         "Ren\xC3\xA9"
+                                                         "e \xE2\x82\xAC"
+                                                         "5",
+                                                         "\xE6\x97\xA5", ""});
+    dir.write("bvj0.txt", utf8);
+    EXPECT_EQ(listJournalDates("bvj0.txt"), Strings{"1/1/2026"});
+    // As the program's texts hold it; a character of no code page position shows as "?".
+    EXPECT_EQ(journalEntryText("bvj0.txt", "1/1/2026"), crlfLines({"Ren\xE9"
+                                                                   "e \x80"
+                                                                   "5",
+                                                                   "?", ""}));
+    appendJournalEntry("bvj0.txt", "Date: 1/2/2026", "Zo\xEB");
+    EXPECT_EQ(dir.read("bvj0.txt"), utf8 + crlfLines({"Date: 1/2/2026", "Zo\xC3\xAB", ""}));
+    EXPECT_EQ(journalEntryText("bvj0.txt", "1/2/2026"), crlfLines({"Zo\xEB", ""}));
+
+    // Anything else stays Windows-1252: ASCII alone, and bytes that are no UTF-8.
+    for (const std::string &cp1252 :
+         {crlfLines({"Date: 1/1/2026", "plain"}), crlfLines({"Date: 1/1/2026", "Ren\xE9"
+                                                                               "e"})}) {
+        dir.write("bvj1.txt", cp1252);
+        appendJournalEntry("bvj1.txt", "Date: 1/2/2026", "Zo\xEB");
+        EXPECT_EQ(dir.read("bvj1.txt"), cp1252 + crlfLines({"Date: 1/2/2026", "Zo\xEB", ""}));
+    }
+    EXPECT_EQ(journalEntryText("bvj1.txt", "1/1/2026"), crlfLines({"Ren\xE9"
+                                                                   "e"}));
+}
+
+TEST(JournalFile, AnEntryThatWouldNotReadBackIsRefused) {
+    TempWorkDir dir;
+    const std::string before = crlfLines({"Date: 1/1/2026", "old", ""});
+    dir.write("bvj0.txt", before);
+    const std::string longest(TextFile::maxLineLength, 'x');
+    EXPECT_THROW(appendJournalEntry("bvj0.txt", "Date: 1/2/2026", "a\r\n" + longest + "x"),
+                 JournalEntryRefused);
+    EXPECT_EQ(dir.read("bvj0.txt"), before);
+    appendJournalEntry("bvj0.txt", "Date: 1/2/2026", "a\r\n" + longest);
+    EXPECT_EQ(journalEntryText("bvj0.txt", "1/2/2026"), crlfLines({"a", longest, ""}));
+    // In a UTF-8 journal a character can take three bytes, and the bytes are what count.
+    dir.write("bvj1.txt", crlfLines({"Date: 1/1/2026", "\xE2\x82\xAC"}));
+    EXPECT_THROW(appendJournalEntry("bvj1.txt", "Date: 1/2/2026",
+                                    std::string(TextFile::maxLineLength / 3 + 1, '\x80')),
+                 JournalEntryRefused);
 }
 
 TEST(JournalFile, LongLinesAndAMissingFile) {
     TempWorkDir dir;
     const std::string longText(300000, 'x');
-    dir.write("bvj1.txt", "Date: " + longText + "," + longText);
-    EXPECT_EQ(listJournalDates("bvj1.txt"), Strings{longText});
-    EXPECT_EQ(journalEntryText("bvj1.txt", longText + "," + longText), "");
+    dir.write("bvj1.txt", crlfLines({"Date: 1/1/2026", longText + "," + longText}));
+    EXPECT_EQ(listJournalDates("bvj1.txt"), Strings{"1/1/2026"});
+    EXPECT_EQ(journalEntryText("bvj1.txt", "1/1/2026"), crlfLines({longText + "," + longText}));
     EXPECT_THROW((void)listJournalDates("bvj2.txt"), CalcError);
     EXPECT_THROW((void)journalEntryText("bvj2.txt", "1"), CalcError);
 }
@@ -122,8 +178,16 @@ TEST(JournalFile, EnsureCreatesOnlyAMissingFile) {
     dir.write("bvj4.txt", "kept");
     ensureJournalFile("bvj4.txt");
     EXPECT_EQ(dir.read("bvj4.txt"), "kept");
+    // There but unreadable: the user's all the same, so it is left alone.
     dir.blockFile("bvj5.txt");
-    EXPECT_THROW(ensureJournalFile("bvj5.txt"), CalcError);
+    EXPECT_NO_THROW(ensureJournalFile("bvj5.txt"));
+    // Kept in memory: a missing journal reads as empty, and nothing is created.
+    ensureJournalFile("bvj6.txt", DefaultFiles::KeepInMemory);
+    EXPECT_FALSE(dir.exists("bvj6.txt"));
+    {
+        FileFaults fault(FileOperation::Open, 1, EACCES);
+        EXPECT_THROW(ensureJournalFile("bvj7.txt"), CalcError);
+    }
     EXPECT_EQ(journalFileName(0), "bvj0.txt");
     EXPECT_EQ(journalFileName(9), "bvj9.txt");
     EXPECT_THROW((void)journalFileName(10), CalcError);
@@ -224,20 +288,38 @@ TEST_F(JournalModelTest, AFailedAppendSaysSoAndKeepsTheEntry) {
     EXPECT_NE(ui.messages[0].text.find("could not be saved"), std::string::npos);
 }
 
+TEST_F(JournalModelTest, AnEntryWithALineTooLongToReadBackStaysInTheBox) {
+    const std::string draft = "fine\r\n" + std::string(TextFile::maxLineLength + 1, 'x');
+    model.newEntry();
+    model.setDraft(draft);
+    EXPECT_FALSE(model.addToJournal());
+    EXPECT_EQ(ui.messageTexts(), Strings{lineTooLongText});
+    EXPECT_EQ(model.draft(), draft);
+    EXPECT_EQ(model.view(), JournalView::Writing);
+    EXPECT_FALSE(dir.exists("bvj2.txt"));
+}
+
+TEST_F(JournalModelTest, AJournalNotCreatedForAnotherProgramsFolderReadsEmpty) {
+    state.defaultFiles = DefaultFiles::KeepInMemory;
+    EXPECT_TRUE(model.viewJournal());
+    EXPECT_TRUE(model.dates().empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(dir.exists("bvj2.txt"));
+}
+
 TEST_F(JournalModelTest, ViewListsTheDatesAndShowsTheNewestEntry) {
     add("first");
     clock.set(makeDateTime({2026, 12, 21}, {9, 0, 0}));
-    add(std::string("second\r\nDate: inside the text\r\nmore"));
+    add(std::string("second\r\nDate: inside the text\r\nwith comma, Date: 12/22/2026"));
     ui.messages.clear();
 
     EXPECT_TRUE(model.viewJournal());
     EXPECT_EQ(model.view(), JournalView::Reading);
-    EXPECT_EQ(model.dates(),
-              (Strings{"12/20/2026 07:45:12", "12/21/2026 09:00:00", "inside the text"}));
-    EXPECT_EQ(model.selectedDate(), 2);
-    EXPECT_EQ(model.shownEntry(), crlfLines({"more", ""}));
-    model.selectDate(1);
-    EXPECT_EQ(model.shownEntry(), crlfLines({"second"})); // cut at the line inside the text
+    EXPECT_EQ(model.dates(), (Strings{"12/20/2026 07:45:12", "12/21/2026 09:00:00"}));
+    EXPECT_EQ(model.selectedDate(), 1);
+    // The newest entry whole: the lines that look like dates are its own text.
+    EXPECT_EQ(model.shownEntry(),
+              crlfLines({"second", "Date: inside the text", "with comma, Date: 12/22/2026", ""}));
     model.selectDate(0);
     EXPECT_EQ(model.shownEntry(), crlfLines({"first", ""}));
     model.selectDate(-1);
@@ -286,7 +368,8 @@ TEST_F(JournalModelTest, JournalsThatCannotBeReadOrEmptiedAreReported) {
     EXPECT_EQ(ui.messageTexts(),
               Strings{"There was a problem trying to open the diary using WordPad or Write. "
                       "Please make sure this program exists on your computer and that the "
-                      "journal, bvj2.txt also exists."});
+                      "journal, " +
+                      dir.path().string() + "/bvj2.txt also exists."});
     EXPECT_EQ(ui.messages[0].title, Title{});
 
     ui.messages.clear();
@@ -315,7 +398,8 @@ TEST_F(JournalModelTest, EditEntriesHandsTheFileToTheDesktopOrSaysWhatToDo) {
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text,
               "There was an error while trying to find the programs WordPad or Write.\r\rTo "
-              "modify the Journal, use a word processor to edit the file BVJ2.TXT");
+              "modify the Journal, use a word processor to edit the file " +
+                  dir.path().string() + "/bvj2.txt");
     EXPECT_EQ(ui.messages[1].kind, MessageKind{});
 }
 
@@ -344,11 +428,31 @@ TEST(JournalLinkTest, CreatesTheFileOrRefusesARowWithoutAName) {
     EXPECT_EQ(ui.messages[0].title, Title{});
     EXPECT_FALSE(dir.exists("bvj1.txt"));
 
+    // A journal that is there but cannot be read opens all the same: View Journal says why.
     state.table[2].name = "Bo";
     selectRow(state, 2);
     dir.blockFile("bvj2.txt");
-    EXPECT_EQ(openJournalLink(state, ui), JournalLink::Failed);
-    EXPECT_EQ(ui.messages.size(), 1u); // silently
+    EXPECT_EQ(openJournalLink(state, ui), JournalLink::Open);
+    EXPECT_EQ(ui.messages.size(), 1u);
+
+    // One that cannot be created is named, where the user can look for the trouble.
+    state.table[3].name = "Cy";
+    selectRow(state, 3);
+    {
+        FileFaults fault(FileOperation::Open, 1, EACCES);
+        EXPECT_EQ(openJournalLink(state, ui), JournalLink::Failed);
+    }
+    EXPECT_EQ(ui.messageTexts().back(),
+              "The journal could not be created. Check that the file " + dir.path().string() +
+                  "/bvj3.txt can be written in the data folder, then try again.");
+    EXPECT_FALSE(dir.exists("bvj3.txt"));
+
+    // While the folder is another program's the link creates nothing and opens all the same.
+    state.defaultFiles = DefaultFiles::KeepInMemory;
+    state.table[4].name = "Di";
+    selectRow(state, 4);
+    EXPECT_EQ(openJournalLink(state, ui), JournalLink::Open);
+    EXPECT_FALSE(dir.exists("bvj4.txt"));
 }
 
 } // namespace

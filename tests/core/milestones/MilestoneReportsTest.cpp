@@ -1,5 +1,4 @@
 #include "MilestonesFixture.h"
-#include "ScriptedUiServices.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/milestones/MilestoneReports.h"
@@ -13,7 +12,6 @@ namespace larkwell {
 namespace {
 
 using testing::at;
-using testing::ScriptedUiServices;
 using testing::Smoker;
 using testing::stateOf;
 using Lines = std::vector<std::string>;
@@ -31,20 +29,13 @@ Report currentOf(const Smoker &smoker, const std::string &minutes, const std::st
 
 struct OldRun {
     Report report;
-    std::vector<std::string> messages;
 };
 
 OldRun oldOf(const Smoker &smoker, const std::string &minutes, const std::string &rate,
              const std::string &now, const std::string &startText = {}) {
     const FixedClock clock(at(now));
     const AppState state = stateOf(smoker, clock);
-    ScriptedUiServices ui;
-    OldRun run{oldSmokingStats(state, minutes, rate, startText, clock.now(), ui, "Larkwell"), {}};
-    for (const auto &message : ui.messages) {
-        EXPECT_EQ(message.title, Title{"Larkwell"});
-        run.messages.push_back(message.text);
-    }
-    return run;
+    return {oldSmokingStats(state, minutes, rate, startText, clock.now())};
 }
 
 Lines pensionOf(const Smoker &smoker, const std::string &rate) {
@@ -161,7 +152,7 @@ TEST(CurrentQuitStats, StopsWhereAStepCannotBeComputed) {
 TEST(OldSmokingStats, FromTheDefaultStart) {
     const OldRun run = oldOf({}, "10", "5", "01/01/2008 12:00:00");
     EXPECT_TRUE(run.report.complete);
-    EXPECT_TRUE(run.messages.empty());
+    EXPECT_FALSE(run.report.startAfterQuit);
     EXPECT_EQ(run.report.lines, (Lines{
                                     "Start date: 03/17/1991 00:00:01",
                                     "Quit date: 04/05/1998 08:30:00",
@@ -225,7 +216,7 @@ TEST(OldSmokingStats, StartAtOrAfterTheQuit) {
     const OldRun same =
         oldOf({.smokingStart = "04/05/1998 08:30:00"}, "Skip", "5", "01/01/2008 12:00:00");
     EXPECT_TRUE(same.report.complete);
-    EXPECT_TRUE(same.messages.empty());
+    EXPECT_FALSE(same.report.startAfterQuit);
     EXPECT_EQ(same.report.lines.at(4), "You smoked 0 cigarettes.");
     EXPECT_EQ(same.report.lines.at(9), ""); // no distance
     EXPECT_EQ(same.report.lines.at(10), "Your out of pocket cost was $0.00.");
@@ -233,13 +224,14 @@ TEST(OldSmokingStats, StartAtOrAfterTheQuit) {
     EXPECT_EQ(tail(same.report.lines, 14),
               (Lines{"You smoked for:", "", "", "You smoked for a total of:"}));
 
+    // A start after the quit: nothing smoked to count, so the report stops after the quit date
+    // instead of listing negative cigarettes, costs and spans.
     const OldRun after =
         oldOf({.smokingStart = "04/05/1999 08:30:00"}, "Skip", "0", "01/01/2008 12:00:00");
-    EXPECT_TRUE(after.report.complete);
-    EXPECT_EQ(after.messages, (Lines{"Quit date is before the start date?"}));
-    EXPECT_EQ(after.report.lines.at(4), "You smoked -7,300 cigarettes.");
-    EXPECT_EQ(after.report.lines.at(10), "Your out of pocket cost was $-730.00.");
-    EXPECT_EQ(after.report.lines.back(), "You smoked for a total of:");
+    EXPECT_FALSE(after.report.complete);
+    EXPECT_TRUE(after.report.startAfterQuit);
+    EXPECT_EQ(after.report.lines,
+              (Lines{"Start date: 04/05/1999 08:30:00", "Quit date: 04/05/1998 08:30:00"}));
 }
 
 TEST(OldSmokingStats, StopsWhereAStepCannotBeComputed) {

@@ -42,9 +42,14 @@ TEST(MilestoneSchedule, CountsFollowWhatCanBeComputed) {
     } cases[] = {
         // At 30 minutes a cigarette even 1000 weeks of time / life saved fit a date step.
         {"everything", {.quit = "01/01/1998 09:30:00"}, "30", 471, false},
-        // 20 a day at 10 minutes: 1000 weeks need 4,354,560,000 seconds, and 1000000 minutes
-        // come after them.
-        {"usual settings", {.quit = "01/01/1998 09:30:00"}, "10", 469, true},
+        // 20 a day at 10 minutes: 1000 weeks need 4,354,560,000 seconds and are left out on
+        // their own; 1000000 minutes after them still fit. Leaving one out is no failure.
+        {"usual settings", {.quit = "01/01/1998 09:30:00"}, "10", 470, false},
+        // At 1 minute, one of the field's own choices, the year, 100 and 1000 weeks, 1000 days
+        // and 1000000 minutes lie beyond a step: 33 of the 38 remain.
+        {"one minute a cigarette", {.quit = "01/01/1998 09:30:00"}, "1", 433 + 33, false},
+        // The factor itself failing still ends all of these groups.
+        {"minutes beyond a number", {.quit = "01/01/1998 09:30:00"}, "1e999", 433, true},
         {"skipped", {.quit = "01/01/1998 09:30:00"}, "Skip", 433, false},
         {"minutes typed 0", {.quit = "01/01/1998 09:30:00"}, "0", 433, false},
         // At 1.00 a pack 25,000 and 30,000 saved lie beyond a date step.
@@ -69,6 +74,12 @@ TEST(MilestoneSchedule, CountsFollowWhatCanBeComputed) {
     const MilestoneSchedule skipped =
         scheduleOf({.quit = "01/01/1998 09:30:00"}, "Skip", "01/05/1998 12:00:00");
     EXPECT_EQ(countContaining(skipped, "'time / life saved'"), 0U);
+    const MilestoneSchedule oneMinute =
+        scheduleOf({.quit = "01/01/1998 09:30:00"}, "1", "01/05/1998 12:00:00");
+    for (const char *left : {"   1 year 'time", "   100 weeks 'time", "   1000 weeks 'time",
+                             "   1000 days 'time", "   1000000 minutes 'time"})
+        EXPECT_EQ(countContaining(oneMinute, left), 0U) << left;
+    EXPECT_EQ(countContaining(oneMinute, "   1000 hours 'time / life saved' "), 1U);
     EXPECT_EQ(scheduleOf({.quit = "13/01/1998"}, "10", "01/05/1998 12:00:00").selectedEntry(), -1);
 }
 
@@ -76,15 +87,21 @@ TEST(MilestoneSchedule, EntriesAreChronologicalWithTheGroupsLabels) {
     const MilestoneSchedule schedule = scheduleOf(
         {.quit = "01/01/1998 09:30:00", .currencySymbol = "  "}, "10", "01/01/1998 09:30:00");
     const auto &visible = schedule.visibleEntries();
-    ASSERT_EQ(visible.size(), 469U);
+    ASSERT_EQ(visible.size(), 470U);
     EXPECT_EQ(visible.front(), "01/01/1998 09:30:01   1 second ");
     const auto working = schedule.milestoneEntries();
     EXPECT_EQ(working.front(), "1998/01/01 09:30:01   1 second ");
     EXPECT_TRUE(std::is_sorted(working.begin(), working.end()));
+    const auto milestones = schedule.milestones();
+    ASSERT_EQ(milestones.size(), working.size());
     for (std::size_t i = 0; i < visible.size(); ++i) {
         const std::string_view w = working[i];
         EXPECT_EQ(visible[i], std::string(w.substr(5, 5)) + "/" + std::string(w.substr(0, 4)) +
                                   " " + std::string(w.substr(11)));
+        // The structured entry holds the same moment and label as the text.
+        EXPECT_EQ(formatValue(milestones[i].when, "yyyy/mm/dd hh:mm:ss") + "  " +
+                      std::string(milestones[i].label),
+                  w);
     }
     // Same moment: the text after it decides.
     const auto one =

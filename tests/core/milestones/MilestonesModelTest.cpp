@@ -4,6 +4,7 @@
 
 #include "core/data/PersonFiles.h"
 #include "core/milestones/MilestoneExport.h"
+#include "core/milestones/MilestoneReports.h"
 #include "core/milestones/MilestonesModel.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +73,47 @@ TEST_F(MilestonesModelTest, ActivationFillsEverything) {
     EXPECT_EQ(model.pensionHeading(), "Your Pension for Quitting");
     EXPECT_EQ(model.scheduleHeading(), "Find a day to celebrate! Your next milestone is:");
     EXPECT_EQ(model.minutesText(), "10");
-    EXPECT_EQ(model.scheduleEntries().size(), 469U);
+    EXPECT_EQ(model.scheduleEntries().size(), 470U);
     EXPECT_EQ(model.scheduleEntries().at(static_cast<std::size_t>(model.selectedEntry())),
               "04/05/2008 08:30:00   10 years ");
     EXPECT_EQ(model.pensionReport().size(), 17U);
     EXPECT_EQ(model.currentQuitStats().size(), 20U);
     EXPECT_EQ(model.oldSmokingStats().size(), 34U);
     EXPECT_EQ(model.smokingStartText(), "03/17/1991 00:00:01");
-    // The schedule failed for two milestones, but the stats reports completed afterwards.
+    // The one milestone beyond a date step's reach (1000 weeks of time / life saved) is left out
+    // without hiding the buttons.
     EXPECT_TRUE(model.printVisible());
     EXPECT_TRUE(model.copyVisible());
+}
+
+TEST_F(MilestonesModelTest, OneQuitMomentWhateverTheStoredTextsHold) {
+    struct Case {
+        const char *what;
+        const char *date;
+        const char *time;
+    } cases[] = {
+        {"blanks at the edges", " 04/05/1998", "08:30:00 "},
+        {"a date that holds a time", "04/05/1998 23:00:00", "08:30:00"},
+        {"one-digit fields", "4/5/1998", "8:30:0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        state = stateOf({}, clock);
+        state.table[0].quitDate = c.date;
+        state.table[0].quitTime = c.time;
+        selectRow(state, 0);
+        ASSERT_EQ(refreshStatistics(state, clock), TickOutcome::Computed);
+        MilestonesModel fresh;
+        fresh.load();
+        fresh.activate(state, clock, ui);
+        EXPECT_EQ(fresh.scheduleEntries().size(), 470U);
+        EXPECT_EQ(fresh.currentQuitStats().at(0), "Quit date: 04/05/1998 08:30:00");
+        EXPECT_EQ(fresh.oldSmokingStats().at(1), "Quit date: 04/05/1998 08:30:00");
+        EXPECT_TRUE(fresh.printVisible());
+        ui.inputs.push_back("1");
+        EXPECT_EQ(fresh.runTarget(TargetKind::Days, state, ui).text,
+                  " 1 day from when you quit: 04/06/1998 08:30:00");
+    }
 }
 
 TEST_F(MilestonesModelTest, ButtonsFollowTheLastStatsReport) {
@@ -132,7 +164,7 @@ TEST_F(MilestonesModelTest, ChoosingSkipStoresZeroAndRebuilds) {
 TEST_F(MilestonesModelTest, TypedMinutesTakeEffectAtEnter) {
     open();
     model.typeMinutes("30");
-    EXPECT_EQ(model.scheduleEntries().size(), 469U);
+    EXPECT_EQ(model.scheduleEntries().size(), 470U);
     EXPECT_EQ(state.table[0].minutesPerCigarette, "10");
     const auto before = model.revisions();
     model.enterMinutes(state, clock, ui);
@@ -147,7 +179,8 @@ TEST_F(MilestonesModelTest, MinutesThatCannotBeStoredAreTold) {
     open();
     dir.blockFile("bvls.dat");
     model.chooseMinutes("5", state, clock, ui);
-    EXPECT_EQ(ui.messageTexts(), (Lines{minutesNotSavedText}));
+    EXPECT_EQ(ui.messageTexts(), (Lines{minutesNotSavedText()}));
+    EXPECT_NE(minutesNotSavedText().find(dir.path().string() + "/bvls.dat"), std::string::npos);
     EXPECT_EQ(state.table[0].minutesPerCigarette, "5");
     EXPECT_EQ(model.currentQuitStats().at(18),
               "At 5 minutes per cigarette your time / life is longer by");
@@ -197,6 +230,7 @@ TEST_F(MilestonesModelTest, StartDateReminderBlinksWhileTheDefaultStays) {
 
 TEST_F(MilestonesModelTest, ChangeStartDateStoresTheAnswerAsTyped) {
     open();
+    (void)model.tickStartDateReminder(state); // the reminder blinks: bold, reminder caption
     ui.inputs.push_back("4/5/1995");
     EXPECT_TRUE(model.changeStartDate(state, clock, ui));
     ASSERT_EQ(ui.prompts.size(), 1U);
@@ -213,14 +247,56 @@ TEST_F(MilestonesModelTest, ChangeStartDateStoresTheAnswerAsTyped) {
     EXPECT_EQ(model.smokingStartText(), "04/05/1995 00:00:00");
     EXPECT_EQ(model.oldSmokingStats().at(0), "Start date: 04/05/1995 00:00:00");
     EXPECT_TRUE(model.printVisible());
+    // The reminder asked for this change: the button is itself again.
+    EXPECT_EQ(model.startDateCaption(), "Change Start Date");
+    EXPECT_FALSE(model.startDateBold());
+    EXPECT_TRUE(ui.messages.empty());
+}
 
-    // Not a date: stored all the same, and both reports stop at their first date step.
-    ui.inputs.push_back("as a teenager");
-    EXPECT_TRUE(model.changeStartDate(state, clock, ui));
-    EXPECT_EQ(state.table[0].smokingStartDateTime, "as a teenager");
-    EXPECT_TRUE(model.oldSmokingStats().empty());
-    EXPECT_FALSE(model.currentQuitStatsComplete());
+TEST_F(MilestonesModelTest, StartDateThatIsNoDateIsRefused) {
+    open();
+    ui.inputs.push_back("4/5/1995");
+    ASSERT_TRUE(model.changeStartDate(state, clock, ui));
+    const std::string file = dir.read("bvstart.dat");
+    const Lines report = model.oldSmokingStats();
+    const auto before = model.revisions();
+    for (const char *answer : {"hello", " ", "13/01/1995", "4/5/95"}) {
+        ui.inputs.push_back(answer);
+        EXPECT_FALSE(model.changeStartDate(state, clock, ui)) << answer;
+        EXPECT_EQ(ui.messageTexts().back(), startDateRefusedText(answer));
+    }
+    EXPECT_EQ(ui.messageTexts().back(),
+              "\"4/5/95\" is not a date. Enter the date you started smoking as MM/DD/YYYY, or as "
+              "MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date "
+              "stays as it was.");
+    EXPECT_EQ(state.table[0].smokingStartDateTime, "4/5/1995");
+    EXPECT_EQ(dir.read("bvstart.dat"), file);
+    EXPECT_EQ(model.oldSmokingStats(), report);
+    EXPECT_EQ(model.revisions().oldSmokingStats, before.oldSmokingStats);
+    EXPECT_EQ(model.revisions().currentQuitStats, before.currentQuitStats);
+}
+
+TEST_F(MilestonesModelTest, StartAfterTheQuitIsToldOncePerOpening) {
+    open({.smokingStart = "04/05/1999 08:30:00"});
+    EXPECT_EQ(ui.messageTexts(), (Lines{startAfterQuitText}));
+    EXPECT_EQ(ui.messages.at(0).title, Title{"Larkwell"});
+    EXPECT_EQ(model.oldSmokingStats(),
+              (Lines{"Start date: 04/05/1999 08:30:00", "Quit date: 04/05/1998 08:30:00"}));
+    EXPECT_FALSE(model.oldSmokingStatsComplete());
     EXPECT_FALSE(model.printVisible());
+    // Every keystroke in the rate field rebuilds the report; the message does not come back.
+    model.changeRate("6", state, clock, ui);
+    model.changeRate("7", state, clock, ui);
+    EXPECT_EQ(ui.messages.size(), 1U);
+    // A new start date that still lies after the quit is told once more.
+    ui.inputs.push_back("05/05/1999");
+    EXPECT_TRUE(model.changeStartDate(state, clock, ui));
+    EXPECT_EQ(ui.messageTexts(), (Lines{startAfterQuitText, startAfterQuitText}));
+    // And so is the next opening.
+    model.close();
+    model.load();
+    model.activate(state, clock, ui);
+    EXPECT_EQ(ui.messages.size(), 3U);
 }
 
 TEST_F(MilestonesModelTest, EmptyStartDateAnswerChangesNothing) {
@@ -239,7 +315,7 @@ TEST_F(MilestonesModelTest, StartDateThatCannotBeStoredIsTold) {
     dir.blockFile("bvstart.dat");
     ui.inputs.push_back("04/05/1995");
     EXPECT_TRUE(model.changeStartDate(state, clock, ui));
-    EXPECT_EQ(ui.messageTexts(), (Lines{startDateNotSavedText}));
+    EXPECT_EQ(ui.messageTexts(), (Lines{startDateNotSavedText()}));
     EXPECT_EQ(model.oldSmokingStats().at(0), "Start date: 04/05/1995 00:00:00");
 }
 

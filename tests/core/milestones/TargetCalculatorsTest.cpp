@@ -52,13 +52,25 @@ TEST(TargetCalculators, AnswersFromTheQuitMoment) {
         {TargetKind::Cigarettes, "0.5", "04/05/1998 09:06:00"},
         {TargetKind::Days, "30", " 30 days from when you quit: 05/05/1998 08:30:00"},
         {TargetKind::Days, "-3", "-3 days from when you quit: 04/02/1998 08:30:00"},
-        {TargetKind::Days, "1.5", " 1.5 days from when you quit: 04/07/1998 08:30:00"},
         {TargetKind::Seconds, "90", " 90 seconds from when you quit: 04/05/1998 08:31:30"},
         {TargetKind::Minutes, "30", " 30 minutes from when you quit: 04/05/1998 09:00:00"},
         {TargetKind::Hours, "16", " 16 hours from when you quit: 04/06/1998 00:30:00"},
         {TargetKind::Weeks, "2", " 2 weeks from when you quit: 04/19/1998 08:30:00"},
-        {TargetKind::Months, "1", " 1 months from when you quit: 05/05/1998 08:30:00"},
         {TargetKind::Years, "10", " 10 years from when you quit: 04/05/2008 08:30:00"},
+        // Units of a fixed length take a fraction exactly: the whole units, then the rest in
+        // seconds.
+        {TargetKind::Weeks, "1.5", " 1.5 weeks from when you quit: 04/15/1998 20:30:00"},
+        {TargetKind::Days, "0.5", " 0.5 days from when you quit: 04/05/1998 20:30:00"},
+        {TargetKind::Hours, "-1.25", "-1.25 hours from when you quit: 04/05/1998 07:15:00"},
+        {TargetKind::Minutes, "1.5", " 1.5 minutes from when you quit: 04/05/1998 08:31:30"},
+        // The others step in whole units and say which count they used (a half to the even).
+        {TargetKind::Seconds, "2.5", " 2 seconds from when you quit: 04/05/1998 08:30:02"},
+        {TargetKind::Months, "1.5", " 2 months from when you quit: 06/05/1998 08:30:00"},
+        {TargetKind::Years, "0.4", " 0 years from when you quit: 04/05/1998 08:30:00"},
+        // A count of exactly 1 takes the singular.
+        {TargetKind::Months, "1", " 1 month from when you quit: 05/05/1998 08:30:00"},
+        {TargetKind::Days, "1", " 1 day from when you quit: 04/06/1998 08:30:00"},
+        {TargetKind::Years, "1.4", " 1 year from when you quit: 04/05/1999 08:30:00"},
     };
     for (const Case &c : cases) {
         Calculation r;
@@ -87,7 +99,29 @@ TEST(TargetCalculators, MessagesOfTheDaysLink) {
 TEST(TargetCalculators, MonthsClampToTheMonthEnd) {
     Calculation r;
     run(r, TargetKind::Months, "1", {.quit = "01/31/2008 10:00:00"});
-    EXPECT_EQ(r.result.text, " 1 months from when you quit: 02/29/2008 10:00:00");
+    EXPECT_EQ(r.result.text, " 1 month from when you quit: 02/29/2008 10:00:00");
+}
+
+TEST(TargetCalculators, MoneyAfterThePersonsOwnCurrencySymbol) {
+    struct Case {
+        const char *symbol;
+        const char *answer;
+    } cases[] = {
+        {"\xA3", "\xA3"
+                 "50"},   // a person who pays in pounds
+        {" DM ", "DM50"}, // the symbol as stored, blanks trimmed
+        {"\xA3", "$50"},  // "$" is still taken as well
+    };
+    for (const Case &c : cases) {
+        Calculation r;
+        run(r, TargetKind::Money, c.answer, {.currencySymbol = c.symbol});
+        EXPECT_EQ(r.result.text, "04/30/1998 08:30:00") << c.answer;
+    }
+    Calculation other;
+    run(other, TargetKind::Money,
+        "\xA3"
+        "50");
+    EXPECT_EQ(other.result.text, moneyFailed); // not this person's currency
 }
 
 TEST(TargetCalculators, FailuresGiveTheCalculatorsMessages) {
@@ -98,7 +132,6 @@ TEST(TargetCalculators, FailuresGiveTheCalculatorsMessages) {
         Smoker smoker;
         const char *message; // nullptr: ends without a message
     } cases[] = {
-        {"money cancelled", TargetKind::Money, std::nullopt, {}, moneyFailed},
         {"money not a number", TargetKind::Money, "abc", {}, moneyFailed},
         {"money grouped", TargetKind::Money, "1,000", {}, moneyFailed},
         {"money huge", TargetKind::Money, "1e308", {}, moneyFailed},
@@ -110,8 +143,6 @@ TEST(TargetCalculators, FailuresGiveTheCalculatorsMessages) {
          {.cigarettesPerDay = "0"},
          moneyFailed},
         {"money unreadable quit", TargetKind::Money, "50", {.quit = "someday"}, moneyFailed},
-        {"cigarettes cancelled", TargetKind::Cigarettes, std::nullopt, {}, cigarettesFailed},
-        {"cigarettes empty", TargetKind::Cigarettes, "", {}, cigarettesFailed},
         {"cigarettes huge", TargetKind::Cigarettes, "1e308", {}, cigarettesFailed},
         {"cigarettes beyond a date step", TargetKind::Cigarettes, "500000", {}, cigarettesFailed},
         {"cigarettes none a day",
@@ -119,7 +150,6 @@ TEST(TargetCalculators, FailuresGiveTheCalculatorsMessages) {
          "10",
          {.cigarettesPerDay = "0"},
          cigarettesFailed},
-        {"days cancelled", TargetKind::Days, std::nullopt, {}, nullptr},
         {"days not a number", TargetKind::Days, "ten", {}, nullptr},
         {"days huge", TargetKind::Days, "1e308", {}, nullptr},
         {"years beyond the calendar", TargetKind::Years, "9000", {}, nullptr},
@@ -137,6 +167,20 @@ TEST(TargetCalculators, FailuresGiveTheCalculatorsMessages) {
             ASSERT_EQ(r.ui.messages.size(), 2U) << c.what;
             EXPECT_EQ(r.ui.messages[1].text, c.message) << c.what;
             EXPECT_EQ(r.ui.messages[1].title, Title{"Larkwell"}) << c.what;
+        }
+    }
+}
+
+TEST(TargetCalculators, CancelledPromptEndsQuietly) {
+    for (TargetKind kind : {TargetKind::Money, TargetKind::Cigarettes, TargetKind::Days}) {
+        for (const std::optional<std::string> &answer :
+             {std::optional<std::string>(), std::optional<std::string>("")}) {
+            Calculation r;
+            run(r, kind, answer);
+            EXPECT_EQ(r.result.outcome, Outcome::Cancelled);
+            EXPECT_EQ(r.result.text, "");
+            EXPECT_EQ(r.ui.prompts.size(), 1U);
+            EXPECT_EQ(r.ui.messages.size(), 1U); // the explanation only
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/clipboard/ClipboardTemplate.h"
 #include "core/data/DataFileRegistry.h"
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
 #include "core/entry/EntryModel.h"
 #include "core/foundation/CalcError.h"
@@ -148,6 +149,14 @@ void checkAcceptedTable(const World &world, bool failed) {
     EXPECT_EQ(table[1].quitDate, "11/02/2024");
 }
 
+// Messages name a file with the data folder's path, which differs for every folder of the walk.
+std::string withoutFolderPath(std::string text) {
+    const std::string folder = dataFilePathText("");
+    for (std::size_t at; (at = text.find(folder)) != std::string::npos;)
+        text.erase(at, folder.size());
+    return text;
+}
+
 std::vector<Writer> writers() {
     const std::string unreadablePeople =
         acceptFailureText(PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, "injected"));
@@ -263,7 +272,7 @@ std::vector<Writer> writers() {
                         return world.messagesSince(shown);
                     },
                     "",
-                    {startDateNotSavedText},
+                    {startDateNotSavedText()},
                     false,
                     [](const World &world, bool) {
                         // Held for the session either way.
@@ -282,7 +291,7 @@ std::vector<Writer> writers() {
                         return world.messagesSince(shown);
                     },
                     "",
-                    {minutesNotSavedText},
+                    {minutesNotSavedText()},
                     false,
                     [](const World &world, bool) {
                         EXPECT_EQ(world.state.table[0].minutesPerCigarette, "12");
@@ -322,6 +331,9 @@ std::vector<Writer> writers() {
                         EXPECT_EQ(world.state.table[9].currencySymbol, "$");
                     },
                     false});
+    for (Writer &writer : list)
+        for (std::string &text : writer.failureTexts)
+            text = withoutFolderPath(text);
     return list;
 }
 
@@ -376,7 +388,7 @@ TEST(FileFaultWalk, EveryWriterSurvivesAFailureAtEveryPoint) {
                 std::string told;
                 {
                     FileFaults fault(operation, number);
-                    told = writer.run(world);
+                    told = withoutFolderPath(writer.run(world));
                     ASSERT_TRUE(fault.injected());
                 }
                 const Snapshot now = snapshot(dir);

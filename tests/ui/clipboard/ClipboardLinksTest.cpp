@@ -85,9 +85,8 @@ class ClipboardLinksTest : public QObject, public MainWindowHarness {
         openWithPeople();
         dir->blockFile("bvclip2.dat");
         clickLink("Label37");
-        QCOMPARE(services->messageTexts(),
-                 std::vector<std::string>{"Bo's clipboard settings not found. Change the "
-                                          "settings, save them and try again."});
+        // Bo's file is there but cannot be read: it is named, and left as it is.
+        QCOMPARE(services->messageTexts(), std::vector<std::string>{templateUnreadableText(2)});
         QVERIFY(option(2)->isChecked());
         QWidget *settings = form->clipboardWindow();
         QVERIFY(settings != nullptr);

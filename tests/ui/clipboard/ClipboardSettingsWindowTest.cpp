@@ -91,9 +91,10 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
         QCOMPARE(preview->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
         QVERIFY(editor()->hasFocus());
 
-        QCOMPARE(form->templateText(), "Bo saved <money saved>\r\nin <time not smoked>\r\n");
-        QCOMPARE(form->previewText(), "Bo saved $5.00\r\nin 1 Day\r\n");
-        QCOMPARE(services->clipboard, "Bo saved $5.00\r\nin 1 Day\r\n");
+        // The text as saved, without the line end that saving put after it.
+        QCOMPARE(form->templateText(), "Bo saved <money saved>\r\nin <time not smoked>");
+        QCOMPARE(form->previewText(), "Bo saved $5.00\r\nin 1 Day");
+        QCOMPARE(services->clipboard, "Bo saved $5.00\r\nin 1 Day");
         QVERIFY(services->messages.empty());
         // The links and labels fit the window.
         for (QWidget *child : form->findChildren<QWidget *>()) {
@@ -127,8 +128,8 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
         cursor.setPosition(9, QTextCursor::KeepAnchor);
         editor()->setTextCursor(cursor);
         clickLink("Label6");
-        QCOMPARE(form->templateText(), "Saved: <money saved>, in <time not smoked>\r\n");
-        QCOMPARE(services->clipboard, "Saved: $5.00, in 1 Day\r\n");
+        QCOMPARE(form->templateText(), "Saved: <money saved>, in <time not smoked>");
+        QCOMPARE(services->clipboard, "Saved: $5.00, in 1 Day");
         QVERIFY(editor()->hasFocus());
         QVERIFY(services->messages.empty());
 
@@ -141,13 +142,13 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
                  (std::vector<std::string>{"Money saved has already been included.",
                                            "Time not smoked has already been included."}));
         QCOMPARE(services->messages[0].title, Title{});
-        QCOMPARE(form->templateText(), "Saved: <money saved>, in <time not smoked>\r\n");
+        QCOMPARE(form->templateText(), "Saved: <money saved>, in <time not smoked>");
 
         // The per-minute link is not fooled by the shorter time / life variable.
         editor()->moveCursor(QTextCursor::End);
         clickLink("Label8");
         clickLink("Label11");
-        QCOMPARE(form->templateText(), "Saved: <money saved>, in <time not smoked>\r\n"
+        QCOMPARE(form->templateText(), "Saved: <money saved>, in <time not smoked>"
                                        "<time/life saved><time/life saved per minute>");
         QCOMPARE(services->messages.size(), std::size_t{2});
     }
@@ -160,7 +161,7 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
         QCOMPARE(services->clipboard, "$5.00 and <money saved>");
     }
 
-    void eachSaveAndReopenAddsOneLineBreak() {
+    void saveAndReopenShowTheTemplateAsItWasSaved() {
         open();
         editor()->clear();
         QTest::keyClicks(editor(), QStringLiteral("Hi"));
@@ -170,19 +171,21 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
         QTRY_VERIFY(form.isNull());
         QCOMPARE(dir->read("bvclip1.dat"), "Hi\r\nthere \xA0<money saved>\r\n");
 
-        open();
-        QCOMPARE(form->templateText(), "Hi\r\nthere \xA0<money saved>\r\n");
-        click("Command1");
-        QTRY_VERIFY(form.isNull());
-        open();
-        QCOMPARE(form->templateText(), "Hi\r\nthere \xA0<money saved>\r\n\r\n");
+        // Save writes back exactly what was shown: no line break is added at each round.
+        for (int round = 0; round < 2; ++round) {
+            open();
+            QCOMPARE(form->templateText(), "Hi\r\nthere \xA0<money saved>");
+            click("Command1");
+            QTRY_VERIFY(form.isNull());
+            QCOMPARE(dir->read("bvclip1.dat"), "Hi\r\nthere \xA0<money saved>\r\n");
+        }
     }
 
     void typingKeepsThePreviewWhereTheUserScrolledIt() {
         std::string lines;
         for (int i = 0; i < 200; ++i)
             lines += "line <money saved>\r\n";
-        dir->write("bvclip1.dat", lines);
+        dir->write("bvclip1.dat", lines + "\r\n"); // shown with its last line end
         open();
         QScrollBar *scroll = control<QPlainTextEdit>("Text2")->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);

@@ -268,9 +268,8 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         open();
         QCOMPARE(control("Label18")->text(), QStringLiteral("Maximilian Alexander"));
         QTRY_COMPARE(cell(0)->text(), QString::fromStdString(name));
-        // Whoever sets the selected name, the box cuts it.
-        form->state().selectedPerson.name = "An even longer name than that one";
-        QTRY_COMPARE(control("Label18")->text(), QStringLiteral("An even longer name "));
+        // The name is cut once, where the row is selected: every window reads the cut name.
+        QCOMPARE(form->state().selectedPerson.name, "Maximilian Alexander");
     }
 
     void escapeAnsweredNoKeepsEverythingRunning() {

@@ -81,7 +81,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QCOMPARE(form->palette().color(QPalette::Window), main->background);
 
-        QCOMPARE(list("List3")->count(), 469);
+        QCOMPARE(list("List3")->count(), 470);
         QCOMPARE(list("List3")->currentItem()->text(),
                  QStringLiteral("04/05/2008 08:30:00   10 years "));
         QCOMPARE(item("List5", 0), QStringLiteral("Quit date: 04/05/1998 08:30:00"));
@@ -117,16 +117,18 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         emit timer->timeout();
         QVERIFY(!start->font().bold());
 
-        // A new start date stops the blinking where it stands.
+        // A new start date ends the reminder: the button is itself again.
         services->inputs.push_back("04/05/1990");
         start->click();
         QCOMPARE(services->prompts.at(0).defaultText, "03/17/1991 00:00:01");
         QCOMPARE(item("List2", 0), QStringLiteral("Start date: 04/05/1990 00:00:00"));
         QCOMPARE(dir->read("bvstart.dat").substr(0, 12), std::string("04/05/1990\r\n"));
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        QVERIFY(!start->font().bold());
+        QCOMPARE(start->text(), QStringLiteral("Change Start Date"));
         emit timer->timeout();
         QVERIFY(!start->font().bold());
-        QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
+        QCOMPARE(start->text(), QStringLiteral("Change Start Date"));
     }
 
     void choosingSkipStoresZeroAndDropsTheTimeLifeMilestones() {
@@ -150,7 +152,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QTest::keyClick(minutes->lineEdit(), Qt::Key_3);
         QCOMPARE(minutes->currentText(), QStringLiteral("3"));
         QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
-        QCOMPARE(list("List3")->count(), 469); // nothing stored or rebuilt yet
+        QCOMPARE(list("List3")->count(), 470); // nothing stored or rebuilt yet
         minutes->setFocus();
         minutes->lineEdit()->end(false);
         QTest::keyClick(minutes->lineEdit(), Qt::Key_0);
@@ -209,7 +211,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(!button("Command2")->isVisible());
         QVERIFY(!button("Command3")->isVisible());
         QCOMPARE(list("List2")->count(), 0);
-        QCOMPARE(list("List3")->count(), 469);
+        QCOMPARE(list("List3")->count(), 470);
         // A start date that reads brings them back.
         services->inputs.push_back("03/17/1991");
         button("Command4")->click();

@@ -5,6 +5,7 @@
 #include "FileFaults.h"
 #include "MainWindowHarness.h"
 #include "People.h"
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
 #include "core/entry/EntryModel.h"
 #include "ui/foundation/LinkLabel.h"
@@ -45,6 +46,14 @@ QWidget *entryWindow(MainWindowHarness &h) {
     return entry;
 }
 
+// A message names a file with the data folder's path, which differs for every folder of the walk.
+std::string withoutFolderPath(std::string text) {
+    const std::string folder = dataFilePathText("");
+    for (std::size_t at; (at = text.find(folder)) != std::string::npos;)
+        text.erase(at, folder.size());
+    return text;
+}
+
 std::vector<Action> actions() {
     return {
         {"colour link",
@@ -62,8 +71,8 @@ std::vector<Action> actions() {
          [](MainWindowHarness &h) {
              entryWindow(h)->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
          },
-         {saveFailedText,
-          acceptFailureText(PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, ""))}},
+         {saveFailedText, withoutFolderPath(acceptFailureText(
+                              PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, "")))}},
     };
 }
 
@@ -127,7 +136,7 @@ class WindowFaultWalkTest : public QObject, public MainWindowHarness {
                         QVERIFY2(now == after, where.constData());
                     } else {
                         QCOMPARE(services->messages.size(), std::size_t{1});
-                        const std::string &told = services->messages.front().text;
+                        const std::string told = withoutFolderPath(services->messages.front().text);
                         QVERIFY2(std::find(action.failureTexts.begin(), action.failureTexts.end(),
                                            told) != action.failureTexts.end(),
                                  (where + " told: " + told.c_str()).constData());

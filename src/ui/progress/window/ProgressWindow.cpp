@@ -4,6 +4,7 @@
 #include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -36,8 +37,8 @@ namespace larkwell::ui {
 
 namespace {
 
-const QColor cigarettesColor(0x80, 0x00, 0x00);
-const QColor markerColor(0x80, 0x00, 0x80);
+const QColor cigarettesColor = darkRed;
+const QColor markerColor = purple;
 const std::array<QColor, 4> moneyColors = {QColor(0x00, 0x60, 0x30), QColor(0x00, 0x40, 0xA0),
                                            QColor(0xA0, 0x60, 0x00), QColor(0x40, 0x40, 0x40)};
 const QColor reachedColor(0x00, 0x60, 0x30);
@@ -82,7 +83,7 @@ QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &
 // A date axis whose labels suit the span shown.
 QDateTimeAxis *timeAxis(qreal first, qreal last) {
     auto *axis = new QDateTimeAxis;
-    const qreal day = 86400.0 * 1000;
+    const qreal day = secondsPerDay * 1000.0;
     if (last - first < 2 * day) {
         axis->setFormat(QStringLiteral("MM/dd hh:mm"));
     } else if (last - first < 3 * 365 * day) {
@@ -345,10 +346,8 @@ void ProgressWindow::buildControls() {
             attach(pension, line, x, amount);
             const qreal start = chartX(curve.points.front().when);
             tipOnHover(line, this, [this, i, start](qreal at) {
-                // One point a month: the nearest one tells the exact amount.
-                const double month = (at - start) / (30.436875 * 86400.0 * 1000);
-                const auto point = static_cast<std::size_t>(std::max(0.0, std::round(month)));
-                return pensionPointText(model_, i, point);
+                // The nearest point tells the exact amount.
+                return pensionPointText(model_, i, pensionPointNear((at - start) / 1000));
             });
         }
     } else if (!model_.personProblem.empty()) {
