@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace larkwell {
@@ -20,6 +21,7 @@ namespace {
 // zstd's fastest positive level: a backup runs at every start, and journal text still shrinks
 // about four to one.
 constexpr const char *compressionLevel = "1";
+constexpr unsigned maxCompressionThreads = 4;
 constexpr std::size_t writeChunk = std::size_t{1} << 20;
 constexpr std::size_t readChunk = std::size_t{1} << 16;
 
@@ -196,6 +198,12 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
     };
     check(archive_write_add_filter_zstd(a.get()));
     check(archive_write_set_filter_option(a.get(), "zstd", "compression-level", compressionLevel));
+    // A few of the processor's cores for the second or so that a large folder takes; the
+    // archive is the same whatever their number.
+    const unsigned cores =
+        std::max(1U, std::min(maxCompressionThreads, std::thread::hardware_concurrency()));
+    check(
+        archive_write_set_filter_option(a.get(), "zstd", "threads", std::to_string(cores).c_str()));
     check(archive_write_set_format_ustar(a.get()));
     // No padding to tar's 10 KiB blocks after the compression.
     check(archive_write_set_bytes_in_last_block(a.get(), 1));
