@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "View Journal" over a journal of a megabyte: listing its dates, and showing the newest entry
 // as the window then does. A journal edited elsewhere can be any text, so the same is measured
 // for a megabyte without a single line end and one full of quotes that never close.
 
+#include "core/foundation/CalcError.h"
 #include "core/journal/Journal.h"
 
 #include <benchmark/benchmark.h>
@@ -105,10 +107,25 @@ void BM_ViewMegabyteOfOpenQuotes(benchmark::State &bench) {
     listAndShow(bench, repeated("\"Date: never closed \r\n"));
 }
 
+// One byte over the longest line: the readers refuse the journal, as they are documented to,
+// and that refusal is this case's outcome; what counts is how soon it comes.
+void BM_RefuseALineOverTheLimit(benchmark::State &bench) {
+    const JournalDir dir(std::string(megabyte + 1, 'x'));
+    for (auto _ : bench) {
+        try {
+            benchmark::DoNotOptimize(listJournalDates("bvj0.txt"));
+            bench.SkipWithError("a line over the limit was read");
+            break;
+        } catch (const CalcError &) {
+        }
+    }
+}
+
 BENCHMARK(BM_ListMegabyteOfEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewMegabyteOfEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewMegabyteWithoutLineEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewMegabyteOfOpenQuotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseALineOverTheLimit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

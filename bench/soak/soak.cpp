@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak test of the running program: the main window offscreen with ten people, and a long
 // run of scripted edits through the entry window's Accept, mixed with the display options and
 // the passing seconds. After every edit the people and currency files on disk, the table in
@@ -22,6 +23,7 @@
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TickTimer.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -323,7 +325,9 @@ int main(int argc, char **argv) {
     SoakUiServices ui;
     const DateTime startMoment = makeDateTime({2026, 12, 20}, {7, 45, 12});
     FixedClock clock(startMoment);
-    const auto form = std::make_unique<ui::MainWindow>(ui, clock);
+    AppState state;
+    ui::ProgressCompanion progress(state, ui, clock);
+    const auto form = std::make_unique<ui::MainWindow>(state, progress, ui, clock);
     form->setProgramEnder([] {});
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))

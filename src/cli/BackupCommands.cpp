@@ -51,7 +51,7 @@ int runRestore(const BackupContents &contents, const Clock &clock, std::ostream 
                std::ostream &err) {
     // Checked first, then locked: a file that fails its checks writes not even the lock.
     const FolderLock lock = FolderLock::tryTake(".");
-    if (lock.state() == FolderLock::State::HeldElsewhere) {
+    if (lock.status() == FolderLock::Status::Held) {
         err << folderHeldText << '\n';
         return exitRefused;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool over hostile data folders: every file empty, binary, a megabyte long,
 // without line ends, with CR or LF alone, holding the bytes that Windows-1252 leaves undefined,
 // a FIFO or a directory in place of every file, dates at the calendar's edges, numbers beyond a
@@ -20,6 +21,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 namespace larkwell {
@@ -121,36 +123,40 @@ void makeCase(const std::string &name, const fs::path &into) {
     }
 }
 
-class HostileFolder : public ::testing::TestWithParam<std::string> {};
+// A folder, the row the commands work on and which half of the commands run: each runs as a
+// test of its own, so that a megabyte folder spreads over four runs.
+class HostileFolder
+    : public ::testing::TestWithParam<std::tuple<std::string, std::string, std::size_t>> {};
 
 TEST_P(HostileFolder, EveryCommandEndsAsTheContractSaysAndLosesNothing) {
+    const auto &[folder, row, half] = GetParam();
     TempWorkDir dir;
-    makeCase(GetParam(), dir.path());
+    makeCase(folder, dir.path());
     std::map<std::string, std::string> before;
     for (const std::string &name : corpusFiles())
         if (fs::is_regular_file(dir.path() / name) && onlyRead(name))
             before[name] = dir.read(name);
 
-    for (const char *row : {"0", "1"}) {
-        for (const Command &command : commands()) {
-            std::vector<std::string> args = {
-                "--dir", dir.path().string(), "--now", "12/20/2026 07:45:12", "--row", row};
-            args.insert(args.end(), command.args.begin(), command.args.end());
-            std::string line = "row " + std::string(row) + ":";
-            for (const std::string &arg : command.args)
-                line += " " + arg;
-            SCOPED_TRACE(line);
-            const ToolRun run = runTool(args, std::chrono::seconds(30));
-            EXPECT_TRUE(run.finished) << "no end within 30 s";
-            EXPECT_EQ(run.signal, 0);
-            EXPECT_TRUE(command.allowed.contains(run.exitCode)) << "exit " << run.exitCode << "\n"
-                                                                << run.err.substr(0, 2000);
-            for (const char *report : {"Sanitizer", "runtime error:"})
-                EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
-            // The sanitizers double what an ordinary build takes; a file is read whole only up
-            // to 64 MiB, so this holds only while nothing grows without bound.
-            EXPECT_LT(run.maxResidentKiB, 512 * 1024);
-        }
+    const std::vector<Command> all = commands();
+    for (std::size_t i = half; i < all.size(); i += 2) {
+        const Command &command = all[i];
+        std::vector<std::string> args = {
+            "--dir", dir.path().string(), "--now", "12/20/2026 07:45:12", "--row", row};
+        args.insert(args.end(), command.args.begin(), command.args.end());
+        std::string line = "row " + row + ":";
+        for (const std::string &arg : command.args)
+            line += " " + arg;
+        SCOPED_TRACE(line);
+        const ToolRun run = runTool(args, std::chrono::seconds(30));
+        EXPECT_TRUE(run.finished) << "no end within 30 s";
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_TRUE(command.allowed.contains(run.exitCode)) << "exit " << run.exitCode << "\n"
+                                                            << run.err.substr(0, 2000);
+        for (const char *report : {"Sanitizer", "runtime error:"})
+            EXPECT_EQ(run.err.find(report), std::string::npos) << run.err.substr(0, 4000);
+        // The sanitizers double what an ordinary build takes; a file is read whole only up to
+        // 64 MiB, so this holds only while nothing grows without bound.
+        EXPECT_LT(run.maxResidentKiB, 512 * 1024);
     }
     for (const auto &[name, bytes] : before)
         EXPECT_EQ(dir.read(name), bytes) << name << " changed";
@@ -181,18 +187,21 @@ TEST(HostileCorpus, EveryCommittedFolderHoldsEveryDataFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, HostileFolder,
-                         ::testing::Values("empty", "binary", "no-line-ends", "one-line", "cr-only",
-                                           "lf-only", "undefined-1252", "calendar-edges",
-                                           "huge-numbers", "long-names", "megabyte-of-lines",
-                                           "megabyte-line", "fifo", "directory"),
-                         [](const ::testing::TestParamInfo<std::string> &param) {
-                             std::string name = param.param;
-                             for (char &c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, HostileFolder,
+    ::testing::Combine(::testing::Values("empty", "binary", "no-line-ends", "one-line", "cr-only",
+                                         "lf-only", "undefined-1252", "calendar-edges",
+                                         "huge-numbers", "long-names", "megabyte-of-lines",
+                                         "megabyte-line", "fifo", "directory"),
+                       ::testing::Values("0", "1"), ::testing::Values(0U, 1U)),
+    [](const ::testing::TestParamInfo<HostileFolder::ParamType> &param) {
+        std::string name = std::get<0>(param.param) + "_row" + std::get<1>(param.param) +
+                           (std::get<2>(param.param) == 0 ? "_a" : "_b");
+        for (char &c : name)
+            if (c == '-')
+                c = '_';
+        return name;
+    });
 
 } // namespace
 } // namespace larkwell

@@ -1,7 +1,7 @@
 #include "HostileArchives.h"
 
 #include "core/backup/Archive.h"
-#include "core/backup/Sha256.h"
+#include "core/data/ShippedFiles.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ScriptedUiServices.h"
@@ -15,16 +16,36 @@
 #include <QTest>
 
 #include <memory>
+#include <source_location>
+#include <type_traits>
 #include <vector>
 
 namespace larkwell::testing {
 
-// A control of `window` by the name the program gives it ("Label33(9)"); the test ends without it.
-template <typename T = QLabel> T *findControl(const QWidget *window, const char *name) {
-    T *widget = window->findChild<T *>(QString::fromLatin1(name));
-    if (widget == nullptr)
-        qFatal("no control %s", name);
-    return widget;
+// A control of `window` by the name the program gives it ("Label33(9)"). Without it the test
+// function fails where it looked (as QFAIL fails it, the other tests still run) and works on
+// with a hidden stand-in that the window owns, so that nothing crashes before it ends.
+template <typename T = QLabel>
+T *findControl(const QWidget *window, const QString &name,
+               const std::source_location where = std::source_location::current()) {
+    if (T *widget = window->findChild<T *>(name))
+        return widget;
+    QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), where.file_name(),
+                 static_cast<int>(where.line()));
+    auto *owner = const_cast<QWidget *>(window);
+    T *standIn = nullptr;
+    if constexpr (std::is_constructible_v<T, QWidget *>)
+        standIn = new T(owner);
+    else
+        standIn = new T(QString(), owner);
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        standIn->hide();
+    return standIn;
+}
+template <typename T = QLabel>
+T *findControl(const QWidget *window, const char *name,
+               const std::source_location where = std::source_location::current()) {
+    return findControl<T>(window, QString::fromLatin1(name), where);
 }
 
 // What a secondary window asks of the main window, recorded instead of done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/foundation/Clock.h"
@@ -26,15 +27,18 @@ class QSessionManager;
 
 namespace larkwell::ui {
 
+class LabelGrid;
 class ProgressCompanion;
 
 // The main window: the live figures of up to ten people with the group totals, the selected
-// person's quit data and the links to every other window. It owns the program's one AppState
-// for the life of the program; closing it asks for confirmation and ends the program.
+// person's quit data and the links to every other window. It works on the program's one
+// AppState and its progress features, which its owner keeps alive longer than the window and
+// every window it opens; closing it asks for confirmation and ends the program.
 class MainWindow : public QWidget, public MainWindowLink {
     Q_OBJECT
   public:
-    MainWindow(UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
+    MainWindow(AppState &state, ProgressCompanion &progress, UiServices &ui, const Clock &clock,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     [[nodiscard]] AppState &state() { return state_; }
@@ -75,7 +79,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     // The "Progress Charts" link: the progress window for the selected person, or why not.
     void openProgress();
     // The notifications, the tray icon and the progress window.
-    [[nodiscard]] ProgressCompanion &progress() const { return *progress_; }
+    [[nodiscard]] ProgressCompanion &progress() const { return progress_; }
     // The "Backup & Export" link: the backup window, built afresh.
     void openBackupWindow();
     [[nodiscard]] QWidget *backupWindow() const { return backupWindow_.data(); }
@@ -128,7 +132,8 @@ class MainWindow : public QWidget, public MainWindowLink {
 
     UiServices &ui_;
     const Clock &clock_;
-    AppState state_;
+    AppState &state_;
+    ProgressCompanion &progress_; // notifications, tray icon, progress window
     std::function<void()> ender_;
 
     QImage picture_;                      // clouds.bmp, drawn behind everything when it loads
@@ -147,8 +152,6 @@ class MainWindow : public QWidget, public MainWindowLink {
 
     // The milestones window while it is open.
     QPointer<QWidget> milestonesWindow_;
-
-    ProgressCompanion *progress_ = nullptr; // notifications, tray icon, progress window
 
     // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
     // its text really changes (a repaint on every tick would cost a whole core).
@@ -169,6 +172,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     std::array<QRadioButton *, personCount>
         rowOptions{};                     // Option1(0..9): one per grid row: selects the row
     QButtonGroup *optionGroup_ = nullptr; // makes the ten option buttons one group
+    LabelGrid *grid_ = nullptr;           // the rows as a screen reader's table
     std::array<QLabel *, statsCellCount> gridCells{}; // Label33(0..39): the grid, by statsCellIndex
     QLabel *totalsCaption = nullptr;                  // Label38: caption of the totals row
     QLabel *totalCigarettesLabel = nullptr;    // Label34: group total of cigarettes not smoked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/ProgressCompanion.h"
 
 #include "core/progress/NotificationSetting.h"
@@ -32,8 +33,8 @@ constexpr const char *windowMissingText =
 } // namespace
 
 ProgressCompanion::ProgressCompanion(const AppState &state, UiServices &ui, const Clock &clock,
-                                     TrayActions actions, QObject *parent)
-    : QObject(parent), state_(state), ui_(ui), clock_(clock), actions_(std::move(actions)),
+                                     QObject *parent)
+    : QObject(parent), state_(state), ui_(ui), clock_(clock),
       desktop_(std::make_unique<DBusNotifications>()), notifier_(*this) {
     notifier_.setEnabled(readNotificationsEnabled());
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -44,6 +45,10 @@ ProgressCompanion::ProgressCompanion(const AppState &state, UiServices &ui, cons
 ProgressCompanion::~ProgressCompanion() {
     delete window_.data();
     delete tray_;
+}
+
+void ProgressCompanion::setTrayActions(TrayActions actions) {
+    actions_ = std::move(actions);
 }
 
 void ProgressCompanion::setDesktopNotifications(std::unique_ptr<DesktopNotifications> desktop) {
@@ -92,18 +97,20 @@ void ProgressCompanion::makeTrayIconWhereThereIsATray() {
     tray_->setObjectName(QStringLiteral("trayIcon"));
     trayMenu_ = std::make_unique<QMenu>();
     trayMenu_->setObjectName(QStringLiteral("trayMenu"));
-    const auto add = [this](const char *text, const std::function<void()> &action) {
+    // Each item runs the action set when it is chosen, not when the menu was made.
+    using Action = std::function<void()> TrayActions::*;
+    const auto add = [this](const char *text, Action action) {
         QAction *item = trayMenu_->addAction(QString::fromLatin1(text));
-        connect(item, &QAction::triggered, this, [action] {
-            if (action) {
-                action();
+        connect(item, &QAction::triggered, this, [this, action] {
+            if (actions_.*action) {
+                (actions_.*action)();
             }
         });
     };
-    add("Show Larkwell", actions_.showMainWindow);
-    add("Copy to clipboard", actions_.copyToClipboard);
+    add("Show Larkwell", &TrayActions::showMainWindow);
+    add("Copy to clipboard", &TrayActions::copyToClipboard);
     trayMenu_->addSeparator();
-    add("Quit", actions_.quit);
+    add("Quit", &TrayActions::quit);
     tray_->setContextMenu(trayMenu_.get());
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/foundation/Clock.h"
@@ -37,8 +38,11 @@ class ProgressCompanion : public QObject, private DesktopNotifications {
     };
 
     ProgressCompanion(const AppState &state, UiServices &ui, const Clock &clock,
-                      TrayActions actions, QObject *parent = nullptr);
+                      QObject *parent = nullptr);
     ~ProgressCompanion() override;
+
+    // What the tray icon's menu does from now on; nothing until they are set.
+    void setTrayActions(TrayActions actions);
 
     // Called after every tick that computed the figures: milestones reached, the tray's text.
     void afterTick();

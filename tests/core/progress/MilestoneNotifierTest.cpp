@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../stats/StatsFixture.h"
+#include "RecordedNotifications.h"
 
 #include "core/progress/MilestoneNotifier.h"
 
@@ -12,19 +14,6 @@ namespace {
 
 using testing::at;
 using testing::stateWith;
-
-// Records every notification, as a desktop would show them.
-class ScriptedNotifications final : public DesktopNotifications {
-  public:
-    struct Shown {
-        std::string summary;
-        std::string body;
-    };
-    void notify(std::string_view summary, std::string_view body) override {
-        shown.push_back({std::string(summary), std::string(body)});
-    }
-    std::vector<Shown> shown;
-};
 
 // 21 cigarettes a day, so that no cigarette, money or time / life saved milestone falls on the
 // second the "2 days" milestone does.
@@ -41,7 +30,8 @@ DateTime plus(DateTime moment, int seconds) {
 
 class MilestoneNotifierTest : public ::testing::Test {
   protected:
-    ScriptedNotifications desktop;
+    std::vector<testing::Notification> shown;
+    testing::RecordedNotifications desktop{shown};
     MilestoneNotifier notifier{desktop};
 };
 
@@ -49,17 +39,17 @@ TEST_F(MilestoneNotifierTest, MilestonePassingBetweenTwoChecksGivesExactlyOneNot
     const AppState state = stateWith({quitAt("Anna", "10:00:00")});
     notifier.check(state.table, plus(twoDays, -10));
     notifier.check(state.table, plus(twoDays, -1));
-    EXPECT_TRUE(desktop.shown.empty());
+    EXPECT_TRUE(shown.empty());
 
     // The ticks may come late: the check after the milestone finds it however long the gap.
     notifier.check(state.table, plus(twoDays, 5));
-    ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].summary, "Anna: 2 days");
-    EXPECT_EQ(desktop.shown[0].body, "A new milestone, reached on 12/03/2026 10:00:00. Well done!");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "Anna: 2 days");
+    EXPECT_EQ(shown[0].body, "A new milestone, reached on 12/03/2026 10:00:00. Well done!");
 
     notifier.check(state.table, plus(twoDays, 6));
     notifier.check(state.table, plus(twoDays, 120));
-    EXPECT_EQ(desktop.shown.size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(MilestoneNotifierTest, MilestoneAtTheCheckItselfIsToldOnce) {
@@ -67,7 +57,7 @@ TEST_F(MilestoneNotifierTest, MilestoneAtTheCheckItselfIsToldOnce) {
     notifier.check(state.table, plus(twoDays, -1));
     notifier.check(state.table, twoDays);
     notifier.check(state.table, plus(twoDays, 1));
-    EXPECT_EQ(desktop.shown.size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(MilestoneNotifierTest, SeveralReachedAtOnceAreSummedUpInOne) {
@@ -75,9 +65,9 @@ TEST_F(MilestoneNotifierTest, SeveralReachedAtOnceAreSummedUpInOne) {
         {quitAt("Anna", "10:00:00"), quitAt("Ben", "10:00:00"), quitAt("Cara", "10:00:00")});
     notifier.check(state.table, plus(twoDays, -1));
     notifier.check(state.table, twoDays);
-    ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].summary, "3 milestones reached");
-    EXPECT_EQ(desktop.shown[0].body, "Anna: 2 days\r\nBen: 2 days\r\nCara: 2 days");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "3 milestones reached");
+    EXPECT_EQ(shown[0].body, "Anna: 2 days\r\nBen: 2 days\r\nCara: 2 days");
 }
 
 TEST_F(MilestoneNotifierTest, ALongSummaryCountsWhatItDoesNotList) {
@@ -87,9 +77,9 @@ TEST_F(MilestoneNotifierTest, ALongSummaryCountsWhatItDoesNotList) {
                    quitAt("P7", "10:00:00")});
     notifier.check(state.table, plus(twoDays, -1));
     notifier.check(state.table, twoDays);
-    ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].summary, "7 milestones reached");
-    EXPECT_EQ(desktop.shown[0].body,
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "7 milestones reached");
+    EXPECT_EQ(shown[0].body,
               "P1: 2 days\r\nP2: 2 days\r\nP3: 2 days\r\nP4: 2 days\r\nP5: 2 days\r\nand 2 more");
 }
 
@@ -99,14 +89,14 @@ TEST_F(MilestoneNotifierTest, AtMostOneNotificationAMinuteTheRestWaits) {
     notifier.check(state.table, plus(twoDays, -1));
     for (int second = 0; second < 60; ++second)
         notifier.check(state.table, plus(twoDays, second));
-    ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].summary, "Anna: 2 days");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "Anna: 2 days");
     EXPECT_EQ(notifier.pending().size(), 2u);
 
     notifier.check(state.table, plus(twoDays, 60));
-    ASSERT_EQ(desktop.shown.size(), 2u);
-    EXPECT_EQ(desktop.shown[1].summary, "2 milestones reached");
-    EXPECT_EQ(desktop.shown[1].body, "Ben: 2 days\r\nCara: 2 days");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].summary, "2 milestones reached");
+    EXPECT_EQ(shown[1].body, "Ben: 2 days\r\nCara: 2 days");
 }
 
 TEST_F(MilestoneNotifierTest, NoneWhileNotificationsAreOffAndNoneOfThoseLater) {
@@ -114,27 +104,27 @@ TEST_F(MilestoneNotifierTest, NoneWhileNotificationsAreOffAndNoneOfThoseLater) {
     notifier.check(state.table, plus(twoDays, -1));
     notifier.setEnabled(false);
     notifier.check(state.table, plus(twoDays, 1));
-    EXPECT_TRUE(desktop.shown.empty());
+    EXPECT_TRUE(shown.empty());
 
     notifier.setEnabled(true);
     notifier.check(state.table, plus(twoDays, 2));
-    EXPECT_TRUE(desktop.shown.empty());
+    EXPECT_TRUE(shown.empty());
     notifier.check(state.table, plus(twoDays, 31)); // Ben's, reached while on
-    ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].summary, "Ben: 2 days");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "Ben: 2 days");
 }
 
 TEST_F(MilestoneNotifierTest, WhatLayBeforeTheFirstCheckOrCameWithNewDataIsNoNews) {
     AppState state = stateWith({quitAt("Anna", "10:00:00")});
     notifier.check(state.table, plus(twoDays, 1)); // the program starts just after it
-    EXPECT_TRUE(desktop.shown.empty());
+    EXPECT_TRUE(shown.empty());
 
     // A changed quit time moves "2 days" to just before this check: an edit is not a milestone.
     state.table[0].quitTime = "10:00:02";
     notifier.check(state.table, plus(twoDays, 3));
-    EXPECT_TRUE(desktop.shown.empty());
+    EXPECT_TRUE(shown.empty());
     notifier.check(state.table, plus(twoDays, 4));
-    EXPECT_TRUE(desktop.shown.empty());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(MilestoneNotifierTest, AClockThatGoesBackTellsNothingTwice) {
@@ -143,7 +133,7 @@ TEST_F(MilestoneNotifierTest, AClockThatGoesBackTellsNothingTwice) {
     notifier.check(state.table, plus(twoDays, 1));
     notifier.check(state.table, plus(twoDays, -5)); // the clock is set back
     notifier.check(state.table, plus(twoDays, 100));
-    EXPECT_EQ(desktop.shown.size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(MilestoneNotifierTest, FreeAndUnreadableRowsAreSkipped) {
@@ -151,8 +141,8 @@ TEST_F(MilestoneNotifierTest, FreeAndUnreadableRowsAreSkipped) {
     state.table[1].quitDate = "not a date";
     notifier.check(state.table, plus(twoDays, -1));
     notifier.check(state.table, plus(twoDays, 1));
-    ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].summary, "Anna: 2 days");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].summary, "Anna: 2 days");
 }
 
 } // namespace

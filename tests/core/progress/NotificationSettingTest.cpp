@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordedNotifications.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
@@ -12,10 +14,7 @@
 namespace larkwell {
 namespace {
 
-class NoNotifications final : public DesktopNotifications {
-  public:
-    void notify(std::string_view, std::string_view) override {}
-};
+using testing::NoNotifications;
 
 TEST(NotificationSetting, OnUnlessTheFileSaysOff) {
     const testing::TempWorkDir dir;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 
 #include "ScriptedUiServices.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,10 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
         QVERIFY(QTest::qWaitForWindowActive(form.data()));
     }
 
-    template <typename T = QLabel> T *control(const char *name) {
-        return testing::findControl<T>(form.get(), name);
+    template <typename T = QLabel>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) {
+        return testing::findControl<T>(form.get(), name, where);
     }
 
     QPlainTextEdit *editor() { return control<QPlainTextEdit>("Text1"); }

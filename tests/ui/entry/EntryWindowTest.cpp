@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/entry/EntryWindow.h"
 
 #include "People.h"
@@ -19,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 using namespace larkwell;
@@ -51,8 +53,10 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T> T *control(const char *name) {
-        return testing::findControl<T>(form.get(), name);
+    template <typename T>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) {
+        return testing::findControl<T>(form.get(), name, where);
     }
 
     QString listText(const char *list, int row) {

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every secondary window shares, checked over all of them from one table: its name,
 // caption, place and font, Esc, the rule that it closes when another window of the program
 // becomes active, the background picture and the main window's colour.
+#include "RecordedNotifications.h"
 #include "WindowTesting.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/stats/Statistics.h"
@@ -28,10 +30,7 @@ using namespace larkwell;
 
 namespace {
 
-class NoNotifications final : public DesktopNotifications {
-  public:
-    void notify(std::string_view, std::string_view) override {}
-};
+using testing::NoNotifications;
 
 // When a window takes the main window's colour.
 enum class MainColor { Never, WhenBuilt, WhenActivated };

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/AboutWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "core/foundation/DateServices.h"
 #include "core/info/About.h"
 #include "ui/foundation/LinkLabel.h"
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <source_location>
 #include <string>
 
 using namespace larkwell;
@@ -49,11 +52,9 @@ class AboutWindowTest : public QObject {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<AboutWindow> form;
 
-    QLabel *label(const char *name) {
-        auto *widget = form->findChild<QLabel *>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+    QLabel *label(const char *name,
+                  const std::source_location where = std::source_location::current()) {
+        return testing::findControl<QLabel>(form.get(), name, where);
     }
 
   private slots:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/InformationWindow.h"
 
 #include "MainWindowHarness.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <source_location>
 #include <string>
 
 using namespace larkwell;
@@ -52,8 +54,10 @@ class InformationWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T = QLabel> T *control(const char *name) {
-        return testing::findControl<T>(form.get(), name);
+    template <typename T = QLabel>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) {
+        return testing::findControl<T>(form.get(), name, where);
     }
 
     void click(const char *link) { emit control<LinkLabel>(link)->clicked(); }

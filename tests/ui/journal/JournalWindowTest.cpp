@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/JournalWindow.h"
 
 #include "People.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,10 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T = QLabel> T *control(const char *name) {
-        return testing::findControl<T>(form.get(), name);
+    template <typename T = QLabel>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) {
+        return testing::findControl<T>(form.get(), name, where);
     }
 
     // A click on a link as the user makes it: press and release over it.

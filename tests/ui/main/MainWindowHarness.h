@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 #include "core/foundation/Clock.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TickTimer.h"
+#include "ui/progress/ProgressCompanion.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -12,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <source_location>
 
 namespace larkwell::testing {
 
@@ -30,6 +34,8 @@ class MainWindowHarness {
     // Also deletes the message boxes and windows a test left behind.
     void tearDown() {
         form.reset();
+        progress.reset();
+        state.reset();
         QList<QPointer<QWidget>> left;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->parentWidget() == nullptr)
@@ -48,10 +54,20 @@ class MainWindowHarness {
                                    dir->path() / "clouds.bmp");
     }
 
+    // Builds the main window over a fresh state and progress companion, as the program does;
+    // the test observes the program's end instead of quitting.
+    void makeForm() {
+        form.reset();
+        progress.reset();
+        state = std::make_unique<AppState>();
+        progress = std::make_unique<ui::ProgressCompanion>(*state, *services, *clock);
+        form = std::make_unique<ui::MainWindow>(*state, *progress, *services, *clock);
+        form->setProgramEnder([this] { ++endCalls; });
+    }
+
     // Starts the main window and waits until it is the active window.
     void open() {
-        form = std::make_unique<ui::MainWindow>(*services, *clock);
-        form->setProgramEnder([this] { ++endCalls; });
+        makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -62,17 +78,18 @@ class MainWindowHarness {
         emit control<ui::TickTimer>(QStringLiteral("Timer1"))->seconds().timeout();
     }
 
-    // A control by the name the program gives it ("Label33(9)"); the test ends without it.
-    template <typename T = QLabel> T *control(const QString &name) const {
-        T *widget = form->findChild<T *>(name);
-        if (widget == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+    // A control by the name the program gives it ("Label33(9)"); see findControl.
+    template <typename T = QLabel>
+    T *control(const QString &name,
+               const std::source_location where = std::source_location::current()) const {
+        return findControl<T>(form.get(), name, where);
     }
 
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<ScriptedUiServices> services;
     std::unique_ptr<FixedClock> clock;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<ui::ProgressCompanion> progress;
     std::unique_ptr<ui::MainWindow> form;
     int endCalls = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/milestones/MilestonesWindow.h"
 
 #include "ScriptedUiServices.h"
@@ -19,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,10 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QTRY_VERIFY(form->activated());
     }
 
-    template <typename T = QLabel> T *control(const char *name) {
-        return testing::findControl<T>(form.get(), name);
+    template <typename T = QLabel>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) {
+        return testing::findControl<T>(form.get(), name, where);
     }
 
     QListWidget *list(const char *name) { return control<QListWidget>(name); }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordedNotifications.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
@@ -14,20 +16,7 @@
 
 using namespace larkwell;
 
-namespace {
-
-class RecordedNotifications final : public DesktopNotifications {
-  public:
-    explicit RecordedNotifications(std::vector<std::string> &shown) : shown_(shown) {}
-    void notify(std::string_view summary, std::string_view) override {
-        shown_.emplace_back(summary);
-    }
-
-  private:
-    std::vector<std::string> &shown_;
-};
-
-} // namespace
+namespace {} // namespace
 
 // The features that run with the main window: notifications after each tick, the tray icon
 // where there is a tray, and the progress window's plugin.
@@ -41,8 +30,7 @@ class ProgressCompanionTest : public QObject {
     AppState state_;
 
     std::unique_ptr<ui::ProgressCompanion> make() {
-        return std::make_unique<ui::ProgressCompanion>(state_, ui_, clock_,
-                                                       ui::ProgressCompanion::TrayActions{});
+        return std::make_unique<ui::ProgressCompanion>(state_, ui_, clock_);
     }
 
   private slots:
@@ -61,21 +49,21 @@ class ProgressCompanionTest : public QObject {
     void cleanup() { dir_.reset(); }
 
     void tellsAMilestoneReachedBetweenTwoTicks() {
-        std::vector<std::string> shown;
+        std::vector<testing::Notification> shown;
         auto companion = make();
-        companion->setDesktopNotifications(std::make_unique<RecordedNotifications>(shown));
+        companion->setDesktopNotifications(std::make_unique<testing::RecordedNotifications>(shown));
         companion->afterTick();
         clock_.set(parseDateTime("12/03/2026 10:00:01"));
         companion->afterTick();
         companion->afterTick();
-        QCOMPARE(shown, std::vector<std::string>{"Anna: 2 days"});
+        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Anna: 2 days"});
     }
 
     void theStoredOptionHoldsFromTheStart() {
         dir_->write("bvnotify.dat", "0\r\n");
-        std::vector<std::string> shown;
+        std::vector<testing::Notification> shown;
         auto companion = make();
-        companion->setDesktopNotifications(std::make_unique<RecordedNotifications>(shown));
+        companion->setDesktopNotifications(std::make_unique<testing::RecordedNotifications>(shown));
         QVERIFY(!companion->notifier().enabled());
         companion->afterTick();
         clock_.set(parseDateTime("12/03/2026 10:00:01"));

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "Progress Charts" link and the progress features its tick drives.
+#include "RecordedNotifications.h"
 #include "ui/main/MainWindow.h"
 
 #include "MainWindowHarness.h"
@@ -19,20 +21,7 @@ using namespace larkwell;
 using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 
-namespace {
-
-class RecordedNotifications final : public DesktopNotifications {
-  public:
-    explicit RecordedNotifications(std::vector<std::string> &shown) : shown_(shown) {}
-    void notify(std::string_view summary, std::string_view) override {
-        shown_.emplace_back(summary);
-    }
-
-  private:
-    std::vector<std::string> &shown_;
-};
-
-} // namespace
+namespace {} // namespace
 
 class ProgressLinkTest : public QObject, public MainWindowHarness {
     Q_OBJECT
@@ -83,13 +72,14 @@ class ProgressLinkTest : public QObject, public MainWindowHarness {
     }
 
     void theTickTellsAMilestoneReached() {
-        std::vector<std::string> shown;
+        std::vector<testing::Notification> shown;
         openWithAnn();
-        form->progress().setDesktopNotifications(std::make_unique<RecordedNotifications>(shown));
+        form->progress().setDesktopNotifications(
+            std::make_unique<testing::RecordedNotifications>(shown));
         secondPasses(parseDateTime("12/20/2026 07:45:13"));
         QVERIFY(shown.empty());
         secondPasses(parseDateTime("12/20/2026 07:45:14"));
-        QCOMPARE(shown, std::vector<std::string>{"Ann Fitzgerald: 1 week"});
+        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Ann Fitzgerald: 1 week"});
     }
 };
 

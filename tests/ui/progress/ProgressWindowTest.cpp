@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordedNotifications.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "WindowTesting.h"
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
@@ -21,16 +24,14 @@
 #include <QToolTip>
 
 #include <memory>
+#include <source_location>
 
 using namespace larkwell;
 using larkwell::ui::twips;
 
 namespace {
 
-class NoNotifications final : public DesktopNotifications {
-  public:
-    void notify(std::string_view, std::string_view) override {}
-};
+using testing::NoNotifications;
 
 void setPerson(AppState &state, int r, const char *name, const char *date, const char *currency) {
     PersonRow &row = state.table[r];
@@ -62,11 +63,10 @@ class ProgressWindowTest : public QObject {
         window_->show();
         return *window_;
     }
-    template <typename T> T *control(const char *name) const {
-        T *widget = window_->findChild<T *>(QLatin1String(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+    template <typename T>
+    T *control(const char *name,
+               const std::source_location where = std::source_location::current()) const {
+        return testing::findControl<T>(window_.get(), name, where);
     }
 
   private slots:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window over each hostile data folder: it starts, runs a hundred ticks of the clock
 // and opens every secondary window once on the way, without a crash or a sanitizer report,
 // and its memory does not grow with the ticks.
@@ -100,8 +101,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
             if ((name == "brenvale.dat" || name == "bvinfo" || name.starts_with("bvj")) &&
                 fs::is_regular_file(dir->path() / name))
                 kept[name] = dir->read(name);
-        form = std::make_unique<ui::MainWindow>(*services, *clock);
-        form->setProgramEnder([this] { ++endCalls; });
+        makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 

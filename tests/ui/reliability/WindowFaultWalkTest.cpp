@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two writers whose failure message the windows show themselves, walked through a failure at
 // every file operation they make: the colour link of the main window and Accept of the entry
 // window. Either the user is told and the previous files are whole, or nothing is said and the
@@ -39,10 +40,13 @@ struct Action {
     std::vector<std::string> failureTexts;
 };
 
+// The open entry window; without it the test fails, and the lookups in it fail in turn.
 QWidget *entryWindow(MainWindowHarness &h) {
     QWidget *entry = h.form->entryWindow();
-    if (entry == nullptr)
-        qFatal("no entry window");
+    if (entry == nullptr) {
+        QTest::qFail("no entry window", __FILE__, __LINE__);
+        return h.form.get();
+    }
     return entry;
 }
 
@@ -65,11 +69,11 @@ std::vector<Action> actions() {
         {"entry window Accept",
          [](MainWindowHarness &h) {
              h.form->openEntryWindow();
-             auto *name = entryWindow(h)->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
+             auto *name = testing::findControl<QLineEdit>(entryWindow(h), "Text1(0)");
              QTest::keyClicks(name, QStringLiteral(" Marie"));
          },
          [](MainWindowHarness &h) {
-             entryWindow(h)->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+             testing::findControl<QPushButton>(entryWindow(h), "Command1")->click();
          },
          {saveFailedText, withoutFolderPath(acceptFailureText(
                               PeopleSaveError(PeopleSaveError::Kind::PeopleFileUnreadable, "")))}},
