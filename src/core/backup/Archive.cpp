@@ -22,6 +22,7 @@ namespace {
 // about four to one.
 constexpr const char *compressionLevel = "1";
 constexpr unsigned maxCompressionThreads = 4;
+constexpr std::int64_t parallelCompressionSize = std::int64_t{4} << 20;
 constexpr std::size_t writeChunk = std::size_t{1} << 20;
 constexpr std::size_t readChunk = std::size_t{1} << 16;
 
@@ -198,20 +199,22 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
     };
     check(archive_write_add_filter_zstd(a.get()));
     check(archive_write_set_filter_option(a.get(), "zstd", "compression-level", compressionLevel));
-    // A few of the processor's cores for the second or so that a large folder takes; the
-    // archive is the same whatever their number.
-    const unsigned cores =
-        std::max(1U, std::min(maxCompressionThreads, std::thread::hardware_concurrency()));
-    check(
-        archive_write_set_filter_option(a.get(), "zstd", "threads", std::to_string(cores).c_str()));
     check(archive_write_set_format_ustar(a.get()));
     // No padding to tar's 10 KiB blocks after the compression.
     check(archive_write_set_bytes_in_last_block(a.get(), 1));
-    check(archive_write_open2(a.get(), &context, nullptr, writeCallback, nullptr, nullptr));
-
     std::int64_t total = 0;
     for (const ArchiveMember *member : members)
         total += static_cast<std::int64_t>(member->bytes.size());
+    // A large folder is compressed on a few of the processor's cores (the archive is the same
+    // whatever their number); a small one, as most are, on this thread alone, without the
+    // workers' buffers.
+    if (total > parallelCompressionSize) {
+        const unsigned cores =
+            std::max(1U, std::min(maxCompressionThreads, std::thread::hardware_concurrency()));
+        check(archive_write_set_filter_option(a.get(), "zstd", "threads",
+                                              std::to_string(cores).c_str()));
+    }
+    check(archive_write_open2(a.get(), &context, nullptr, writeCallback, nullptr, nullptr));
     std::int64_t done = 0;
     const std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
     for (const ArchiveMember *pointer : members) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <memory>
 
@@ -13,6 +14,8 @@ namespace larkwell::ui {
 namespace {
 
 Q_LOGGING_CATEGORY(backupLog, "larkwell.backup")
+
+constexpr int startDelayMs = 3000;
 
 } // namespace
 
@@ -23,7 +26,8 @@ AutomaticBackups::AutomaticBackups(const Clock &clock, QObject *parent)
 
 void AutomaticBackups::start() {
     watcher_.addPath(QDir::currentPath());
-    runIfDue();
+    // A moment after the window shows, so that reading the files never delays it.
+    QTimer::singleShot(startDelayMs, this, &AutomaticBackups::runIfDue);
 }
 
 void AutomaticBackups::runIfDue() {
