@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A backup of a folder of ten people with a journal of a megabyte each: reading the files,
 // writing the archive, and reading it back with every check that a restore makes. The program
 // does this at every start, so it has to stay quick.

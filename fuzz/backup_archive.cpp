@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a backup archive, with every check a restore makes, and as a JSON
 // export. Each must end, never crash, and either refuse the input as a BackupError or give data
 // files that pass the checks themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // backup, restore, import, export --format and backups, run as a user runs them: over a data
 // folder, with archives and exports from elsewhere, and with the desktop program holding the
 // folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/AutoBackup.h"
 
 #include "core/backup/Backup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/JsonText.h"
 
 #include "core/backup/Archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/backup/BackupWindow.h"
 
 #include "core/backup/AutoBackup.h"
@@ -88,6 +89,7 @@ void BackupWindow::buildControls() {
         group(this, "automaticGroup", QStringLiteral("Automatic backups (one a day)"), 2040, 2460);
     backupList = new QTreeWidget(listBox);
     backupList->setObjectName(QStringLiteral("backupList"));
+    backupList->setAccessibleName(QStringLiteral("Automatic backups"));
     backupList->setFont(labelFont());
     backupList->setGeometry(twipsRect(120, 300, groupWidth - 240, 1560));
     backupList->setColumnCount(3);
@@ -101,6 +103,7 @@ void BackupWindow::buildControls() {
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
     progressBar->setRange(0, 1000);
     progressBar->setTextVisible(false);
     progressBar->setGeometry(twipsRect(groupLeft, 4680, 5100, 300));

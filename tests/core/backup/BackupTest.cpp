@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups, restore, the automatic backups and the exports with their import, over data folders
 // in temporary directories.
 #include "core/backup/Backup.h"

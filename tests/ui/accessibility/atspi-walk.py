@@ -188,7 +188,8 @@ def main():
                [("journal new", "New Journal Entry"), ("journal view", "View Journal")]),
               ("information", "Quitting 101 (Info)", []),
               ("about", "About", []),
-              ("progress", "Progress Charts", [])]
+              ("progress", "Progress Charts", []),
+              ("backup", "Backup & Export", [])]
     for title, link, views in opened:
         known = windows(app)
         press(main_window, link)
