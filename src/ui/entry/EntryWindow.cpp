@@ -129,7 +129,7 @@ void EntryWindow::buildControls() {
         *step.number =
             makeBoxLabel(this, step.numberName, QString::fromLatin1(step.digit), numberFont,
                          twipsRect(step.numberLeft, step.numberTop, 330, 615));
-        setTextColor(*step.number, red);
+        setTextColor(*step.number, deepRed);
         setBordered(*step.number);
         *step.text = makeBoxLabel(this, step.textName, QString::fromLatin1(step.caption), stepFont,
                                   step.textRect);

@@ -132,7 +132,7 @@ void InformationWindow::buildControls() {
     versionNoteLabel->setGeometry(twipsRect(columnLeft, 3390, 3015, 840));
     versionNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     versionNoteLabel->setWordWrap(true);
-    setColors(versionNoteLabel, teal);
+    setColors(versionNoteLabel, darkTeal);
 
     homePageLink = link("Label8", toQt(homePage_), columnLeft, bottomRowTop);
     copyTextLink = link("Label7", QStringLiteral("Copy Above Info to Clipboard"), 0, bottomRowTop);

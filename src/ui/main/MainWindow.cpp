@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -68,7 +69,6 @@ constexpr int captionLeading = 25;
 constexpr int linkBelowTotalsTop = totalsBottom - captionLeading;
 
 const QColor brown(0x80, 0x40, 0x00);
-const QColor darkTeal(0x00, 0x40, 0x40);
 
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
@@ -487,11 +487,21 @@ void MainWindow::startUp() {
 
 void MainWindow::loadPicture() {
     state_.cloudPictureMissing = false;
-    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    PictureProblem problem = PictureProblem::None;
+    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"), &problem);
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
-        ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
-                       Title{"File Not Found"});
+        if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
+            ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
+                           Title{"File Not Found"});
+        } else {
+            // The picture is there but cannot be used: say why, not that it is missing.
+            const PictureRefusal why =
+                problem == PictureProblem::NotAFile   ? PictureRefusal::NotAFile
+                : problem == PictureProblem::TooLarge ? PictureRefusal::TooLarge
+                                                      : PictureRefusal::Unreadable;
+            ui_.messageBox(pictureRefusedText(why), MessageKind{}, Title{pictureRefusedTitle});
+        }
     }
     update();
 }
@@ -758,10 +768,7 @@ void MainWindow::onColorLinkClicked() {
 
 void MainWindow::onCloudExplanationClicked() {
     guarded([&] {
-        ui_.messageBox("This program comes with a bmp image called CLOUDS.BMP. It is on the "
-                       "Windows95 CD. If you put CLOUDS.BMP in the same directory as the "
-                       "Larkwell exe file then the background image will be the classic "
-                       "Windows95 cloud background.",
+        ui_.messageBox(cloudExplanationText(fromQt(QDir::toNativeSeparators(QDir::currentPath()))),
                        MessageKind{}, Title{"Larkwell"});
     });
 }
