@@ -29,6 +29,7 @@ set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME larkwell)
 # the windows name (Arial and Times New Roman resolve to Liberation). The X11 platform plugin
 # is part of libqt6gui6, which the libraries bring in.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2")
+string(APPEND CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS ", libarchive13 (>= 3.6)") # tar with zstd
 # xdg-open opens the journal in the user's editor; the Wayland plugin lets the windows run on a
 # Wayland desktop without X.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")

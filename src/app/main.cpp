@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "ui/backup/AutomaticBackups.h"
 #include "ui/foundation/Accessibility.h"
 #include "ui/foundation/CursorBlinkRest.h"
 #include "ui/foundation/Fonts.h"
@@ -65,5 +66,10 @@ int main(int argc, char *argv[]) {
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
     window.show();
+    // Only the program that holds the folder backs it up; it does at start and after the first
+    // change of each day.
+    larkwell::ui::AutomaticBackups backups(clock);
+    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
+        backups.start();
     return QApplication::exec();
 }

@@ -17,6 +17,12 @@ const char *const usageText =
     "  report current|old|pension\n"
     "                        one of the milestone window's reports\n"
     "  export                the milestone window's clipboard text\n"
+    "  export --format json|csv|text [FILE]\n"
+    "                        all the data as JSON, the figures as CSV, the journals as text\n"
+    "  backup FILE           a backup of every data file, checked after it is written\n"
+    "  restore FILE          puts a backup's files back (not while the program runs)\n"
+    "  import FILE           puts the files of a JSON export back, as restore does\n"
+    "  backups               the automatic backups: date, kind, size, file\n"
     "  copy                  the selected person's filled-in clipboard template\n"
     "  group-copy            the whole group's clipboard text\n"
     "  target KIND           the date of a target (money, cigarettes, seconds, minutes,\n"
@@ -48,6 +54,7 @@ const char *const usageText =
     "  --note TEXT           craving add: a note\n"
     "  --slip                craving add: the person smoked; the quit date stays\n"
     "  --new-attempt         craving add --slip: the slip ends the attempt, a new one begins\n"
+    "  --format FORMAT       export: json, csv or text\n"
     "  -h, --help            this text\n"
     "  --version             the version\n";
 
@@ -120,6 +127,8 @@ CliOptions parseCliOptions(const std::vector<std::string> &args) {
             flag(options.slip);
         else if (name == "--new-attempt")
             flag(options.newAttempt);
+        else if (name == "--format")
+            options.format = value();
         else if (name == "--decimals")
             flag(options.decimals);
         else if (name == "-h" || name == "--help")

@@ -28,11 +28,14 @@ struct CliOptions {
     std::optional<std::string> note;
     bool slip = false;
     bool newAttempt = false;
+    std::optional<std::string> format; // export: json, csv or text
     bool help = false;
     bool version = false;
 
     std::string command;
     std::vector<std::string> arguments;
+    // Where the tool was started, before it changed into --dir: FILE arguments are relative to it.
+    std::string startDirectory;
 };
 
 // Options may stand anywhere on the line; an option's value is the next argument verbatim

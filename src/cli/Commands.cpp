@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 
+#include "cli/BackupCommands.h"
 #include "cli/ClipboardCommands.h"
 #include "cli/CravingCommands.h"
 #include "cli/InfoCommands.h"
@@ -53,7 +54,7 @@ const std::array<Command, 13> commands = {{
      }},
     {"milestones", checkMilestoneArguments, runMilestoneCommand},
     {"report", checkMilestoneArguments, runMilestoneCommand},
-    {"export", checkMilestoneArguments, runMilestoneCommand},
+    {"export", checkExportArguments, runExportCommand},
     {"target", checkMilestoneArguments, runMilestoneCommand},
     {"copy", noArguments,
      [](Session &s, const CliOptions &, std::ostream &out, std::ostream &) {
@@ -148,6 +149,8 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
     const auto command =
         std::find_if(commands.begin(), commands.end(),
                      [&options](const Command &c) { return c.name == options.command; });
+    if (isFolderCommand(options))
+        return runFolderCommand(options, out, err);
     if (command == commands.end())
         throw UsageError("unknown command " + options.command);
     command->check(options);

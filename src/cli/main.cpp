@@ -24,7 +24,9 @@ int main(int argc, char **argv) {
     // Numbers are read and written with "." whatever the locale says.
     std::setlocale(LC_NUMERIC, "C");
     try {
-        const CliOptions options = parseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+        CliOptions options = parseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+        std::error_code noDirectory;
+        options.startDirectory = std::filesystem::current_path(noDirectory).string();
         if (options.help) {
             std::cout << usageText;
             return exitDone;

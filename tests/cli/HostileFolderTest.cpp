@@ -58,6 +58,9 @@ std::vector<Command> commands() {
     for (const char *report : {"current", "old", "pension"})
         list.push_back({{"report", report}, {0, 3, 5}});
     list.push_back({{"export"}, {0, 3, 5}});
+    for (const char *format : {"json", "csv", "text"})
+        list.push_back({{"export", "--format", format}, {0, 3}});
+    list.push_back({{"backups"}, {0}});
     for (const char *kind : {"money", "cigarettes", "seconds", "minutes", "hours", "days", "weeks",
                              "months", "years"}) {
         list.push_back({{"target", kind}, {0, 3, 5}});

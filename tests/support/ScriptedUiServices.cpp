@@ -85,4 +85,12 @@ std::string ScriptedUiServices::saveFileName(std::string_view, std::string_view 
     return path;
 }
 
+std::string ScriptedUiServices::openFileName(std::string_view) {
+    if (openPaths.empty())
+        return {};
+    std::string path = std::move(openPaths.front());
+    openPaths.pop_front();
+    return path;
+}
+
 } // namespace larkwell::testing

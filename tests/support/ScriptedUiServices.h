@@ -36,11 +36,13 @@ class ScriptedUiServices final : public UiServices {
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
     std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
+    std::string openFileName(std::string_view prompt) override;
 
     // Answers and typed texts, used in order.
     std::deque<Answer> answers;
     std::deque<std::string> inputs;
     std::deque<std::string> savePaths; // answers of the save dialog; none left: cancelled
+    std::deque<std::string> openPaths; // answers of the open dialog; none left: cancelled
     // Whether a printer, a default application and outside programs are available.
     bool printerAvailable = true;
     bool printCancelled = false; // the print dialog is cancelled: nothing is printed

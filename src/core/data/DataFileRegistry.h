@@ -100,6 +100,12 @@ inline constexpr DataFile attemptsFile{
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};
+inline constexpr DataFile backupFolder{
+    "backups/", FileEncoding::Binary, FileUpdate::Folder,
+    "the automatic backups, private to the user (0700) as the data folder is"};
+inline constexpr DataFile automaticBackupFile{
+    "backups/larkwell-{any}.tar.zst", FileEncoding::Binary, FileUpdate::Replaced,
+    "the daily backups and the copies a restore keeps: archives of every other written file"};
 inline constexpr DataFile informationFile{"bvinfo", FileEncoding::Windows1252, FileUpdate::ReadOnly,
                                           "shipped: the texts of the information window"};
 inline constexpr DataFile backgroundPictureFile{

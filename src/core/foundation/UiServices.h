@@ -72,6 +72,11 @@ class UiServices {
         (void)suggestedName;
         return {};
     }
+    // Asks for a file to open; the chosen path as saveFileName gives it, or "" when cancelled.
+    virtual std::string openFileName(std::string_view prompt) {
+        (void)prompt;
+        return {};
+    }
 };
 
 } // namespace larkwell

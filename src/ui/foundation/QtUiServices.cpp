@@ -327,4 +327,10 @@ std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view
     return path.toLocal8Bit().toStdString();
 }
 
+std::string QtUiServices::openFileName(std::string_view prompt) {
+    const QString path =
+        QFileDialog::getOpenFileName(dialogParent(), toQt(prompt), QDir::homePath());
+    return path.toLocal8Bit().toStdString();
+}
+
 } // namespace larkwell::ui

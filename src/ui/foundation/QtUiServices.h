@@ -45,6 +45,7 @@ class QtUiServices final : public UiServices {
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
     std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
+    std::string openFileName(std::string_view prompt) override;
 
     // The window a dialog opens over now.
     [[nodiscard]] QWidget *dialogParent() const;

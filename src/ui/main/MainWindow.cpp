@@ -11,6 +11,7 @@
 #include "core/journal/JournalModel.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
+#include "ui/backup/BackupWindow.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 #include "ui/cravings/CravingsWindow.h"
 #include "ui/entry/EntryWindow.h"
@@ -316,8 +317,10 @@ void MainWindow::buildControls() {
     informationLink = link("Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop);
     timeLifeLink = link("Label42", "Time / Life Saved", 6390, 4545);
     progressLink = link("Label43", "Progress Charts", 6390, 4770);
-    // The column's next free line, below the long links on its left and clear of the clock.
+    // The column's next free lines, below the two long links that cross it (the decimal places
+    // and the milestones) and clear of the clock at the bottom right.
     cravingsLink = link("Label44", "Cravings & Slips", 6390, 5490);
+    backupLink = link("backupLink", "Backup & Export", 6390, 5715);
     journalLink = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     aboutLink = link("Label13", "About", 8190, 4545);
     referencesLink = link("Label40", "References", 8190, 4770);
@@ -382,8 +385,8 @@ void MainWindow::buildControls() {
              rowOptions[9],       changeQuitDataLink, copyLink,       groupCopyLink,
              changeClipboardLink, decimalsLink,       milestonesLink, backgroundColorLink,
              noCloudsLink,        informationLink,    timeLifeLink,   progressLink,
-             cravingsLink,        journalLink,        aboutLink,      referencesLink,
-             quitButton}) {
+             cravingsLink,        backupLink,         journalLink,    aboutLink,
+             referencesLink,      quitButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -407,6 +410,7 @@ void MainWindow::buildControls() {
     connect(informationLink, &LinkLabel::clicked, this, &MainWindow::openInformationWindow);
     connect(progressLink, &LinkLabel::clicked, this, &MainWindow::openProgress);
     connect(cravingsLink, &LinkLabel::clicked, this, &MainWindow::openCravings);
+    connect(backupLink, &LinkLabel::clicked, this, &MainWindow::openBackupWindow);
     connect(aboutLink, &LinkLabel::clicked, this, &MainWindow::openAboutWindow);
     connect(referencesLink, &LinkLabel::clicked, this, &MainWindow::onReferencesClicked);
 }
@@ -736,6 +740,12 @@ void MainWindow::openCravings() {
             return;
         }
         showFreshWindow(cravingsWindow_, new CravingsWindow(state_, ui_, clock_, *this, this));
+    });
+}
+
+void MainWindow::openBackupWindow() {
+    guarded([&] {
+        showFreshWindow(backupWindow_, new BackupWindow(state_, ui_, clock_, *this, this));
     });
 }
 

@@ -88,6 +88,9 @@ class MainWindow : public QWidget, public MainWindowLink {
     }
     // The notifications, the tray icon and the progress window.
     [[nodiscard]] ProgressCompanion &progress() const { return progress_; }
+    // The "Backup & Export" link: the backup window, built afresh.
+    void openBackupWindow();
+    [[nodiscard]] QWidget *backupWindow() const { return backupWindow_.data(); }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
     // A later start on this data folder: the main window comes forward, and with it the
@@ -153,6 +156,7 @@ class MainWindow : public QWidget, public MainWindowLink {
 
     QPointer<QWidget> journalWindow_;   // the journal window while it is open
     QPointer<QWidget> cravingsWindow_;  // the cravings window while it is open
+    QPointer<QWidget> backupWindow_;    // the backup window while it is open
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // The milestones window while it is open.
@@ -206,6 +210,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     LinkLabel *timeLifeLink = nullptr;         // Label42: link: time / life saved
     LinkLabel *progressLink = nullptr;         // Label43: link: progress charts
     LinkLabel *cravingsLink = nullptr;         // Label44: link: cravings and slips
+    LinkLabel *backupLink = nullptr;           // link: backup and export
     QLabel *timeLifeSavedHolder = nullptr; // Label5: hidden holder of the time / life saved text
     LinkLabel *journalLink = nullptr;      // Label31: link: journal entry
     LinkLabel *aboutLink = nullptr;        // Label13: link: about window

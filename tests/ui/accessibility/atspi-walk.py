@@ -189,7 +189,8 @@ def main():
               ("information", "Quitting 101 (Info)", []),
               ("about", "About", []),
               ("progress", "Progress Charts", []),
-              ("cravings", "Cravings & Slips", [])]
+              ("cravings", "Cravings & Slips", []),
+              ("backup", "Backup & Export", [])]
     for title, link, views in opened:
         known = windows(app)
         press(main_window, link)

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/BackupCommands.h"
+
+#include "cli/MilestoneCommands.h"
+
+#include "core/backup/AutoBackup.h"
+#include "core/backup/Backup.h"
+#include "core/backup/Export.h"
+#include "core/backup/Restore.h"
+#include "core/data/FolderLock.h"
+#include "core/foundation/CalcError.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+namespace larkwell::cli {
+
+namespace {
+
+constexpr const char *folderHeldText =
+    "The desktop program is running on this data folder. Close it, then try again.";
+
+constexpr std::array<std::string_view, 4> folderCommands = {"backup", "restore", "import",
+                                                            "backups"};
+
+// A FILE named on the command line is where the user stood, not in the data directory.
+std::string userPath(const CliOptions &options, const std::string &path) {
+    if (path.starts_with('/') || options.startDirectory.empty())
+        return path;
+    return options.startDirectory + "/" + path;
+}
+
+void oneFile(const CliOptions &options) {
+    if (options.arguments.size() != 1)
+        throw UsageError(options.command + " takes one FILE");
+}
+
+int runBackup(const CliOptions &options, const Clock &clock, std::ostream &out) {
+    const std::string path = userPath(options, options.arguments[0]);
+    const BackupContents contents = collectDataFiles(clock);
+    writeBackupFile(path, contents);
+    // Read back with every check a restore makes, so a backup that was written is one that
+    // restores.
+    (void)readBackupFile(path);
+    out << summaryText(summarize(contents));
+    return exitDone;
+}
+
+// Restore and import: the same checks, the same confirmation shown, the same restore.
+int runRestore(const BackupContents &contents, const Clock &clock, std::ostream &out,
+               std::ostream &err) {
+    // Checked first, then locked: a file that fails its checks writes not even the lock.
+    const FolderLock lock = FolderLock::tryTake(".");
+    if (lock.status() == FolderLock::Status::Held) {
+        err << folderHeldText << '\n';
+        return exitRefused;
+    }
+    if (!lock.held()) {
+        err << "The data folder cannot be locked, so nothing was restored.\n";
+        return exitFailed;
+    }
+    out << summaryText(summarize(contents));
+    try {
+        const std::string kept = restoreBackup(contents, clock);
+        out << "Restored. The files it replaced are kept in " << kept << "\n";
+    } catch (const CalcError &error) {
+        err << error.what() << '\n';
+        return exitFailed;
+    }
+    return exitDone;
+}
+
+int runBackupsList(std::ostream &out) {
+    for (const AutomaticBackup &backup : listAutomaticBackups())
+        out << backup.date << '\t'
+            << (backup.kind == AutomaticKind::Daily ? "daily" : "before-restore") << '\t'
+            << backup.size << '\t' << backup.path() << '\n';
+    return exitDone;
+}
+
+} // namespace
+
+bool isFolderCommand(const CliOptions &options) {
+    for (const std::string_view command : folderCommands)
+        if (options.command == command)
+            return true;
+    return false;
+}
+
+int runFolderCommand(const CliOptions &options, std::ostream &out, std::ostream &err) {
+    if (options.command == "backups") {
+        if (!options.arguments.empty())
+            throw UsageError("backups takes no arguments");
+        return runBackupsList(out);
+    }
+    oneFile(options);
+    const Session session(options); // the clock of --now, and no start-up
+    try {
+        if (options.command == "backup")
+            return runBackup(options, *session.clock, out);
+        const std::string path = userPath(options, options.arguments[0]);
+        return runRestore(options.command == "restore" ? readBackupFile(path)
+                                                       : readImportFile(path),
+                          *session.clock, out, err);
+    } catch (const CalcError &error) {
+        err << error.what() << '\n';
+        return exitFailed;
+    }
+}
+
+void checkExportArguments(const CliOptions &options) {
+    if (!options.format) {
+        checkMilestoneArguments(options);
+        return;
+    }
+    if (*options.format != "json" && *options.format != "csv" && *options.format != "text")
+        throw UsageError("--format takes json, csv or text, not \"" + *options.format + "\"");
+    if (options.arguments.size() > 1)
+        throw UsageError("export takes at most one FILE");
+}
+
+int runExportCommand(Session &session, const CliOptions &options, std::ostream &out,
+                     std::ostream &err) {
+    if (!options.format)
+        return runMilestoneCommand(session, options, out, err);
+    try {
+        std::string text;
+        if (*options.format == "csv")
+            text = exportCsv(session.state);
+        else if (*options.format == "text")
+            text = exportText(collectDataFiles(*session.clock), session.state);
+        else
+            text = exportJson(collectDataFiles(*session.clock), session.state);
+        if (options.arguments.empty())
+            out << text;
+        else
+            writeExportFile(userPath(options, options.arguments[0]), text);
+    } catch (const CalcError &error) {
+        err << error.what() << '\n';
+        return exitFailed;
+    }
+    return exitDone;
+}
+
+} // namespace larkwell::cli

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/backup/Archive.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace larkwell {
+
+namespace {
+
+// zstd's fastest positive level: a backup runs at every start, and journal text still shrinks
+// about four to one.
+constexpr const char *compressionLevel = "1";
+constexpr unsigned maxCompressionThreads = 4;
+constexpr std::int64_t parallelCompressionSize = std::int64_t{4} << 20;
+constexpr std::size_t writeChunk = std::size_t{1} << 20;
+constexpr std::size_t readChunk = std::size_t{1} << 16;
+
+struct ArchiveDeleter {
+    void operator()(archive *a) const noexcept { archive_free(a); }
+};
+using ArchivePtr = std::unique_ptr<archive, ArchiveDeleter>;
+
+struct EntryDeleter {
+    void operator()(archive_entry *e) const noexcept { archive_entry_free(e); }
+};
+
+[[noreturn]] void unusable(const std::string &what) {
+    throw BackupError(std::string(unusableBackupPrefix) + what);
+}
+
+std::string libraryError(archive *a) {
+    const char *text = archive_error_string(a);
+    return text != nullptr ? printableName(text) : std::string("unknown error");
+}
+
+std::string quoted(std::string_view name) {
+    return "\"" + printableName(name) + "\"";
+}
+
+// The writer's state for libarchive's callbacks, which are C and must not throw.
+struct SinkContext {
+    const std::function<void(std::string_view)> *sink = nullptr;
+    std::exception_ptr failure;
+};
+
+la_ssize_t writeCallback(archive *, void *context, const void *buffer, size_t length) {
+    auto *sink = static_cast<SinkContext *>(context);
+    try {
+        (*sink->sink)(std::string_view(static_cast<const char *>(buffer), length));
+        return static_cast<la_ssize_t>(length);
+    } catch (...) {
+        sink->failure = std::current_exception();
+        return -1;
+    }
+}
+
+// What kind of thing a member that is not a regular file is, for the message.
+const char *kindName(mode_t type) {
+    switch (type) {
+    case AE_IFLNK:
+        return "a symbolic link";
+    case AE_IFDIR:
+        return "a directory";
+    case AE_IFIFO:
+        return "a FIFO";
+    case AE_IFCHR:
+    case AE_IFBLK:
+        return "a device";
+    case AE_IFSOCK:
+        return "a socket";
+    default:
+        return "not a regular file";
+    }
+}
+
+// Every rule a member's header must keep, checked before its data are read.
+void checkHeader(archive_entry *entry, const ArchiveLimits &limits, std::set<std::string> &seen,
+                 std::int64_t &declaredTotal) {
+    const char *rawName = archive_entry_pathname(entry);
+    if (rawName == nullptr || *rawName == '\0')
+        unusable("a member has no readable name");
+    const std::string_view name(rawName);
+    if (name.front() == '/')
+        unusable("the member " + quoted(name) + " names an absolute path");
+    if (name.find('/') != std::string_view::npos || name == "." || name == "..")
+        unusable("the member " + quoted(name) + " names a path; a backup holds bare file names");
+    if (archive_entry_hardlink(entry) != nullptr)
+        unusable("the member " + quoted(name) + " is a hard link, not a file");
+    const mode_t type = archive_entry_filetype(entry);
+    if (type != AE_IFREG)
+        unusable("the member " + quoted(name) + " is " + kindName(type) + ", not a file");
+    if (archive_entry_sparse_count(entry) > 0)
+        unusable("the member " + quoted(name) + " is a sparse file");
+    if (!limits.allowedName(name))
+        unusable("the member " + quoted(name) + " is not a data file of the program");
+    if (!seen.insert(std::string(name)).second)
+        unusable("the member " + quoted(name) + " appears twice");
+    if (!archive_entry_size_is_set(entry))
+        unusable("the member " + quoted(name) + " does not declare its size");
+    const std::int64_t size = archive_entry_size(entry);
+    if (size < 0 || size > limits.maxMemberSize)
+        unusable("the member " + quoted(name) + " declares " + std::to_string(size) +
+                 " bytes, more than a data file may hold");
+    declaredTotal += size;
+    if (declaredTotal > limits.maxTotalSize)
+        unusable("the members together declare more than " +
+                 std::to_string(limits.maxTotalSize >> 20) + " MiB");
+}
+
+std::vector<ArchiveMember> readAll(archive *a, const ArchiveLimits &limits,
+                                   const ProgressFunction &progress, std::int64_t archiveSize) {
+    std::vector<ArchiveMember> members;
+    std::set<std::string> seen;
+    std::int64_t declaredTotal = 0;
+    for (;;) {
+        archive_entry *entry = nullptr;
+        const int status = archive_read_next_header(a, &entry);
+        if (status == ARCHIVE_EOF)
+            break;
+        if (status != ARCHIVE_OK)
+            unusable("the archive is truncated or damaged (" + libraryError(a) + ")");
+        checkHeader(entry, limits, seen, declaredTotal);
+        ArchiveMember member{archive_entry_pathname(entry), {}};
+        const auto size = static_cast<std::size_t>(archive_entry_size(entry));
+        member.bytes.resize(size);
+        std::size_t got = 0;
+        while (got < size) {
+            const la_ssize_t count =
+                archive_read_data(a, member.bytes.data() + got, std::min(readChunk, size - got));
+            if (count < 0)
+                unusable("the member " + quoted(member.name) + " is damaged (" + libraryError(a) +
+                         ")");
+            if (count == 0)
+                unusable("the member " + quoted(member.name) + " is truncated");
+            got += static_cast<std::size_t>(count);
+            if (progress)
+                progress(archive_filter_bytes(a, -1), archiveSize);
+        }
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
+ArchivePtr newReader() {
+    ArchivePtr a(archive_read_new());
+    if (!a)
+        throw BackupError("Cannot read a backup: out of memory");
+    // Only what writeArchive writes: no other format, no other compression.
+    archive_read_support_format_tar(a.get());
+    archive_read_support_filter_zstd(a.get());
+    return a;
+}
+
+void checkOpened(archive *a, int status) {
+    if (status == ARCHIVE_OK)
+        return;
+    // libarchive reports an unknown format as EILSEQ here (its ARCHIVE_ERRNO_FILE_FORMAT).
+    if (archive_errno(a) == EILSEQ)
+        unusable("the file is not a backup archive (" + libraryError(a) + ")");
+    unusable("the archive is truncated or damaged (" + libraryError(a) + ")");
+}
+
+} // namespace
+
+std::string printableName(std::string_view name) {
+    constexpr std::size_t maxShown = 60;
+    std::string shown;
+    for (const char c : name.substr(0, maxShown))
+        shown.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    if (name.size() > maxShown)
+        shown += "...";
+    return shown;
+}
+
+void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
+                  const std::function<void(std::string_view)> &sink,
+                  const ProgressFunction &progress) {
+    ArchivePtr a(archive_write_new());
+    if (!a)
+        throw CalcError("Cannot write a backup: out of memory");
+    SinkContext context{&sink, {}};
+    const auto check = [&](int status) {
+        if (status == ARCHIVE_OK)
+            return;
+        if (context.failure)
+            std::rethrow_exception(context.failure);
+        throw CalcError("Cannot write a backup: " + libraryError(a.get()));
+    };
+    check(archive_write_add_filter_zstd(a.get()));
+    check(archive_write_set_filter_option(a.get(), "zstd", "compression-level", compressionLevel));
+    check(archive_write_set_format_ustar(a.get()));
+    // No padding to tar's 10 KiB blocks after the compression.
+    check(archive_write_set_bytes_in_last_block(a.get(), 1));
+    std::int64_t total = 0;
+    for (const ArchiveMember *member : members)
+        total += static_cast<std::int64_t>(member->bytes.size());
+    // A large folder is compressed on a few of the processor's cores (the archive is the same
+    // whatever their number); a small one, as most are, on this thread alone, without the
+    // workers' buffers.
+    if (total > parallelCompressionSize) {
+        const unsigned cores =
+            std::max(1U, std::min(maxCompressionThreads, std::thread::hardware_concurrency()));
+        check(archive_write_set_filter_option(a.get(), "zstd", "threads",
+                                              std::to_string(cores).c_str()));
+    }
+    check(archive_write_open2(a.get(), &context, nullptr, writeCallback, nullptr, nullptr));
+    std::int64_t done = 0;
+    const std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
+    for (const ArchiveMember *pointer : members) {
+        const ArchiveMember &member = *pointer;
+        archive_entry_clear(entry.get());
+        archive_entry_set_pathname(entry.get(), member.name.c_str());
+        archive_entry_set_filetype(entry.get(), AE_IFREG);
+        archive_entry_set_perm(entry.get(), 0600);
+        archive_entry_set_size(entry.get(), static_cast<la_int64_t>(member.bytes.size()));
+        archive_entry_set_mtime(entry.get(), static_cast<time_t>(modified), 0);
+        check(archive_write_header(a.get(), entry.get()));
+        for (std::size_t at = 0; at < member.bytes.size(); at += writeChunk) {
+            const std::size_t length = std::min(writeChunk, member.bytes.size() - at);
+            if (archive_write_data(a.get(), member.bytes.data() + at, length) < 0)
+                check(ARCHIVE_FATAL);
+            done += static_cast<std::int64_t>(length);
+            if (progress)
+                progress(done, total);
+        }
+    }
+    check(archive_write_close(a.get()));
+}
+
+std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
+                                           const ProgressFunction &progress) {
+    // Without blocking, and only a regular file: a FIFO or a device named as the backup fails
+    // at once instead of hanging the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw BackupError("Cannot open " + printableName(path) + ": " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw BackupError("Cannot open " + printableName(path) + ": not a regular file");
+    }
+    ArchivePtr a = newReader();
+    const int status = archive_read_open_fd(a.get(), fd, 65536);
+    std::vector<ArchiveMember> members;
+    try {
+        checkOpened(a.get(), status);
+        members = readAll(a.get(), limits, progress, info.st_size);
+    } catch (...) {
+        a.reset();
+        ::close(fd);
+        throw;
+    }
+    a.reset();
+    ::close(fd);
+    return members;
+}
+
+std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits) {
+    ArchivePtr a = newReader();
+    checkOpened(a.get(), archive_read_open_memory(a.get(), bytes.data(), bytes.size()));
+    return readAll(a.get(), limits, {}, static_cast<std::int64_t>(bytes.size()));
+}
+
+} // namespace larkwell

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/foundation/CalcError.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace larkwell {
+
+// A backup that cannot be used: damaged, hostile, or not a backup at all. The message is one
+// line that names what is wrong.
+class BackupError : public CalcError {
+  public:
+    explicit BackupError(const std::string &what) : CalcError(what) {}
+};
+
+// Reports how far a long piece of work has come: `done` of `total` (bytes, or any unit the
+// caller names). Called from the thread that does the work.
+using ProgressFunction = std::function<void(std::int64_t done, std::int64_t total)>;
+
+struct ArchiveMember {
+    std::string name;
+    std::string bytes;
+};
+
+// The archive: a tar (ustar) archive compressed with zstd, each member a regular file under a
+// bare name, with the moment as its modification time (`modified`, seconds since 1970).
+// `sink` receives the archive's bytes in order; a CalcError it throws ends the writing and is
+// passed on.
+void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
+                  const std::function<void(std::string_view)> &sink,
+                  const ProgressFunction &progress = {});
+
+// What an archive may hold. Everything is checked from the member headers before a member's
+// data are read, and the data are never read beyond what the header declared.
+struct ArchiveLimits {
+    std::function<bool(std::string_view)> allowedName; // the only names a member may have
+    std::int64_t maxMemberSize = 0;                    // bytes
+    std::int64_t maxTotalSize = 0;                     // bytes of every member together
+};
+
+// Reads every member of an archive file, or of archive bytes in memory. Throws BackupError,
+// whose message starts "Not a usable backup: ", at the first member that breaks a rule: a name
+// with a path or outside `allowedName`, anything but a regular file, a name seen twice, a size
+// beyond the limits; and when the archive cannot be opened, is truncated or damaged.
+std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
+                                           const ProgressFunction &progress = {});
+std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits);
+
+// The prefix of every BackupError's message.
+inline constexpr std::string_view unusableBackupPrefix = "Not a usable backup: ";
+
+// A name from outside made safe to show on one line: printable ASCII kept, anything else "?",
+// at most 60 characters.
+[[nodiscard]] std::string printableName(std::string_view name);
+
+} // namespace larkwell

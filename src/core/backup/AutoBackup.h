@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/backup/Archive.h"
+#include "core/backup/Backup.h"
+#include "core/foundation/Clock.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace larkwell {
+
+// The automatic backups live in this folder inside the data folder, private to the user as the
+// data folder is.
+inline constexpr const char *backupFolderName = "backups";
+inline constexpr int keptDailyBackups = 14;
+inline constexpr int keptMonthlyBackups = 12;
+inline constexpr int keptBeforeRestoreBackups = 5;
+
+// "larkwell-2026-12-20.tar.zst": the backup of a day. A restore first keeps the files it replaces
+// as "larkwell-2026-12-20-074512-before-restore.tar.zst".
+[[nodiscard]] std::string dailyBackupName(DateTime day);
+[[nodiscard]] std::string beforeRestoreBackupName(DateTime moment);
+// The default name that "back up now" offers.
+[[nodiscard]] std::string suggestedBackupName(DateTime moment);
+
+enum class AutomaticKind { Daily, BeforeRestore };
+
+struct AutomaticBackup {
+    std::string fileName; // within the backup folder
+    std::string date;     // "yyyy-mm-dd", from the name
+    AutomaticKind kind = AutomaticKind::Daily;
+    std::int64_t size = 0;
+
+    [[nodiscard]] std::string path() const; // "backups/" + fileName
+};
+
+// What the name is, when it is one of the automatic backups' names.
+[[nodiscard]] bool parseAutomaticName(std::string_view fileName, AutomaticBackup &backup);
+
+// The automatic backups in the working directory's backup folder, newest first; regular files
+// only. Empty when there is no folder.
+[[nodiscard]] std::vector<AutomaticBackup> listAutomaticBackups();
+
+// Writes a prepared daily backup to `path`: creates the folder, writes, removes what expired.
+// Throws CalcError. Safe on a worker thread when the contents were collected before.
+void writeDailyBackup(const std::string &path, const BackupContents &contents,
+                      const ProgressFunction &progress = {});
+
+// Creates the backup folder when it is missing and makes it private (0700). Throws CalcError.
+void ensureBackupFolder();
+
+// Of the automatic backups (newest first), those the clean-up removes: beyond the newest
+// keptDailyBackups days and the newest backup of each of the last keptMonthlyBackups months, and
+// before-restore backups beyond the newest keptBeforeRestoreBackups.
+[[nodiscard]] std::vector<std::string>
+expiredBackups(const std::vector<AutomaticBackup> &newestFirst);
+
+// Removes the expired backups. Returns the names removed. Never fails: what cannot be removed
+// stays. (What an interrupted backup leaves behind goes with the data folder's own clean-up,
+// which knows the backups' names from the registry.)
+std::vector<std::string> removeExpiredBackups();
+
+// The automatic backups of a running program: one a day at most, taken at start-up and at the
+// first change of a day. The check itself touches no file once today's backup is known to
+// exist, so calling it after every change costs nothing.
+class DailyBackups {
+  public:
+    explicit DailyBackups(const Clock &clock) : clock_(clock) {}
+
+    // Whether today's backup is still to be written. False when it was written or found today.
+    [[nodiscard]] bool due();
+    // Writes today's backup of the working directory when it is due, then cleans up. Returns the
+    // backup's path, or "" when nothing was due. Throws CalcError when it could not be written;
+    // it stays due then.
+    std::string run(const ProgressFunction &progress = {});
+    // For a front end that reads the files itself and writes elsewhere (a worker thread): where
+    // today's backup goes, and a note that it was written.
+    [[nodiscard]] std::string todaysPath() const;
+    void markDone();
+
+  private:
+    const Clock &clock_;
+    std::int32_t doneDay_ = -1000000000;
+};
+
+} // namespace larkwell

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/backup/Archive.h"
+#include "core/foundation/Clock.h"
+
+#include <string>
+#include <vector>
+
+namespace larkwell {
+
+// One backup: every data file there was, as bytes, and when and by what they were taken.
+struct BackupContents {
+    std::string created;              // local moment, "yyyy-mm-ddThh:mm:ss"
+    std::string program;              // the program's version
+    std::vector<ArchiveMember> files; // in the order of backupFileNames(); absent files left out
+
+    [[nodiscard]] const ArchiveMember *find(std::string_view name) const;
+    [[nodiscard]] std::int64_t totalSize() const;
+};
+
+// The member that describes the others: JSON with the format's version, the program's version,
+// the moment, and each file's name, size and SHA-256.
+inline constexpr const char *manifestName = "manifest.json";
+inline constexpr int backupFormatVersion = 1;
+
+// The program's version, as backups and exports record it.
+[[nodiscard]] const char *programVersion() noexcept;
+
+// "yyyy-mm-ddThh:mm:ss" of a local moment.
+[[nodiscard]] std::string isoMoment(DateTime moment);
+
+// The data files of the working directory as they are now. A file that does not exist is left
+// out; one that exists but cannot be read whole fails with CalcError naming it, and so does a
+// folder that holds more than a backup may.
+BackupContents collectDataFiles(const Clock &clock);
+
+// Writes the backup to `path` through a temporary file and a rename, so a failure leaves any
+// earlier file of that name whole. Throws CalcError.
+void writeBackupFile(const std::string &path, const BackupContents &contents,
+                     const ProgressFunction &progress = {});
+
+// Reads a backup with every check, before anything is touched: the archive opens; each member
+// is a regular file under the bare name of a data file, declared within the data files' limits
+// and the backup's total; the manifest is there, of a format this program reads, and agrees on
+// every file's size and checksum; and every file loads whole through its own reader. Throws
+// BackupError with a one-line message naming what is wrong.
+BackupContents readBackupFile(const std::string &path, const ProgressFunction &progress = {});
+// The same checks on archive bytes in memory.
+BackupContents readBackupBytes(std::string_view bytes);
+// The checks that follow the archive's own, on members already read (also used by import).
+BackupContents checkedContents(std::vector<ArchiveMember> members);
+// The data files' own checks alone, for contents from elsewhere (an import).
+void checkDataFiles(const BackupContents &contents);
+
+// What a restore shows before it asks for confirmation.
+struct BackupSummary {
+    std::string created;
+    std::vector<std::string> names; // the people's names, Windows-1252, free rows left out
+    int journalEntries = 0;
+};
+[[nodiscard]] BackupSummary summarize(const BackupContents &contents);
+// The summary as a few lines of UTF-8 text, for a confirmation or a listing.
+[[nodiscard]] std::string summaryText(const BackupSummary &summary);
+
+} // namespace larkwell

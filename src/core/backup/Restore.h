@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/backup/Backup.h"
+#include "core/foundation/CalcError.h"
+#include "core/state/AppState.h"
+
+#include <string>
+
+namespace larkwell {
+
+// A restore that did not happen. The data files are as they were before it, and the message
+// names the file that failed.
+class RestoreError : public CalcError {
+  public:
+    explicit RestoreError(const std::string &what) : CalcError(what) {}
+};
+
+// Makes the working directory's data files those of `contents` (a checked backup or import):
+// each file it holds is replaced, and each data file it does not hold is removed.
+//
+// Call it only while holding the data folder's lock. First the current files are kept as a
+// before-restore backup in the backup folder (its path is returned). Then every new file is
+// written and synced beside its target, and a copy of every old one staged too, before the first
+// is put in place; so all that can fail after that point is a rename, and a failed rename is
+// undone by renaming the old files back. Throws RestoreError when anything fails: the previous
+// files are whole then.
+std::string restoreBackup(const BackupContents &contents, const Clock &clock);
+
+// After a restore: the program's table read from the restored files as at start-up (a side
+// file that the backup did not hold gets its defaults), and the selected row's copy renewed.
+void reloadRestoredState(AppState &state);
+
+// The confirmation a restore asks before it changes anything: what the backup holds.
+[[nodiscard]] std::string restoreQuestion(const BackupSummary &summary);
+
+} // namespace larkwell

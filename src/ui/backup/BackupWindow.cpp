@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/backup/BackupWindow.h"
+
+#include "core/backup/AutoBackup.h"
+#include "core/backup/Export.h"
+#include "core/backup/Restore.h"
+#include "core/foundation/Cp1252.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Guarded.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+#include "ui/foundation/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace larkwell::ui {
+
+namespace {
+
+constexpr int groupLeft = 225;
+constexpr int groupWidth = 6750;
+constexpr int buttonWidth = 2010;
+constexpr int buttonHeight = 375;
+constexpr int buttonGap = 150;
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, int slot, int top) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(labelFont());
+    b->setGeometry(
+        twipsRect(120 + slot * (buttonWidth + buttonGap), top, buttonWidth, buttonHeight));
+    return b;
+}
+
+QGroupBox *group(QWidget *parent, const char *name, const QString &title, int top, int height) {
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(labelFont(true));
+    box->setGeometry(twipsRect(groupLeft, top, groupWidth, height));
+    return box;
+}
+
+// A path from the file dialogs, for a message.
+std::string shownPath(const std::string &path) {
+    return fromQt(QString::fromLocal8Bit(path.c_str()));
+}
+
+} // namespace
+
+BackupWindow::BackupWindow(AppState &state, UiServices &ui, const Clock &clock,
+                           MainWindowLink &main, QWidget *parent)
+    : SecondaryWindow("BackupWindow", QStringLiteral("Larkwell - Backup & Export"), parent),
+      state_(state), ui_(ui), clock_(clock), main_(main) {
+    place({1200, 900, 7200, 5580});
+    setWindowColor(QColor(0xC0, 0xC0, 0xC0));
+    buildControls();
+    connect(&work_, &BackgroundWork::progressed, progressBar, &QProgressBar::setValue);
+    connect(&work_, &BackgroundWork::finished, this, &BackupWindow::onWorkFinished);
+    refreshList();
+}
+
+BackupWindow::~BackupWindow() = default;
+
+void BackupWindow::buildControls() {
+    QGroupBox *backupBox =
+        group(this, "backupGroup", QStringLiteral("Back up and restore"), 120, 840);
+    backUpButton = button(backupBox, "backUpButton", QStringLiteral("&Back Up Now..."), 0, 330);
+    restoreButton =
+        button(backupBox, "restoreButton", QStringLiteral("&Restore From File..."), 1, 330);
+    importButton = button(backupBox, "importButton", QStringLiteral("&Import JSON..."), 2, 330);
+
+    QGroupBox *exportBox = group(this, "exportGroup", QStringLiteral("Export"), 1080, 840);
+    exportJsonButton = button(exportBox, "exportJsonButton", QStringLiteral("&JSON..."), 0, 330);
+    exportCsvButton =
+        button(exportBox, "exportCsvButton", QStringLiteral("&CSV (spreadsheet)..."), 1, 330);
+    exportTextButton =
+        button(exportBox, "exportTextButton", QStringLiteral("&Text (journals)..."), 2, 330);
+
+    QGroupBox *listBox =
+        group(this, "automaticGroup", QStringLiteral("Automatic backups (one a day)"), 2040, 2460);
+    backupList = new QTreeWidget(listBox);
+    backupList->setObjectName(QStringLiteral("backupList"));
+    backupList->setAccessibleName(QStringLiteral("Automatic backups"));
+    backupList->setFont(labelFont());
+    backupList->setGeometry(twipsRect(120, 300, groupWidth - 240, 1560));
+    backupList->setColumnCount(3);
+    backupList->setHeaderLabels(
+        {QStringLiteral("Date"), QStringLiteral("Kind"), QStringLiteral("Size")});
+    backupList->setRootIsDecorated(false);
+    backupList->setAllColumnsShowFocus(true);
+    backupList->header()->setSectionResizeMode(QHeaderView::Stretch);
+    restoreSelectedButton =
+        button(listBox, "restoreSelectedButton", QStringLiteral("Restore &Selected"), 0, 1950);
+
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
+    progressBar->setRange(0, 1000);
+    progressBar->setTextVisible(false);
+    progressBar->setGeometry(twipsRect(groupLeft, 4680, 5100, 300));
+    progressBar->hide();
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setFont(labelFont());
+    statusLabel->setGeometry(twipsRect(groupLeft, 5040, 5100, 300));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setFont(labelFont());
+    closeButton->setGeometry(twipsRect(groupLeft + groupWidth - 1275, 4680, 1275, buttonHeight));
+
+    connect(backUpButton, &QPushButton::clicked, this, [this] { guarded([&] { backUpNow(); }); });
+    connect(restoreButton, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            const std::string path = ui_.openFileName("Restore a backup");
+            if (!path.empty())
+                restoreFrom(path, Source::Backup);
+        });
+    });
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            const std::string path = ui_.openFileName("Import a JSON export");
+            if (!path.empty())
+                restoreFrom(path, Source::Import);
+        });
+    });
+    connect(exportJsonButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { exportAs("json"); }); });
+    connect(exportCsvButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { exportAs("csv"); }); });
+    connect(exportTextButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { exportAs("text"); }); });
+    connect(restoreSelectedButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { restoreSelected(); }); });
+    connect(backupList, &QTreeWidget::itemActivated, this,
+            [this] { guarded([&] { restoreSelected(); }); });
+    connect(backupList, &QTreeWidget::itemSelectionChanged, this, [this] {
+        restoreSelectedButton->setEnabled(!work_.busy() && !backupList->selectedItems().isEmpty());
+    });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void BackupWindow::refreshList() {
+    backupList->clear();
+    const QLocale locale;
+    for (const AutomaticBackup &backup : listAutomaticBackups()) {
+        auto *item = new QTreeWidgetItem(backupList);
+        item->setText(0, QString::fromStdString(backup.date));
+        item->setText(1, backup.kind == AutomaticKind::Daily ? QStringLiteral("Daily")
+                                                             : QStringLiteral("Before a restore"));
+        item->setText(2, locale.formattedDataSize(backup.size));
+        item->setData(0, Qt::UserRole, QString::fromStdString(backup.path()));
+    }
+    if (backupList->topLevelItemCount() > 0)
+        backupList->setCurrentItem(backupList->topLevelItem(0));
+    restoreSelectedButton->setEnabled(!work_.busy() && backupList->topLevelItemCount() > 0);
+}
+
+void BackupWindow::setBusy(bool busy, const QString &status) {
+    for (QPushButton *control :
+         {backUpButton, restoreButton, importButton, exportJsonButton, exportCsvButton,
+          exportTextButton, restoreSelectedButton, closeButton})
+        control->setEnabled(!busy);
+    if (!busy)
+        restoreSelectedButton->setEnabled(backupList->currentItem() != nullptr);
+    progressBar->setValue(0);
+    progressBar->setVisible(busy);
+    statusLabel->setText(status);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void BackupWindow::run(const QString &status, std::function<void(const ProgressFunction &)> work,
+                       std::function<void()> then) {
+    then_ = std::move(then);
+    setBusy(true, status);
+    work_.start(std::move(work));
+}
+
+void BackupWindow::onWorkFinished(const std::exception_ptr &failure) {
+    setBusy(false);
+    std::function<void()> then = std::exchange(then_, {});
+    if (failure) {
+        guarded([&] {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception &error) {
+                ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+            }
+        });
+        return;
+    }
+    if (then)
+        guarded(then);
+}
+
+void BackupWindow::closeEvent(QCloseEvent *event) {
+    // The work in hand finishes first: it takes seconds at most, and a half-done restore is
+    // what it exists to prevent.
+    if (work_.busy()) {
+        event->ignore();
+        return;
+    }
+    SecondaryWindow::closeEvent(event);
+}
+
+void BackupWindow::backUpNow() {
+    const std::string path =
+        ui_.saveFileName("Back up all data to", suggestedBackupName(clock_.now()));
+    if (path.empty())
+        return;
+    BackupContents contents;
+    try {
+        // Read here, so the files are taken as they are at this moment.
+        const WaitCursor wait;
+        contents = collectDataFiles(clock_);
+    } catch (const CalcError &error) {
+        ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+        return;
+    }
+    const std::string summary = summaryText(summarize(contents));
+    auto shared = std::make_shared<const BackupContents>(std::move(contents));
+    run(
+        QStringLiteral("Backing up..."),
+        [path, shared](const ProgressFunction &progress) {
+            // Writing is most of the work; the check of what was written is the rest.
+            writeBackupFile(path, *shared, [&progress](std::int64_t done, std::int64_t total) {
+                progress(done * 4, total * 5);
+            });
+            (void)readBackupFile(path, [&progress](std::int64_t done, std::int64_t total) {
+                progress(total * 4 + done, total * 5);
+            });
+        },
+        [this, path, summary] {
+            statusLabel->setText(QStringLiteral("Backed up and checked."));
+            ui_.messageBox("The backup was written to " + shownPath(path) + " and checked.\r\r" +
+                               utf8ToCp1252(summary),
+                           {Buttons::Ok, Icon::Information});
+        });
+}
+
+void BackupWindow::restoreFrom(const std::string &path, Source source) {
+    checked_ = std::make_shared<BackupContents>();
+    run(
+        QStringLiteral("Checking..."),
+        [path, source, checked = checked_](const ProgressFunction &progress) {
+            *checked =
+                source == Source::Backup ? readBackupFile(path, progress) : readImportFile(path);
+        },
+        [this] {
+            const std::shared_ptr<BackupContents> contents = std::exchange(checked_, {});
+            statusLabel->clear();
+            if (ui_.messageBox(restoreQuestion(summarize(*contents)),
+                               {Buttons::YesNo, Icon::Question, true}) != Answer::Yes)
+                return;
+            run(
+                QStringLiteral("Restoring..."),
+                [contents, &clock = clock_](const ProgressFunction &) {
+                    (void)restoreBackup(*contents, clock);
+                },
+                [this] {
+                    reloadRestoredState(state_);
+                    main_.selectRowFromOtherWindow(state_.selectedRow);
+                    refreshList();
+                    statusLabel->setText(QStringLiteral("Restored."));
+                    ui_.messageBox("The backup was restored. Your files as they were before are "
+                                   "kept in the backups folder.",
+                                   {Buttons::Ok, Icon::Information});
+                });
+        });
+}
+
+void BackupWindow::restoreSelected() {
+    const QTreeWidgetItem *item = backupList->currentItem();
+    if (item == nullptr || work_.busy())
+        return;
+    restoreFrom(item->data(0, Qt::UserRole).toString().toStdString(), Source::Backup);
+}
+
+void BackupWindow::exportAs(const char *format) {
+    const std::string kind = format;
+    const std::string date = isoMoment(clock_.now()).substr(0, 10);
+    const std::string suggested = kind == "json"  ? "larkwell-export-" + date + ".json"
+                                  : kind == "csv" ? "larkwell-people-" + date + ".csv"
+                                                  : "larkwell-journals-" + date + ".txt";
+    const std::string path = ui_.saveFileName("Export to", suggested);
+    if (path.empty())
+        return;
+    std::shared_ptr<const BackupContents> files;
+    try {
+        const WaitCursor wait;
+        files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+    } catch (const CalcError &error) {
+        ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+        return;
+    }
+    // The worker gets a copy of the figures: the window's tick goes on changing them.
+    auto figures = std::make_shared<const AppState>(state_);
+    run(
+        QStringLiteral("Exporting..."),
+        [path, kind, files, figures](const ProgressFunction &progress) {
+            const std::string text = kind == "json"  ? exportJson(*files, *figures)
+                                     : kind == "csv" ? exportCsv(*figures)
+                                                     : exportText(*files, *figures);
+            progress(1, 2);
+            writeExportFile(path, text);
+            progress(2, 2);
+        },
+        [this, path] {
+            statusLabel->setText(QStringLiteral("Exported."));
+            ui_.messageBox("The export was written to " + shownPath(path) + ".",
+                           {Buttons::Ok, Icon::Information});
+        });
+}
+
+} // namespace larkwell::ui

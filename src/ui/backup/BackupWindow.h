@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/backup/Backup.h"
+#include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
+#include "core/state/AppState.h"
+#include "ui/backup/BackgroundWork.h"
+#include "ui/foundation/SecondaryWindow.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace larkwell::ui {
+
+// "Backup & Export": backs up now, restores a backup or an import after showing what it holds,
+// exports JSON, CSV or text, and lists the automatic backups, any of which can be restored.
+// Reading, checking, compressing and writing run on a thread of their own behind a progress
+// bar, so the window never freezes; the window stays open until that work is done.
+class BackupWindow : public SecondaryWindow {
+    Q_OBJECT
+  public:
+    BackupWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
+                 QWidget *parent = nullptr);
+    ~BackupWindow() override;
+
+    // The work that runs, for tests.
+    [[nodiscard]] BackgroundWork &work() { return work_; }
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    enum class Source { Backup, Import };
+    void buildControls();
+    void refreshList();
+    void setBusy(bool busy, const QString &status = {});
+    // Runs `work` on the worker thread; `then` follows on this thread when it succeeded.
+    void run(const QString &status, std::function<void(const ProgressFunction &)> work,
+             std::function<void()> then = {});
+    void onWorkFinished(const std::exception_ptr &failure);
+
+    void backUpNow();
+    void restoreFrom(const std::string &path, Source source);
+    void restoreSelected();
+    void exportAs(const char *format);
+
+    AppState &state_;
+    UiServices &ui_;
+    const Clock &clock_;
+    MainWindowLink &main_;
+    BackgroundWork work_;
+    std::function<void()> then_;
+    std::shared_ptr<BackupContents> checked_; // what the worker read, for the confirmation
+
+  public:
+    QPushButton *backUpButton = nullptr;
+    QPushButton *restoreButton = nullptr;
+    QPushButton *importButton = nullptr;
+    QPushButton *exportJsonButton = nullptr;
+    QPushButton *exportCsvButton = nullptr;
+    QPushButton *exportTextButton = nullptr;
+    QTreeWidget *backupList = nullptr;
+    QPushButton *restoreSelectedButton = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *statusLabel = nullptr;
+    QPushButton *closeButton = nullptr;
+};
+
+} // namespace larkwell::ui

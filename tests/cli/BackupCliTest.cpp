@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// backup, restore, import, export --format and backups, run as a user runs them: over a data
+// folder, with archives and exports from elsewhere, and with the desktop program holding the
+// folder.
+#include "HostileArchives.h"
+#include "People.h"
+#include "TempWorkDir.h"
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace larkwell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::crlfLines;
+using testing::peopleFileText;
+using testing::runTool;
+using testing::TempWorkDir;
+using testing::ToolRun;
+
+constexpr const char *now = "12/20/2026 07:45:12";
+
+// Everything under a folder, subfolders included: a byte written anywhere shows.
+std::map<std::string, std::string> everything(const fs::path &folder) {
+    std::map<std::string, std::string> files;
+    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            files[name] = "(not a file)";
+        }
+    }
+    return files;
+}
+
+// A data folder in use (every side file there, so the start-up repairs nothing), in "data"
+// below the test's directory; archives and exports lie beside it.
+struct Folder {
+    TempWorkDir dir;
+    fs::path data = dir.path() / "data";
+
+    Folder() {
+        fs::create_directory(data);
+        write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Ann"},
+                                              {"06/15/2025", "21:30:00", "15", "8.5", "Jos\xe9"}}));
+        write("bv$.dat", crlfLines({"$", "\x80", "$", "$", "$", "$", "$", "$", "$", "$"}));
+        std::string start;
+        std::string minutes;
+        for (int row = 0; row < 10; ++row) {
+            start += "03/17/1991 00:00:01\r\n";
+            minutes += " 10 \r\n";
+        }
+        write("bvstart.dat", start);
+        write("bvls.dat", minutes);
+        write("bvj0.txt", "Date: 12/19/2026 07:00:00\r\nA good day.\r\n\r\n");
+        write("bvclip0.dat", "Not smoked for <time not smoked>.\r\n");
+    }
+    void write(const std::string &name, const std::string &bytes) const {
+        std::ofstream(data / name, std::ios::binary) << bytes;
+    }
+    [[nodiscard]] std::string read(const std::string &name) const {
+        std::ifstream in(data / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    [[nodiscard]] ToolRun run(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--dir", data.string(), "--now", now});
+        return runTool(args);
+    }
+};
+
+TEST(CliBackup, BackUpDeleteTheJournalRestoreItByteForByte) {
+    const Folder folder;
+    const std::string journal = folder.read("bvj0.txt");
+    const std::string archive = (folder.dir.path() / "mine.tar.zst").string();
+    const ToolRun backup = folder.run({"backup", archive});
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.out, "Taken: 2026-12-20T07:45:12\nPeople: Ann, Jos\xc3\xa9\n"
+                          "Journal entries: 1\n");
+
+    fs::remove(folder.data / "bvj0.txt");
+    const ToolRun restore = folder.run({"restore", archive});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_EQ(folder.read("bvj0.txt"), journal);
+    EXPECT_TRUE(
+        restore.out.ends_with("Restored. The files it replaced are kept in "
+                              "backups/larkwell-2026-12-20-074512-before-restore.tar.zst\n"))
+        << restore.out;
+
+    const ToolRun list = folder.run({"backups"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_TRUE(list.out.starts_with("2026-12-20\tbefore-restore\t")) << list.out;
+}
+
+TEST(CliBackup, AFileNamedRelativelyIsWhereTheUserStands) {
+    const Folder folder;
+    const ToolRun backup = folder.run({"backup", "relative.tar.zst"}); // TempWorkDir is the cwd
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_TRUE(fs::exists(folder.dir.path() / "relative.tar.zst"));
+    EXPECT_FALSE(fs::exists(folder.data / "relative.tar.zst"));
+}
+
+TEST(CliBackup, HostileArchivesAndExportsWriteNothingAndSayWhatIsWrong) {
+    const Folder folder;
+    const auto before = everything(folder.data);
+    std::vector<std::pair<std::string, testing::HostileInput>> cases;
+    for (testing::HostileInput &input : testing::hostileBackups())
+        cases.emplace_back("restore", std::move(input));
+    for (testing::HostileInput &input : testing::hostileExports())
+        cases.emplace_back("import", std::move(input));
+    for (const auto &[command, input] : cases) {
+        SCOPED_TRACE(input.name);
+        const fs::path file = folder.dir.path() / input.name;
+        std::ofstream(file, std::ios::binary) << input.bytes;
+        const ToolRun run = folder.run({command, file.string()});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(input.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err; // one line
+        EXPECT_EQ(everything(folder.data), before);
+        std::cout << command << " " << input.name << ": " << run.err;
+        fs::remove(file);
+    }
+}
+
+TEST(CliBackup, RestoreIsRefusedWhileTheDesktopProgramHoldsTheFolder) {
+    const Folder folder;
+    const std::string archive = (folder.dir.path() / "mine.tar.zst").string();
+    const std::string json = (folder.dir.path() / "mine.json").string();
+    ASSERT_EQ(folder.run({"backup", archive}).exitCode, 0);
+    ASSERT_EQ(folder.run({"export", "--format", "json", json}).exitCode, 0);
+    folder.write("bvj0.txt", "changed");
+
+    // As the desktop program holds it: its record, and the file locked.
+    folder.write(
+        "brenvale.lock", std::to_string(::getpid()) + "\nbrenvale\n" + [] {
+            char host[256] = {}; // NOLINT
+            ::gethostname(host, sizeof host - 1);
+            return std::string(host);
+        }() + "\n");
+    const int fd = ::open((folder.data / "brenvale.lock").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const auto before = everything(folder.data);
+    for (const auto &[command, file] : {std::pair{"restore", archive}, std::pair{"import", json}}) {
+        const ToolRun run = folder.run({command, file});
+        EXPECT_EQ(run.exitCode, 5) << command;
+        EXPECT_EQ(run.err,
+                  "The desktop program is running on this data folder. Close it, then try again.\n")
+            << command;
+        EXPECT_EQ(everything(folder.data), before);
+    }
+    ::close(fd);
+
+    // A lock left by a program that ended is no obstacle.
+    folder.write("brenvale.lock", "999999999\nbrenvale\nnowhere\n");
+    folder.write("brenvale.lock", "2147483646\nbrenvale\n\n");
+    const ToolRun run = folder.run({"restore", archive});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(folder.read("bvj0.txt"), "Date: 12/19/2026 07:00:00\r\nA good day.\r\n\r\n");
+    EXPECT_FALSE(fs::exists(folder.data / "brenvale.lock")); // taken over, then given up
+}
+
+TEST(CliBackup, ExportAndImportRoundTripByteForByte) {
+    const Folder folder;
+    const auto before = everything(folder.data);
+    const std::string json = (folder.dir.path() / "all.json").string();
+    const ToolRun exported = folder.run({"export", "--format", "json", json});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, "");
+
+    fs::remove(folder.data / "bvj0.txt");
+    folder.write("brenvale.dat", "changed\r\n");
+    const ToolRun imported = folder.run({"import", json});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    auto after = everything(folder.data);
+    for (auto it = after.begin(); it != after.end();)
+        it = it->first.starts_with("backups") ? after.erase(it) : std::next(it);
+    EXPECT_EQ(after, before);
+
+    const ToolRun csv = folder.run({"export", "--format=csv"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_TRUE(csv.out.starts_with("Name,Quit date,")) << csv.out;
+    const ToolRun text = folder.run({"export", "--format", "text"});
+    EXPECT_TRUE(text.out.starts_with("Ann's Journal\n=============\n\nDate: 12/19/2026"))
+        << text.out;
+}
+
+TEST(CliBackup, BadCommandLinesExitTwo) {
+    const Folder folder;
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"backup"},
+                                               {"restore", "a", "b"},
+                                               {"import"},
+                                               {"backups", "x"},
+                                               {"export", "--format", "xml"},
+                                               {"export", "--format", "csv", "a", "b"}}) {
+        const ToolRun run = folder.run(args);
+        EXPECT_EQ(run.exitCode, 2) << args[0];
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+} // namespace
+} // namespace larkwell

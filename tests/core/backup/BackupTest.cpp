@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Backups, restore, the automatic backups and the exports with their import, over data folders
+// in temporary directories.
+#include "core/backup/Backup.h"
+#include "FileFaults.h"
+#include "HostileArchives.h"
+#include "TempWorkDir.h"
+#include "core/backup/AutoBackup.h"
+#include "core/backup/BackupFiles.h"
+#include "core/backup/Export.h"
+#include "core/backup/Restore.h"
+#include "core/data/DataFolder.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/Cp1252.h"
+#include "core/foundation/DateServices.h"
+#include "core/foundation/TextFile.h"
+#include "core/stats/Statistics.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iostream>
+
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace larkwell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileFaults;
+using testing::fileOperations;
+using testing::operationName;
+using testing::TempWorkDir;
+
+using Files = std::map<std::string, std::string>;
+
+const DateTime moment = parseDateTime("12/20/2026 07:45:12");
+
+// A data folder in use: two people, journals, templates and every side file.
+Files sampleFolder() {
+    std::string people = "12/01/2026\r\n07:00:00\r\n20\r\n10\r\nAnn\r\n"
+                         "06/15/2025\r\n21:30:00\r\n15\r\n8.5\r\nJos\xe9\r\n";
+    for (int row = 2; row < 10; ++row)
+        people += "\r\n\r\n\r\n\r\n\r\n";
+    std::string currency = "$\r\n\x80\r\n";
+    std::string start;
+    std::string minutes;
+    for (int row = 0; row < 10; ++row) {
+        if (row >= 2)
+            currency += "$\r\n";
+        start += "03/17/1991 00:00:01\r\n";
+        minutes += " 10 \r\n";
+    }
+    return {{"brenvale.dat", people},
+            {"bv$.dat", currency},
+            {"bvstart.dat", start},
+            {"bvls.dat", minutes},
+            {"bvcolor.dat", " 8 \r\n"},
+            {"bvnotify.dat", "1\r\n"},
+            {"bvclip0.dat", "Not smoked for <time not smoked>.\r\n"},
+            {"bvj0.txt", "Date: 12/19/2026 07:00:00\r\nA good day.\r\nTwo lines.\r\n\r\n"
+                         "Date: 12/20/2026 07:00:00\r\n\r\n\r\n"},
+            {"bvj1.txt", "Date: 12/18/2026 22:10:00\r\nCaf\xe9 without a cigarette.\r\n\r\n"}};
+}
+
+void writeFiles(const TempWorkDir &dir, const Files &files) {
+    for (const auto &[name, bytes] : files)
+        dir.write(name, bytes);
+}
+
+// The data files of the folder, the backup folder left out.
+Files dataFiles(const TempWorkDir &dir) {
+    Files files;
+    for (const std::string &name : dir.entries())
+        if (name != backupFolderName)
+            files[name] = fs::is_regular_file(dir.path() / name) ? dir.read(name) : "(not a file)";
+    return files;
+}
+
+Files filesOf(const BackupContents &contents) {
+    Files files;
+    for (const ArchiveMember &file : contents.files)
+        files[file.name] = file.bytes;
+    return files;
+}
+
+TEST(Backup, HoldsEveryDataFileAndReadsBackByteForByte) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    dir.write("notes.txt", "not a data file");
+    const FixedClock clock(moment);
+    writeBackupFile("out.tar.zst", collectDataFiles(clock));
+
+    const BackupContents read = readBackupFile("out.tar.zst");
+    EXPECT_EQ(filesOf(read), sampleFolder());
+    EXPECT_EQ(read.created, "2026-12-20T07:45:12");
+    const BackupSummary summary = summarize(read);
+    EXPECT_EQ(summary.names, (std::vector<std::string>{"Ann", "Jos\xe9"}));
+    EXPECT_EQ(summary.journalEntries, 3);
+    EXPECT_EQ(summaryText(summary),
+              "Taken: 2026-12-20T07:45:12\nPeople: Ann, Jos\xc3\xa9\nJournal entries: 3\n");
+}
+
+TEST(Backup, TakesItsNamesFromTheDataFileList) {
+    // Every file the program writes is backed up, and nothing else is accepted in a backup.
+    for (const std::string &name : backupFileNames())
+        EXPECT_TRUE(isBackupFileName(name)) << name;
+    EXPECT_TRUE(isBackupFileName("bvnotify.dat"));
+    EXPECT_TRUE(isBackupFileName("bvj9.txt"));
+    EXPECT_FALSE(isBackupFileName("brenvale.lock"));
+    EXPECT_FALSE(isBackupFileName("manifest.json"));
+}
+
+TEST(Backup, RefusesEveryHostileArchiveWithOneLineNamingTheFault) {
+    for (const testing::HostileInput &input : testing::hostileBackups()) {
+        SCOPED_TRACE(input.name);
+        try {
+            (void)readBackupBytes(input.bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError &error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(unusableBackupPrefix)) << message;
+            EXPECT_NE(message.find(input.message), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(Backup, ReadsOnlyARegularFileAndNeverBlocksOnAFifo) {
+    TempWorkDir dir;
+    ASSERT_EQ(::mkfifo("pipe.tar.zst", 0600), 0);
+    EXPECT_THROW((void)readBackupFile("pipe.tar.zst"), BackupError);
+    EXPECT_THROW((void)readBackupFile("missing.tar.zst"), BackupError);
+}
+
+TEST(Backup, ChecksLinesAsTheReadersDo) {
+    // The check and the program's own reader agree at the line limit, for every kind of line end.
+    const std::size_t limit = TextFile::maxLineLength;
+    struct Case {
+        std::string bytes;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {std::string(limit, 'x'), true},
+        {std::string(limit, 'x') + "\r\n" + std::string(limit, 'y'), true},
+        {std::string(limit + 1, 'x'), false},
+        {"a\r" + std::string(limit + 1, 'x') + "\n", false},
+        {std::string(limit, 'x') + "\n" + std::string(limit + 1, 'x'), false},
+    };
+    TempWorkDir dir;
+    for (const Case &c : cases) {
+        dir.write("bvj0.txt", c.bytes);
+        bool readerLoads = true;
+        try {
+            TextFile file = TextFile::openInput("bvj0.txt");
+            while (!file.atEnd())
+                (void)file.readLine();
+        } catch (const CalcError &) {
+            readerLoads = false;
+        }
+        EXPECT_EQ(readerLoads, c.loads);
+        if (c.loads)
+            EXPECT_NO_THROW(checkDataFileBytes("bvj0.txt", c.bytes));
+        else
+            EXPECT_THROW(checkDataFileBytes("bvj0.txt", c.bytes), BackupError);
+    }
+}
+
+TEST(Restore, BringsBackTheFilesAndKeepsWhatItReplaced) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    ensureBackupFolder();
+    writeBackupFile("backups/mine.tar.zst", collectDataFiles(clock));
+    // The journal is deleted, a person is changed, a journal that the backup lacks appears.
+    fs::remove(dir.path() / "bvj0.txt");
+    dir.write("brenvale.dat", "changed\r\n");
+    dir.write("bvj5.txt", "Date: 12/20/2026 08:00:00\r\nNew.\r\n\r\n");
+    const Files changed = dataFiles(dir);
+
+    const std::string safety = restoreBackup(readBackupFile("backups/mine.tar.zst"), clock);
+    EXPECT_EQ(dataFiles(dir), sampleFolder());
+    EXPECT_EQ(safety, "backups/larkwell-2026-12-20-074512-before-restore.tar.zst");
+    EXPECT_EQ(filesOf(readBackupFile(safety)), changed);
+    struct stat info {};
+    ASSERT_EQ(::stat(backupFolderName, &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(Restore, AFailureAtAnyWriteLeavesThePreviousFilesWhole) {
+    // Every open, write, flush, sync and rename of a restore fails in turn.
+    BackupContents backup{"2026-12-19T07:00:00", "0.1.0", {}};
+    for (const auto &[name, bytes] : sampleFolder())
+        backup.files.push_back({name, bytes + "restored"});
+    int points = 0;
+    for (const FileOperation operation : fileOperations) {
+        for (int number = 1;; ++number) {
+            TempWorkDir dir;
+            Files before = sampleFolder();
+            before.erase("bvj1.txt"); // one file the restore creates
+            before["bvj7.txt"] = "Date: 12/20/2026 07:00:00\r\nx\r\n\r\n"; // one it removes
+            writeFiles(dir, before);
+            const FixedClock clock(moment);
+            std::string message;
+            bool reached = false;
+            {
+                FileFaults faults(operation, number);
+                try {
+                    (void)restoreBackup(backup, clock);
+                } catch (const RestoreError &error) {
+                    message = error.what();
+                }
+                reached = faults.injected();
+            }
+            if (!reached) {
+                EXPECT_EQ(message, "");
+                EXPECT_EQ(dataFiles(dir), filesOf(backup));
+                break;
+            }
+            ++points;
+            SCOPED_TRACE(operationName(operation) + " " + std::to_string(number));
+            EXPECT_EQ(dataFiles(dir), before) << message;
+            EXPECT_TRUE(message.ends_with("Your files are as they were.")) << message;
+            const bool namesAFile =
+                std::any_of(backup.files.begin(), backup.files.end(),
+                            [&message](const ArchiveMember &f) {
+                                return message.find(f.name) != std::string::npos;
+                            }) ||
+                message.find("bvj7.txt") != std::string::npos ||
+                message.find("backups/") != std::string::npos;
+            EXPECT_TRUE(namesAFile) << message;
+        }
+    }
+    std::cout << "restore fault walk: " << points << " failure points\n";
+    EXPECT_GT(points, 0);
+}
+
+TEST(AutoBackup, KeepsFourteenDaysAndTwelveMonths) {
+    // A backup every day for two years, newest first.
+    std::vector<AutomaticBackup> backups;
+    const std::int32_t last = daysFromCivil(2026, 12, 20);
+    for (std::int32_t day = last; day > last - 730; --day) {
+        AutomaticBackup backup;
+        ASSERT_TRUE(parseAutomaticName(dailyBackupName(DateTime{day, 0}), backup));
+        backups.push_back(backup);
+    }
+    for (int i = 0; i < 7; ++i) {
+        AutomaticBackup backup;
+        ASSERT_TRUE(
+            parseAutomaticName(beforeRestoreBackupName(DateTime{last - i, 3600 + i}), backup));
+        EXPECT_EQ(backup.kind, AutomaticKind::BeforeRestore);
+        backups.push_back(backup);
+    }
+    std::sort(backups.begin(), backups.end(), [](const auto &a, const auto &b) {
+        return a.date != b.date ? a.date > b.date : a.fileName > b.fileName;
+    });
+    const std::vector<std::string> expired = expiredBackups(backups);
+    std::vector<std::string> kept;
+    for (const AutomaticBackup &backup : backups)
+        if (std::find(expired.begin(), expired.end(), backup.fileName) == expired.end())
+            kept.push_back(backup.fileName);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.push_back(beforeRestoreBackupName(DateTime{last - i, 3600 + i}));
+    for (std::int32_t day = last; day > last - 14; --day)
+        expected.push_back(dailyBackupName(DateTime{day, 0}));
+    // The newest of each month besides December: the last day of the eleven months before.
+    for (int month = 11; month >= 1; --month)
+        expected.push_back(
+            dailyBackupName(DateTime{daysFromCivil(2026, month, daysInMonth(2026, month)), 0}));
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+}
+
+TEST(AutoBackup, OneADayPrivateFolderAndItsTemporaryFilesCleanedUp) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    FixedClock clock(moment);
+    DailyBackups daily(clock);
+    EXPECT_TRUE(daily.due());
+    EXPECT_EQ(daily.run(), "backups/larkwell-2026-12-20.tar.zst");
+    EXPECT_FALSE(daily.due());
+    EXPECT_EQ(daily.run(), "");
+    // A second program start on the same day finds the backup there.
+    DailyBackups later(clock);
+    EXPECT_FALSE(later.due());
+    clock.set(parseDateTime("12/21/2026 00:00:05"));
+    EXPECT_EQ(daily.run(), "backups/larkwell-2026-12-21.tar.zst");
+    EXPECT_EQ(filesOf(readBackupFile("backups/larkwell-2026-12-21.tar.zst")), sampleFolder());
+
+    const std::vector<AutomaticBackup> listed = listAutomaticBackups();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].date, "2026-12-21");
+    EXPECT_GT(listed[0].size, 0);
+
+    dir.write("backups/larkwell-2026-12-19.tar.zst.a1B2c3", "left by a crash");
+    dir.write("backups/larkwell-2026-12-19.tar.zst.fresh1", "being written");
+    dir.write("backups/mine.tar.zst.a1B2c3", "not ours");
+    dir.write("backups/larkwell-2026-12-19.tar.zst.toolong", "not ours");
+    dir.setModificationTime("backups/larkwell-2026-12-19.tar.zst.a1B2c3",
+                            parseDateTime("12/01/2026 00:00:00"));
+    EXPECT_EQ(removeStaleTemporaryFiles(),
+              std::vector<std::string>{"backups/larkwell-2026-12-19.tar.zst.a1B2c3"});
+    EXPECT_TRUE(dir.exists("backups/larkwell-2026-12-19.tar.zst.fresh1"));
+    EXPECT_TRUE(dir.exists("backups/mine.tar.zst.a1B2c3"));
+}
+
+// The program's state after a tick over the folder, for the figures of the exports.
+AppState tickedState(const Clock &clock) {
+    AppState state;
+    loadPersonTable(state.table);
+    selectRow(state, 0);
+    (void)refreshStatistics(state, clock);
+    (void)refreshStatistics(state, clock);
+    return state;
+}
+
+TEST(Export, JsonRoundTripGivesTheSameFilesByteForByte) {
+    Files odd = sampleFolder();
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n')
+            everyByte.push_back(static_cast<char>(byte));
+    odd["bvj2.txt"] = "Date: 12/19/2026 07:00:00\r\n" + everyByte + "\r\n\r\n";
+    odd["bvj3.txt"] = "Date: 12/19/2026 07:00:00\nedited on Linux\n\n"; // not our layout
+    odd["bvj4.txt"] = "";                                               // empty
+    odd["bvclip1.dat"] = "no line end";                                 // not our layout
+    odd["bvls.dat"] = " 10 \r\n";                                       // short
+    odd.erase("bvcolor.dat");                                           // missing
+    for (const Files &folder : {sampleFolder(), odd}) {
+        TempWorkDir dir;
+        writeFiles(dir, folder);
+        const FixedClock clock(moment);
+        // Before the start-up's repairs, which would rewrite the short file.
+        const BackupContents files = collectDataFiles(clock);
+        const std::string json = exportJson(files, tickedState(clock));
+        EXPECT_EQ(filesOf(importJson(json)), folder);
+    }
+}
+
+TEST(Export, JsonShowsThePeopleTheirFiguresAndEntries) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    const AppState state = tickedState(clock);
+    const nlohmann::json json = nlohmann::json::parse(exportJson(collectDataFiles(clock), state));
+    EXPECT_EQ(json["version"], exportFormatVersion);
+    EXPECT_TRUE(json["fileTexts"].empty()) << json["fileTexts"].dump();
+    const nlohmann::json &jose = json["people"][1];
+    EXPECT_EQ(jose["name"], "Jos\xc3\xa9");
+    EXPECT_EQ(jose["currencySymbol"], "\xe2\x82\xac");
+    EXPECT_EQ(jose["figures"]["moneySaved"], cp1252ToUtf8(state.grid.cell(1, 2)));
+    EXPECT_EQ(json["people"][0]["journal"][0]["text"], "A good day.\r\nTwo lines.");
+    EXPECT_EQ(json["people"][0]["journal"][1]["text"], "");
+    EXPECT_EQ(json["people"][0]["template"], "Not smoked for <time not smoked>.");
+    EXPECT_TRUE(json["people"][2]["journal"].is_null());
+    EXPECT_FALSE(json["people"][2].contains("figures"));
+}
+
+TEST(Export, RefusesEveryHostileExportWithOneLineNamingTheFault) {
+    for (const testing::HostileInput &input : testing::hostileExports()) {
+        SCOPED_TRACE(input.name);
+        try {
+            (void)importJson(input.bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError &error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(unusableExportPrefix)) << message;
+            EXPECT_NE(message.find(input.message), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(Export, CsvAndTextForSpreadsheetsAndReaders) {
+    TempWorkDir dir;
+    Files folder = sampleFolder();
+    folder["brenvale.dat"].replace(folder["brenvale.dat"].find("Ann"), 3, "Ann \"A\", B");
+    writeFiles(dir, folder);
+    const FixedClock clock(moment);
+    const AppState state = tickedState(clock);
+    const std::string csv = exportCsv(state);
+    const std::string header = "Name,Quit date,Quit time,Cigarettes a day,Cost of a pack,"
+                               "Currency,Cigarettes not smoked,Money saved,Time not smoked\r\n";
+    ASSERT_TRUE(csv.starts_with(header));
+    EXPECT_TRUE(csv.substr(header.size())
+                    .starts_with("\"Ann \"\"A\"\", B\",\"12/01/2026\",\"07:00:00\",\"20\",\"10\","
+                                 "\"$\",\"" +
+                                 state.grid.cell(0, 1) + "\""))
+        << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
+
+    EXPECT_EQ(exportText(collectDataFiles(clock), state),
+              "Ann \"A\", B's Journal\n====================\n\n"
+              "Date: 12/19/2026 07:00:00\nA good day.\nTwo lines.\n\n"
+              "Date: 12/20/2026 07:00:00\n\n\n"
+              "\nJos\xc3\xa9's Journal\n===============\n\n"
+              "Date: 12/18/2026 22:10:00\nCaf\xc3\xa9 without a cigarette.\n\n");
+}
+
+} // namespace
+} // namespace larkwell

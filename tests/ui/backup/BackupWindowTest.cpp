@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/backup/BackupWindow.h"
+
+#include "HostileArchives.h"
+#include "People.h"
+#include "ScriptedUiServices.h"
+#include "TempWorkDir.h"
+#include "WindowTesting.h"
+#include "core/backup/AutoBackup.h"
+#include "core/backup/Backup.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/DateServices.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace larkwell;
+using larkwell::testing::peopleFileText;
+using larkwell::ui::BackupWindow;
+
+class BackupWindowTest : public QObject, public testing::WindowFixture {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<BackupWindow> form;
+
+    void open() {
+        form = std::make_unique<BackupWindow>(*state, *services, *clock, *main);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // A button pressed as a keyboard does: focus on it, then Space to the focused widget.
+    void press(QPushButton *button) {
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+
+    void waitForWork() { QTRY_VERIFY_WITH_TIMEOUT(!form->work().busy(), 60000); }
+
+    [[nodiscard]] std::string file(const std::string &name) const { return dir->read(name); }
+
+  private slots:
+    void init() {
+        setUpFixture(parseDateTime("12/20/2026 07:45:12"));
+        dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Ann"}}));
+        dir->write("bvj0.txt", "Date: 12/19/2026 07:00:00\r\nA good day.\r\n\r\n");
+        loadPersonTable(state->table);
+        selectRow(*state, 0);
+    }
+    void cleanup() {
+        if (form)
+            form->work().wait();
+        form.reset();
+        tearDownFixture();
+    }
+
+    // A ten-person folder with a 60 MB journal: the window shows progress, its events go on
+    // while the work runs, and the backup written is one that restores.
+    void backUpNowShowsProgressAndNeverFreezes() {
+        std::string journal;
+        while (journal.size() < 60'000'000)
+            journal += "Date: 12/19/2026 07:00:00\r\nWalked instead, " +
+                       std::to_string(journal.size()) + " steps.\r\n\r\n";
+        dir->write("bvj1.txt", journal);
+        const std::string path = (dir->path() / "now.tar.zst").string();
+        services->savePaths.push_back(path);
+        open();
+        press(form->backUpButton);
+        QCOMPARE(services->saveDialogs.back(), std::string("larkwell-backup-2026-12-20.tar.zst"));
+        QVERIFY(form->work().busy());
+        QVERIFY(form->progressBar->isVisible());
+        QVERIFY(!form->backUpButton->isEnabled());
+        QVERIFY(!form->close()); // the work finishes first
+
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start(20);
+        int highest = 0;
+        while (form->work().busy()) {
+            QTest::qWait(20);
+            highest = std::max(highest, form->progressBar->value());
+        }
+        QVERIFY2(ticks >= 3, "the event loop stood still while the work ran");
+        QVERIFY(highest > 0);
+        QVERIFY(!form->progressBar->isVisible());
+        QVERIFY(form->backUpButton->isEnabled());
+        QVERIFY(services->messageTexts().back().starts_with("The backup was written to "));
+        QCOMPARE(readBackupFile(path).find("bvj1.txt")->bytes, journal);
+    }
+
+    void restoreSelectedAsksFirstAndBringsTheFilesBack() {
+        DailyBackups daily(*clock);
+        QCOMPARE(daily.run(), std::string("backups/larkwell-2026-12-20.tar.zst"));
+        const std::string journal = file("bvj0.txt");
+        std::filesystem::remove(dir->path() / "bvj0.txt");
+        dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Bo"}}));
+        open();
+        QCOMPARE(form->backupList->topLevelItemCount(), 1);
+
+        services->answers.push_back(Answer::No); // first: not after all
+        press(form->restoreSelectedButton);
+        waitForWork();
+        QVERIFY(services->messageTexts().back().find("People: Ann") != std::string::npos);
+        QVERIFY(!dir->exists("bvj0.txt"));
+
+        services->answers.push_back(Answer::Yes);
+        press(form->restoreSelectedButton);
+        waitForWork(); // the check
+        waitForWork(); // the restore
+        QCOMPARE(file("bvj0.txt"), journal);
+        QCOMPARE(state->table[0].name, std::string("Ann"));
+        QCOMPARE(main->selectedRows.back(), 0);
+        QCOMPARE(form->backupList->topLevelItemCount(), 2); // and the files it replaced
+    }
+
+    void aHostileBackupIsRefusedAndNothingChanges() {
+        const std::string before = file("brenvale.dat");
+        for (const testing::HostileInput &input : testing::hostileBackups()) {
+            if (input.bytes.size() > (1 << 20))
+                continue; // the table of the core suite has them all
+            const std::string path = (dir->path() / input.name).string();
+            std::ofstream(path, std::ios::binary) << input.bytes;
+            services->openPaths.push_back(path);
+            if (!form)
+                open();
+            const std::size_t shown = services->messages.size();
+            press(form->restoreButton);
+            waitForWork();
+            QCOMPARE(services->messages.size(), shown + 1); // no question, only the refusal
+            QVERIFY2(services->messageTexts().back().find(input.message) != std::string::npos,
+                     input.name.c_str());
+            QCOMPARE(file("brenvale.dat"), before);
+            QVERIFY(!dir->exists("backups"));
+        }
+    }
+};
+
+QTEST_MAIN(BackupWindowTest)
+#include "BackupWindowTest.moc"
