@@ -21,6 +21,7 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/foundation/WindowTitle.h"
 #include "ui/info/AboutWindow.h"
 #include "ui/info/InformationWindow.h"
 #include "ui/journal/JournalWindow.h"
@@ -564,7 +565,7 @@ void MainWindow::showTick() {
     }
     if (shownCaption_ != state_.caption) {
         shownCaption_ = state_.caption;
-        setWindowTitle(toQt(state_.caption));
+        setChangingWindowTitle(this, toQt(state_.caption));
     }
     showText(timeLifeSavedHolder, shownTimeLifeSaved_, state_.timeLifeSavedText);
     showSelectedPerson();
