@@ -41,6 +41,7 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <utility>
 
 namespace larkwell::ui {
 
@@ -99,6 +100,9 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
     setBackgroundColor(this, buttonFace);
     resize(twipsSize(9480, 6060));
 
+    // The picture is decoded on another thread while the controls are built.
+    std::future<QImage> picture = std::async(
+        std::launch::async, [] { return loadBackgroundPicture(QStringLiteral("clouds.bmp")); });
     buildControls();
     // Keys reach the window before its controls, so Esc works wherever the focus is.
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -107,7 +111,7 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
     progress_.setTrayActions(
         {[this] { bringToFront(); }, [this] { onCopyLinkClicked(); }, [this] { close(); }});
-    startUp();
+    startUp(std::move(picture));
 }
 
 MainWindow::~MainWindow() {
@@ -372,7 +376,7 @@ void MainWindow::layOutGrid() {
     }
 }
 
-void MainWindow::startUp() {
+void MainWindow::startUp(std::future<QImage> picture) {
     const bool loaded = guarded([&] {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
@@ -401,7 +405,7 @@ void MainWindow::startUp() {
         return;
     }
 
-    loadPicture();
+    loadPicture(std::move(picture));
     if (state_.cloudPictureMissing) {
         backgroundColorLink->show();
         noCloudsLink->show();
@@ -427,9 +431,9 @@ void MainWindow::startUp() {
     }
 }
 
-void MainWindow::loadPicture() {
+void MainWindow::loadPicture(std::future<QImage> picture) {
     state_.cloudPictureMissing = false;
-    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"));
+    picture_ = picture.get();
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
         ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},

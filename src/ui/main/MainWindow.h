@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <string>
 
 class QSessionManager;
@@ -101,8 +102,8 @@ class MainWindow : public QWidget, public MainWindowLink {
   private:
     void buildControls();
     void layOutGrid();
-    void startUp();
-    void loadPicture();
+    void startUp(std::future<QImage> picture);
+    void loadPicture(std::future<QImage> picture);
     void applyBackgroundColor();
 
     void onTimer();
