@@ -29,7 +29,7 @@ class NoDialogs final : public UiServices {
     void setClipboardText(std::string_view) override {}
     void clearClipboard() override {}
     void printLine(std::string_view) override {}
-    void endDocument() override {}
+    bool endDocument() override { return true; }
     void openFile(const std::string &) override {}
     void startProgram(const std::string &, const std::string &) override {}
 };

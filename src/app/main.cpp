@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/CursorBlinkRest.h"
 #include "ui/foundation/FirstFrame.h"
 #include "ui/foundation/Fonts.h"
@@ -42,6 +43,8 @@ int main(int argc, char *argv[]) {
     // An installation under a prefix that the desktop does not search still finds its icon.
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
+    // Before the first window, so that every window's controls get the program's interfaces.
+    larkwell::ui::installAccessibility();
 
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.

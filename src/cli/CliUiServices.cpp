@@ -44,7 +44,7 @@ void CliUiServices::printLine(std::string_view) {
     throw CalcError("no printer");
 }
 
-void CliUiServices::endDocument() {
+bool CliUiServices::endDocument() {
     throw CalcError("no printer");
 }
 

@@ -21,7 +21,7 @@ class CliUiServices final : public UiServices {
     void setClipboardText(std::string_view text) override;
     void clearClipboard() override;
     void printLine(std::string_view text) override;
-    void endDocument() override;
+    bool endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
 

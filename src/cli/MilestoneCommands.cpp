@@ -35,7 +35,7 @@ class QuietMessages final : public UiServices {
     void setClipboardText(std::string_view text) override { inner_.setClipboardText(text); }
     void clearClipboard() override { inner_.clearClipboard(); }
     void printLine(std::string_view text) override { inner_.printLine(text); }
-    void endDocument() override { inner_.endDocument(); }
+    bool endDocument() override { return inner_.endDocument(); }
     void openFile(const std::string &path) override { inner_.openFile(path); }
     void startProgram(const std::string &program, const std::string &argument) override {
         inner_.startProgram(program, argument);

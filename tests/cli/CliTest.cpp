@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
 #include "ToolRun.h"
 #include "core/data/FolderLock.h"
+#include "core/data/PersonFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,35 @@ using testing::peopleFileText;
 using testing::runTool;
 using testing::TempWorkDir;
 using testing::ToolRun;
+
+// A folder as a crash between Accept's two renames leaves it: new people, old currencies, and
+// the commit's mark. Holding the folder, the tool completes the pair before it reads it.
+TEST(CliStats, APairThatACrashLeftHalfReplacedIsCompletedFirst) {
+    TempWorkDir crashed;
+    {
+        TempWorkDir dir;
+        dir.write("brenvale.dat",
+                  peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+        dir.write("bv$.dat", crlfLines({"$", "$", "$", "$", "$", "$", "$", "$", "$", "$"}));
+        PersonTable table;
+        loadPersonTable(table);
+        table[0].name = "Ann Marie";
+        table[0].currencySymbol = "DM";
+        // Before the third rename (the currency file's), the folder is copied as it stands.
+        const testing::FailingRenames watching({}, [&](int number) {
+            if (number == 3)
+                for (const std::string &name : dir.entries())
+                    crashed.write(name, dir.read(name));
+        });
+        writePeopleAndCurrencyFiles(table);
+    }
+    ASSERT_TRUE(crashed.exists(pairMarkFileName));
+    const ToolRun run =
+        runTool({"--dir", crashed.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("0\tAnn Marie\t20\tDM2.15\t1 Day\n")) << run.out;
+    EXPECT_FALSE(crashed.exists(pairMarkFileName));
+}
 
 TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
     TempWorkDir dir;

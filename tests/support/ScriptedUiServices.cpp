@@ -7,6 +7,8 @@ namespace larkwell::testing {
 
 Answer ScriptedUiServices::messageBox(std::string_view text, MessageKind kind, const Title &title) {
     messages.push_back({std::string(text), kind, title});
+    if (onMessage)
+        onMessage(messages.back());
     if (!answers.empty()) {
         Answer answer = answers.front();
         answers.pop_front();
@@ -42,11 +44,16 @@ void ScriptedUiServices::printLine(std::string_view text) {
     printedLines.emplace_back(text);
 }
 
-void ScriptedUiServices::endDocument() {
+bool ScriptedUiServices::endDocument() {
+    if (printCancelled) {
+        printedLines.clear();
+        return false;
+    }
     if (!printerAvailable)
         throw CalcError("no printer");
     printedDocuments.push_back(std::move(printedLines));
     printedLines.clear();
+    return true;
 }
 
 void ScriptedUiServices::openFile(const std::string &path) {

@@ -4,6 +4,7 @@
 #include "core/foundation/UiServices.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ class ScriptedUiServices final : public UiServices {
     void setClipboardText(std::string_view text) override;
     void clearClipboard() override;
     void printLine(std::string_view text) override;
-    void endDocument() override;
+    bool endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
     std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
@@ -42,9 +43,13 @@ class ScriptedUiServices final : public UiServices {
     std::deque<std::string> savePaths; // answers of the save dialog; none left: cancelled
     // Whether a printer, a default application and outside programs are available.
     bool printerAvailable = true;
+    bool printCancelled = false; // the print dialog is cancelled: nothing is printed
     bool openFileWorks = true;
     bool startProgramWorks = true;
     bool clipboardWorks = true; // false: setClipboardText refuses the text
+
+    // Runs as each message box opens, to see what the windows show behind it.
+    std::function<void(const Message &)> onMessage;
 
     std::vector<Message> messages;
     std::vector<Prompt> prompts;

@@ -55,10 +55,11 @@ class UiServices {
     // CalcError when the clipboard refuses the text.
     virtual void setClipboardText(std::string_view text) = 0;
     virtual void clearClipboard() = 0;
-    // Appends a line to the document for the default printer; endDocument() prints it. Both
-    // throw CalcError when no printer can be used.
+    // Appends a line to the document to print; endDocument() asks where to print it (a printer
+    // or a file) and prints it: false when the user cancelled, so that nothing was printed.
+    // Both throw CalcError when printing fails.
     virtual void printLine(std::string_view text) = 0;
-    virtual void endDocument() = 0;
+    virtual bool endDocument() = 0;
     // Opens a file with the desktop's default application; throws CalcError when none starts.
     virtual void openFile(const std::string &path) = 0;
     // Starts a program without a shell, the file name as one argument; throws CalcError when it

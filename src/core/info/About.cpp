@@ -11,11 +11,34 @@
 
 namespace larkwell {
 
-std::string ageNotice(DateTime now, std::string_view homePage) {
+bool isPlaceholderAddress(std::string_view address) {
+    std::string_view host = address;
+    if (const auto scheme = host.find("://"); scheme != std::string_view::npos)
+        host.remove_prefix(scheme + 3);
+    host = host.substr(0, host.find_first_of("/:?#"));
+    if (host.empty())
+        return true;
+    std::string lower(host);
+    for (char &c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower.back() == '.')
+        lower.pop_back();
+    const auto is = [&lower](std::string_view name) {
+        return lower == name.substr(1) || (lower.size() > name.size() && lower.ends_with(name));
+    };
+    // The names kept for documentation and tests, which never reach a real site.
+    return is(".example.com") || is(".example.net") || is(".example.org") || is(".example") ||
+           is(".invalid") || is(".test") || is(".localhost");
+}
+
+std::string ageNotice(DateTime released, DateTime now, std::string_view homePage) {
     // dateDiff counts calendar-month boundaries: the notice turns on the first of the second
     // month after the release.
-    const std::int64_t months = dateDiff(DateUnit::Month, parseDateTime(releaseDateText), now);
+    const std::int64_t months = dateDiff(DateUnit::Month, released, now);
     if (months > 1) {
+        if (isPlaceholderAddress(homePage))
+            return "Note: This version is old. A newer one may be available from where you got "
+                   "this copy.";
         std::string notice = "Note: This version is old. Free updates can be obtained at ";
         notice += homePage;
         return notice;
@@ -24,25 +47,24 @@ std::string ageNotice(DateTime now, std::string_view homePage) {
            "contact the author for details.";
 }
 
-std::string aboutVersionText(DateTime updated, DateTime now, std::string_view version,
-                             std::string_view homePage) {
+std::string aboutVersionText(DateTime updated, DateTime now, const ReleaseFacts &release) {
     std::string text = "\r";
     text += "Original version created March 22nd, 1998.\r\r";
     text += "Created one day when I was having a nasty nicotine fit and needed to keep my "
             "fingers busy doing something else.\r\r";
     text += "This is Larkwell ";
-    text += version;
+    text += release.version;
     text += ", written in C++ with the Qt toolkit.\r\r";
     text += "Current version updated on ";
     text += dateText(updated);
     text += "\r\r";
-    text += ageNotice(now, homePage);
+    text += ageNotice(release.released, now, release.homePage);
     return text;
 }
 
 std::string aboutVersionText(const std::string &executablePath, const Clock &clock,
-                             std::string_view version, std::string_view homePage) {
-    return aboutVersionText(fileModificationTime(executablePath), clock.now(), version, homePage);
+                             const ReleaseFacts &release) {
+    return aboutVersionText(fileModificationTime(executablePath), clock.now(), release);
 }
 
 DateTime fileModificationTime(const std::string &path) {

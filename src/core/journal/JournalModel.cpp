@@ -131,7 +131,7 @@ void JournalModel::cancelEntry() {
         view_ = JournalView::Nothing;
 }
 
-bool JournalModel::addToJournal() {
+bool JournalModel::addToJournal(const std::function<void()> &shown) {
     try {
         if (trimBlanks(draft_).empty()) {
             ui_.messageBox(nothingToAddText, MessageKind{}, Title{applicationTitle});
@@ -153,6 +153,8 @@ bool JournalModel::addToJournal() {
         draft_.clear();
         if (view_ == JournalView::Writing)
             view_ = JournalView::Nothing;
+        if (shown)
+            shown();
         ui_.messageBox(journalUpdatedText, MessageKind{}, Title{journalUpdatedTitle});
         return true;
     } catch (const std::exception &) {

@@ -5,6 +5,7 @@
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,10 @@ class JournalModel {
     void cancelEntry();
     // "Add to Journal". Refuses an entry of blanks only; otherwise appends it and empties the
     // box. True when the entry was added. When the journal cannot be written, or the entry has
-    // a line too long to read back, the user is told and the entry stays in the box.
-    bool addToJournal();
+    // a line too long to read back, the user is told and the entry stays in the box. `shown`
+    // runs once the entry has left the box and before the confirmation, so the window shows an
+    // empty box behind the message.
+    bool addToJournal(const std::function<void()> &shown = {});
     // "View Journal": lists the dates and shows the newest entry. False when the journal could
     // not be read (the problem message was shown).
     bool viewJournal();

@@ -54,6 +54,21 @@ void MilestonesModel::load() {
     minutesChoices_ = minutesChoices();
 }
 
+namespace {
+
+// What the minutes field shows for a stored value: the number without blanks ("0", not "Skip").
+std::string minutesFieldText(const std::string &stored) {
+    try {
+        return plainNumberText(val(stored));
+    } catch (const CalcError &) {
+        // A stored number beyond any double: the field shows it as stored, and the figures
+        // that read it stop there.
+        return std::string(trimBlanks(stored));
+    }
+}
+
+} // namespace
+
 void MilestonesModel::prepareActivation(const AppState &state) {
     printVisible_ = false;
     const PersonRow &row = state.table[state.selectedRow];
@@ -61,13 +76,7 @@ void MilestonesModel::prepareActivation(const AppState &state) {
              "'s quit date and smoking habit, click an option below.";
     pensionHeading_ = "Your Pension for Quitting";
     currentHeading_ = "Current Quit Stats";
-    try {
-        minutesText_ = plainNumberText(val(row.minutesPerCigarette));
-    } catch (const CalcError &) {
-        // A stored number beyond any double: the field shows it as stored, and the figures
-        // that read it stop there.
-        minutesText_ = std::string(trimBlanks(row.minutesPerCigarette));
-    }
+    minutesText_ = minutesFieldText(row.minutesPerCigarette);
 }
 
 void MilestonesModel::buildAll(const AppState &state, const Clock &clock, UiServices &ui) {
@@ -176,9 +185,47 @@ void MilestonesModel::chooseMinutes(std::string text, AppState &state, const Clo
     buildOldSmokingStats(state, clock, ui);
 }
 
-void MilestonesModel::enterMinutes(AppState &state, const Clock &clock, UiServices &ui) {
+std::string minutesRefusedText(std::string_view typed) {
+    std::string text = "\"";
+    text += trimBlanks(typed);
+    text += "\" is not a number of minutes. Type the minutes one cigarette takes, such as 10 or "
+            "7.5, or choose Skip.";
+    return text;
+}
+
+namespace {
+
+// A number of minutes not below 0, or "Skip"; the list offers only some of them.
+bool acceptableMinutes(std::string_view typed) {
+    const std::string_view text = trimBlanks(typed);
+    if (text == "Skip")
+        return true;
+    try {
+        return toNumber(text) >= 0.0;
+    } catch (const CalcError &) {
+    }
+    // A number too large for a double is a number all the same: storing it says so.
+    try {
+        (void)val(text);
+        return false;
+    } catch (const CalcError &) {
+        return true;
+    }
+}
+
+} // namespace
+
+bool MilestonesModel::enterMinutes(AppState &state, const Clock &clock, UiServices &ui) {
+    if (!acceptableMinutes(minutesText_)) {
+        const std::string refused = minutesText_;
+        minutesText_ = minutesFieldText(state.table[state.selectedRow].minutesPerCigarette);
+        ui.messageBox(minutesRefusedText(refused), MessageKind{Buttons::Ok, Icon::Exclamation},
+                      messageTitle_);
+        return false;
+    }
     saveMinutes(state, ui);
     buildMilestoneSchedule(state, clock);
+    return true;
 }
 
 void MilestonesModel::pressSchedule() {
@@ -237,7 +284,8 @@ bool MilestonesModel::print(const AppState &state, UiServices &ui) const {
     try {
         // The export text ends with a line end; the printer gets one more.
         ui.printLine(exportText(state));
-        ui.endDocument();
+        if (!ui.endDocument())
+            return false; // the user cancelled the print dialog: nothing to say
     } catch (const CalcError &) {
         ui.messageBox(printFailedText, MessageKind{}, messageTitle_);
         return false;

@@ -26,7 +26,7 @@ inline constexpr const char *printedText =
     "copy the information to the clipboard, paste it into your favorite word processor and "
     "print it from there.";
 inline constexpr const char *printFailedText =
-    "A problem occured while trying to print. Unable to print. If you continue to have "
+    "A problem occurred while trying to print. Unable to print. If you continue to have "
     "difficulty printing, copy the information to the clipboard, paste it into your favorite "
     "word processor and print it from there.";
 inline constexpr const char *reportCopiedText =
@@ -34,6 +34,8 @@ inline constexpr const char *reportCopiedText =
 // A setting that could not be stored, naming its file with the data folder's path.
 [[nodiscard]] std::string minutesNotSavedText();
 [[nodiscard]] std::string startDateNotSavedText();
+// Why a typed minutes value is not taken.
+[[nodiscard]] std::string minutesRefusedText(std::string_view typed);
 inline constexpr const char *minutesTooLargeText =
     "The minutes per cigarette are too large to be stored.";
 // An answer to Change Start Date that is not a date; nothing is stored.
@@ -88,8 +90,11 @@ class MilestonesModel {
     // An entry chosen from the minutes field's list: it is stored, and the schedule and the two
     // stats reports are rebuilt (the pension report does not depend on it).
     void chooseMinutes(std::string text, AppState &state, const Clock &clock, UiServices &ui);
-    // Enter in the minutes field: its text is stored and the schedule rebuilt.
-    void enterMinutes(AppState &state, const Clock &clock, UiServices &ui);
+    // Enter in the minutes field (or leaving it): its text is stored and the schedule rebuilt.
+    // Any number of minutes not below 0 is taken, in the list or not, and "Skip" stands for 0;
+    // a negative number or a text that is no number is refused with a message, and the field
+    // shows the stored value again. False when refused.
+    bool enterMinutes(AppState &state, const Clock &clock, UiServices &ui);
     // A mouse button went down in the schedule: the selection no longer marks the next
     // milestone, and the heading says so for the rest of this opening.
     void pressSchedule();

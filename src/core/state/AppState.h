@@ -7,6 +7,7 @@
 #include "core/foundation/UiServices.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace larkwell {
@@ -67,6 +68,15 @@ struct AppState {
     bool quietCopy = false;
 
     StatsGrid grid;
+
+    // What was typed into the journal's entry box or the template editor and neither added nor
+    // saved when that window closed, per row, for the rest of the program's run: the window
+    // shows it again when it next opens for the same row. Nothing of it is written anywhere.
+    struct Drafts {
+        std::array<std::optional<std::string>, personCount> journalEntry;
+        std::array<std::optional<std::string>, personCount> clipboardTemplate;
+    };
+    Drafts drafts;
 };
 
 // Makes `row` (0..9) the selected row and copies it into selectedPerson.

@@ -9,6 +9,32 @@
 
 namespace larkwell {
 
+std::string cloudExplanationText(std::string_view dataFolder) {
+    std::string text = "Larkwell draws its cloud background from a picture called clouds.bmp in "
+                       "its data folder:\r\r";
+    text += dataFolder;
+    text += "\r\rThe program comes with one. Put a copy of clouds.bmp in that folder and the "
+            "classic cloud background appears the next time Larkwell starts.";
+    return text;
+}
+
+std::string pictureRefusedText(PictureRefusal why) {
+    std::string text = "The file 'clouds.bmp' in the data folder ";
+    switch (why) {
+    case PictureRefusal::NotAFile:
+        text += "is not a regular file";
+        break;
+    case PictureRefusal::TooLarge:
+        text += "is too large for a background picture";
+        break;
+    case PictureRefusal::Unreadable:
+        text += "is not a BMP picture that can be read";
+        break;
+    }
+    text += ", so the background colour is used instead.";
+    return text;
+}
+
 namespace {
 
 constexpr int defaultBackgroundColor = 7; // light grey

@@ -4,6 +4,8 @@
 #include "core/state/AppState.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // The main window's settings that change only how things look: the decimal places of the live
 // figures and the background colour (the only one kept from run to run, in bvcolor.dat).
@@ -11,9 +13,18 @@ namespace larkwell {
 
 // Captions of the decimal-places link: the first is the design caption, the second is shown
 // while more decimals are on, the third after they were switched off again.
-inline constexpr const char *moreDecimalsFirstCaption = "Feeling Desparate? More Decimal Points!";
+inline constexpr const char *moreDecimalsFirstCaption = "Feeling Desperate? More Decimal Points!";
 inline constexpr const char *lessDecimalsCaption = "Less Decimal Points";
-inline constexpr const char *moreDecimalsCaption = "Feeling Desparate? More Decimal Points";
+inline constexpr const char *moreDecimalsCaption = "Feeling Desperate? More Decimal Points";
+
+// The answer of "Why no cloud background?": where the program looks for the picture (the data
+// folder, by its full path) and what to do.
+std::string cloudExplanationText(std::string_view dataFolder);
+
+// Why clouds.bmp, which is there, is not used, for the message at start-up.
+enum class PictureRefusal { NotAFile, TooLarge, Unreadable };
+std::string pictureRefusedText(PictureRefusal why);
+inline constexpr const char *pictureRefusedTitle = "Picture Not Used";
 
 // Switches decimalMode between 0 and 1 and returns the link's new caption.
 const char *toggleDecimalMode(AppState &state) noexcept;

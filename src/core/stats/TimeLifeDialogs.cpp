@@ -31,8 +31,9 @@ std::string timeLifeSavedQuestionText(const AppState &state) {
             "different but on average it takes 5 to 10 minutes to smoke a cigarette, often at "
             "the exclusion of many other activities.\r\r";
     if (minutesChanged(row.minutesPerCigarette)) {
-        text += row.name + "'s setting has been changed to " + row.minutesPerCigarette +
-                " minutes per cigarette!\r";
+        // The number as a person writes it, without the blanks the file may keep around it.
+        text += row.name + "'s setting has been changed to " +
+                std::string(trimBlanks(row.minutesPerCigarette)) + " minutes per cigarette!\r";
     }
     text += "\r";
     text += "Would you like to change " + state.selectedPerson.name +

@@ -9,6 +9,7 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -68,7 +69,7 @@ ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui
                                                  const Clock &clock, const MainWindowLink &main,
                                                  QWidget *parent)
     : SecondaryWindow("Form4", QStringLiteral("Changing Clipboard"), parent), state_(state),
-      ui_(ui), clock_(clock) {
+      row_(state.selectedRow), ui_(ui), clock_(clock) {
     place({810, 765, 8550, 4185});
 
     buildControls();
@@ -111,6 +112,11 @@ void ClipboardSettingsWindow::buildControls() {
         const VariableLink &variableLink = variableLinks()[i];
         auto *label = LinkLabel::place(this, place.name, QString::fromLatin1(variableLink.caption),
                                        495, place.top);
+        QString what = QString::fromLatin1(variableLink.caption).toLower();
+        if (what.startsWith(QLatin1String("show ")))
+            what.remove(0, 5);
+        label->setAccessibleDescription(
+            QStringLiteral("Adds the %1 to the clipboard text").arg(what));
         connect(label, &LinkLabel::clicked, this, [this, &variableLink] {
             onVariableLinkClicked(variableLink.variable, variableLink.includedMessage);
         });
@@ -129,7 +135,7 @@ void ClipboardSettingsWindow::buildControls() {
     templateEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     templateEditor->setTabChangesFocus(true);
     templateEditor->setAutoFillBackground(true);
-    refuseNonCp1252(templateEditor->document());
+    refuseNonCp1252(templateEditor);
     editorCaption->setBuddy(templateEditor);
     connect(templateEditor, &QPlainTextEdit::textChanged, this,
             &ClipboardSettingsWindow::onTemplateChanged);
@@ -178,7 +184,11 @@ void ClipboardSettingsWindow::buildControls() {
         *b.button = button;
     }
     connect(saveButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
-    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    // Cancel / Exit is the user's own choice to drop the edit.
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        keepEdit_ = false;
+        close();
+    });
     connect(clearButton, &QPushButton::clicked, this,
             [this] { guarded([&] { templateEditor->clear(); }); });
     connect(firstDefaultButton, &QPushButton::clicked, this,
@@ -216,6 +226,26 @@ void ClipboardSettingsWindow::load(const MainWindowLink &main) {
         })) {
         setTemplate(firstDefaultTemplate);
     }
+    loadedTemplate_ = templateText();
+    // An edit that was neither saved nor cancelled when the window last closed for this row.
+    // It is the window's again until it closes.
+    auto &kept = state_.drafts.clipboardTemplate.at(static_cast<std::size_t>(row_));
+    if (kept) {
+        setTemplate(*kept);
+        kept.reset();
+    }
+}
+
+void ClipboardSettingsWindow::closeEvent(QCloseEvent *event) {
+    guarded([&] {
+        auto &draft = state_.drafts.clipboardTemplate.at(static_cast<std::size_t>(row_));
+        const std::string edited = templateText();
+        if (keepEdit_ && edited != loadedTemplate_)
+            draft = edited;
+        else
+            draft.reset();
+    });
+    SecondaryWindow::closeEvent(event);
 }
 
 void ClipboardSettingsWindow::setTemplate(const std::string &text) {
@@ -258,8 +288,10 @@ void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
 
 void ClipboardSettingsWindow::onSave() {
     guarded([&] {
-        if (saveTemplate(state_, storedText(templateEditor), ui_))
+        if (saveTemplate(state_, storedText(templateEditor), ui_)) {
+            keepEdit_ = false;
             close();
+        }
     });
 }
 

@@ -47,7 +47,13 @@ class ClipboardSettingsWindow : public SecondaryWindow {
     void onDefault(const char *templateText);
     void onHelp();
 
+    // A closing other than Save or Cancel / Exit keeps an edited template for the next opening.
+    void closeEvent(QCloseEvent *event) override;
+
     AppState &state_;
+    int row_;                    // the row the window opened for
+    std::string loadedTemplate_; // the template as the file (or the default) gave it
+    bool keepEdit_ = true;       // false once saved or cancelled: nothing to keep
     UiServices &ui_;
     const Clock &clock_;
 

@@ -25,6 +25,9 @@ class LinkLabel : public QLabel {
     // The program's link pointer: a pointing hand drawn for this program.
     static QCursor linkCursor();
 
+    // Follows the link, as a click or Enter does; a screen reader's press action comes here.
+    void click();
+
   signals:
     void clicked();
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QPalette;
 class QWidget;
 
 namespace larkwell::ui {
@@ -20,6 +21,10 @@ inline constexpr QColor purple{0x80, 0x00, 0x80};
 inline constexpr QColor teal{0x00, 0x80, 0x80};
 inline constexpr QColor blue{0x00, 0x00, 0xFF};
 inline constexpr QColor red{0xFF, 0x00, 0x00};
+// Deeper shades for text on the button face, where red and teal themselves read too faintly
+// (below 4.5 to 1).
+inline constexpr QColor deepRed{0xA0, 0x00, 0x00};
+inline constexpr QColor darkTeal{0x00, 0x40, 0x40};
 
 // A colour the core gives as 0xRRGGBB.
 [[nodiscard]] QColor rgbColor(std::uint32_t rgb);
@@ -29,7 +34,19 @@ inline constexpr QColor red{0xFF, 0x00, 0x00};
 // The colour of a widget's text. A widget whose colour is already that is not touched, so a
 // hover that sets it again repaints nothing.
 void setTextColor(QWidget *widget, const QColor &color);
-// The colour a widget fills its background with (where it fills it).
+// The colour a widget fills its background with (where it fills it). The text drawn on it, the
+// widget's own and its children's, gets a colour readable on it too, unless setTextColor chose
+// one: a fixed background under the desktop's text colour vanishes on a dark desktop, whose
+// text is light.
 void setBackgroundColor(QWidget *widget, const QColor &color);
+
+// Black or white, whichever reads better on `background`.
+[[nodiscard]] QColor readableTextOn(const QColor &background);
+// The contrast of two colours as the accessibility guidelines measure it, 1 to 21.
+[[nodiscard]] double contrastRatio(const QColor &first, const QColor &second);
+
+// A dark desktop's palette (light text on dark grounds), for trying the windows as such a
+// desktop shows them.
+[[nodiscard]] QPalette darkDesktopPalette();
 
 } // namespace larkwell::ui

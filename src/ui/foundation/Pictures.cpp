@@ -61,7 +61,7 @@ struct DitherTables {
 
 // Uncompressed 24- or 32-bit BMP, read row by row. Null when the file is another kind of BMP
 // (the caller then lets QImage read it) or is damaged.
-QImage readPlainBmp(QFile &file, bool &handled) {
+QImage readPlainBmp(QFile &file, bool &handled, PictureProblem &problem) {
     handled = false;
     const QByteArray header = file.read(54);
     if (header.size() < 54 || header[0] != 'B' || header[1] != 'M') {
@@ -81,7 +81,11 @@ QImage readPlainBmp(QFile &file, bool &handled) {
     }
     handled = true;
     const std::int64_t height = rawHeight < 0 ? -std::int64_t{rawHeight} : rawHeight;
-    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
+    if (width > maxSide || height > maxSide) {
+        problem = PictureProblem::TooLarge;
+        return {};
+    }
+    if (width <= 0 || height <= 0) {
         return {};
     }
     const int bytesPerPixel = bitsPerPixel / 8;
@@ -121,29 +125,48 @@ namespace {
 constexpr qint64 maxPictureFileSize = qint64{64} << 20;
 } // namespace
 
-QImage loadBackgroundPicture(const QString &path) {
+QImage loadBackgroundPicture(const QString &path, PictureProblem *problem) {
+    PictureProblem why = PictureProblem::Unreadable;
+    const auto refuse = [&why, problem]() {
+        if (problem != nullptr)
+            *problem = why;
+        return QImage();
+    };
     // Only a regular file of a picture's size is opened: opening a FIFO would block start-up,
     // and a link to a device would never end.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxPictureFileSize) {
-        return {};
+    if (!info.exists()) {
+        why = PictureProblem::Missing;
+        return refuse();
+    }
+    if (!info.isFile()) {
+        why = PictureProblem::NotAFile;
+        return refuse();
+    }
+    if (info.size() > maxPictureFileSize) {
+        why = PictureProblem::TooLarge;
+        return refuse();
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+        return refuse();
     }
     bool handled = false;
-    QImage image = readPlainBmp(file, handled);
-    if (handled) {
-        return image;
+    QImage image = readPlainBmp(file, handled, why);
+    if (!handled) {
+        file.close();
+        // Paletted, compressed or other formats: rare, so the general reader may take its
+        // memory.
+        image.load(path);
+        if (!image.isNull())
+            image = image.convertToFormat(QImage::Format_RGB16);
     }
-    file.close();
-    // Paletted, compressed or other formats: rare, so the general reader may take its memory.
-    image.load(path);
     if (image.isNull()) {
-        return {};
+        return refuse();
     }
-    return image.convertToFormat(QImage::Format_RGB16);
+    if (problem != nullptr)
+        *problem = PictureProblem::None;
+    return image;
 }
 
 void paintBackgroundPicture(QWidget *window, const QImage &picture) {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 class QLineEdit;
-class QTextDocument;
+class QPlainTextEdit;
 
 namespace larkwell::ui {
 
@@ -25,7 +25,8 @@ bool fitsCp1252(const QString &text);
 QString keepCp1252(const QString &text);
 
 // For line edits and editable combo boxes whose text ends up in a data file: characters the
-// code page cannot hold are dropped as they are typed or pasted, the rest of the input stays.
+// code page cannot hold are dropped as they are typed or pasted, the rest of the input stays, and
+// a note under the field names what was left out.
 class Cp1252Validator : public QValidator {
     Q_OBJECT
   public:
@@ -36,8 +37,9 @@ class Cp1252Validator : public QValidator {
 
 // Installs a Cp1252Validator owned by the line edit.
 void refuseNonCp1252(QLineEdit *edit);
-// The same for multi-line editors (QPlainTextEdit::document(), QTextEdit::document()): every
-// insertion is cleaned of the characters the code page cannot hold.
-void refuseNonCp1252(QTextDocument *document);
+// The same for a multi-line editor: every insertion (typing, a paste, a drop) is cleaned of the
+// characters the code page cannot hold in one pass over what was inserted, however long, and the
+// note names them.
+void refuseNonCp1252(QPlainTextEdit *editor);
 
 } // namespace larkwell::ui

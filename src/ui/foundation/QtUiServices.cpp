@@ -2,12 +2,12 @@
 #include "ui/foundation/QtUiServices.h"
 
 #include "core/foundation/CalcError.h"
+#include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,11 +18,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
-#include <QUrl>
+#include <QWindow>
 
 #include <vector>
 
@@ -32,8 +34,15 @@ struct QtUiServices::PrintJob {
     std::vector<QString> lines;
 };
 
-QtUiServices::QtUiServices() = default;
-QtUiServices::~QtUiServices() = default;
+QtUiServices::QtUiServices() {
+    focusTracking_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp,
+                                      [this](QWindow *) { onFocusWindowChanged(); });
+    onFocusWindowChanged();
+}
+
+QtUiServices::~QtUiServices() {
+    QObject::disconnect(focusTracking_);
+}
 
 void QtUiServices::setDialogParent(QWidget *parent) {
     dialogParent_ = parent;
@@ -43,11 +52,30 @@ void QtUiServices::setPdfOutput(const QString &path) {
     pdfOutput_ = path;
 }
 
+void QtUiServices::setOpener(const QString &program) {
+    opener_ = program;
+}
+
+void QtUiServices::onFocusWindowChanged() {
+    QWidget *active = QApplication::activeWindow();
+    if (isProgramWindow(active)) {
+        lastProgramWindow_ = active;
+    }
+}
+
 QWidget *QtUiServices::dialogParent() const {
     if (!dialogParent_.isNull()) {
         return dialogParent_.data();
     }
-    return QApplication::activeWindow();
+    // A dialog or window of the program that is in front asks; between two dialogs none is, and
+    // the window that was in front before the first one asks again.
+    if (QWidget *active = QApplication::activeWindow(); active != nullptr && active->isVisible()) {
+        return active;
+    }
+    if (!lastProgramWindow_.isNull() && lastProgramWindow_->isVisible()) {
+        return lastProgramWindow_.data();
+    }
+    return nullptr;
 }
 
 namespace {
@@ -152,21 +180,15 @@ std::string QtUiServices::inputBox(std::string_view prompt, const Title &title,
 void QtUiServices::setClipboardText(std::string_view text) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(toQt(text));
+    // The programs of this desktop end lines with LF: a CR would show in a terminal as ^M.
+    clipboard->setText(messageText(text));
 }
 
 void QtUiServices::clearClipboard() {
     QGuiApplication::clipboard()->clear();
 }
 
-void QtUiServices::requirePrinter() const {
-    if (pdfOutput_.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
-        throw CalcError("no default printer");
-    }
-}
-
 void QtUiServices::printLine(std::string_view text) {
-    requirePrinter();
     if (!printJob_) {
         printJob_ = std::make_unique<PrintJob>();
     }
@@ -175,17 +197,53 @@ void QtUiServices::printLine(std::string_view text) {
     printJob_->lines.insert(printJob_->lines.end(), lines.begin(), lines.end());
 }
 
-void QtUiServices::endDocument() {
-    std::unique_ptr<PrintJob> job = std::move(printJob_);
-    requirePrinter();
-    QPrinter printer(QPrinter::HighResolution);
-    if (pdfOutput_.isEmpty()) {
-        printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
-    } else {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfOutput_);
+namespace {
+
+// The document's name: its first line that says something, else the program's name.
+QString documentName(const std::vector<QString> &lines) {
+    for (const QString &line : lines) {
+        const QString name = line.trimmed();
+        if (!name.isEmpty())
+            return name;
     }
-    printer.setDocName(QString::fromLatin1(applicationTitle));
+    return QString::fromLatin1(applicationTitle);
+}
+
+// Where a report printed to a file goes when the user does not say otherwise: the documents
+// folder (the home folder where there is none), named after the document.
+QString proposedPdfFile(const QString &documentName) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString name = documentName;
+    name.replace(QChar(u'/'), QChar(u'-'));
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+} // namespace
+
+bool QtUiServices::endDocument() {
+    const std::unique_ptr<PrintJob> job = std::move(printJob_);
+    const std::vector<QString> lines = job ? job->lines : std::vector<QString>{};
+    QPrinter printer(QPrinter::HighResolution);
+    const QString name = documentName(lines);
+    printer.setDocName(name);
+    // Most desktops have no printer: the dialog then proposes a PDF file, so that the report can
+    // be kept all the same.
+    if (!pdfOutput_.isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfOutput_.isEmpty() ? proposedPdfFile(name) : pdfOutput_);
+    }
+    {
+        const NormalPointer pointer;
+        QPrintDialog dialog(&printer, dialogParent());
+        dialog.setObjectName(QStringLiteral("printDialog"));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintShowPageSize);
+        if (dialog.exec() != QDialog::Accepted) {
+            return false; // cancelled: nothing printed, nothing to say
+        }
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw CalcError("the printer cannot be used");
@@ -199,24 +257,55 @@ void QtUiServices::endDocument() {
     const int lineHeight = metrics.lineSpacing();
     const int pageHeight = painter.viewport().height();
     int y = metrics.ascent();
-    if (job) {
-        for (const QString &line : job->lines) {
-            if (y > pageHeight) {
-                printer.newPage();
-                y = metrics.ascent();
-            }
-            painter.drawText(0, y, line);
-            y += lineHeight;
+    for (const QString &line : lines) {
+        if (y > pageHeight) {
+            if (!printer.newPage())
+                throw CalcError("the printer refused a new page");
+            y = metrics.ascent();
         }
+        painter.drawText(0, y, line);
+        y += lineHeight;
     }
     if (!painter.end()) {
         throw CalcError("the document could not be printed");
     }
+    return true;
 }
 
+namespace {
+
+// How long the opener may take to say that nothing opens the file. An opener that is still at
+// work after this has started an application (some run it in the foreground until it ends).
+constexpr int openerAnswerMilliseconds = 2000;
+
+} // namespace
+
 void QtUiServices::openFile(const std::string &path) {
+    // The desktop's launcher is started and asked: a launcher exists on most desktops even where
+    // nothing opens the kind of file, and only its exit status tells.
     const QString file = QFileInfo(toQt(path)).absoluteFilePath();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+    const QString program = QStandardPaths::findExecutable(opener_);
+    if (program.isEmpty()) {
+        throw CalcError("no program opens " + path);
+    }
+    auto *opener = new QProcess(qApp);
+    opener->setProgram(program);
+    opener->setArguments({file});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        throw CalcError("no program opens " + path);
+    }
+    if (!opener->waitForFinished(openerAnswerMilliseconds)) {
+        // Still at work: the application runs. The launcher goes when it ends.
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return;
+    }
+    const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    delete opener;
+    if (!opened) {
         throw CalcError("no application opens " + path);
     }
 }

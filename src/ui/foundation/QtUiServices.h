@@ -14,16 +14,26 @@ class QPrinter;
 
 namespace larkwell::ui {
 
-// The desktop services with real dialogs, the system clipboard and the default printer.
+// The desktop services with real dialogs, the system clipboard, the print dialog and the
+// desktop's default applications.
 class QtUiServices final : public UiServices {
   public:
     QtUiServices();
     ~QtUiServices() override;
+    QtUiServices(const QtUiServices &) = delete;
+    QtUiServices &operator=(const QtUiServices &) = delete;
 
-    // The window that owns the dialogs (the active window of the program when none is set).
+    // The window that owns the dialogs. When none is set, a dialog opens over the window of the
+    // program that the user last had in front (also between two dialogs, when the first has
+    // closed and the window system has not yet given that window back its activation).
     void setDialogParent(QWidget *parent);
-    // Prints into a PDF file instead of the default printer (tests have no printer).
+    // The file that the print dialog proposes, with printing to a file chosen. Without it the
+    // dialog chooses the default printer, or a PDF file in the documents folder when there is no
+    // printer.
     void setPdfOutput(const QString &path);
+    // The program that opens a file with the desktop's default application (xdg-open); tests
+    // put a stand-in here.
+    void setOpener(const QString &program);
 
     Answer messageBox(std::string_view text, MessageKind kind, const Title &title) override;
     std::string inputBox(std::string_view prompt, const Title &title,
@@ -31,18 +41,22 @@ class QtUiServices final : public UiServices {
     void setClipboardText(std::string_view text) override;
     void clearClipboard() override;
     void printLine(std::string_view text) override;
-    void endDocument() override;
+    bool endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
     std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
 
-  private:
+    // The window a dialog opens over now.
     [[nodiscard]] QWidget *dialogParent() const;
-    // Throws CalcError when neither a PDF file nor a default printer is there.
-    void requirePrinter() const;
 
+  private:
+    void onFocusWindowChanged();
+
+    QMetaObject::Connection focusTracking_;
     QPointer<QWidget> dialogParent_;
+    QPointer<QWidget> lastProgramWindow_; // the program's window the user last had in front
     QString pdfOutput_;
+    QString opener_ = QStringLiteral("xdg-open");
     struct PrintJob;
     std::unique_ptr<PrintJob> printJob_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/AboutWindow.h"
 
+#include "core/foundation/DateServices.h"
 #include "core/info/About.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
@@ -52,8 +53,9 @@ AboutWindow::AboutWindow(const Clock &clock, std::string executablePath, std::st
     }
     // Without the program's date there is no version text; the window still opens.
     guarded([&] {
-        versionBox->setText(
-            messageText(aboutVersionText(executablePath, clock, LARKWELL_VERSION, homePage)));
+        const ReleaseFacts release{LARKWELL_VERSION, parseDateTime(LARKWELL_RELEASE_DATE),
+                                   homePage};
+        versionBox->setText(messageText(aboutVersionText(executablePath, clock, release)));
     });
     makeRoomForVersionText();
     returnLink->setFocus();
@@ -69,7 +71,9 @@ void AboutWindow::buildControls() {
     statementBox = makeBox(this, "Label2", QString::fromLatin1(aboutStatement),
                            twipsRect(180, 2700, 4335, 840), Qt::AlignCenter);
     statementBox->setMargin(twips(60));
-    emptyBox = makeBox(this, "Label3", QString(), twipsRect(180, 3645, 4335, 825), Qt::AlignCenter);
+    disclaimerBox = makeBox(this, "Label3", QString::fromLatin1(aboutDisclaimer),
+                            twipsRect(180, 3645, 4335, 825), Qt::AlignCenter);
+    disclaimerBox->setMargin(twips(60));
 
     returnLink = new LinkLabel(QStringLiteral("Return to Larkwell"), this, linkBlue, true);
     returnLink->setObjectName(QStringLiteral("Label1"));
@@ -88,8 +92,9 @@ void AboutWindow::makeRoomForVersionText() {
         return;
     }
     versionBox->resize(versionBox->width(), versionBox->height() + extra);
-    for (QWidget *below : {static_cast<QWidget *>(statementBox), static_cast<QWidget *>(emptyBox),
-                           static_cast<QWidget *>(returnLink)}) {
+    for (QWidget *below :
+         {static_cast<QWidget *>(statementBox), static_cast<QWidget *>(disclaimerBox),
+          static_cast<QWidget *>(returnLink)}) {
         below->move(below->x(), below->y() + extra);
     }
     resize(width(), height() + extra);

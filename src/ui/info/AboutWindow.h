@@ -32,7 +32,7 @@ class AboutWindow : public SecondaryWindow {
 
     QLabel *versionBox = nullptr;    // Label4: the version text
     QLabel *statementBox = nullptr;  // Label2: who wrote the program and how it may be passed on
-    QLabel *emptyBox = nullptr;      // Label3: left empty
+    QLabel *disclaimerBox = nullptr; // Label3: what the figures are and are not
     LinkLabel *returnLink = nullptr; // Label1: "Return to Larkwell": closes the window
 };
 

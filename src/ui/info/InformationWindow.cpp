@@ -132,7 +132,7 @@ void InformationWindow::buildControls() {
     versionNoteLabel->setGeometry(twipsRect(columnLeft, 3390, 3015, 840));
     versionNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     versionNoteLabel->setWordWrap(true);
-    setColors(versionNoteLabel, teal);
+    setColors(versionNoteLabel, darkTeal);
 
     homePageLink = link("Label8", toQt(homePage_), columnLeft, bottomRowTop);
     copyTextLink = link("Label7", QStringLiteral("Copy Above Info to Clipboard"), 0, bottomRowTop);
@@ -144,6 +144,13 @@ void InformationWindow::buildControls() {
     returnLink->setFont(returnFont);
     returnLink->adjustSize();
     returnLink->move(twips(3555 + 4560) - returnLink->width(), returnLink->y());
+
+    // For a screen reader: the reading pane's name, and what the links do where their captions
+    // do not say it.
+    subjectText->setAccessibleName(QStringLiteral("Information"));
+    homePageLink->setAccessibleDescription(
+        QStringLiteral("Copies this web address to the clipboard"));
+    returnLink->setAccessibleDescription(QStringLiteral("Closes the information window"));
 
     connect(homePageLink, &LinkLabel::clicked, this, &InformationWindow::onCopyAddress);
     connect(copyTextLink, &LinkLabel::clicked, this, &InformationWindow::onCopyText);

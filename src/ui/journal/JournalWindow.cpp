@@ -4,11 +4,13 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,16 +42,31 @@ std::string fromTextBox(const QString &text) {
 
 } // namespace
 
-JournalWindow::JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
-                             QWidget *parent)
-    : SecondaryWindow("Form6", QString(), parent), model_(state, clock, ui) {
+JournalWindow::JournalWindow(AppState &state, UiServices &ui, const Clock &clock, QWidget *parent)
+    : SecondaryWindow("Form6", QString(), parent), state_(state), row_(state.selectedRow),
+      model_(state, clock, ui) {
     place({555, 795, 8625, 4215});
     setWindowColor(buttonFace);
 
     buildControls();
-    guarded([&] { model_.load(); });
+    guarded([&] {
+        model_.load();
+        // An entry typed and not added when the window last closed for this row is back in
+        // its box, ready to go on with.
+        // It is the window's again until it closes.
+        auto &kept = state_.drafts.journalEntry.at(static_cast<std::size_t>(row_));
+        if (kept) {
+            model_.newEntry();
+            model_.setDraft(*kept);
+            kept.reset();
+        }
+    });
     setWindowTitle(toQt(model_.caption()));
     showModel();
+    if (writingFrame->isVisibleTo(this)) {
+        draftEditor->moveCursor(QTextCursor::End);
+        draftEditor->setFocus();
+    }
 }
 
 JournalWindow::~JournalWindow() = default;
@@ -84,7 +101,7 @@ void JournalWindow::buildControls() {
     // Tab leaves the box for the links below, as in any dialog.
     draftEditor->setTabChangesFocus(true);
     // The entry is stored in a Windows-1252 file.
-    refuseNonCp1252(draftEditor->document());
+    refuseNonCp1252(draftEditor);
     insertLink = link(writingFrame, "Label11", "Click here to insert ", 120, 2520);
     quitSentenceLink = link(writingFrame, "Label10", "", 120, 2520);
     addLink = link(writingFrame, "Label8", "Add to Journal", 120, 2850, true);
@@ -94,7 +111,7 @@ void JournalWindow::buildControls() {
     readingFrame = new QGroupBox(QStringLiteral("Click the date to view entry"), this);
     readingFrame->setObjectName(QStringLiteral("Frame2"));
     readingFrame->setGeometry(twipsRect(frameLeft, 585, frameWidth, 3480));
-    dateList = new QListWidget(readingFrame);
+    dateList = new ListBox(readingFrame);
     dateList->setObjectName(QStringLiteral("List1"));
     dateList->setGeometry(twipsRect(120, 300, 2175, 3030));
     dateList->setFont(labelFont());
@@ -110,6 +127,20 @@ void JournalWindow::buildControls() {
     entryViewer->setFocusPolicy(Qt::NoFocus);
     entryViewer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     entryViewer->installEventFilter(this);
+
+    // For a screen reader: the panes' names, and what the links do where their captions do not
+    // say it.
+    dateList->setAccessibleName(QStringLiteral("Dates of the entries"));
+    entryViewer->setAccessibleName(QStringLiteral("Journal entry"));
+    draftEditor->setAccessibleName(QStringLiteral("New journal entry"));
+    editEntriesLink->setAccessibleDescription(
+        QStringLiteral("Opens the journal file in the text editor"));
+    returnLink->setAccessibleDescription(QStringLiteral("Closes the journal"));
+    insertLink->setAccessibleDescription(
+        QStringLiteral("Inserts the sentence beside it into the entry"));
+    quitSentenceLink->setAccessibleDescription(
+        QStringLiteral("Inserts this sentence into the entry"));
+    cancelLink->setAccessibleDescription(QStringLiteral("Drops the new entry"));
 
     connect(newEntryLink, &LinkLabel::clicked, this, &JournalWindow::onNewEntry);
     connect(viewJournalLink, &LinkLabel::clicked, this, &JournalWindow::onViewJournal);
@@ -227,7 +258,7 @@ void JournalWindow::onInsertQuitSentence() {
 
 void JournalWindow::onAddToJournal() {
     guarded([&] {
-        const bool added = model_.addToJournal();
+        const bool added = model_.addToJournal([this] { showModel(); });
         showModel();
         if (!added && writingFrame->isVisible())
             draftEditor->setFocus();
@@ -282,8 +313,18 @@ bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void JournalWindow::escapePressed() {
-    if (!(writingFrame->isVisible() && !model_.draft().empty()))
-        close();
+    close(); // what was typed stays for the next opening
+}
+
+void JournalWindow::closeEvent(QCloseEvent *event) {
+    guarded([&] {
+        auto &draft = state_.drafts.journalEntry.at(static_cast<std::size_t>(row_));
+        if (model_.draft().empty())
+            draft.reset();
+        else
+            draft = model_.draft();
+    });
+    SecondaryWindow::closeEvent(event);
 }
 
 } // namespace larkwell::ui

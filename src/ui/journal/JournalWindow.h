@@ -27,8 +27,7 @@ class LinkLabel;
 class JournalWindow : public SecondaryWindow {
     Q_OBJECT
   public:
-    JournalWindow(const AppState &state, UiServices &ui, const Clock &clock,
-                  QWidget *parent = nullptr);
+    JournalWindow(AppState &state, UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
     ~JournalWindow() override;
 
     [[nodiscard]] const JournalModel &model() const noexcept { return model_; }
@@ -37,6 +36,8 @@ class JournalWindow : public SecondaryWindow {
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Esc is Return, unless it would throw away an entry being written.
     void escapePressed() override;
+    // A closing keeps an entry that was typed and not added, for the next opening.
+    void closeEvent(QCloseEvent *event) override;
 
   private:
     void buildControls();
@@ -55,6 +56,8 @@ class JournalWindow : public SecondaryWindow {
     void onDraftEdited();
     void onDateChosen(int row);
 
+    AppState &state_;
+    int row_; // the row the window opened for
     JournalModel model_;
     bool showing_ = false; // controls are being set from the model
     std::vector<std::string> shownDates_;

@@ -16,6 +16,7 @@
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/LabelGrid.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,6 +43,7 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace larkwell::ui {
@@ -68,7 +71,6 @@ constexpr int captionLeading = 25;
 constexpr int linkBelowTotalsTop = totalsBottom - captionLeading;
 
 const QColor brown(0x80, 0x40, 0x00);
-const QColor darkTeal(0x00, 0x40, 0x40);
 
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
@@ -87,6 +89,31 @@ void showText(QLabel *label, std::string &shown, const std::string &text) {
     label->setText(toQt(text));
 }
 
+// The time not smoked of the window's caption as the window's description gives it: without
+// the seconds, and without the minutes once there are hours, so that a screen reader hears of
+// a change at most once a minute in the first hour and once an hour after it. Empty while the
+// caption shows no time.
+QString coarseTimeNotSmoked(const std::string &caption) {
+    if (caption == applicationTitle)
+        return {};
+    const QStringList words = toQt(caption).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool hasHours = false;
+    for (qsizetype i = 1; i < words.size(); i += 2) {
+        if (!words[i].startsWith(QLatin1String("Second")) &&
+            !words[i].startsWith(QLatin1String("Minute")))
+            hasHours = true;
+    }
+    QStringList kept;
+    for (qsizetype i = 1; i < words.size(); i += 2) {
+        const QString &unit = words[i];
+        if (unit.startsWith(QLatin1String("Second")) ||
+            (hasHours && unit.startsWith(QLatin1String("Minute"))))
+            continue;
+        kept << words[i - 1] << unit;
+    }
+    return kept.isEmpty() ? QStringLiteral("less than a minute") : kept.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices &ui,
@@ -95,14 +122,20 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
     setObjectName(QStringLiteral("Form1"));
     markProgramWindow(this);
     setWindowTitle(QString::fromLatin1(applicationTitle));
+    // The caption counts the seconds; a screen reader hears the program's name, which stays,
+    // and finds the time in the description (see showTick).
+    setAccessibleName(QString::fromLatin1(applicationTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setBackgroundColor(this, buttonFace);
     resize(twipsSize(9480, 6060));
 
     // The picture is decoded on another thread while the controls are built.
-    std::future<QImage> picture = std::async(
-        std::launch::async, [] { return loadBackgroundPicture(QStringLiteral("clouds.bmp")); });
+    std::future<LoadedPicture> picture = std::async(std::launch::async, [] {
+        PictureProblem problem = PictureProblem::None;
+        QImage image = loadBackgroundPicture(QStringLiteral("clouds.bmp"), &problem);
+        return LoadedPicture{std::move(image), problem};
+    });
     buildControls();
     // Keys reach the window before its controls, so Esc works wherever the focus is.
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -210,6 +243,13 @@ void MainWindow::buildControls() {
         }
     }
 
+    // A screen reader reads the rows as a table under the four headers, each row headed by its
+    // option button, which carries the person's name.
+    grid_ = new LabelGrid(
+        this, QStringLiteral("People"), {nameHeader, cigarettesHeader, moneyHeader, timeHeader},
+        {rowOptions.begin(), rowOptions.end()}, {gridCells.begin(), gridCells.end()});
+    connect(optionGroup_, &QButtonGroup::buttonToggled, grid_, &LabelGrid::refresh);
+
     totalsCaption = label("Label38", QStringLiteral("Group Totals"), QRect(), true);
     totalsCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     totalCigarettesLabel = label("Label34", QStringLiteral("0.00"), QRect());
@@ -286,6 +326,23 @@ void MainWindow::buildControls() {
     journalLink = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     aboutLink = link("Label13", "About", 8190, 4545);
     referencesLink = link("Label40", "References", 8190, 4770);
+
+    // What the links do, for a screen reader, where their captions do not say it.
+    for (const auto &[captioned, description] :
+         std::initializer_list<std::pair<LinkLabel *, const char *>>{
+             {changeQuitDataLink, "Add, change or delete the people and their quit data"},
+             {copyLink, "Copies the selected person's clipboard text"},
+             {groupCopyLink, "Copies the clipboard text of every person, one after another"},
+             {changeClipboardLink, "Edit the clipboard text of the selected person"},
+             {decimalsLink, "Shows the figures with more or fewer decimal places"},
+             {milestonesLink, "Milestones, target calculators and reports for the selected person"},
+             {informationLink, "Facts about smoking and quitting"},
+             {timeLifeLink, "How much time of life the selected person has saved"},
+             {progressLink, "Charts of the selected person's progress and the group totals"},
+             {journalLink, "The selected person's journal"},
+             {aboutLink, "About Larkwell"},
+             {referencesLink, "Where the program's health facts come from"}})
+        captioned->setAccessibleDescription(QString::fromLatin1(description));
 
     timeLifeSavedHolder = label("Label5", QString(), QRect());
     timeLifeSavedHolder->hide();
@@ -376,7 +433,7 @@ void MainWindow::layOutGrid() {
     }
 }
 
-void MainWindow::startUp(std::future<QImage> picture) {
+void MainWindow::startUp(std::future<LoadedPicture> picture) {
     const bool loaded = guarded([&] {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
@@ -431,13 +488,23 @@ void MainWindow::startUp(std::future<QImage> picture) {
     }
 }
 
-void MainWindow::loadPicture(std::future<QImage> picture) {
+void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
     state_.cloudPictureMissing = false;
-    picture_ = picture.get();
+    PictureProblem problem = PictureProblem::None;
+    std::tie(picture_, problem) = picture.get();
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
-        ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
-                       Title{"File Not Found"});
+        if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
+            ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
+                           Title{"File Not Found"});
+        } else {
+            // The picture is there but cannot be used: say why, not that it is missing.
+            const PictureRefusal why =
+                problem == PictureProblem::NotAFile   ? PictureRefusal::NotAFile
+                : problem == PictureProblem::TooLarge ? PictureRefusal::TooLarge
+                                                      : PictureRefusal::Unreadable;
+            ui_.messageBox(pictureRefusedText(why), MessageKind{}, Title{pictureRefusedTitle});
+        }
     }
     update();
 }
@@ -560,6 +627,7 @@ void MainWindow::showTick() {
     for (std::size_t i = 0; i < gridCells.size(); ++i) {
         showText(gridCells.at(i), shownCells_.at(i), state_.grid.cells.at(i));
     }
+    grid_->refresh();
     showText(totalCigarettesLabel, shownTotals_[0], state_.grid.totalCigarettes);
     showText(totalMoneyLabel, shownTotals_[1], state_.grid.totalMoney);
     showText(totalTimeLabel, shownTotals_[2], state_.grid.totalTime);
@@ -570,6 +638,13 @@ void MainWindow::showTick() {
     if (shownCaption_ != state_.caption) {
         shownCaption_ = state_.caption;
         setChangingWindowTitle(this, toQt(state_.caption));
+        const QString time = coarseTimeNotSmoked(state_.caption);
+        const QString description = time.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("%1 has not smoked for %2")
+                                              .arg(toQt(state_.selectedPerson.name), time);
+        if (accessibleDescription() != description)
+            setAccessibleDescription(description);
     }
     showText(timeLifeSavedHolder, shownTimeLifeSaved_, state_.timeLifeSavedText);
     showSelectedPerson();
@@ -690,10 +765,7 @@ void MainWindow::onColorLinkClicked() {
 
 void MainWindow::onCloudExplanationClicked() {
     guarded([&] {
-        ui_.messageBox("This program comes with a bmp image called CLOUDS.BMP. It is on the "
-                       "Windows95 CD. If you put CLOUDS.BMP in the same directory as the "
-                       "Larkwell exe file then the background image will be the classic "
-                       "Windows95 cloud background.",
+        ui_.messageBox(cloudExplanationText(fromQt(QDir::toNativeSeparators(QDir::currentPath()))),
                        MessageKind{}, Title{"Larkwell"});
     });
 }

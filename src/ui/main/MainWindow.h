@@ -6,6 +6,7 @@
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Pictures.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/main/TickTimer.h"
 
@@ -23,11 +24,13 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <utility>
 
 class QSessionManager;
 
 namespace larkwell::ui {
 
+class LabelGrid;
 class ProgressCompanion;
 
 // The main window: the live figures of up to ten people with the group totals, the selected
@@ -100,10 +103,13 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The background picture, and what kept it from loading when it did not.
+    using LoadedPicture = std::pair<QImage, PictureProblem>;
+
     void buildControls();
     void layOutGrid();
-    void startUp(std::future<QImage> picture);
-    void loadPicture(std::future<QImage> picture);
+    void startUp(std::future<LoadedPicture> picture);
+    void loadPicture(std::future<LoadedPicture> picture);
     void applyBackgroundColor();
 
     void onTimer();
@@ -168,6 +174,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     std::array<QRadioButton *, personCount>
         rowOptions{};                     // Option1(0..9): one per grid row: selects the row
     QButtonGroup *optionGroup_ = nullptr; // makes the ten option buttons one group
+    LabelGrid *grid_ = nullptr;           // the rows as a screen reader's table
     std::array<QLabel *, statsCellCount> gridCells{}; // Label33(0..39): the grid, by statsCellIndex
     QLabel *totalsCaption = nullptr;                  // Label38: caption of the totals row
     QLabel *totalCigarettesLabel = nullptr;    // Label34: group total of cigarettes not smoked

@@ -2,18 +2,22 @@
 #include "ui/milestones/MilestonesWindow.h"
 
 #include "core/stats/TimeLifeDialogs.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +51,7 @@ QLabel *makeHeading(QWidget *parent, const char *name, const QString &text, cons
 }
 
 QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
-    auto *list = new QListWidget(parent);
+    auto *list = new ListBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(box);
     list->setFont(labelFont());
@@ -84,22 +88,6 @@ void fillList(QListWidget *list, const std::vector<std::string> &lines) {
     list->clear();
     list->addItems(qtTexts(lines));
     list->setUpdatesEnabled(true);
-}
-
-// Whether a key makes a character (or Enter or Backspace) for the field it is typed into.
-bool typesCharacter(const QKeyEvent *event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-        return true;
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        return !event->text().isEmpty() && event->text().at(0).isPrint();
-    }
 }
 
 } // namespace
@@ -164,6 +152,9 @@ void MilestonesWindow::buildControls() {
         label->adjustSize();
         // Centred in one column, whatever the width of the font's text.
         label->move(twips(linkColumnCentre) - label->width() / 2, twips(link.top));
+        label->setAccessibleDescription(
+            QStringLiteral("Asks for a target of %1 and tells when it is reached")
+                .arg(label->text().toLower()));
         const TargetKind kind = link.kind;
         connect(label, &LinkLabel::clicked, this, [this, kind] { onTarget(kind); });
         targetLinks.at(i) = label;
@@ -178,12 +169,15 @@ void MilestonesWindow::buildControls() {
     minutesField->setObjectName(QStringLiteral("Combo2"));
     minutesField->setGeometry(twipsRect(2745, 5670, 690, 315));
     minutesField->setFont(labelFont());
-    minutesField->lineEdit()->installEventFilter(this);
+    // Keys go to the field itself (its line edit only draws the text), and so does the focus.
+    minutesField->installEventFilter(this);
     // The reports quote what is typed here, and the minutes are stored.
     refuseNonCp1252(minutesField->lineEdit());
     minutesCaption->setBuddy(minutesField);
-    connect(minutesField, &EntryComboBox::typed, this,
-            [this](const QString &text) { guarded([&] { model_.typeMinutes(fromQt(text)); }); });
+    connect(minutesField, &EntryComboBox::typed, this, [this](const QString &text) {
+        minutesTyped_ = true;
+        guarded([&] { model_.typeMinutes(fromQt(text)); });
+    });
     connect(minutesField, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
 
     timeLifeExplainedLink =
@@ -243,6 +237,10 @@ void MilestonesWindow::buildControls() {
                   currentStatsList, pensionList, rateField, printButton, copyButton, returnButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The two fields are named by their captions, also in their text parts.
+    nameAfterLabel(minutesField, minutesCaption);
+    nameAfterLabel(rateField, rateCaption);
+    nameListsAfterHeadings();
 }
 
 void MilestonesWindow::activate() {
@@ -260,12 +258,23 @@ void MilestonesWindow::activate() {
     });
 }
 
+void MilestonesWindow::nameListsAfterHeadings() {
+    // The headings change with the person and the reports: the lists' names follow them.
+    const std::pair<QListWidget *, QLabel *> headed[] = {{scheduleList, scheduleHeading},
+                                                         {oldStatsList, oldStatsHeading},
+                                                         {currentStatsList, currentStatsHeading},
+                                                         {pensionList, pensionHeading}};
+    for (const auto &[list, heading] : headed)
+        nameAfterLabel(list, heading);
+}
+
 void MilestonesWindow::render() {
     setWindowTitle(toQt(model_.caption()));
     scheduleHeading->setText(toQt(model_.scheduleHeading()));
     fitTargetIntroduction();
     pensionHeading->setText(toQt(model_.pensionHeading()));
     currentStatsHeading->setText(toQt(model_.currentQuitStatsHeading()));
+    nameListsAfterHeadings();
 
     const MilestonesModel::Revisions &revisions = model_.revisions();
     if (shown_.schedule != revisions.schedule) {
@@ -356,6 +365,7 @@ void MilestonesWindow::onRatePicked(const QString &text) {
 }
 
 void MilestonesWindow::onMinutesPicked(const QString &text) {
+    minutesTyped_ = false;
     guarded([&] {
         {
             WaitCursor wait;
@@ -366,23 +376,27 @@ void MilestonesWindow::onMinutesPicked(const QString &text) {
     scheduleList->setFocus();
 }
 
-void MilestonesWindow::onMinutesKey(const QKeyEvent *event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        guarded([&] {
+bool MilestonesWindow::commitTypedMinutes() {
+    minutesTyped_ = false;
+    bool taken = false;
+    guarded([&] {
+        {
+            WaitCursor wait;
             model_.typeMinutes(fromQt(minutesField->currentText()));
-            model_.enterMinutes(state_, clock_, ui_);
-            render();
-        });
-    }
-    // The key still reaches the field; the focus moves on once it has.
-    QMetaObject::invokeMethod(
-        this, [this] { scheduleList->setFocus(); }, Qt::QueuedConnection);
+            taken = model_.enterMinutes(state_, clock_, ui_);
+        }
+        if (!taken) // the stored value is back in the field
+            minutesField->showText(toQt(model_.minutesText()));
+        render();
+    });
+    return taken;
 }
 
 void MilestonesWindow::onSchedulePressed() {
     guarded([&] {
         model_.pressSchedule();
         scheduleHeading->setText(toQt(model_.scheduleHeading()));
+        nameListsAfterHeadings();
     });
 }
 
@@ -444,9 +458,25 @@ bool MilestonesWindow::event(QEvent *event) {
 bool MilestonesWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == scheduleList->viewport() && event->type() == QEvent::MouseButtonPress)
         onSchedulePressed();
-    else if (watched == minutesField->lineEdit() && event->type() == QEvent::KeyPress &&
-             typesCharacter(static_cast<QKeyEvent *>(event)))
-        onMinutesKey(static_cast<QKeyEvent *>(event));
+    else if (watched == minutesField && event->type() == QEvent::KeyPress) {
+        // Typing stays in the field, so that "25" can be typed; Enter stores it, and the
+        // schedule that it changed takes the focus, as after a choice from the list.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !minutesField->view()->isVisible()) {
+            if (commitTypedMinutes())
+                scheduleList->setFocus();
+            else
+                minutesField->lineEdit()->selectAll();
+            return true;
+        }
+    } else if (watched == minutesField && event->type() == QEvent::FocusOut && minutesTyped_) {
+        // Leaving the field for another control stores what was typed; the window losing its
+        // activation (a dialog, another window) or the drop-down list opening does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { commitTypedMinutes(); }, Qt::QueuedConnection);
+    }
     return SecondaryWindow::eventFilter(watched, event);
 }
 

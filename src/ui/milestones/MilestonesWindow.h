@@ -52,6 +52,7 @@ class MilestonesWindow : public SecondaryWindow {
 
     // Shows what the model holds; a list is refilled only when its revision changed.
     void render();
+    void nameListsAfterHeadings();
     void showSchedule();
     void showStartDateButton();
     void fitTargetIntroduction();
@@ -60,7 +61,9 @@ class MilestonesWindow : public SecondaryWindow {
     void onRateTyped(const QString &text);
     void onRatePicked(const QString &text);
     void onMinutesPicked(const QString &text);
-    void onMinutesKey(const QKeyEvent *event);
+    // Stores what was typed into the minutes field (Enter, or the focus leaving it for another
+    // control); true when it was taken.
+    bool commitTypedMinutes();
     void onSchedulePressed();
     void onTarget(TargetKind kind);
     void onChangeStartDate();
@@ -72,6 +75,7 @@ class MilestonesWindow : public SecondaryWindow {
     const Clock &clock_;
     MainWindowLink &main_;
     MilestonesModel model_;
+    bool minutesTyped_ = false; // the minutes field holds typing not yet stored
     bool activationQueued_ = false;
     bool activated_ = false;
     MilestonesModel::Revisions shown_{~0U, ~0U, ~0U, ~0U}; // nothing shown yet

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace larkwell {
 namespace {
@@ -160,6 +162,56 @@ TEST(FolderLock, TheLockOfAKilledHolderIsFreeAtOnce) {
     const FolderLock lock = take(dir);
     EXPECT_EQ(lock.status(), FolderLock::Status::Taken);
     EXPECT_EQ(lock.replaced(), Kind::Holder);
+}
+
+// Twenty starts at once over a stale lock (as after a power cut): exactly one takes the folder,
+// however their steps interleave, and every other one finds it held.
+TEST(FolderLock, OfManySimultaneousStartsOverAStaleLockExactlyOneTakesTheFolder) {
+    constexpr int starts = 20;
+    for (const char *stale : {"", "4242\nbrenvale\n"}) {
+        TempWorkDir dir;
+        dir.write(lockName, stale);
+        int go[2];
+        int told[2];
+        int end[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        ASSERT_EQ(::pipe(end), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < starts; ++i) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // Only the parent writes go and end, so their ends here close with it.
+                ::close(go[1]);
+                ::close(end[1]);
+                char byte = 0;
+                (void)::read(go[0], &byte, 1);
+                const FolderLock lock = take(dir);
+                const char outcome = lock.status() == FolderLock::Status::Taken  ? 'T'
+                                     : lock.status() == FolderLock::Status::Held ? 'H'
+                                                                                 : 'R';
+                (void)::write(told[1], &outcome, 1);
+                (void)::read(end[0], &byte, 1); // the holder keeps the folder until all have tried
+                std::_Exit(0);
+            }
+            children.push_back(child);
+        }
+        const std::string all(starts, 'g');
+        ASSERT_EQ(::write(go[1], all.data(), all.size()), starts);
+        std::string outcomes;
+        while (outcomes.size() < static_cast<std::size_t>(starts)) {
+            char outcome = 0;
+            ASSERT_EQ(::read(told[0], &outcome, 1), 1);
+            outcomes += outcome;
+        }
+        for (int fd : {go[0], go[1], told[0], told[1], end[0], end[1]})
+            ::close(fd);
+        for (const pid_t child : children)
+            ::waitpid(child, nullptr, 0);
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 'T'), 1) << outcomes;
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 'H'), starts - 1) << outcomes;
+    }
 }
 
 // On a shared folder, a holder on another computer can be neither asked nor seen to end.

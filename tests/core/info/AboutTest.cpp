@@ -14,7 +14,8 @@ namespace {
 using testing::ScriptedUiServices;
 using testing::TempWorkDir;
 
-constexpr const char *home = "https://home.example/";
+constexpr const char *home = "https://updates.larkwell.net/";
+const ReleaseFacts release{"1.2.3", makeDateTime({1998, 6, 10}), home};
 constexpr const char *translationAppeal = "If you would like to help translate this program into "
                                           "your native language, please contact the author for "
                                           "details.";
@@ -30,17 +31,32 @@ TEST(AgeNotice, TurnsOldOnTheFirstOfTheSecondMonthAfterTheRelease) {
         {"01/01/1990 00:00:00", false}, // a clock before the release
     };
     for (const Case &c : cases) {
-        const std::string notice = ageNotice(parseDateTime(c.now), home);
+        const std::string notice = ageNotice(release.released, parseDateTime(c.now), home);
         EXPECT_EQ(notice, c.old ? "Note: This version is old. Free updates can be obtained at "
-                                  "https://home.example/"
+                                  "https://updates.larkwell.net/"
                                 : translationAppeal)
             << c.now;
     }
 }
 
+TEST(AgeNotice, NeverSendsAnyoneToAnAddressKeptForExamples) {
+    const DateTime later = makeDateTime({1999, 1, 1});
+    for (const char *placeholder :
+         {"https://larkwell.example.org/", "http://EXAMPLE.COM", "https://a.b.invalid/x",
+          "https://home.example/", "https://site.test:8080/", "", "https://localhost/"}) {
+        EXPECT_TRUE(isPlaceholderAddress(placeholder)) << placeholder;
+        EXPECT_EQ(ageNotice(release.released, later, placeholder),
+                  "Note: This version is old. A newer one may be available from where you got "
+                  "this copy.");
+    }
+    for (const char *real :
+         {"https://updates.larkwell.net/", "https://notexample.org/", "https://example.org.uk/"})
+        EXPECT_FALSE(isPlaceholderAddress(real)) << real;
+}
+
 TEST(AboutVersionText, ParagraphsInOrder) {
     const std::string text = aboutVersionText(parseDateTime("12/01/2026 09:05:00"),
-                                              parseDateTime("07/31/1998 12:00:00"), "1.2.3", home);
+                                              parseDateTime("07/31/1998 12:00:00"), release);
     EXPECT_EQ(text, std::string("\r"
                                 "Original version created March 22nd, 1998.\r\r"
                                 "Created one day when I was having a nasty nicotine fit and "
@@ -58,9 +74,9 @@ TEST(AboutVersionText, ReadsTheExecutablesDate) {
     EXPECT_EQ(fileModificationTime("brenvale"), makeDateTime({2026, 12, 20}, {7, 30, 15}));
 
     const FixedClock clock(parseDateTime("08/01/1998 00:00:00"));
-    const std::string text = aboutVersionText("brenvale", clock, "1.2.3", home);
+    const std::string text = aboutVersionText("brenvale", clock, release);
     EXPECT_NE(text.find("\rCurrent version updated on 12/20/2026 07:30:15\r\rNote: This version "
-                        "is old. Free updates can be obtained at https://home.example/"),
+                        "is old. Free updates can be obtained at https://updates.larkwell.net/"),
               std::string::npos)
         << text;
 }
@@ -68,7 +84,7 @@ TEST(AboutVersionText, ReadsTheExecutablesDate) {
 TEST(AboutVersionText, MissingExecutableFails) {
     TempWorkDir dir;
     const FixedClock clock(parseDateTime("08/01/1998 00:00:00"));
-    EXPECT_THROW((void)aboutVersionText("brenvale", clock, "1.2.3", home), CalcError);
+    EXPECT_THROW((void)aboutVersionText("brenvale", clock, release), CalcError);
 }
 
 TEST(References, OneMessageEndingInTwoLineBreaks) {

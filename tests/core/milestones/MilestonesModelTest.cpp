@@ -176,6 +176,32 @@ TEST_F(MilestonesModelTest, TypedMinutesTakeEffectAtEnter) {
     EXPECT_EQ(model.revisions().oldSmokingStats, before.oldSmokingStats);
 }
 
+TEST_F(MilestonesModelTest, TypedMinutesBeyondTheListAreTakenAndNonNumbersRefused) {
+    struct Case {
+        const char *typed;
+        const char *stored; // nullptr: refused, the field shows the stored value again
+    };
+    const Case cases[] = {{"25", "25"},  {" 7.5 ", "7.5"},   {"Skip", "0"},
+                          {"0", "0"},    {"-3", nullptr},    {"ten", nullptr},
+                          {"", nullptr}, {"5 min", nullptr}, {"1,5", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        open();
+        ui.messages.clear();
+        state.table[0].minutesPerCigarette = "12";
+        model.typeMinutes(c.typed);
+        EXPECT_EQ(model.enterMinutes(state, clock, ui), c.stored != nullptr);
+        if (c.stored != nullptr) {
+            EXPECT_EQ(state.table[0].minutesPerCigarette, c.stored);
+            EXPECT_TRUE(ui.messages.empty());
+        } else {
+            EXPECT_EQ(state.table[0].minutesPerCigarette, "12");
+            EXPECT_EQ(model.minutesText(), "12");
+            EXPECT_EQ(ui.messageTexts(), (Lines{minutesRefusedText(c.typed)}));
+        }
+    }
+}
+
 TEST_F(MilestonesModelTest, MinutesThatCannotBeStoredAreTold) {
     open();
     dir.blockFile("bvls.dat");
@@ -377,11 +403,16 @@ TEST_F(MilestonesModelTest, PrintAndCopySendTheSameText) {
         EXPECT_EQ(message.title, Title{"Larkwell"});
 }
 
-TEST_F(MilestonesModelTest, NoPrinterIsAFailure) {
+TEST_F(MilestonesModelTest, PrintingThatFailsSaysSoAndACancelledDialogSaysNothing) {
     open();
     ui.printerAvailable = false;
     EXPECT_FALSE(model.print(state, ui));
     EXPECT_EQ(ui.messageTexts(), (Lines{printFailedText}));
+    ui.messages.clear();
+    ui.printerAvailable = true;
+    ui.printCancelled = true;
+    EXPECT_FALSE(model.print(state, ui));
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.printedDocuments.empty());
 }
 

@@ -113,6 +113,8 @@ TEST(PairCommit, AKillAtEveryPointOfAcceptLeavesAPairThatAgreesAtTheNextStart) {
     for (const bool withOldPair : {true, false}) {
         const int points = operationsOfAccept(withOldPair) + 1;
         ASSERT_GT(points, 5);
+        std::cout << (withOldPair ? "over an old pair: " : "first Accept: ") << points
+                  << " kill points\n";
         for (int kill = 0; kill < kills / 2; ++kill) {
             const int point = kill % points + 1;
             SCOPED_TRACE((withOldPair ? "over an old pair, killed before operation "

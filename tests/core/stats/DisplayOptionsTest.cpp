@@ -80,9 +80,9 @@ TEST(DisplayOptions, DecimalLinkCaptions) {
     AppState state;
     EXPECT_STREQ(toggleDecimalMode(state), "Less Decimal Points");
     EXPECT_EQ(state.decimalMode, 1);
-    EXPECT_STREQ(toggleDecimalMode(state), "Feeling Desparate? More Decimal Points");
+    EXPECT_STREQ(toggleDecimalMode(state), "Feeling Desperate? More Decimal Points");
     EXPECT_EQ(state.decimalMode, 0);
-    EXPECT_STREQ(moreDecimalsFirstCaption, "Feeling Desparate? More Decimal Points!");
+    EXPECT_STREQ(moreDecimalsFirstCaption, "Feeling Desperate? More Decimal Points!");
 }
 
 } // namespace

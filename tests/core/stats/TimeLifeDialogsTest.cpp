@@ -44,6 +44,9 @@ TEST(TimeLifeDialog, QuestionTextShowsTheEstimateAndAChangedSetting) {
         {"12", "4 Hrs ",
          std::string("Time / Life saved by not smoking is 4 Hrs.") + explanationBody + fullName +
              "'s setting has been changed to 12 minutes per cigarette!\r" + question},
+        {" 12  ", "4 Hrs ",
+         std::string("Time / Life saved by not smoking is 4 Hrs.") + explanationBody + fullName +
+             "'s setting has been changed to 12 minutes per cigarette!\r" + question},
         {"1e999", "",
          std::string("Time / Life saved by not smoking is .") + explanationBody + fullName +
              "'s setting has been changed to 1e999 minutes per "

@@ -8,6 +8,7 @@
 #include "ui/foundation/LinkLabel.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <QLabel>
 #include <QRadioButton>
@@ -110,13 +111,30 @@ class ClipboardLinksTest : public QObject, public MainWindowHarness {
         QVERIFY(settings != nullptr);
         QCOMPARE(settings->windowTitle(), QStringLiteral("Clipboard settings for Ann"));
         QVERIFY(QTest::qWaitForWindowActive(settings));
-        // Typing something and then clicking the main window discards the edit.
+        // Typing something and then clicking the main window closes the window, but the edit
+        // waits, unsaved, for the next opening for the same row.
         auto *editor = settings->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-        QTest::keyClicks(editor, QStringLiteral("unsaved"));
+        testing::clickInto(editor);
+        testing::pressKey(Qt::Key_End, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("unsaved"));
+        const QString edited = editor->toPlainText();
         form->activateWindow();
         QTRY_VERIFY(settings.isNull() || !settings->isVisible());
         QVERIFY(form->clipboardWindow() == nullptr);
         QVERIFY(!dir->exists("bvclip0.dat"));
+        clickLink("Label11");
+        settings = form->clipboardWindow();
+        QVERIFY(settings != nullptr);
+        editor = settings->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QCOMPARE(editor->toPlainText(), edited);
+        // Cancel / Exit is the user's own choice: that edit is gone.
+        settings->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QTRY_VERIFY(settings.isNull() || !settings->isVisible());
+        clickLink("Label11");
+        QVERIFY(!form->clipboardWindow()
+                     ->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
+                     ->toPlainText()
+                     .endsWith(QStringLiteral("unsaved")));
     }
 };
 

@@ -51,6 +51,12 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
     }
 
     QPlainTextEdit *editor() { return control<QPlainTextEdit>("Text1"); }
+    // Into the editor with a click, everything selected and deleted, as a user empties it.
+    void emptyTheEditor() {
+        testing::clickInto(editor());
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::pressKey(Qt::Key_Delete);
+    }
     void click(const char *button) { control<QPushButton>(button)->click(); }
     void clickLink(const char *link) { emit control<LinkLabel>(link)->clicked(); }
 
@@ -159,18 +165,18 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
 
     void aVariableTwiceIsFilledInOnlyAtItsFirstPlace() {
         open();
-        editor()->clear();
-        QTest::keyClicks(editor(), QStringLiteral("<money saved> and <money saved>"));
+        emptyTheEditor();
+        testing::typeKeys(QStringLiteral("<money saved> and <money saved>"));
         QCOMPARE(form->previewText(), "$5.00 and <money saved>");
         QCOMPARE(services->clipboard, "$5.00 and <money saved>");
     }
 
     void saveAndReopenShowTheTemplateAsItWasSaved() {
         open();
-        editor()->clear();
-        QTest::keyClicks(editor(), QStringLiteral("Hi"));
-        QTest::keyClick(editor(), Qt::Key_Return);
-        QTest::keyClicks(editor(), QStringLiteral("there \xA0<money saved>"));
+        emptyTheEditor();
+        testing::typeKeys(QStringLiteral("Hi"));
+        testing::pressKey(Qt::Key_Return);
+        testing::typeKeys(QStringLiteral("there \xA0<money saved>"));
         click("Command1");
         QTRY_VERIFY(form.isNull());
         QCOMPARE(dir->read("bvclip1.dat"), "Hi\r\nthere \xA0<money saved>\r\n");
@@ -194,8 +200,9 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
         QScrollBar *scroll = control<QPlainTextEdit>("Text2")->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
         scroll->setValue(scroll->maximum());
-        editor()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(editor(), QStringLiteral("more"));
+        testing::clickInto(editor());
+        testing::pressKey(Qt::Key_End, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("more"));
         QCOMPARE(scroll->value(), scroll->maximum());
         QVERIFY(form->previewText().ends_with("line <money saved>\r\nmore"));
     }

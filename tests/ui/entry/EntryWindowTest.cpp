@@ -63,17 +63,24 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         return control<QListWidget>(list)->item(row)->text();
     }
 
-    // Types into a drop-down field as a user would: everything selected, then the keys.
-    void typeInto(EntryComboBox *combo, const QString &text) {
-        combo->setFocus();
-        combo->lineEdit()->selectAll();
+    // Types into a field as a user would: a click into it, everything selected, then the keys.
+    void typeInto(QWidget *field, const QString &text) {
+        testing::clickInto(field);
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
-            QTest::keyClick(combo, Qt::Key_Delete);
+            testing::pressKey(Qt::Key_Delete);
         else
-            QTest::keyClicks(combo, text);
+            testing::typeKeys(text);
     }
 
     void click(const char *button) { control<QPushButton>(button)->click(); }
+
+    // Keys for the name field, which the window itself gives the focus (on opening and on
+    // selecting a row): they go where the focus is, and that must be the name field.
+    void typeIntoName(const QString &text) {
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Text1(0)"));
+        testing::typeKeys(text);
+    }
 
   private slots:
     void init() {
@@ -162,7 +169,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
 
         // A typed text that matches an entry is still typing when the field is left.
         typeInto(hour, QStringLiteral("09"));
-        QTest::keyClick(hour, Qt::Key_Tab);
+        testing::pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control<EntryComboBox>("Combo3(0)"));
         QCOMPARE(listText("List3", 0), QStringLiteral("09:30:00"));
 
@@ -175,7 +182,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
     void acceptWritesBothFilesAndMakesTheMainWindowFollow() {
         open();
         control<QRadioButton>("Option1(2)")->click();
-        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("Cy"));
+        typeIntoName(QStringLiteral("Cy"));
         typeInto(control<EntryComboBox>("Combo7"), QStringLiteral(" ")); // saved as "$"
         typeInto(control<EntryComboBox>("Combo2(0)"), QStringLiteral("7"));
         typeInto(control<EntryComboBox>("Combo3(0)"), QStringLiteral("5"));
@@ -212,7 +219,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
     void enteringAFieldAfterDeletePersonAboveShowsTheEmptiedRow() {
         open();
         click("Command4");
-        control<EntryComboBox>("Combo1(0)")->setFocus();
+        testing::clickInto(control<EntryComboBox>("Combo1(0)"));
         QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QString());
         click("Command1");
         QVERIFY(state->table[1].isFree());
@@ -226,17 +233,18 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         auto *name = control<QLineEdit>("Text1(0)");
         QCOMPARE(name->text().toStdString(), longName);
         QCOMPARE(name->cursorPosition(), 0); // its start in view
+        QCOMPARE(QApplication::focusWidget(), name);
         // Typing cannot make it longer; deleting keeps the rest.
-        QTest::keyClick(name, Qt::Key_End);
-        QTest::keyClicks(name, QStringLiteral("x"));
+        testing::pressKey(Qt::Key_End);
+        testing::typeKeys(QStringLiteral("x"));
         QCOMPARE(listText("List1", 1).toStdString(), longName);
-        QTest::keyClick(name, Qt::Key_Backspace);
+        testing::pressKey(Qt::Key_Backspace);
         QCOMPARE(listText("List1", 1).toStdString(), longName.substr(0, 31));
         // A short name still takes at most 20 typed characters, a paste cut to fit.
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Ann"));
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("Ann"));
         QGuiApplication::clipboard()->setText(QStringLiteral("-Sophie-Charlotte-Emilia"));
-        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        testing::pressKey(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(listText("List1", 1), QStringLiteral("Ann-Sophie-Charlotte"));
     }
 
@@ -298,7 +306,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("Di"));
+        typeIntoName(QStringLiteral("Di"));
         control<QRadioButton>("Option1(3)")->click();
         other.activateWindow();
         QTRY_VERIFY(!form->isVisible());
@@ -308,10 +316,10 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
 
     void cancelAndEscCloseWithoutWriting() {
         open();
-        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("x"));
-        QTest::keyClick(control<QLineEdit>("Text1(0)"), Qt::Key_Return);
+        typeIntoName(QStringLiteral("x"));
+        testing::pressKey(Qt::Key_Return);
         QVERIFY(form->isVisible()); // Enter in a field closes nothing
-        QTest::keyClick(control<QLineEdit>("Text1(0)"), Qt::Key_Escape);
+        testing::pressKey(Qt::Key_Escape);
         QVERIFY(!form->isVisible());
         QCOMPARE(main->selectedRows, std::vector<int>{1});
         QVERIFY(!dir->exists("brenvale.dat"));
@@ -323,7 +331,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         dir->write("brenvale.dat", oldPeople);
         dir->blockFile("bv$.dat");
         open();
-        QTest::keyClicks(control<QLineEdit>("Text1(0)"), QStringLiteral("by"));
+        typeIntoName(QStringLiteral("by"));
         click("Command1");
 
         QCOMPARE(services->messages.size(), std::size_t{1});
@@ -342,21 +350,20 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
     void theNameFieldRefusesWhatTheFilesCannotHold() {
         open();
         auto *name = control<QLineEdit>("Text1(0)");
-        name->clear();
+        QCOMPARE(QApplication::focusWidget(), name);
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::pressKey(Qt::Key_Delete);
         // Typed one character at a time (the test's key helpers only know Latin-1)...
-        for (const QChar ch : QStringLiteral("Zo\u00EB\u03A9\u20AC")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(name, &press);
-        }
+        testing::typeCharacters(QStringLiteral("Zo\u00EB\u03A9\u20AC"));
         QCOMPARE(name->text(), QStringLiteral("Zo\u00EB\u20AC"));
         // ... and pasted.
         QGuiApplication::clipboard()->setText(QStringLiteral("\u4E2D!"));
-        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        testing::pressKey(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), QStringLiteral("Zo\u00EB\u20AC!"));
         QCOMPARE(listText("List1", 1), QStringLiteral("Zo\u00EB\u20AC!"));
         QCOMPARE(form->model().rows().names[1], std::string("Zo\xEB\x80!"));
 
-        QTest::keyClicks(name, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        testing::typeKeys(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QCOMPARE(name->text().size(), 20);
     }
 

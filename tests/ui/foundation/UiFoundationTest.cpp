@@ -4,6 +4,7 @@
 #include "ui/foundation/CursorBlinkRest.h"
 #include "ui/foundation/FirstFrame.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/LeftOutNote.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -154,9 +156,62 @@ class UiFoundationTest : public QObject {
         QCOMPARE(edit.cursorPosition(), 5);
 
         QPlainTextEdit editor;
-        ui::refuseNonCp1252(editor.document());
+        ui::refuseNonCp1252(&editor);
         editor.insertPlainText(QStringLiteral("line Ω one\nline😀 two"));
         QCOMPARE(editor.toPlainText(), QStringLiteral("line  one\nline two"));
+    }
+
+    void aLongPasteKeepsWhatFitsInOneChangeAndNamesWhatWasLeftOut() {
+        QWidget window;
+        auto *editor = new QPlainTextEdit(&window);
+        editor->setGeometry(10, 10, 200, 80);
+        ui::refuseNonCp1252(editor);
+        window.resize(300, 200);
+        window.show();
+        editor->insertPlainText(QStringLiteral("start "));
+        QSignalSpy changes(editor, &QPlainTextEdit::textChanged);
+        QString paste;
+        for (int i = 0; i < 2000; ++i)
+            paste += QStringLiteral("Łódź\nΩ😀 ");
+        editor->insertPlainText(paste);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(editor->toPlainText(),
+                 QStringLiteral("start ") + QStringLiteral("ód\n ").repeated(2000));
+        QCOMPARE(editor->textCursor().position(), editor->document()->characterCount() - 1);
+        QWidget *note = ui::leftOutNoteOf(editor);
+        QVERIFY(note != nullptr);
+        QCOMPARE(qobject_cast<QLabel *>(note)->text(),
+                 QStringLiteral("Ł, ź, Ω and 😀 cannot be stored and were left out"));
+        QVERIFY(note->geometry().top() >= editor->geometry().bottom());
+        QCOMPARE(QApplication::focusWidget() == note, false);
+        // One undo takes back the whole paste, as it was one change.
+        editor->undo();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("start "));
+
+        QLineEdit field(&window);
+        ui::refuseNonCp1252(&field);
+        field.show();
+        typeText(&field, QStringLiteral("ŁX"));
+        QCOMPARE(qobject_cast<QLabel *>(ui::leftOutNoteOf(&field))->text(),
+                 QStringLiteral("Ł cannot be stored and was left out"));
+    }
+
+    void theNoteNamesEachCharacterOnceAndCountsALongList() {
+        const struct {
+            QString leftOut;
+            QString note;
+        } cases[] = {
+            {QStringLiteral("ŁŁ"), QStringLiteral("Ł cannot be stored and was left out")},
+            {QStringLiteral("ŁźŁ"), QStringLiteral("Ł and ź cannot be stored and were left out")},
+            {QStringLiteral("αβγδεζ"),
+             QStringLiteral("α, β, γ, δ, ε and ζ cannot be stored and were left out")},
+            {QStringLiteral("αβγδεζηθ"),
+             QStringLiteral("α, β, γ, δ, ε and 3 other characters cannot be stored and were left "
+                            "out")},
+            {QString(), QString()},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(ui::leftOutNoteText(c.leftOut), c.note);
     }
 
     void messageBoxTitlesButtonsAndAnswers() {
@@ -240,26 +295,32 @@ class UiFoundationTest : public QObject {
         QCOMPARE(services.inputBox("Minutes?", std::string("Prompt"), "10"), std::string());
     }
 
-    void clipboardKeepsLineEndsAndEmpties() {
+    void clipboardGetsTheDesktopsLineEndsAndEmpties() {
         ui::QtUiServices services;
-        services.setClipboardText("Saved \x80 5\r\nsecond line");
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Saved € 5\r\nsecond line"));
+        services.setClipboardText("Saved \x80 5\r\nsecond line\rthird\r\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Saved € 5\nsecond line\nthird\n"));
         services.clearClipboard();
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
-    void printingNeedsAPrinter() {
+    void printingGoesThroughTheDialogAndACancelPrintsNothing() {
         TempWorkDir dir;
         ui::QtUiServices services;
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            QVERIFY_THROWS_EXCEPTION(CalcError, services.printLine("line"));
-            QVERIFY_THROWS_EXCEPTION(CalcError, services.endDocument());
-        }
         const QString pdf = QString::fromStdString((dir.path() / "report.pdf").string());
         services.setPdfOutput(pdf);
+        whenDialogOpens([](QWidget *dialog) {
+            QVERIFY(qobject_cast<QPrintDialog *>(dialog) != nullptr);
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        services.printLine("line");
+        QVERIFY(!services.endDocument());
+        QVERIFY(!QFile::exists(pdf));
+
+        whenDialogOpens([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->accept(); });
         for (int i = 0; i < 150; ++i) // more than one page
             services.printLine("Line " + std::to_string(i));
-        services.endDocument();
+        QVERIFY(services.endDocument());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
@@ -276,13 +337,40 @@ class UiFoundationTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(CalcError, services.startProgram("no-such-program-larkwell", "x"));
     }
 
-    void openingAFileWithoutADesktopLauncherFails() {
-        if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-            QSKIP("a desktop launcher is installed here; it would really open the file");
+    void openingAFileFailsWhenTheOpenerSaysNothingOpensIt() {
         TempWorkDir dir;
         dir.write("bvj0.txt", "entry\r\n");
+        const auto opener = [&dir](const char *name, const char *script) {
+            dir.write(name, script);
+            ::chmod((dir.path() / name).c_str(), 0755);
+            return QString::fromStdString((dir.path() / name).string());
+        };
         ui::QtUiServices services;
+        // An opener that finds no application for plain text ends with a failure status.
+        services.setOpener(opener("no-handler", "#!/bin/sh\nexit 4\n"));
         QVERIFY_THROWS_EXCEPTION(CalcError, services.openFile("bvj0.txt"));
+        services.setOpener(QStringLiteral("no-such-opener-larkwell"));
+        QVERIFY_THROWS_EXCEPTION(CalcError, services.openFile("bvj0.txt"));
+        services.setOpener(opener("opens", "#!/bin/sh\nprintf %s \"$1\" > opened\n"));
+        services.openFile("bvj0.txt");
+        QCOMPARE(dir.read("opened"), (dir.path() / "bvj0.txt").string());
+    }
+
+    void dialogsOpenOverTheAskingWindow() {
+        QWidget asking;
+        ui::markProgramWindow(&asking);
+        asking.show();
+        QVERIFY(QTest::qWaitForWindowActive(&asking));
+        ui::QtUiServices services;
+        QWidget *parent = nullptr;
+        whenDialogOpens([&parent](QWidget *dialog) {
+            parent = dialog->parentWidget();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        services.messageBox("first", MessageKind{}, std::nullopt);
+        QCOMPARE(parent, &asking);
+        // Between two dialogs no window may be active; the follow-up still opens over the window.
+        QCOMPARE(services.dialogParent(), &asking);
     }
 
     void twipsAreFifteenToAPixel() {
@@ -348,7 +436,8 @@ class UiFoundationTest : public QObject {
         for (int i = 0; i < 150; ++i) // one text of more than a page
             text += "Line " + std::to_string(i) + "\r\n";
         services.printLine(text);
-        services.endDocument();
+        whenDialogOpens([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->accept(); });
+        QVERIFY(services.endDocument());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("/Count 3"));

@@ -26,7 +26,7 @@ using larkwell::ui::LinkLabel;
 
 namespace {
 
-constexpr const char *home = "https://home.example/";
+constexpr const char *home = "https://updates.larkwell.net/";
 
 // A stand-in for the program whose file time is 12/20/2026 07:30:15 local time.
 DateTime writeProgram(const TempWorkDir &dir) {
@@ -70,10 +70,13 @@ class AboutWindowTest : public QObject {
             DateTime now;
             const char *notice;
         };
+        // Measured from this version's own release: its day and two months after.
+        const DateTime released = parseDateTime(LARKWELL_RELEASE_DATE);
         const Case cases[] = {
-            {makeDateTime({1998, 7, 31}, {23, 59, 59}), "If you would like to help translate"},
-            {makeDateTime({1998, 8, 1}), "Note: This version is old. Free updates can be obtained "
-                                         "at https://home.example/"},
+            {released, "If you would like to help translate"},
+            {dateAdd(DateUnit::Month, 2, released),
+             "Note: This version is old. Free updates can be obtained at "
+             "https://updates.larkwell.net/"},
         };
         for (const Case &c : cases) {
             const FixedClock clock(c.now);
@@ -94,7 +97,9 @@ class AboutWindowTest : public QObject {
         }
         QCOMPARE(form->windowTitle(), QStringLiteral("About Larkwell"));
         QCOMPARE(label("Label2")->text(), QString::fromLatin1(aboutStatement));
-        QCOMPARE(label("Label3")->text(), QString());
+        QCOMPARE(label("Label3")->text(), QString::fromLatin1(aboutDisclaimer));
+        QVERIFY(label("Label3")->heightForWidth(label("Label3")->width()) <=
+                label("Label3")->height());
         // Laid out as designed, and taller only by what the text needs.
         const int extra = label("Label4")->height() - ui::twips(2460);
         QVERIFY(extra >= 0);

@@ -54,14 +54,15 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QTest::mouseClick(label, Qt::LeftButton);
     }
 
-    // Types into the entry box key by key, characters beyond ASCII included.
+    // Types into the entry box key by key, characters beyond ASCII included; the keys go where
+    // the focus is, and that must be the box.
     void type(const QString &text) {
-        auto *box = control<QPlainTextEdit>("Text2");
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
         for (const QChar ch : text) {
             if (ch == QLatin1Char('\n'))
-                QTest::keyClick(box, Qt::Key_Return);
+                testing::pressKey(Qt::Key_Return);
             else
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+                testing::typeCharacters(QString(ch));
         }
     }
 
@@ -124,7 +125,13 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(entryBox(),
                  QStringLiteral("Caf\u00e9 day\nI quit 1 Day ago.\nI quit 1 Day ago.\n"));
 
+        // The confirmation comes once the entry has left the box.
+        QString behindTheMessage = QStringLiteral("not shown");
+        services->onMessage = [&](const auto &) {
+            behindTheMessage = frameShown("Frame1") ? entryBox() : QString();
+        };
         click("Label8");
+        QCOMPARE(behindTheMessage, QString());
         QCOMPARE(dir->read("bvj0.txt"),
                  crlfLines({"Date: 12/20/2026 07:45:12", "Caf\xE9 day", "I quit 1 Day ago.",
                             "I quit 1 Day ago.", "", ""}));
@@ -183,14 +190,14 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
         QCOMPARE(shownEntry(), QStringLiteral("First day.\n\n"));
-        QTest::keyClick(list, Qt::Key_Down);
+        testing::pressKey(Qt::Key_Down);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
 
         // The entry box only shows: a click leaves the focus with the list, keys do nothing.
         auto *text = control<QPlainTextEdit>("Text1");
         QTest::mouseClick(text->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), list);
-        QTest::keyClicks(text, QStringLiteral("x"));
+        testing::typeKeys(QStringLiteral("x"));
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
 
         // A journal removed meanwhile is reported with its name; the frame stays.
@@ -234,16 +241,42 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(form->isVisible());
     }
 
-    void escapeKeepsAnEntryBeingWritten() {
+    void anEntryNotAddedIsBackWhenTheWindowReopensForTheSameRow() {
         open();
         click("Label6");
-        type(QStringLiteral("draft"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        QCOMPARE(entryBox(), QStringLiteral("draft"));
-        click("Label1");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        type(QStringLiteral("half a\nthought"));
+        testing::pressKey(Qt::Key_Escape); // closes; the entry is kept
         QVERIFY(!form->isVisible());
+        QCOMPARE(dir->read("bvj0.txt"), std::string());
+
+        open();
+        QVERIFY(frameShown("Frame1"));
+        QCOMPARE(entryBox(), QStringLiteral("half a\nthought"));
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
+        type(QStringLiteral(" more"));
+        click("Label3"); // Return
+        QVERIFY(!form->isVisible());
+
+        // Another row has its own box; this row's entry waits for it.
+        selectRow(*state, 1);
+        open();
+        QVERIFY(!frameShown("Frame1"));
+        form.reset();
+        selectRow(*state, 0);
+        open();
+        QCOMPARE(entryBox(), QStringLiteral("half a\nthought more"));
+        // Once added, or cancelled, nothing comes back.
+        click("Label8");
+        form.reset();
+        open();
+        QVERIFY(!frameShown("Frame1"));
+        click("Label6");
+        type(QStringLiteral("dropped"));
+        click("Label7"); // Cancel
+        form->close();
+        open();
+        QVERIFY(!frameShown("Frame1"));
+        QCOMPARE(entryBox(), QString());
     }
 
     void returnCloses() {

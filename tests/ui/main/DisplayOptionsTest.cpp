@@ -7,6 +7,7 @@
 #include "TempWorkDir.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
+#include "core/stats/DisplayOptions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -134,10 +135,32 @@ class DisplayOptionsTest : public QObject, public MainWindowHarness {
         open();
         clickLink("Label32");
         QCOMPARE(services->messages.size(), std::size_t{2});
-        QVERIFY(services->messages[1].text.starts_with(
-            "This program comes with a bmp image called CLOUDS.BMP. It is on the Windows95 CD."));
+        // Where the program looks: the data folder, by its full path.
+        QCOMPARE(services->messages[1].text, cloudExplanationText(dir->path().string()));
+        QVERIFY(services->messages[1].text.find("\r" + dir->path().string() + "\r") !=
+                std::string::npos);
         QCOMPARE(services->messages[1].title, Title{"Larkwell"});
         QCOMPARE(control("Label32")->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void aPictureThatIsThereButCannotBeUsedSaysWhy() {
+        const struct {
+            const char *make;
+            PictureRefusal why;
+        } cases[] = {{"folder", PictureRefusal::NotAFile}, {"text", PictureRefusal::Unreadable}};
+        for (const auto &c : cases) {
+            form.reset();
+            std::filesystem::remove_all(dir->path() / "clouds.bmp");
+            if (std::string_view(c.make) == "folder")
+                std::filesystem::create_directory(dir->path() / "clouds.bmp");
+            else
+                dir->write("clouds.bmp", "not a picture\r\n");
+            services->messages.clear();
+            open();
+            QCOMPARE(services->messageTexts(), std::vector<std::string>{pictureRefusedText(c.why)});
+            QCOMPARE(services->messages[0].title, Title{pictureRefusedTitle});
+            QVERIFY(control("Label32")->isVisible());
+        }
     }
 
     void withTheCloudPictureNeitherLinkIsThere() {
@@ -168,7 +191,7 @@ class DisplayOptionsTest : public QObject, public MainWindowHarness {
         QCOMPARE(control("Label35")->text(), QStringLiteral("$2.15000"));
         clickLink("Label25");
         QCOMPARE(control("Label25")->text(),
-                 QStringLiteral("Feeling Desparate? More Decimal Points"));
+                 QStringLiteral("Feeling Desperate? More Decimal Points"));
         QTRY_COMPARE(control("Label33(1)")->text(), QStringLiteral("20"));
         QCOMPARE(control("Label33(2)")->text(), QStringLiteral("$2.15"));
         // The link's size follows its caption, so all of it can be clicked.

@@ -106,7 +106,7 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(control("Image1")->geometry(), QRect(135, 6, 379, 42));
         QCOMPARE(control("Image1")->pixmap().size(), QSize(375, 38)); // the built-in banner
         QCOMPARE(control("Label25")->text(),
-                 QStringLiteral("Feeling Desparate? More Decimal Points!"));
+                 QStringLiteral("Feeling Desperate? More Decimal Points!"));
         QVERIFY(control("Label15")->isHidden());
         QVERIFY(control("Label32")->isHidden());
         QVERIFY(control("Label5")->isHidden());
@@ -280,8 +280,11 @@ class MainWindowTest : public QObject, public MainWindowHarness {
                    peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
         open();
         services->answers = {Answer::No, Answer::No, Answer::No, Answer::No};
-        QTest::keyClick(option(0), Qt::Key_Escape);
-        QTest::keyClick(form.get(), Qt::Key_Escape);
+        // Esc wherever the focus is: on the option button clicked, on the control after it.
+        testing::clickInto(option(0));
+        testing::pressKey(Qt::Key_Escape);
+        testing::pressKey(Qt::Key_Tab);
+        testing::pressKey(Qt::Key_Escape);
         control<QPushButton>("Command1")->click();
         QVERIFY(!form->close()); // the close box
         QCOMPARE(services->messages.size(), std::size_t{4});
@@ -297,7 +300,8 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(cell(3)->text(), QStringLiteral("1 Day 1 Minute"));
 
         services->answers = {Answer::Yes};
-        QTest::keyClick(control("Label12"), Qt::Key_Escape);
+        testing::pressKey(Qt::Key_Tab);
+        testing::pressKey(Qt::Key_Escape);
         QCOMPARE(endCalls, 1);
         QVERIFY(!control<ui::TickTimer>("Timer1")->isActive());
     }
@@ -369,8 +373,9 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowActive(entry));
         auto *name = entry->findChild<QLineEdit *>(QStringLiteral("Text1(0)"));
         QVERIFY(name != nullptr);
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Bea"));
+        QTRY_COMPARE(QApplication::focusWidget(), name); // the entry window puts it there
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("Bea"));
         // The clock stands still: only the click can bring the new name to the grid.
         QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("Command1")),
                           Qt::LeftButton);

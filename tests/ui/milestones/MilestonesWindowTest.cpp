@@ -9,13 +9,19 @@
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/QtUiServices.h"
 #include "ui/foundation/SecondTimer.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <filesystem>
@@ -113,12 +119,16 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         open();
         auto *timer = form->findChild<ui::SecondTimer *>();
         QVERIFY(timer != nullptr && timer->isActive());
+        // The seconds are the test's from here: a real one may have passed on a busy machine
+        // already, and blinked the button once.
+        timer->stop();
         QPushButton *start = button("Command4");
-        QCOMPARE(start->text(), QStringLiteral("Change Start Date"));
-        emit timer->timeout();
+        if (start->text() == QStringLiteral("Change Start Date"))
+            emit timer->timeout();
         QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
         QVERIFY(start->font().bold());
         emit timer->timeout();
+        QCOMPARE(start->text(), QStringLiteral("Change Default Start Date!"));
         QVERIFY(!start->font().bold());
 
         // A new start date ends the reminder: the button is itself again.
@@ -148,34 +158,48 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
     }
 
-    void typedMinutesMoveTheFocusAndTakeEffectAtEnter() {
+    void typedMinutesStayInTheFieldAndTakeEffectAtEnterOrWhenLeft() {
         open();
         EntryComboBox *minutes = combo("Combo2");
-        minutes->setFocus();
-        minutes->lineEdit()->selectAll();
-        QTest::keyClick(minutes->lineEdit(), Qt::Key_3);
-        QCOMPARE(minutes->currentText(), QStringLiteral("3"));
-        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
-        QCOMPARE(list("List3")->count(), 470); // nothing stored or rebuilt yet
-        minutes->setFocus();
-        minutes->lineEdit()->end(false);
-        QTest::keyClick(minutes->lineEdit(), Qt::Key_0);
-        QTest::keyClick(minutes->lineEdit(), Qt::Key_Return);
-        QCOMPARE(state->table[0].minutesPerCigarette, "30");
-        QCOMPARE(list("List3")->count(), 471);
-        QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
+        // Into the field as a user gets there: a click, then the keys go where the focus is.
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), minutes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+        QCOMPARE(minutes->currentText(), QStringLiteral("25"));
+        QCOMPARE(QApplication::focusWidget(), minutes);      // both digits typed, focus kept
+        QCOMPARE(state->table[0].minutesPerCigarette, "10"); // nothing stored yet
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(state->table[0].minutesPerCigarette, "25");
+        QCOMPARE(dir->read("bvls.dat").substr(0, 4), std::string("25\r\n"));
+        QCOMPARE(QApplication::focusWidget(), list("List3"));
         QVERIFY(form->isVisible());
+
+        // A value left by Tab is stored too; one that is no number is refused and put back.
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7.5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(state->table[0].minutesPerCigarette, "7.5");
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(services->messageTexts(), std::vector<std::string>{minutesRefusedText("-2")});
+        QCOMPARE(state->table[0].minutesPerCigarette, "7.5");
+        QCOMPARE(minutes->currentText(), QStringLiteral("7.5"));
+        QCOMPARE(QApplication::focusWidget(), minutes);
     }
 
     void aTypedRateRebuildsAfterEveryKey() {
         open();
         EntryComboBox *rate = combo("Combo1");
-        rate->setFocus();
-        rate->lineEdit()->selectAll();
-        QTest::keyClick(rate->lineEdit(), Qt::Key_Delete);
+        testing::clickInto(rate);
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::pressKey(Qt::Key_Delete);
         QCOMPARE(item("List4", 4), QStringLiteral("cigarettes at  percent interest would be..."));
         QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 3,652.50"));
-        QTest::keyClicks(rate->lineEdit(), QStringLiteral("1e300"));
+        testing::typeKeys(QStringLiteral("1e300"));
         QCOMPARE(item("List4", 13), QStringLiteral("  ...in 40 years: too large to show"));
         QCOMPARE(item("List2", 21),
                  QStringLiteral(" would have given you an amount too large to show."));
@@ -197,7 +221,8 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
                           schedule->visualItemRect(schedule->currentItem()).center());
         QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
         // Not even a rebuild brings the longer heading back.
-        QTest::keyClick(combo("Combo2")->lineEdit(), Qt::Key_Return);
+        testing::clickInto(combo("Combo2"));
+        testing::pressKey(Qt::Key_Return);
         QCOMPARE(control("Label16")->text(), QStringLiteral("Find a day to celebrate!"));
     }
 
@@ -235,6 +260,50 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(services->messageTexts(),
                  (std::vector<std::string>{reportCopiedText, printedText, printFailedText}));
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
+    }
+
+    void printingWithoutAPrinterKeepsTheReportAsAPdfFile() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // The real print dialog. Where this machine has a printer, the file is chosen for it;
+        // elsewhere the dialog proposes one in the home folder by itself.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QByteArray::fromStdString(dir->path().string()));
+        ui::QtUiServices desktop;
+        const QString pdf =
+            QString::fromStdString((dir->path() / "Ann's Milestones and Stats.pdf").string());
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            desktop.setPdfOutput(pdf);
+        refreshStatistics(*state, *clock);
+        form = std::make_unique<MilestonesWindow>(*state, desktop, *clock, *main);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(form->activated());
+        QString proposed;
+        QString answer;
+        const auto dialogs = testing::answerEachDialog([&](QWidget *dialog) {
+            if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+                proposed = print->printer()->outputFileName();
+            } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                answer = box->text();
+            }
+            // Enter, as the keyboard sends it: the print dialog prints, the message closes.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+        qputenv("HOME", home);
+        QCOMPARE(proposed, pdf);
+        QVERIFY(answer.startsWith(QStringLiteral("All information has been sent to the printer.")));
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(10000));
+        // The PDF keeps words, not the blanks between them.
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+        for (const QString &line :
+             {QStringLiteral("Ann's Milestones and Stats"), QStringLiteral("Old Smoking Stats"),
+              item("List3", 0), item("List2", 0), item("List4", 0)})
+            QVERIFY2(text.contains(line.simplified()), qPrintable(line));
     }
 
     void theTargetLinksAskAndAnswer() {

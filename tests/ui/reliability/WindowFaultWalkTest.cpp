@@ -69,8 +69,10 @@ std::vector<Action> actions() {
         {"entry window Accept",
          [](MainWindowHarness &h) {
              h.form->openEntryWindow();
-             auto *name = testing::findControl<QLineEdit>(entryWindow(h), "Text1(0)");
-             QTest::keyClicks(name, QStringLiteral(" Marie"));
+             // The entry window puts the focus in the name field.
+             QTRY_COMPARE(QApplication::focusWidget(),
+                          entryWindow(h)->findChild<QLineEdit *>(QStringLiteral("Text1(0)")));
+             testing::typeKeys(QStringLiteral(" Marie"));
          },
          [](MainWindowHarness &h) {
              testing::findControl<QPushButton>(entryWindow(h), "Command1")->click();

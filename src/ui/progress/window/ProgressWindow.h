@@ -35,6 +35,7 @@ class ProgressWindow : public SecondaryWindow {
 
   private:
     void buildControls();
+    void describeCharts();
     QWidget *buildTimeline();
     void refreshTimeline();
 
