@@ -7,6 +7,7 @@
 #include "ui/backup/AutomaticBackups.h"
 #include "ui/foundation/Accessibility.h"
 #include "ui/foundation/CursorBlinkRest.h"
+#include "ui/foundation/FirstFrame.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramIcon.h"
 #include "ui/foundation/QtUiServices.h"
@@ -20,6 +21,7 @@
 
 #include <clocale>
 #include <optional>
+#include <thread>
 
 int main(int argc, char *argv[]) {
     larkwell::app::CommandLine commandLine;
@@ -27,6 +29,8 @@ int main(int argc, char *argv[]) {
             larkwell::app::handleCommandLine(argc, argv, commandLine))
         return *exitCode;
     QApplication app(argc, argv);
+    // Ready by the time the main window measures its texts.
+    std::jthread fontLoading = larkwell::ui::loadFontDatabaseInBackground();
     // Qt sets the locale from the environment too, but the date texts come from the C library's
     // LC_TIME, so make sure it follows the user's settings whatever Qt did.
     std::setlocale(LC_ALL, "");
@@ -40,7 +44,6 @@ int main(int argc, char *argv[]) {
     // An installation under a prefix that the desktop does not search still finds its icon.
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
-    QApplication::setWindowIcon(larkwell::ui::programIcon());
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
 
@@ -65,6 +68,12 @@ int main(int argc, char *argv[]) {
     larkwell::ui::MainWindow window(state, progress, ui, clock);
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
+    // Looking the icon up in the desktop's themes and decoding its pictures, the tray and its
+    // bus take longer than building the window: they follow its first frame.
+    larkwell::ui::afterFirstFrame(&window, [&progress] {
+        QApplication::setWindowIcon(larkwell::ui::programIcon());
+        progress.showTrayIcon();
+    });
     window.show();
     // Only the program that holds the folder backs it up; it does at start and after the first
     // change of each day.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/Fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <cmath>
 
 namespace larkwell::ui {
@@ -18,6 +21,12 @@ QFont namedFont(const QString &family, double pointSize, bool bold) {
 
 QFont labelFont(bool bold) {
     return namedFont(QStringLiteral("Arial"), 8.25, bold);
+}
+
+std::jthread loadFontDatabaseInBackground() {
+    // Every function of the font database may be called from any thread; the first one to
+    // need the fonts loads them, and the others wait for it.
+    return std::jthread([] { static_cast<void>(QFontDatabase::families()); });
 }
 
 } // namespace larkwell::ui

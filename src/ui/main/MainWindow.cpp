@@ -25,6 +25,7 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/foundation/WindowTitle.h"
 #include "ui/info/AboutWindow.h"
 #include "ui/info/InformationWindow.h"
 #include "ui/journal/JournalWindow.h"
@@ -45,6 +46,8 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 namespace larkwell::ui {
 
@@ -130,6 +133,12 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
     setBackgroundColor(this, buttonFace);
     resize(twipsSize(9480, 6060));
 
+    // The picture is decoded on another thread while the controls are built.
+    std::future<LoadedPicture> picture = std::async(std::launch::async, [] {
+        PictureProblem problem = PictureProblem::None;
+        QImage image = loadBackgroundPicture(QStringLiteral("clouds.bmp"), &problem);
+        return LoadedPicture{std::move(image), problem};
+    });
     buildControls();
     // Keys reach the window before its controls, so Esc works wherever the focus is.
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -138,7 +147,7 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
     progress_.setTrayActions({[this] { bringToFront(); }, [this] { onCopyLinkClicked(); },
                               [this] { close(); }, [this] { openCravings(); }});
-    startUp();
+    startUp(std::move(picture));
 }
 
 MainWindow::~MainWindow() {
@@ -434,7 +443,7 @@ void MainWindow::layOutGrid() {
     }
 }
 
-void MainWindow::startUp() {
+void MainWindow::startUp(std::future<LoadedPicture> picture) {
     const bool loaded = guarded([&] {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
@@ -463,7 +472,7 @@ void MainWindow::startUp() {
         return;
     }
 
-    loadPicture();
+    loadPicture(std::move(picture));
     if (state_.cloudPictureMissing) {
         backgroundColorLink->show();
         noCloudsLink->show();
@@ -489,10 +498,10 @@ void MainWindow::startUp() {
     }
 }
 
-void MainWindow::loadPicture() {
+void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
     state_.cloudPictureMissing = false;
     PictureProblem problem = PictureProblem::None;
-    picture_ = loadBackgroundPicture(QStringLiteral("clouds.bmp"), &problem);
+    std::tie(picture_, problem) = picture.get();
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
         if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
@@ -638,7 +647,7 @@ void MainWindow::showTick() {
     }
     if (shownCaption_ != state_.caption) {
         shownCaption_ = state_.caption;
-        setWindowTitle(toQt(state_.caption));
+        setChangingWindowTitle(this, toQt(state_.caption));
         const QString time = coarseTimeNotSmoked(state_.caption);
         const QString description = time.isEmpty()
                                         ? QString()

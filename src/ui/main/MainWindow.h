@@ -6,6 +6,7 @@
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Pictures.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/main/TickTimer.h"
 
@@ -21,7 +22,9 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <string>
+#include <utility>
 
 class QSessionManager;
 
@@ -111,10 +114,13 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The background picture, and what kept it from loading when it did not.
+    using LoadedPicture = std::pair<QImage, PictureProblem>;
+
     void buildControls();
     void layOutGrid();
-    void startUp();
-    void loadPicture();
+    void startUp(std::future<LoadedPicture> picture);
+    void loadPicture(std::future<LoadedPicture> picture);
     void applyBackgroundColor();
 
     void onTimer();

@@ -39,7 +39,6 @@ ProgressCompanion::ProgressCompanion(const AppState &state, UiServices &ui, cons
     notifier_.setEnabled(readNotificationsEnabled());
     const QString programDir = QCoreApplication::applicationDirPath();
     pluginPath_ = {programDir, QDir(programDir).filePath(QStringLiteral(LARKWELL_PLUGIN_DIR))};
-    makeTrayIconWhereThereIsATray();
 }
 
 ProgressCompanion::~ProgressCompanion() {
@@ -76,7 +75,8 @@ std::string ProgressCompanion::trayToolTip(const AppState &state) {
 void ProgressCompanion::afterTick() {
     // A notification is a courtesy; it never stops the tick.
     guarded([&] { notifier_.check(state_.table, clock_.now()); });
-    if (tray_ == nullptr && sinceTrayLooked_.hasExpired(trayLookInterval)) {
+    if (tray_ == nullptr && sinceTrayLooked_.isValid() &&
+        sinceTrayLooked_.hasExpired(trayLookInterval)) {
         makeTrayIconWhereThereIsATray();
     }
     if (tray_ != nullptr) {
@@ -85,6 +85,12 @@ void ProgressCompanion::afterTick() {
             shownToolTip_ = tip;
             tray_->setToolTip(toQt(tip));
         }
+    }
+}
+
+void ProgressCompanion::showTrayIcon() {
+    if (tray_ == nullptr) {
+        makeTrayIconWhereThereIsATray();
     }
 }
 

@@ -45,6 +45,11 @@ class ProgressCompanion : public QObject, private DesktopNotifications {
     // What the tray icon's menu does from now on; nothing until they are set.
     void setTrayActions(TrayActions actions);
 
+    // Puts the program's icon in the tray where the desktop has one, and from then on looks
+    // for a tray that starts later now and then. Not done at construction: the tray and the
+    // bus behind it take a while, which the first frame should not wait for.
+    void showTrayIcon();
+
     // Called after every tick that computed the figures: milestones reached, the tray's text.
     void afterTick();
 

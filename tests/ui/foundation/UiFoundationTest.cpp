@@ -2,6 +2,8 @@
 #include "TempWorkDir.h"
 #include "core/foundation/CalcError.h"
 #include "ui/foundation/CursorBlinkRest.h"
+#include "ui/foundation/FirstFrame.h"
+#include "ui/foundation/Fonts.h"
 #include "ui/foundation/LeftOutNote.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Pictures.h"
@@ -16,6 +18,8 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,6 +36,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -455,6 +460,40 @@ class UiFoundationTest : public QObject {
         }
         // Gone, it leaves the desktop's setting as it found it.
         QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime);
+    }
+
+    void workAfterTheFirstFrameWaitsForThePaintAndRunsOnce() {
+        int runs = 0;
+        bool paintedFirst = false;
+        QWidget window;
+        ui::afterFirstFrame(&window, [&] {
+            ++runs;
+            paintedFirst = window.isVisible();
+        });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0); // not shown, not painted: nothing yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintedFirst);
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
+        // A window that goes before its first frame takes the work with it.
+        auto *never = new QWidget;
+        ui::afterFirstFrame(never, [&] { ++runs; });
+        delete never;
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
+    }
+
+    void fontsLoadedOnAnotherThreadMeasureAsOnTheGuiThread() {
+        const int width =
+            QFontMetrics(ui::labelFont(true)).horizontalAdvance(QStringLiteral("Has"));
+        std::jthread loading = ui::loadFontDatabaseInBackground();
+        loading.join();
+        QVERIFY(!QFontDatabase::families().isEmpty());
+        QCOMPARE(QFontMetrics(ui::labelFont(true)).horizontalAdvance(QStringLiteral("Has")), width);
     }
 
     void backgroundPictureReadsPlainBitmapsAndRefusesDamagedOnes() {
