@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands are `make run` and `make test`; both install what is missing first.
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR ?= Ninja
@@ -7,6 +8,8 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 PACKAGE_DIR := build/package
 FUZZ_SECONDS ?= 60
+# The run of the line-based readers on inputs past the 1 MiB line limit (default: a quarter).
+FUZZ_LONG_SECONDS ?=
 
 .PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean soak
 
@@ -67,12 +70,19 @@ soak: deps
 screenshots: build-release
 	tools/screenshot build/screenshots $(RELEASE_DIR)
 
-# The Debian package (build/package/larkwell_VERSION_ARCH.deb), from an optimised build without
-# the tests, installed under /usr; then a check that it holds every file of the installation.
+# The Debian packages (build/package/larkwell_VERSION_ARCH.deb and larkwell-cli_VERSION_ARCH.deb)
+# from a build without the tests, installed under /usr, with Debian's hardening flags as
+# dpkg-buildflags gives them (the optimisation level too: Release only adds NDEBUG); then a check
+# of their contents, dependencies and hardening, and lintian.
+PACKAGE_FLAGS = eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 package: deps
-	cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	$(PACKAGE_FLAGS) && cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) \
+	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+	    -DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="$$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$$LDFLAGS" \
 	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/*.deb
 	cd $(PACKAGE_DIR) && cpack
 	scripts/check-package $(PACKAGE_DIR)
 
@@ -81,7 +91,7 @@ fuzz: deps
 	    -DCMAKE_CXX_COMPILER=clang++ -DLARKWELL_BUILD_FUZZ=ON -DLARKWELL_BUILD_UI=OFF \
 	    -DLARKWELL_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+	FUZZ_LONG_SECONDS="$(FUZZ_LONG_SECONDS)" scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format:
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs clang-format -i

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling in a clipboard template. The settings window fills in the template on every
 // keystroke of its editor, so a long template with every variable has to stay far below what
 // a user can notice; the copy also rebuilds the time / life saved figure.

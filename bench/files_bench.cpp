@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files: loading a folder in use, loading one whose every file is a single line longer
 // than a line may be (the reader must give up at the limit, not read on), and the two files of
 // Accept written and put in place. In a memory-backed folder where there is one, so that the disk

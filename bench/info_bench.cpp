@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's work: reading one subject from the shipped information file (each
 // click of a subject link) and the death count's text (once a second while the window is open).
 

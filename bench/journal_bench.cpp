@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "View Journal" over a journal of a megabyte: listing its dates, and showing the newest entry
 // as the window then does. A journal edited elsewhere can be any text, so the same is measured
 // for a megabyte without a single line end and one full of quotes that never close.

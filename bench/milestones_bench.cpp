@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The milestones window's work without a window: the schedule of 471 milestones, and a whole
 // activation (schedule, pension, current and old smoking stats) into the model. Every opening
 // of the window builds a fresh model, so the first build counts as much as a rebuild.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window's model, built each time the window opens: for a group of ten, the
 // selected person quit forty years ago, so the schedule, the markers, the group's curves and the
 // pension curves are as long as they get. The window should open at once: the goal is 5 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One statistics tick for ten named people. The main window ticks at every second and after
 // every input, so a tick has to stay far below what a keystroke may cost; the figures also show
 // whether a tick allocates.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One INTERFACE target carries the warnings and sanitizer flags for every target of the
 # project, so no flag is ever appended to the global CMAKE_CXX_FLAGS.
 add_library(larkwell_options INTERFACE)

@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzWorkDirectory.h"
 
+#include "core/foundation/TextFile.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -20,6 +24,22 @@ void removeAtExit() {
 }
 
 } // namespace
+
+void writeInputFile(const char *name, const std::uint8_t *data, std::size_t size) {
+    std::FILE *out = std::fopen(name, "wb");
+    if (out == nullptr || std::fwrite(data, 1, size, out) != size || std::fclose(out) != 0)
+        std::abort();
+}
+
+bool hasOverlongLine(const std::uint8_t *data, std::size_t size) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        length = data[i] == '\r' || data[i] == '\n' ? 0 : length + 1;
+        if (length > TextFile::maxLineLength)
+            return true;
+    }
+    return false;
+}
 
 WorkDirectory::WorkDirectory() : previous_(::open(".", O_RDONLY | O_DIRECTORY)) {
     static const std::string *const path = [] {

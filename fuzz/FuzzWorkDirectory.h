@@ -1,8 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The working directory of the fuzz targets that read and write data files.
 
+#include <cstddef>
+#include <cstdint>
+
 namespace larkwell::fuzz {
+
+// Writes the input as the file `name` in the working directory, whole; aborts when it cannot.
+void writeInputFile(const char *name, const std::uint8_t *data, std::size_t size);
+
+// Whether the input holds a line longer than a data file's line may be (split at CR or LF),
+// the one reason a reader of a small regular file may fail.
+[[nodiscard]] bool hasOverlongLine(const std::uint8_t *data, std::size_t size);
 
 // A private directory, made once, which is the working directory while one input runs: the
 // target never touches files it did not create. Memory backed where possible, since every

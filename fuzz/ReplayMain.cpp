@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fuzz target without the fuzzing engine: runs it once over every file of the corpus
 // directories (or the files) named on the command line, and over the empty input. The test
 // build replays each target's committed corpus this way under its sanitizers, so a target that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the entry window's editing rules with a script taken from the input: rows selected,
 // texts typed and picked into every field, people deleted, the time put together and Accept.
 // Whatever is typed, the model must never crash, keep a row of the table selected, store what

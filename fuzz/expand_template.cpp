@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills in a template taken from the input, for a person whose currency symbol and minutes per
 // cigarette also come from the input, in both the copy's and the preview's way. A template
 // without "<" comes back unchanged, and the result is never longer than the template with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formats a double taken from the input with every number pattern, a moment taken from the
 // input with every date pattern, and the input itself as a text with every pattern. Number
 // results are checked against a slow reference: the exact decimal expansion of the double,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the information file, every subject. The reader must always end and
 // never crash; what it shows comes from the file, so it can be at most the file's bytes with a
 // paragraph break (four bytes) added after each of its lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the person table loader over arbitrary data files and checks it against the file rules:
 // it never fails, reads the people file line by line, keeps a side file that has ten lines and
 // replaces one that has not with exactly ten default lines.

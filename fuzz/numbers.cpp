@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a stored number. toNumber must agree with val wherever it accepts a
 // text, and the number texts of any value read must read back as the same value to 15
 // significant digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a stored date-time and as a stored time of day. Whatever parses must
 // lie inside the calendar and survive a round trip through the program's own written form.
 #include "core/foundation/CalcError.h"

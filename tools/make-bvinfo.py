@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the information file that the information window reads its five subjects from.
 
 The texts live here as plain Python strings, so they can be edited and reviewed as prose; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Paints the cloud-sky picture that the program's windows show behind their controls.
 
 A blue sky that pales towards the horizon with soft white clouds made of layered value noise,

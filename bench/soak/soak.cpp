@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak test of the running program: the main window offscreen with ten people, and a long
 // run of scripted edits through the entry window's Accept, mixed with the display options and
 // the passing seconds. After every edit the people and currency files on disk, the table in

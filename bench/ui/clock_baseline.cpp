@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt label showing the time, updated by a single-shot timer aimed at each whole second: the
 // yardstick of the idle benchmark (bench/ui/run-idle-bench). It is what a window that changes
 // once a second costs at the least.

@@ -1,7 +1,10 @@
-// brenvale: the desktop program. Its data files live in the working directory it was started
-// in (the launcher changes into the user's data directory first).
+// SPDX-License-Identifier: GPL-3.0-or-later
+// brenvale: the desktop program. It opens its data files by bare name in its data folder, which
+// it changes into at start-up: the one named by --dir, else the user's own.
 
+#include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/CursorBlinkRest.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramIcon.h"
@@ -15,8 +18,13 @@
 #include <QDir>
 
 #include <clocale>
+#include <optional>
 
 int main(int argc, char *argv[]) {
+    larkwell::app::CommandLine commandLine;
+    if (const std::optional<int> exitCode =
+            larkwell::app::handleCommandLine(argc, argv, commandLine))
+        return *exitCode;
     QApplication app(argc, argv);
     // Qt sets the locale from the environment too, but the date texts come from the C library's
     // LC_TIME, so make sure it follows the user's settings whatever Qt did.
@@ -32,6 +40,8 @@ int main(int argc, char *argv[]) {
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
     QApplication::setWindowIcon(larkwell::ui::programIcon());
+    // Before the first window, so that every window's controls get the program's interfaces.
+    larkwell::ui::installAccessibility();
 
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.
@@ -39,6 +49,8 @@ int main(int argc, char *argv[]) {
     // The program runs for days and opens windows afresh each time: memory stays flat.
     larkwell::ui::disableStylePixmapCache();
     const larkwell::ui::CursorBlinkRest blinkRest;
+    if (const std::optional<int> exitCode = larkwell::app::enterDataFolder(commandLine))
+        return *exitCode;
     larkwell::ui::QtUiServices ui;
     // Before the main window reads or repairs any data file: one program per data folder.
     larkwell::ui::SingleInstance instance(QDir::currentPath());

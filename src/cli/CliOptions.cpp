@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliOptions.h"
 
 #include <charconv>
@@ -27,7 +28,8 @@ const char *const usageText =
     "  progress              the progress window: figures, health timeline, group, pension\n"
     "\n"
     "Options:\n"
-    "  --dir DIR             the data directory (default: the working directory)\n"
+    "  --dir DIR             the data directory (default: the user's data folder,\n"
+    "                        $XDG_DATA_HOME/larkwell or ~/.local/share/larkwell)\n"
     "  --now \"mm/dd/yyyy hh:mm:ss\"\n"
     "                        the moment to compute for (default: the local clock)\n"
     "  --row N               the selected row, 0 to 9 (default 0)\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 
 #include "cli/ClipboardCommands.h"
@@ -92,6 +93,10 @@ void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     state.programStartTime = session.clock->now();
     session.lock.emplace(FolderLock::tryTake("."));
     state.defaultFiles = session.lock->held() ? DefaultFiles::Write : DefaultFiles::KeepInMemory;
+    // Holding the folder, the tool puts right a pair of people and currency files that a crash
+    // left half replaced, as the desktop program does at its start, so both read the same.
+    if (session.lock->held())
+        (void)completeInterruptedPairCommit();
     loadPersonTable(state.table, state.defaultFiles);
     selectRow(state, options.row);
     state.decimalMode = options.decimals ? 1 : 0;

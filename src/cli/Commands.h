@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "cli/CliOptions.h"
@@ -24,7 +25,7 @@ enum ExitCode {
 // The program as the main window has it after start-up and two timer ticks.
 struct Session {
     // The data folder's lock, held for the whole command when it could be taken. Without it
-    // the desktop program works on the folder (or nobody may write there), so the command
+    // the desktop program works on the folder (or no lock can be made there), so the command
     // writes nothing and uses the defaults it would have written as if they were on disk.
     std::optional<FolderLock> lock;
     std::unique_ptr<Clock> clock;

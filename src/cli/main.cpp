@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // larkwell: the command-line companion of the desktop program. It loads the same data files,
 // runs the same core as the windows and prints what a window would show.
 
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
+#include "core/data/UserDataFolder.h"
 
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -30,10 +34,30 @@ int main(int argc, char **argv) {
             return exitDone;
         }
         // The program opens its data files by bare name in the working directory.
-        if (options.dir && chdir(options.dir->c_str()) != 0) {
-            std::cerr << "larkwell: cannot change into " << *options.dir << ": "
-                      << std::strerror(errno) << '\n';
-            return exitUsage;
+        if (options.dir) {
+            if (chdir(options.dir->c_str()) != 0) {
+                std::cerr << "larkwell: cannot change into " << *options.dir << ": "
+                          << std::strerror(errno) << '\n';
+                return exitUsage;
+            }
+        } else {
+            // The desktop program's folder, which only the desktop program creates: a command
+            // run before it ever started has nothing to show and must not make an empty one.
+            const std::optional<std::filesystem::path> folder = larkwell::userDataFolder();
+            if (!folder) {
+                std::cerr << "larkwell: no data folder: neither XDG_DATA_HOME nor HOME is an "
+                             "absolute path; name one with --dir\n";
+                return exitFailed;
+            }
+            if (chdir(folder->c_str()) != 0) {
+                std::cerr << "larkwell: cannot open the data folder " << folder->string() << ": "
+                          << std::strerror(errno)
+                          << (errno == ENOENT ? " (start brenvale once to create it, or name a "
+                                                "folder with --dir)"
+                                              : "")
+                          << '\n';
+                return exitFailed;
+            }
         }
         return runCommand(options, std::cout, std::cerr);
     } catch (const UsageError &error) {

@@ -1,14 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
 #include "ToolRun.h"
 #include "core/data/FolderLock.h"
+#include "core/data/PersonFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +26,35 @@ using testing::peopleFileText;
 using testing::runTool;
 using testing::TempWorkDir;
 using testing::ToolRun;
+
+// A folder as a crash between Accept's two renames leaves it: new people, old currencies, and
+// the commit's mark. Holding the folder, the tool completes the pair before it reads it.
+TEST(CliStats, APairThatACrashLeftHalfReplacedIsCompletedFirst) {
+    TempWorkDir crashed;
+    {
+        TempWorkDir dir;
+        dir.write("brenvale.dat",
+                  peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}}));
+        dir.write("bv$.dat", crlfLines({"$", "$", "$", "$", "$", "$", "$", "$", "$", "$"}));
+        PersonTable table;
+        loadPersonTable(table);
+        table[0].name = "Ann Marie";
+        table[0].currencySymbol = "DM";
+        // Before the third rename (the currency file's), the folder is copied as it stands.
+        const testing::FailingRenames watching({}, [&](int number) {
+            if (number == 3)
+                for (const std::string &name : dir.entries())
+                    crashed.write(name, dir.read(name));
+        });
+        writePeopleAndCurrencyFiles(table);
+    }
+    ASSERT_TRUE(crashed.exists(pairMarkFileName));
+    const ToolRun run =
+        runTool({"--dir", crashed.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("0\tAnn Marie\t20\tDM2.15\t1 Day\n")) << run.out;
+    EXPECT_FALSE(crashed.exists(pairMarkFileName));
+}
 
 TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
     TempWorkDir dir;
@@ -125,6 +160,51 @@ TEST(CliUsage, HelpAndVersion) {
     ToolRun version = runTool({"stats", "--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.starts_with("larkwell "));
+}
+
+// Sets an environment variable for the tool runs of one test.
+class EnvironmentScope {
+  public:
+    EnvironmentScope(const char *name, const std::string &value) : name_(name) {
+        if (const char *old = std::getenv(name))
+            previous_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentScope() {
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvironmentScope(const EnvironmentScope &) = delete;
+    EnvironmentScope &operator=(const EnvironmentScope &) = delete;
+
+  private:
+    const char *name_;
+    std::optional<std::string> previous_;
+};
+
+TEST(CliDataFolder, WithoutDirTheUsersFolderIsReadAndNeverCreated) {
+    TempWorkDir dir;
+    const EnvironmentScope home("HOME", dir.path().string());
+    // Relative, so ignored: the working directory holds a folder of that name, which must not
+    // be taken.
+    const EnvironmentScope xdg("XDG_DATA_HOME", "share");
+    std::filesystem::create_directories(dir.path() / "share/larkwell");
+
+    ToolRun missing = runTool({"stats"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_NE(missing.err.find(".local/share/larkwell"), std::string::npos) << missing.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".local"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "share/larkwell"));
+
+    const std::filesystem::path folder = dir.path() / ".local/share/larkwell";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "brenvale.dat", std::ios::binary)
+        << peopleFileText({{"12/19/2026", "07:30:00", "20", "2.15", "Ann"}});
+    ToolRun run = runTool({"--now", "12/20/2026 07:30:00", "stats"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("0\tAnn\t20\t"));
 }
 
 TEST(CliUsage, ValueMayStartWithDash) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool over hostile data folders: every file empty, binary, a megabyte long,
 // without line ends, with CR or LF alone, holding the bytes that Windows-1252 leaves undefined,
 // a FIFO or a directory in place of every file, dates at the calendar's edges, numbers beyond a

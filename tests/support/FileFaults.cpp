@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileFaults.h"
 
 #include <cstddef>
@@ -68,6 +69,10 @@ FileFaults::FileFaults(FileOperation operation, int number, int error) {
     });
 }
 
+FileFaults::FileFaults(std::function<int(FileOperation, int)> decide) {
+    install(std::move(decide));
+}
+
 FileFaults::~FileFaults() {
     uninstall();
 }
@@ -97,10 +102,6 @@ FailingRenames::~FailingRenames() {
 
 int FailingRenames::count() const noexcept {
     return faults.counts[indexOf(FileOperation::Rename)];
-}
-
-bool runningAsRoot() noexcept {
-    return ::geteuid() == 0;
 }
 
 } // namespace larkwell::testing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/foundation/TextFile.h"
@@ -23,6 +24,9 @@ class FileFaults {
   public:
     FileFaults(); // counts only
     FileFaults(FileOperation operation, int number, int error = ENOSPC);
+    // Asks `decide` before each call, with the call's number among those of its operation: the
+    // errno to fail it with, or 0 to let it go through. It may also stop the process there.
+    explicit FileFaults(std::function<int(FileOperation, int)> decide);
     ~FileFaults();
     FileFaults(const FileFaults &) = delete;
     FileFaults &operator=(const FileFaults &) = delete;
@@ -47,8 +51,5 @@ class FailingRenames {
     // How many renames were asked for so far.
     [[nodiscard]] int count() const noexcept;
 };
-
-// Root may read and write files whatever their permissions, so tests of permissions skip then.
-[[nodiscard]] bool runningAsRoot() noexcept;
 
 } // namespace larkwell::testing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the product-name banner of the main window: 375 x 38 pixels, a morning sky with the
 // name in capitals and larks rising on both sides. Writes a 24-bit BMP.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clipboard/ClipboardTemplate.h"
 
 #include "core/data/DataFileRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/DataFileRegistry.h"
 
 #include "core/data/PersonTable.h"
@@ -13,17 +14,9 @@ constexpr std::string_view rowMark = "{row}";
 constexpr std::string_view anyMark = "{any}";
 
 constexpr std::array registry{
-    &peopleFile,
-    &currencyFile,
-    &startFile,
-    &minutesFile,
-    &colorFile,
-    &notificationFile,
-    &templateFile,
-    &journalFile,
-    &lockFile,
-    &informationFile,
-    &backgroundPictureFile,
+    &peopleFile,  &currencyFile, &pairMarkFile,     &startFile,
+    &minutesFile, &colorFile,    &notificationFile, &templateFile,
+    &journalFile, &lockFile,     &informationFile,  &backgroundPictureFile,
 };
 
 std::string expand(std::string_view pattern, int row) {

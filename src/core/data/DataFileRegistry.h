@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <span>
@@ -66,6 +67,10 @@ inline constexpr DataFile peopleFile{
 inline constexpr DataFile currencyFile{
     "bv$.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the entry window's Accept, together with the people file: a currency symbol per row"};
+inline constexpr DataFile pairMarkFile{
+    "bvpair.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the entry window's Accept, while it replaces the people and currency files: the staged "
+    "files, for a start after a crash to complete the pair"};
 inline constexpr DataFile startFile{
     "bvstart.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the milestones window and the start-up repair: the date smoking began, per row"};

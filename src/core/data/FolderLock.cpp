@@ -1,248 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/FolderLock.h"
 
+#include "core/data/DataFileRegistry.h"
+#include "core/foundation/TextFile.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <csignal>
-#include <cstdint>
 #include <fcntl.h>
-#include <optional>
-#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace larkwell {
 
 namespace {
 
-// A lock file is a few short lines; anything longer is not one.
-constexpr std::size_t maxLockFileSize = 4096;
+constexpr const char *lockName = lockFile.pattern.data();
 
-std::string_view trimmedLine(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.remove_suffix(1);
-    return text;
+bool printableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
-// At most `limit` bytes of a small system file, or nothing.
-std::optional<std::string> readSmallFile(const char *path, std::size_t limit) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes(limit, '\0');
-    const ssize_t length = ::read(fd, bytes.data(), bytes.size());
-    ::close(fd);
-    if (length < 0)
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(length));
-    return bytes;
-}
-
-// The machine's id, as the desktop program's lock records it: the D-Bus machine id, else the
-// system's.
-std::string machineId() {
-    for (const char *path :
-         {"/var/lib/dbus/machine-id", "/usr/local/var/lib/dbus/machine-id", "/etc/machine-id"}) {
-        if (std::optional<std::string> id = readSmallFile(path, 32)) {
-            const std::string_view trimmed = trimmedLine(*id);
-            if (!trimmed.empty())
-                return std::string(trimmed);
-        }
+FolderLock::Problem problemOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return FolderLock::Problem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FolderLock::Problem::NotWritable;
+    default:
+        return FolderLock::Problem::Other;
     }
-    return {};
 }
 
-std::string bootId() {
-    const std::optional<std::string> id = readSmallFile("/proc/sys/kernel/random/boot_id", 64);
-    return id ? std::string(trimmedLine(*id)) : std::string();
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string hostName() {
-    std::array<char, 256> name{};
-    if (::gethostname(name.data(), name.size() - 1) != 0)
-        return {};
-    return std::string(name.data());
-}
-
-std::string_view baseName(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// The file name of the executable that a process runs, or nothing when it cannot be seen.
-std::optional<std::string> executableNameOf(std::int64_t pid) {
-    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
-    std::array<char, 4096> target{};
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size() - 1);
-    if (length <= 0)
-        return std::nullopt;
-    std::string_view path(target.data(), static_cast<std::size_t>(length));
-    constexpr std::string_view deleted = " (deleted)";
-    if (path.ends_with(deleted))
-        path.remove_suffix(deleted.size());
-    return std::string(baseName(path));
-}
-
-// The whole-file locks that keep a held lock file from being removed: one that other processes
-// on this machine see, and one that a network file system passes on.
-bool lockWholeFile(int fd) noexcept {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return false;
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    range.l_start = 0;
-    range.l_len = 0; // to the end, however long
-    return ::fcntl(fd, F_SETLK, &range) == 0;
-}
-
-struct LockInfo {
-    std::int64_t pid = 0;
-    std::string application;
-    std::string host;
-    std::string machine;
-    std::string boot;
-};
-
-std::optional<LockInfo> parseLockFile(std::string_view contents) {
-    std::vector<std::string_view> lines;
-    while (!contents.empty() && lines.size() < 5) {
-        const std::size_t end = contents.find('\n');
-        if (end == std::string_view::npos)
-            break; // a line still being written
-        lines.push_back(contents.substr(0, end));
-        contents.remove_prefix(end + 1);
+// At most maxLockFileSize + 1 bytes of an open file from its start, or nothing on a read error.
+std::optional<std::string> readBounded(int fd) {
+    std::array<char, maxLockFileSize + 1> buffer{};
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t count =
+            ::pread(fd, buffer.data() + filled, buffer.size() - filled, static_cast<off_t>(filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
     }
-    if (lines.size() < 3)
-        return std::nullopt;
-    LockInfo info;
-    const std::string_view pid = lines[0];
-    const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), info.pid);
-    if (error != std::errc() || end != pid.data() + pid.size() || info.pid <= 0)
-        return std::nullopt;
-    info.application = lines[1];
-    info.host = lines[2];
-    if (lines.size() > 3)
-        info.machine = lines[3];
-    if (lines.size() > 4)
-        info.boot = lines[4];
-    return info;
+    return std::string(buffer.data(), filled);
 }
 
-std::optional<std::string> readLockFile(const std::string &path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
+LockFileReading readingOf(int fd) {
+    LockFileReading reading{LockFileReading::Kind::Unreadable, {}};
+    const std::optional<std::string> text = readBounded(fd);
+    if (!text || text->size() > maxLockFileSize)
+        return reading;
+    if (const std::optional<LockHolder> holder = parseLockFileText(*text)) {
+        reading.kind = LockFileReading::Kind::Holder;
+        reading.holder = *holder;
+    }
+    return reading;
+}
+
+LockFileReading readLockFileAt(int folder) {
     struct stat info {};
-    std::optional<std::string> contents;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        std::string bytes(maxLockFileSize, '\0');
-        const ssize_t length = ::read(fd, bytes.data(), bytes.size());
-        if (length >= 0) {
-            bytes.resize(static_cast<std::size_t>(length));
-            contents = std::move(bytes);
-        }
-    }
-    ::close(fd);
-    return contents;
-}
-
-// Whether the holder that the lock file names is gone. Unreadable or half-written contents, and
-// a holder on another machine, count as alive: only a lock that is certainly left behind is
-// taken over.
-bool holderIsGone(const std::string &path) {
-    const std::optional<std::string> contents = readLockFile(path);
-    if (!contents)
-        return false;
-    const std::optional<LockInfo> info = parseLockFile(*contents);
-    if (!info)
-        return false;
-    const bool sameMachine = info->machine.empty() ? info->host.empty() || info->host == hostName()
-                                                   : info->machine == machineId();
-    if (!sameMachine)
-        return false;
-    if (!info->boot.empty() && info->boot != bootId())
-        return true; // the machine restarted since: every process of then has ended
-    if (::kill(static_cast<pid_t>(info->pid), 0) != 0 && errno == ESRCH)
-        return true;
-    // A process id used again by another program. A process that cannot be looked at counts
-    // as another program too; the whole-file lock still keeps a live holder's file.
-    const std::optional<std::string> running = executableNameOf(info->pid);
-    return !running || *running != baseName(info->application);
-}
-
-// Removes a lock file whose holder is gone, but only while nobody holds it locked: a holder
-// that took the name in the meantime keeps its file.
-bool removeStaleLock(const std::string &path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (::fstatat(folder, lockName, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return {errno == ENOENT ? LockFileReading::Kind::Missing
+                                : LockFileReading::Kind::Unreadable,
+                {}};
+    if (!S_ISREG(info.st_mode))
+        return {LockFileReading::Kind::NotAFile, {}};
+    if (info.st_size > static_cast<off_t>(maxLockFileSize))
+        return {LockFileReading::Kind::Unreadable, {}};
+    // Without following a link and without blocking: what was swapped in since the look is
+    // refused instead of waited on.
+    const int fd =
+        injectedFileFault(FileOperation::Open, lockName) != 0
+            ? -1
+            : ::openat(folder, lockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return errno == ENOENT; // gone already
-    const bool removed = lockWholeFile(fd) && ::unlink(path.c_str()) == 0;
+        return {errno == ENOENT  ? LockFileReading::Kind::Missing
+                : errno == ELOOP ? LockFileReading::Kind::NotAFile
+                                 : LockFileReading::Kind::Unreadable,
+                {}};
+    LockFileReading reading{LockFileReading::Kind::NotAFile, {}};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        reading = readingOf(fd);
     ::close(fd);
-    return removed;
+    return reading;
 }
 
-bool writeAll(int fd, std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+// Whether a process of that number runs on this computer (one of another user counts).
+bool processRuns(long long pid) {
+    if (pid <= 0 || pid > INT_MAX)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Writes the record over the open lock file: emptied, written, synced, so that a power cut
+// leaves the whole record or an empty file (which the next start takes over).
+int writeRecord(int fd, const std::string &text) {
+    if (::ftruncate(fd, 0) != 0)
+        return errno;
+    if (injectedFileFault(FileOperation::Write, lockName) != 0)
+        return errno;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count =
+            ::pwrite(fd, text.data() + written, text.size() - written, static_cast<off_t>(written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count < 0 ? errno : ENOSPC;
+        written += static_cast<std::size_t>(count);
     }
-    return true;
+    if (injectedFileFault(FileOperation::Sync, lockName) != 0 || ::fsync(fd) != 0)
+        return errno;
+    return 0;
 }
 
 } // namespace
 
-std::string FolderLock::contentsForThisProcess() {
-    const std::int64_t pid = ::getpid();
-    const std::string name = executableNameOf(pid).value_or("larkwell");
-    return std::to_string(pid) + '\n' + name + '\n' + hostName() + '\n' + machineId() + '\n' +
-           bootId() + '\n';
+std::string lockFileText(const LockHolder &holder) {
+    return std::to_string(holder.pid) + '\n' + holder.application + '\n' + holder.host + '\n';
 }
 
-FolderLock FolderLock::tryTake(const std::string &directory) {
-    const std::string path = directory + '/' + std::string(folderLockFileName);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd =
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0) {
-            if (errno != EEXIST)
-                return {State::Unavailable, path, -1};
-            if (attempt == 0 && holderIsGone(path) && removeStaleLock(path))
-                continue;
-            return {State::HeldElsewhere, path, -1};
-        }
-        // The file is ours from its creation; the whole-file lock tells the others it is in use.
-        (void)lockWholeFile(fd);
-        if (!writeAll(fd, contentsForThisProcess())) {
-            ::unlink(path.c_str());
-            ::close(fd);
-            return {State::Unavailable, path, -1}; // a full disk
-        }
-        (void)::fdatasync(fd);
-        return {State::Held, path, fd};
+std::optional<LockHolder> parseLockFileText(std::string_view text) {
+    std::array<std::string_view, 3> lines;
+    for (std::string_view &line : lines) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (!printableAscii(line))
+            return std::nullopt;
     }
-    return {State::HeldElsewhere, path, -1};
+    // Whatever follows the three lines (a later version's additions) is left alone.
+    LockHolder holder;
+    const std::string_view pid = lines[0];
+    const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), holder.pid);
+    if (pid.empty() || error != std::errc() || end != pid.data() + pid.size() || holder.pid <= 0 ||
+        lines[2].empty())
+        return std::nullopt;
+    holder.application = std::string(lines[1]);
+    holder.host = std::string(lines[2]);
+    return holder;
+}
+
+LockFileReading readLockFile(const std::string &folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {LockFileReading::Kind::Unreadable, {}};
+    LockFileReading reading = readLockFileAt(fd);
+    ::close(fd);
+    return reading;
+}
+
+std::string thisHostName() {
+    std::array<char, 256> name{};
+    if (::gethostname(name.data(), name.size() - 1) != 0)
+        return "localhost";
+    std::string host(name.data());
+    // A name that a lock file could not hold (it would read as garbage) is replaced.
+    return host.empty() || !printableAscii(host) ? std::string("localhost") : host;
+}
+
+FolderLock FolderLock::take(const std::string &folder, std::string_view application) {
+    FolderLock lock;
+    const auto refuse = [&lock](int error, Problem problem) {
+        lock.status_ = Status::Refused;
+        lock.error_ = error;
+        lock.problem_ = problem;
+    };
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        refuse(errno, problemOf(errno));
+        return lock;
+    }
+    const std::string host = thisHostName();
+    const LockHolder self{::getpid(), std::string(application), host};
+    // Each round either ends or removes what stood in the way; another program doing the same
+    // at the same moment may send it round a few times.
+    for (int round = 0; round < 16; ++round) {
+        struct stat found {};
+        const bool existed = ::fstatat(dir, lockName, &found, AT_SYMLINK_NOFOLLOW) == 0;
+        if (existed && !S_ISREG(found.st_mode)) {
+            lock.replaced_ = LockFileReading::Kind::NotAFile;
+            const bool isFolder = S_ISDIR(found.st_mode);
+            if (::unlinkat(dir, lockName, isFolder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT) {
+                const int error = errno;
+                refuse(error, isFolder && (error == ENOTEMPTY || error == EEXIST)
+                                  ? Problem::NotALockFile
+                                  : problemOf(error));
+                ::close(dir);
+                return lock;
+            }
+            continue;
+        }
+        const int fd =
+            injectedFileFault(FileOperation::Open, lockName) != 0
+                ? -1
+                : ::openat(dir, lockName,
+                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+        if (fd < 0) {
+            // Swapped for a link or a folder since the look: look again.
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
+                continue;
+            refuse(errno, problemOf(errno));
+            ::close(dir);
+            return lock;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        bool systemLocks = true;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                const LockFileReading reading = readingOf(fd);
+                ::close(fd);
+                ::close(dir);
+                lock.status_ = Status::Held;
+                if (reading.kind == LockFileReading::Kind::Holder)
+                    lock.holder_ = reading.holder;
+                return lock;
+            }
+            if (errno == EINTR) {
+                ::close(fd);
+                continue;
+            }
+            systemLocks = false; // a file system without them
+        }
+        // The name may have been removed or replaced between the open and the lock (its holder
+        // ending, another program taking it over): then this lock guards a file nobody sees.
+        struct stat now {};
+        if (::fstatat(dir, lockName, &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, opened)) {
+            ::close(fd);
+            continue;
+        }
+        const LockFileReading reading = readingOf(fd);
+        const bool named = reading.kind == LockFileReading::Kind::Holder;
+        // A holder on another computer can be neither asked nor seen to end, and a file system
+        // without locks leaves the process number as the only sign of life.
+        if (named &&
+            (reading.holder.host != host ||
+             (!systemLocks && reading.holder.pid != self.pid && processRuns(reading.holder.pid)))) {
+            ::close(fd);
+            ::close(dir);
+            lock.status_ = Status::Held;
+            lock.holder_ = reading.holder;
+            return lock;
+        }
+        if (existed && lock.replaced_ == LockFileReading::Kind::Missing)
+            lock.replaced_ = reading.kind;
+        if (const int error = writeRecord(fd, lockFileText(self)); error != 0) {
+            // Nothing half-made stays behind: the next start finds the folder as before, less
+            // a stale lock.
+            ::unlinkat(dir, lockName, 0);
+            ::close(fd);
+            ::close(dir);
+            refuse(error, problemOf(error));
+            return lock;
+        }
+        lock.status_ = Status::Taken;
+        lock.folder_ = dir;
+        lock.file_ = fd;
+        return lock;
+    }
+    ::close(dir);
+    refuse(EAGAIN, Problem::Other);
+    return lock;
 }
 
 FolderLock::FolderLock(FolderLock &&other) noexcept
-    : state_(other.state_), path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {
-    other.state_ = State::Unavailable;
-}
+    : status_(other.status_), problem_(other.problem_), error_(other.error_),
+      holder_(std::move(other.holder_)), replaced_(other.replaced_),
+      folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
 
 FolderLock &FolderLock::operator=(FolderLock &&other) noexcept {
     if (this != &other) {
         release();
-        state_ = std::exchange(other.state_, State::Unavailable);
-        path_ = std::move(other.path_);
-        fd_ = std::exchange(other.fd_, -1);
+        status_ = other.status_;
+        problem_ = other.problem_;
+        error_ = other.error_;
+        holder_ = std::move(other.holder_);
+        replaced_ = other.replaced_;
+        folder_ = std::exchange(other.folder_, -1);
+        file_ = std::exchange(other.file_, -1);
     }
     return *this;
 }
@@ -252,18 +310,25 @@ FolderLock::~FolderLock() {
 }
 
 void FolderLock::release() noexcept {
-    if (fd_ < 0)
-        return;
-    // Removed while still locked, so nobody takes the name over between the two steps; and only
-    // while the name is still this file (someone may have removed it and locked anew).
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
-        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-        ::unlink(path_.c_str());
-    ::close(fd_);
-    fd_ = -1;
-    state_ = State::Unavailable;
+    if (file_ >= 0) {
+        // Removed only while it is still this program's file: one that someone put in its
+        // place belongs to another program.
+        struct stat mine {};
+        struct stat now {};
+        if (::fstat(file_, &mine) == 0 &&
+            ::fstatat(folder_, lockName, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, now))
+            ::unlinkat(folder_, lockName, 0);
+        ::close(file_);
+        file_ = -1;
+    }
+    if (folder_ >= 0) {
+        ::close(folder_);
+        folder_ = -1;
+    }
+}
+
+bool FolderLock::heldElsewhere() const noexcept {
+    return status_ == Status::Held && holder_ && holder_->host != thisHostName();
 }
 
 } // namespace larkwell

@@ -1,15 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/PersonFiles.h"
 
+#include "core/data/DataFolder.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/TextFile.h"
 
 #include <array>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace larkwell {
 
@@ -45,6 +53,23 @@ void writePeopleLines(TextFile &file, const PersonTable &table) {
         file.writeLine(row.costPerPack);
         file.writeLine(row.name);
     }
+}
+
+// The bytes that writePeopleLines and writeColumnLines write.
+std::string peopleBytes(const PersonTable &table) {
+    std::string bytes;
+    for (const PersonRow &row : table.rows)
+        for (const std::string *field :
+             {&row.quitDate, &row.quitTime, &row.cigarettesPerDay, &row.costPerPack, &row.name})
+            bytes += *field + "\r\n";
+    return bytes;
+}
+
+std::string columnBytes(const PersonTable &table, Column column) {
+    std::string bytes;
+    for (const PersonRow &row : table.rows)
+        bytes += row.*column + "\r\n";
+    return bytes;
 }
 
 // One side file's ten lines; nothing when it is missing, short or unreadable.
@@ -96,14 +121,105 @@ constexpr std::array<Column, 5> peopleColumns = {&PersonRow::quitDate, &PersonRo
                                                  &PersonRow::cigarettesPerDay,
                                                  &PersonRow::costPerPack, &PersonRow::name};
 
-// The people file, five lines a row in file order, into the table's people columns. Throws at
-// the first line that cannot be read; the rows read before it are filled.
-void readPeopleFile(PersonTable &table) {
-    TextFile file = TextFile::openInput(peopleFileName);
-    for (PersonRow &row : table.rows)
-        for (Column column : peopleColumns)
-            row.*column = file.readLine();
+// How far the people file could be read.
+enum class PeopleRead {
+    Whole,      // all fifty lines
+    Short,      // to its end, which comes early: the rows it does not reach are free
+    Missing,    // no file of that name
+    Unreadable, // there, but it could not be read (a read error, no permission, not a file,
+                // a line too long to hold in memory): it may hold every person
+};
+
+// The people file, five lines a row in file order, into the table's people columns; the rows
+// read before an early end or a failure are filled.
+PeopleRead readPeopleFile(PersonTable &table) {
+    try {
+        TextFile file = TextFile::openInput(peopleFileName);
+        for (PersonRow &row : table.rows)
+            for (Column column : peopleColumns) {
+                if (file.atEnd())
+                    return PeopleRead::Short;
+                row.*column = file.readLine();
+            }
+        file.commit();
+        return PeopleRead::Whole;
+    } catch (const std::exception &) {
+        // A name that leads nowhere (a link to nothing included) is a missing file.
+        struct stat info {};
+        return ::stat(peopleFileName, &info) != 0 && errno == ENOENT ? PeopleRead::Missing
+                                                                     : PeopleRead::Unreadable;
+    }
+}
+
+// The mark of a commit of the people and currency files in progress: it names the staged files
+// and tells the new contents apart from the old, so that a start after a crash can complete the
+// commit, or undo what an interrupted undo left.
+constexpr std::string_view pairMarkFormat = "larkwell pair commit 1";
+
+struct PairMark {
+    std::string people;   // the staged people file
+    std::string currency; // the staged currency file
+    std::string previous; // the staged copy of the old people file; "" when there was none
+    std::uint64_t peopleHash = 0;
+    std::uint64_t currencyHash = 0;
+};
+
+// FNV-1a over the bytes: enough to tell a file's new content from its old one.
+std::uint64_t contentHash(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+std::string hexOf(std::uint64_t value) {
+    std::array<char, 16> digits{};
+    for (std::size_t i = digits.size(); i-- > 0; value >>= 4)
+        digits[i] = "0123456789abcdef"[value & 15];
+    return {digits.data(), digits.size()};
+}
+
+std::optional<std::uint64_t> parseHex(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.size() != 16 || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+void writePairMark(const PairMark &mark) {
+    TextFile file = TextFile::openOutput(pairMarkFileName);
+    file.writeLine(pairMarkFormat);
+    file.writeLine(mark.people);
+    file.writeLine(mark.currency);
+    file.writeLine(mark.previous);
+    file.writeLine(hexOf(mark.peopleHash));
+    file.writeLine(hexOf(mark.currencyHash));
     file.commit();
+}
+
+// The hash of a file's bytes; nothing when it is missing or cannot be read.
+std::optional<std::uint64_t> fileHash(const char *name) {
+    try {
+        TextFile file = TextFile::openInput(name);
+        const std::string bytes = file.readAll();
+        file.commit();
+        return contentHash(bytes);
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+}
+
+bool isEntry(const std::string &name) {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+bool isRegularFile(const std::string &name) {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -114,12 +230,9 @@ void loadPersonTable(PersonTable &table, DefaultFiles defaults) {
     for (PersonRow &row : table.rows)
         for (Column column : peopleColumns)
             (row.*column).clear();
-    try {
-        readPeopleFile(table);
-    } catch (const std::exception &) {
-        // Unreadable, short, or a line too long to hold in memory. No repair: the people file
-        // is written only when the user accepts an entry.
-    }
+    // No repair: the people file is written only when the user accepts an entry, and one that
+    // is there but could not be read must not be written over with the free rows this leaves.
+    table.peopleFileUnread = readPeopleFile(table) == PeopleRead::Unreadable;
 
     loadSideColumn(table, currencyFileName, &PersonRow::currencySymbol, defaultCurrency,
                    defaultCurrency, defaults);
@@ -131,12 +244,9 @@ void loadPersonTable(PersonTable &table, DefaultFiles defaults) {
 
 void reloadPersonTable(PersonTable &table) {
     PersonTable people = table;
-    try {
-        readPeopleFile(people);
+    // Anything but the whole file: the table keeps what was just written.
+    if (readPeopleFile(people) == PeopleRead::Whole)
         table = std::move(people);
-    } catch (const std::exception &) {
-        // The table keeps what was just written.
-    }
     constexpr std::array<Column, 3> sideColumns = {&PersonRow::currencySymbol,
                                                    &PersonRow::smokingStartDateTime,
                                                    &PersonRow::minutesPerCigarette};
@@ -178,6 +288,9 @@ void writeColorFile(int colorNumber) {
 
 void writePeopleAndCurrencyFiles(const PersonTable &table) {
     using Kind = PeopleSaveError::Kind;
+    if (table.peopleFileUnread)
+        throw PeopleSaveError(Kind::PeopleFileNotLoaded,
+                              std::string(peopleFileName) + " could not be read at start-up");
     // Without the old people file a failed currency write could not be undone.
     std::optional<FileBackup> previousPeople;
     try {
@@ -186,27 +299,128 @@ void writePeopleAndCurrencyFiles(const PersonTable &table) {
         throw PeopleSaveError(Kind::PeopleFileUnreadable, error.what());
     }
 
-    // Everything that needs disk space happens before the first rename: both new files and the
-    // copy of the old people file that puts it back. After that only renames are left.
+    // Everything that needs disk space happens before the first rename: both new files, the
+    // copy of the old people file that puts it back, and the mark that names them all, which
+    // lets a start after a crash between the two renames complete the pair. After that only
+    // renames are left.
+    const std::string peopleText = peopleBytes(table);
+    const std::string currencyText = columnBytes(table, &PersonRow::currencySymbol);
+    std::optional<TextFile> people;
     std::optional<TextFile> currency;
     try {
-        TextFile people = TextFile::openOutput(peopleFileName);
-        writePeopleLines(people, table);
-        people.stage();
+        people.emplace(TextFile::openOutput(peopleFileName));
+        people->write(peopleText);
+        people->stage();
         currency.emplace(TextFile::openOutput(currencyFileName));
-        writeColumnLines(*currency, table, &PersonRow::currencySymbol);
+        currency->write(currencyText);
         currency->stage();
         previousPeople->prepareRestore();
-        people.commit();
+        writePairMark({people->temporaryName(), currency->temporaryName(),
+                       previousPeople->stagedName(), contentHash(peopleText),
+                       contentHash(currencyText)});
+        people->commit();
     } catch (const CalcError &error) {
+        // The people file is as it was, so the mark has nothing to complete.
+        ::unlink(pairMarkFileName);
         throw PeopleSaveError(Kind::NothingSaved, error.what());
     }
     try {
         currency->commit();
     } catch (const CalcError &error) {
         const bool restored = previousPeople->restore();
+        ::unlink(pairMarkFileName);
         throw PeopleSaveError(restored ? Kind::NothingSaved : Kind::CurrencyNotSaved, error.what());
     }
+    ::unlink(pairMarkFileName);
+}
+
+PairRecovery completeInterruptedPairCommit() noexcept {
+    if (!isEntry(pairMarkFileName))
+        return PairRecovery::Nothing;
+    PairMark mark;
+    std::string peopleTarget;
+    std::string currencyTarget;
+    bool valid = false;
+    try {
+        TextFile file = TextFile::openInput(pairMarkFileName);
+        valid = file.readLine() == pairMarkFormat;
+        mark.people = file.readLine();
+        mark.currency = file.readLine();
+        mark.previous = file.readLine();
+        const std::optional<std::uint64_t> peopleHash = parseHex(file.readLine());
+        const std::optional<std::uint64_t> currencyHash = parseHex(file.readLine());
+        file.commit();
+        peopleTarget = TextFile::replacedPath(peopleFileName);
+        currencyTarget = TextFile::replacedPath(currencyFileName);
+        // Only the staged files of these very targets are ever renamed or removed: a mark
+        // that names anything else is no mark of this program's.
+        valid = valid && peopleHash && currencyHash &&
+                isTemporaryFileOf(mark.people, peopleTarget) &&
+                isTemporaryFileOf(mark.currency, currencyTarget) &&
+                (mark.previous.empty() ||
+                 (isTemporaryFileOf(mark.previous, peopleTarget) && mark.previous != mark.people));
+        mark.peopleHash = peopleHash.value_or(0);
+        mark.currencyHash = currencyHash.value_or(0);
+    } catch (const std::exception &) {
+        valid = false;
+    }
+    if (!valid) {
+        ::unlink(pairMarkFileName);
+        return PairRecovery::Nothing;
+    }
+
+    const auto rename = [](const std::string &from, const std::string &to) {
+        return injectedFileFault(FileOperation::Rename, to) == 0 &&
+               std::rename(from.c_str(), to.c_str()) == 0;
+    };
+    // Puts the old people file back, or removes the new one when there was none.
+    const auto undoPeople = [&] {
+        if (mark.previous.empty())
+            return ::unlink(peopleTarget.c_str()) == 0 || errno == ENOENT;
+        return isRegularFile(mark.previous) && rename(mark.previous, peopleTarget);
+    };
+    PairRecovery outcome = PairRecovery::Nothing;
+    bool done = true;
+    if (isRegularFile(mark.people)) {
+        // Nothing was renamed: the new pair goes in whole, or (its currency file gone) not at
+        // all.
+        if (isRegularFile(mark.currency) && rename(mark.people, peopleTarget)) {
+            outcome = PairRecovery::Completed;
+            if (!rename(mark.currency, currencyTarget)) {
+                done = undoPeople();
+                outcome = PairRecovery::Undone;
+            }
+        } else {
+            outcome = PairRecovery::Undone;
+        }
+    } else if (fileHash(peopleFileName) == mark.peopleHash) {
+        // The new people are in place; the currency file follows, or the people go back.
+        if (isRegularFile(mark.currency) && rename(mark.currency, currencyTarget)) {
+            outcome = PairRecovery::Completed;
+        } else if (fileHash(currencyFileName) != mark.currencyHash) {
+            done = undoPeople();
+            outcome = PairRecovery::Undone;
+        }
+    } else {
+        // The old people are in place (the people file's rename failed, or was undone): the
+        // new currencies must not follow them.
+        outcome = PairRecovery::Undone;
+    }
+    if (!done)
+        return PairRecovery::Failed; // the mark stays, for the next start to try again
+    for (const std::string *staged : {&mark.people, &mark.currency, &mark.previous})
+        if (!staged->empty() && isRegularFile(*staged))
+            ::unlink(staged->c_str());
+    ::unlink(pairMarkFileName);
+    return outcome;
+}
+
+std::string peopleFileUnreadText() {
+    return std::string("The quit data in ") + peopleFileName +
+           " could not be read, so the people in it are not shown.\r\rNothing will be saved "
+           "over that file, so that they are not lost. Check that the file can be read (its "
+           "disk may not be ready, or it may not be readable for you), then start Larkwell "
+           "again.";
 }
 
 int readColorNumber() noexcept {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/data/DataFileRegistry.h"
@@ -15,6 +16,7 @@ inline constexpr const char *currencyFileName = currencyFile.pattern.data();
 inline constexpr const char *startFileName = startFile.pattern.data();
 inline constexpr const char *minutesFileName = minutesFile.pattern.data();
 inline constexpr const char *colorFileName = colorFile.pattern.data();
+inline constexpr const char *pairMarkFileName = pairMarkFile.pattern.data();
 
 inline constexpr const char *defaultSmokingStart = "03/17/1991 00:00:01";
 
@@ -44,14 +46,32 @@ void writeColorFile(int colorNumber);             // one line, " 8 "
 // Both are written and synced before either replaces its old file, so a full disk fails before
 // anything changes. When the currency file cannot be put in place after the people file was,
 // the people file is put back as it was (or removed again when there was none), so that the two
-// files agree. Throws PeopleSaveError, which tells what the files hold afterwards.
+// files agree. While the two are replaced, a mark (bvpair.dat) names the staged files, so that
+// a crash between the renames is completed at the next start (completeInterruptedPairCommit).
+// Refuses a table whose people file could not be read at start-up (peopleFileUnread): writing it
+// would overwrite the people in it. Throws PeopleSaveError, which tells what the files hold
+// afterwards.
 void writePeopleAndCurrencyFiles(const PersonTable &table);
+
+// What a start found of a pair commit that a crash interrupted.
+enum class PairRecovery {
+    Nothing,   // no commit was in progress (or its mark was no mark of this program's)
+    Completed, // the new people and currencies are both in place now
+    Undone,    // the old people and currencies are both in place
+    Failed,    // the files could not be put right; the mark stays for the next start
+};
+
+// At start-up, while holding the folder's lock and before any data file is read: completes or
+// undoes a commit of the people and currency files that a crash interrupted, so that the two
+// files agree again. The data folder is the working directory. Never fails.
+PairRecovery completeInterruptedPairCommit() noexcept;
 
 // A failed write of the people and currency files, with what it left on disk.
 class PeopleSaveError : public CalcError {
   public:
     enum class Kind {
         PeopleFileUnreadable, // the old people file cannot be read, so nothing was written
+        PeopleFileNotLoaded,  // it could not be read at start-up, so nothing was written
         NothingSaved,         // both files are as they were
         CurrencyNotSaved,     // the people file holds the new people, the currency file the old
     };
@@ -61,6 +81,10 @@ class PeopleSaveError : public CalcError {
   private:
     Kind kind_;
 };
+
+// What the program says at start-up when the people file is there but could not be read
+// (PersonTable::peopleFileUnread).
+[[nodiscard]] std::string peopleFileUnreadText();
 
 // The stored background colour number: val() of the first line of bvcolor.dat rounded to the
 // nearest whole number (ties to even), 0 when the file is missing or unreadable (the caller maps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -36,6 +37,9 @@ struct PersonRow {
 // template and journal file names, the option buttons).
 struct PersonTable {
     std::array<PersonRow, personCount> rows;
+    // brenvale.dat was there but could not be read when the table was loaded, so the rows do
+    // not show the people it holds, and writing the table would overwrite them.
+    bool peopleFileUnread = false;
 
     PersonRow &operator[](int row) { return rows.at(static_cast<std::size_t>(row)); }
     const PersonRow &operator[](int row) const { return rows.at(static_cast<std::size_t>(row)); }

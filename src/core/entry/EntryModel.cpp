@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/entry/EntryModel.h"
 
 #include "core/data/FolderAccess.h"
@@ -404,6 +405,10 @@ std::string acceptFailureText(const std::exception &error) {
     case PeopleSaveError::Kind::PeopleFileUnreadable:
         return "The quit data could not be saved, because " + dataFilePathText(peopleFileName) +
                " cannot be read. Check that file and try again.";
+    case PeopleSaveError::Kind::PeopleFileNotLoaded:
+        return std::string("The quit data could not be saved, because ") + peopleFileName +
+               " could not be read when Larkwell started, and saving now would overwrite the "
+               "people in it. Close Larkwell, check that file, and start Larkwell again.";
     case PeopleSaveError::Kind::CurrencyNotSaved:
         return "The people were saved, but their currencies could not be: " +
                dataFilePathText(currencyFileName) +

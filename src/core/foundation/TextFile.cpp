@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/foundation/TextFile.h"
 
 #include "core/foundation/CalcError.h"
@@ -17,15 +18,13 @@
 namespace larkwell {
 
 namespace {
-
 #ifdef LARKWELL_FILE_FAULTS
 FileFaultHook faultHook = nullptr;
 #endif
+} // namespace
 
-// Zero when the call on `path` may go ahead; otherwise the errno that it fails with, set in
-// errno as the call would set it. Always zero outside test builds.
-int injectedFault([[maybe_unused]] FileOperation operation,
-                  [[maybe_unused]] const std::string &path) noexcept {
+int injectedFileFault([[maybe_unused]] FileOperation operation,
+                      [[maybe_unused]] const std::string &path) noexcept {
 #ifdef LARKWELL_FILE_FAULTS
     if (faultHook != nullptr) {
         const int error = faultHook(operation, path.c_str());
@@ -36,6 +35,8 @@ int injectedFault([[maybe_unused]] FileOperation operation,
 #endif
     return 0;
 }
+
+namespace {
 
 [[noreturn]] void fail(const std::string &what, const std::string &name, std::string_view reason) {
     std::string message = what + " " + name;
@@ -145,7 +146,7 @@ int openRegularForReading(const std::string &name) {
     if (::stat(name.c_str(), &info) != 0)
         fail("Cannot open", name, errno);
     requireReadableKind(name, info);
-    const int fd = injectedFault(FileOperation::Open, name) != 0
+    const int fd = injectedFileFault(FileOperation::Open, name) != 0
                        ? -1
                        : ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
@@ -279,7 +280,7 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
     // predictable name) is ever opened for writing.
     std::string tempName = target + ".XXXXXX";
     const int fd =
-        injectedFault(FileOperation::Open, tempName) != 0 ? -1 : ::mkstemp(tempName.data());
+        injectedFileFault(FileOperation::Open, tempName) != 0 ? -1 : ::mkstemp(tempName.data());
     if (fd < 0)
         fail("Cannot write", name, errno);
     // Best effort, as a write in place would keep them: the data are what matters. The owner
@@ -295,6 +296,10 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
         fail("Cannot write", name, error);
     }
     return TextFile(Mode::Output, name, std::move(target), std::move(tempName), file);
+}
+
+std::string TextFile::replacedPath(const std::string &name) {
+    return resolveLinks(name);
 }
 
 TextFile TextFile::openAppend(const std::string &name) {
@@ -314,7 +319,7 @@ TextFile TextFile::openAppend(const std::string &name) {
     // Without blocking: a FIFO put in place since the check fails here instead of waiting for
     // a reader, and is refused below.
     const int fd =
-        injectedFault(FileOperation::Open, name) != 0 ? -1 : ::open(name.c_str(), flags, 0666);
+        injectedFileFault(FileOperation::Open, name) != 0 ? -1 : ::open(name.c_str(), flags, 0666);
     if (fd < 0)
         fail("Cannot write", name, errno);
     std::FILE *file = nullptr;
@@ -437,7 +442,7 @@ std::string TextFile::readAll() {
 void TextFile::write(std::string_view bytes) {
     if (mode_ == Mode::Input || file_ == nullptr)
         fail("Not open for writing:", name_, 0);
-    if (injectedFault(FileOperation::Write, name_) != 0 ||
+    if (injectedFileFault(FileOperation::Write, name_) != 0 ||
         std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         fail("Cannot write", name_, errno);
 }
@@ -456,10 +461,10 @@ void TextFile::stage() {
         fail("Not open:", name_, 0);
     std::FILE *file = std::exchange(file_, nullptr);
     int error = 0;
-    if (injectedFault(FileOperation::Flush, tempName_) != 0 || std::fflush(file) != 0)
+    if (injectedFileFault(FileOperation::Flush, tempName_) != 0 || std::fflush(file) != 0)
         error = errno;
     if (error == 0 &&
-        (injectedFault(FileOperation::Sync, tempName_) != 0 || ::fsync(::fileno(file)) != 0))
+        (injectedFileFault(FileOperation::Sync, tempName_) != 0 || ::fsync(::fileno(file)) != 0))
         error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;
@@ -473,7 +478,7 @@ void TextFile::stage() {
 void TextFile::commit() {
     if (mode_ == Mode::Output) {
         stage();
-        if (injectedFault(FileOperation::Rename, target_) != 0 ||
+        if (injectedFileFault(FileOperation::Rename, target_) != 0 ||
             std::rename(tempName_.c_str(), target_.c_str()) != 0) {
             const int error = errno;
             discard();
@@ -498,7 +503,7 @@ void TextFile::commit() {
         return;
     }
     int error = 0;
-    if (injectedFault(FileOperation::Flush, name_) != 0 || std::fflush(file) != 0)
+    if (injectedFileFault(FileOperation::Flush, name_) != 0 || std::fflush(file) != 0)
         error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;

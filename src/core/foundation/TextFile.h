@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,9 @@ class TextFile {
     // that the repaired file can be read again. Otherwise the same as openOutput.
     static TextFile openRepair(const std::string &name);
     static TextFile openAppend(const std::string &name); // creates the file when missing
+    // The file that an output of `name` replaces: symbolic links followed, as openOutput
+    // follows them. Throws CalcError as openOutput would.
+    static std::string replacedPath(const std::string &name);
 
     TextFile(TextFile &&other) noexcept;
     TextFile &operator=(TextFile &&other) noexcept;
@@ -72,6 +76,9 @@ class TextFile {
     // Output: stages (unless done) and renames the temporary file over the target. Append:
     // flushes and closes. Input: closes. Fails when the data could not be written.
     void commit();
+
+    // Output: the temporary file that commit() renames over the target; empty otherwise.
+    [[nodiscard]] const std::string &temporaryName() const noexcept { return tempName_; }
 
   private:
     enum class Mode { Input, Output, Append };
@@ -113,6 +120,13 @@ class FileBackup {
     // the name then holds whatever it held before the call.
     [[nodiscard]] bool restore() noexcept;
 
+    // Whether there was a file to keep, and the staged temporary file that restore() renames
+    // over it once prepareRestore() has run (empty before, and when there was no file).
+    [[nodiscard]] bool hadFile() const noexcept { return bytes_.has_value(); }
+    [[nodiscard]] std::string stagedName() const {
+        return staged_ ? staged_->temporaryName() : std::string();
+    }
+
   private:
     std::string name_;
     std::optional<std::string> bytes_;
@@ -127,6 +141,11 @@ enum class FileOperation {
     Sync,   // the sync of a staged temporary file
     Rename, // the rename that puts a staged file in place
 };
+
+// Zero when the call on `path` may go ahead; otherwise the errno that a test's hook (below) makes
+// it fail with, set in errno as the call would set it. Always zero outside test builds. The
+// core's other file operations (the folder's lock) ask it too, so that tests reach them.
+[[nodiscard]] int injectedFileFault(FileOperation operation, const std::string &path) noexcept;
 
 #ifdef LARKWELL_FILE_FAULTS
 // For tests only (builds with the test suites): a hook that runs before each of those calls, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/milestones/MilestoneExport.h"
 
 #ifndef LARKWELL_HOME_PAGE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/stats/TimeLifeSaved.h"
 
 #include "core/data/PersonFiles.h"

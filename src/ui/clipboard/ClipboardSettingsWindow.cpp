@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 
 #include "core/clipboard/ClipboardSettings.h"
@@ -110,6 +111,11 @@ void ClipboardSettingsWindow::buildControls() {
         const VariableLink &variableLink = variableLinks()[i];
         auto *label = LinkLabel::place(this, place.name, QString::fromLatin1(variableLink.caption),
                                        495, place.top);
+        QString what = QString::fromLatin1(variableLink.caption).toLower();
+        if (what.startsWith(QLatin1String("show ")))
+            what.remove(0, 5);
+        label->setAccessibleDescription(
+            QStringLiteral("Adds the %1 to the clipboard text").arg(what));
         connect(label, &LinkLabel::clicked, this, [this, &variableLink] {
             onVariableLinkClicked(variableLink.variable, variableLink.includedMessage);
         });

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/entry/EntryWindow.h"
 
 #include "core/foundation/CalcError.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -168,7 +171,7 @@ void EntryWindow::buildControls() {
         {&costList, "List5", 6585, 540},  {&currencyList, "List6", 7290, 510},
     };
     for (const ListPlace &place : lists) {
-        auto *list = new QListWidget(this);
+        auto *list = new ListBox(this);
         list->setObjectName(QString::fromLatin1(place.name));
         list->setGeometry(twipsRect(place.left, listTop, place.width, listHeight));
         list->setFont(plain);
@@ -193,6 +196,14 @@ void EntryWindow::buildControls() {
         connect(list, &QListWidget::clicked, this,
                 [this](const QModelIndex &index) { selectRow(index.row()); });
     }
+
+    // Each list is named after the heading above it.
+    const std::pair<QListWidget *, QLabel *> headed[] = {
+        {nameList, nameHeader}, {dateList, dateHeader},
+        {timeList, timeHeader}, {cigarettesList, cigarettesHeader},
+        {costList, costHeader}, {currencyList, currencyHeader}};
+    for (const auto &[list, heading] : headed)
+        nameAfterLabel(list, heading);
 
     struct Caption {
         QLabel **label;
@@ -252,7 +263,7 @@ void EntryWindow::buildControls() {
         combo->setGeometry(twipsRect(f.left, fieldTop, f.width, fieldHeight));
         combo->setFont(plain);
         refuseNonCp1252(combo->lineEdit());
-        f.caption->setBuddy(combo);
+        nameAfterLabel(combo, f.caption);
         const EntryField field = f.field;
         connect(combo, &EntryComboBox::typed, this,
                 [this, field](const QString &text) { onTyped(field, text); });

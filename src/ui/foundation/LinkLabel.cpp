@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/LinkLabel.h"
 
 #include "ui/foundation/FocusMark.h"
@@ -68,6 +69,10 @@ QCursor LinkLabel::linkCursor() {
     return cursor;
 }
 
+void LinkLabel::click() {
+    emit clicked();
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
@@ -83,7 +88,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event) {
         pressed_ = false;
         event->accept();
         if (rect().contains(event->position().toPoint())) {
-            emit clicked();
+            click();
         }
         return;
     }
@@ -96,7 +101,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         event->accept();
-        emit clicked();
+        click();
         return;
     default:
         QLabel::keyPressEvent(event);

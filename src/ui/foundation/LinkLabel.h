@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/foundation/Palette.h"
@@ -23,6 +24,9 @@ class LinkLabel : public QLabel {
 
     // The program's link pointer: a pointing hand drawn for this program.
     static QCursor linkCursor();
+
+    // Follows the link, as a click or Enter does; a screen reader's press action comes here.
+    void click();
 
   signals:
     void clicked();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/QtText.h"
 
 #include "core/foundation/Cp1252.h"

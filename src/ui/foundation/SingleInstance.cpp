@@ -1,17 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/SingleInstance.h"
 
 #include "core/data/DataFolder.h"
+#include "core/data/PersonFiles.h"
 #include "ui/foundation/QtText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QSysInfo>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace larkwell::ui {
@@ -21,6 +27,48 @@ namespace {
 // The one request and its answer, each a line.
 constexpr QByteArrayView activateRequest = "activate\n";
 constexpr QByteArrayView activatedAnswer = "activated\n";
+
+// Whether `path` is a directory of this user's that no one else may enter or write: a link is
+// never followed.
+bool isPrivateDirectory(const QByteArray &path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The directory for the activation socket: the session's runtime directory, which belongs to
+// this user alone, or a directory of this user's own in the temporary directory, made with
+// no access for anyone else. Empty when neither can be had: a directory of that name that
+// another user made (or left open to others) is not used, since whoever can write there can
+// put a socket of their own in place of the program's.
+QString privateSocketDirectory() {
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
+        isPrivateDirectory(QFile::encodeName(runtime)))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/larkwell-") +
+                        QString::number(static_cast<qulonglong>(::getuid()));
+    const QByteArray path = QFile::encodeName(own);
+    // mkdir never follows a link and fails on anything already there; what is there is then
+    // checked as it stands.
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateDirectory(path) ? own : QString();
+}
+
+// The user of the process at the other end of a local socket, or -1 when it cannot be told.
+long long peerUser(qintptr descriptor) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (descriptor < 0 || ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED,
+                                       &credentials, &size) != 0)
+        return -1;
+    return credentials.uid;
+}
+
+bool peerIsThisUser(qintptr descriptor) {
+    return peerUser(descriptor) == static_cast<long long>(::getuid());
+}
 
 QString canonicalFolder(const QString &folder) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -53,30 +101,35 @@ QString SingleInstance::socketPathFor(const QString &canonicalFolder) {
     const QString name = QStringLiteral("larkwell-") +
                          QString::fromLatin1(hash.result().toHex().left(32)) +
                          QStringLiteral(".socket");
-    // The session's runtime directory belongs to this user alone; the temporary directory is
-    // shared, so there the socket's own permissions keep others out.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString directory =
-        !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
-    return directory + QLatin1Char('/') + name;
+    const QString directory = privateSocketDirectory();
+    return directory.isEmpty() ? QString() : directory + QLatin1Char('/') + name;
 }
 
 SingleInstance::Claim SingleInstance::claim() {
     if (owner_)
         return Claim::Owner;
-    lock_ = std::make_unique<QLockFile>(lockFilePath());
-    // Held for as long as the program runs, so its age says nothing; a lock is stale only when
-    // the process that wrote it is gone.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        const QLockFile::LockError error = lock_->error();
-        lock_.reset();
-        return error == QLockFile::LockFailedError ? Claim::InUse : Claim::NoLock;
+    lock_.reset(); // a refused or held lock from an earlier claim
+    const QString application = QCoreApplication::applicationName();
+    lock_.emplace(FolderLock::take(QFile::encodeName(folder_).toStdString(),
+                                   application.isEmpty() ? std::string("brenvale")
+                                                         : application.toStdString()));
+    switch (lock_->status()) {
+    case FolderLock::Status::Held:
+        return Claim::InUse;
+    case FolderLock::Status::Refused:
+        return Claim::Refused;
+    case FolderLock::Status::Taken:
+        break;
     }
     owner_ = true;
     // Holding the lock, this program is the only one that listens for the folder: a socket
     // file that is there already was left by a program that ended without removing it.
     const QString socket = socketPathFor(folder_);
+    if (socket.isEmpty()) {
+        // The lock still keeps a second program out; it just cannot bring this one forward.
+        qWarning("Larkwell: no private directory for the activation socket");
+        return Claim::Owner;
+    }
     QLocalServer::removeServer(socket);
     if (!server_.listen(socket))
         qWarning("Larkwell: cannot listen on %s: %s", qPrintable(socket),
@@ -87,6 +140,11 @@ SingleInstance::Claim SingleInstance::claim() {
 void SingleInstance::onNewConnection() {
     while (QLocalSocket *client = server_.nextPendingConnection()) {
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        if (!peerIsThisUser(client->socketDescriptor())) {
+            client->abort();
+            client->deleteLater();
+            continue;
+        }
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
             if (!client->canReadLine())
                 return;
@@ -108,11 +166,19 @@ bool SingleInstance::requestActivation(int timeoutMs) {
     QEventLoop loop;
     bool answered = false;
     QByteArray received;
-    connect(&socket, &QLocalSocket::connected, &loop,
-            [&socket] { socket.write(activateRequest.toByteArray()); });
+    // Only an answer from a program of this user counts: the socket's directory keeps others
+    // out, and the peer's user is checked as well, in case it does not.
+    bool trusted = false;
+    connect(&socket, &QLocalSocket::connected, &loop, [&socket, &trusted] {
+        trusted = peerIsThisUser(socket.socketDescriptor());
+        if (trusted)
+            socket.write(activateRequest.toByteArray());
+        else
+            socket.abort();
+    });
     connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
         received += socket.readAll();
-        if (received.startsWith(activatedAnswer.toByteArray())) {
+        if (trusted && received.startsWith(activatedAnswer.toByteArray())) {
             answered = true;
             loop.quit();
         }
@@ -120,7 +186,10 @@ bool SingleInstance::requestActivation(int timeoutMs) {
     connect(&socket, &QLocalSocket::errorOccurred, &loop, [&loop] { loop.quit(); });
     connect(&socket, &QLocalSocket::disconnected, &loop, [&loop] { loop.quit(); });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    socket.connectToServer(socketPathFor(folder_));
+    const QString path = socketPathFor(folder_);
+    if (path.isEmpty())
+        return false;
+    socket.connectToServer(path);
     // The owner may be this very thread (in a test), so the answer is awaited in an event loop
     // of its own rather than with a blocking wait.
     if (socket.state() != QLocalSocket::UnconnectedState)
@@ -130,14 +199,17 @@ bool SingleInstance::requestActivation(int timeoutMs) {
 }
 
 QString SingleInstance::otherHolderHost() const {
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    const QLockFile lock(lockFilePath());
-    if (!lock.getLockInfo(&pid, &host, &application) || host.isEmpty() ||
-        host == QSysInfo::machineHostName())
+    if (!lock_ || !lock_->heldElsewhere())
         return {};
-    return host;
+    return QString::fromStdString(lock_->holder()->host);
+}
+
+FolderLock::Problem SingleInstance::lockProblem() const {
+    return lock_ ? lock_->problem() : FolderLock::Problem::None;
+}
+
+int SingleInstance::lockError() const {
+    return lock_ ? lock_->error() : 0;
 }
 
 std::string folderInUseText(const QString &folder, bool reached, const QString &otherHost) {
@@ -146,8 +218,13 @@ std::string folderInUseText(const QString &folder, bool reached, const QString &
     const std::string text = "Larkwell is already open with the data in " + fromQt(folder);
     if (reached)
         return text + ".\r\rIts window has been brought to the front.\r\r" + rule;
+    // No answer: it may be starting or ending, or have no window to show yet, so nothing is
+    // said of a window.
     if (otherHost.isEmpty())
-        return text + ".\r\rSwitch to its window to go on.\r\r" + rule;
+        return "Another Larkwell holds the data in " + fromQt(folder) +
+               ", but it did not answer.\r\rIt may be starting or closing: wait a moment, then "
+               "start Larkwell again.\r\r" +
+               rule;
     // A program on another computer cannot be reached from here, nor can its end be seen: a
     // lock that it left when that computer went down stays until someone removes it.
     return text + ", on the computer " + fromQt(otherHost) + ".\r\r" + rule +
@@ -155,15 +232,51 @@ std::string folderInUseText(const QString &folder, bool reached, const QString &
            " from the folder and start it again.";
 }
 
+std::string folderNotLockedText(const QString &folder, FolderLock::Problem problem, int error) {
+    const std::string detail = error != 0 ? std::string(" (") + std::strerror(error) + ")" : "";
+    std::string why;
+    std::string remedy;
+    switch (problem) {
+    case FolderLock::Problem::DiskFull:
+        why = "the disk is full";
+        remedy = "Free some space on it, then start Larkwell again.";
+        break;
+    case FolderLock::Problem::NotWritable:
+        why = "the folder cannot be written" + detail;
+        remedy = "Allow yourself to write to the folder, then start Larkwell again.";
+        break;
+    case FolderLock::Problem::NotALockFile:
+        why = std::string("a folder named ") + lockFileName +
+              " lies there, where Larkwell keeps its lock file";
+        remedy = "Move that folder elsewhere, then start Larkwell again.";
+        break;
+    case FolderLock::Problem::None:
+    case FolderLock::Problem::Other:
+        why = std::string("its lock file ") + lockFileName + " cannot be made there" + detail;
+        remedy = "Start Larkwell again; if this goes on, check the folder and its disk.";
+        break;
+    }
+    return "Larkwell cannot open the data in " + fromQt(folder) + ", because " + why + ".\r\r" +
+           remedy +
+           "\r\rLarkwell works on its data only while it holds the folder's lock, so that no "
+           "second Larkwell can overwrite your changes.";
+}
+
 bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     switch (instance.claim()) {
     case SingleInstance::Claim::Owner:
+        // The data folder is the working directory. A pair of people and currency files that a
+        // crash left half replaced is put right first, since its staged files look like any
+        // other leftover.
+        (void)completeInterruptedPairCommit();
         removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
         return true;
-    case SingleInstance::Claim::NoLock:
-        // A folder that takes no lock takes no data either; the program's own messages say
-        // so at the first write, which is more use than refusing to start.
-        return true;
+    case SingleInstance::Claim::Refused:
+        // Unlocked, a second program could run beside this one and overwrite its changes.
+        ui.messageBox(
+            folderNotLockedText(instance.folder(), instance.lockProblem(), instance.lockError()),
+            {Buttons::Ok, Icon::Critical});
+        return false;
     case SingleInstance::Claim::InUse:
         break;
     }

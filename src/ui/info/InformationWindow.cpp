@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/InformationWindow.h"
 
 #include "core/info/Information.h"
@@ -143,6 +144,13 @@ void InformationWindow::buildControls() {
     returnLink->setFont(returnFont);
     returnLink->adjustSize();
     returnLink->move(twips(3555 + 4560) - returnLink->width(), returnLink->y());
+
+    // For a screen reader: the reading pane's name, and what the links do where their captions
+    // do not say it.
+    subjectText->setAccessibleName(QStringLiteral("Information"));
+    homePageLink->setAccessibleDescription(
+        QStringLiteral("Copies this web address to the clipboard"));
+    returnLink->setAccessibleDescription(QStringLiteral("Closes the information window"));
 
     connect(homePageLink, &LinkLabel::clicked, this, &InformationWindow::onCopyAddress);
     connect(copyTextLink, &LinkLabel::clicked, this, &InformationWindow::onCopyText);

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/JournalWindow.h"
 
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -93,7 +95,7 @@ void JournalWindow::buildControls() {
     readingFrame = new QGroupBox(QStringLiteral("Click the date to view entry"), this);
     readingFrame->setObjectName(QStringLiteral("Frame2"));
     readingFrame->setGeometry(twipsRect(frameLeft, 585, frameWidth, 3480));
-    dateList = new QListWidget(readingFrame);
+    dateList = new ListBox(readingFrame);
     dateList->setObjectName(QStringLiteral("List1"));
     dateList->setGeometry(twipsRect(120, 300, 2175, 3030));
     dateList->setFont(labelFont());
@@ -109,6 +111,20 @@ void JournalWindow::buildControls() {
     entryViewer->setFocusPolicy(Qt::NoFocus);
     entryViewer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     entryViewer->installEventFilter(this);
+
+    // For a screen reader: the panes' names, and what the links do where their captions do not
+    // say it.
+    dateList->setAccessibleName(QStringLiteral("Dates of the entries"));
+    entryViewer->setAccessibleName(QStringLiteral("Journal entry"));
+    draftEditor->setAccessibleName(QStringLiteral("New journal entry"));
+    editEntriesLink->setAccessibleDescription(
+        QStringLiteral("Opens the journal file in the text editor"));
+    returnLink->setAccessibleDescription(QStringLiteral("Closes the journal"));
+    insertLink->setAccessibleDescription(
+        QStringLiteral("Inserts the sentence beside it into the entry"));
+    quitSentenceLink->setAccessibleDescription(
+        QStringLiteral("Inserts this sentence into the entry"));
+    cancelLink->setAccessibleDescription(QStringLiteral("Drops the new entry"));
 
     connect(newEntryLink, &LinkLabel::clicked, this, &JournalWindow::onNewEntry);
     connect(viewJournalLink, &LinkLabel::clicked, this, &JournalWindow::onViewJournal);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/MainWindow.h"
 
 #include "core/clipboard/ClipboardSettings.h"
@@ -15,6 +16,7 @@
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/LabelGrid.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -84,6 +86,31 @@ void showText(QLabel *label, std::string &shown, const std::string &text) {
     label->setText(toQt(text));
 }
 
+// The time not smoked of the window's caption as the window's description gives it: without
+// the seconds, and without the minutes once there are hours, so that a screen reader hears of
+// a change at most once a minute in the first hour and once an hour after it. Empty while the
+// caption shows no time.
+QString coarseTimeNotSmoked(const std::string &caption) {
+    if (caption == applicationTitle)
+        return {};
+    const QStringList words = toQt(caption).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool hasHours = false;
+    for (qsizetype i = 1; i < words.size(); i += 2) {
+        if (!words[i].startsWith(QLatin1String("Second")) &&
+            !words[i].startsWith(QLatin1String("Minute")))
+            hasHours = true;
+    }
+    QStringList kept;
+    for (qsizetype i = 1; i < words.size(); i += 2) {
+        const QString &unit = words[i];
+        if (unit.startsWith(QLatin1String("Second")) ||
+            (hasHours && unit.startsWith(QLatin1String("Minute"))))
+            continue;
+        kept << words[i - 1] << unit;
+    }
+    return kept.isEmpty() ? QStringLiteral("less than a minute") : kept.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices &ui,
@@ -92,6 +119,9 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
     setObjectName(QStringLiteral("Form1"));
     markProgramWindow(this);
     setWindowTitle(QString::fromLatin1(applicationTitle));
+    // The caption counts the seconds; a screen reader hears the program's name, which stays,
+    // and finds the time in the description (see showTick).
+    setAccessibleName(QString::fromLatin1(applicationTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setBackgroundColor(this, buttonFace);
@@ -204,6 +234,13 @@ void MainWindow::buildControls() {
         }
     }
 
+    // A screen reader reads the rows as a table under the four headers, each row headed by its
+    // option button, which carries the person's name.
+    grid_ = new LabelGrid(
+        this, QStringLiteral("People"), {nameHeader, cigarettesHeader, moneyHeader, timeHeader},
+        {rowOptions.begin(), rowOptions.end()}, {gridCells.begin(), gridCells.end()});
+    connect(optionGroup_, &QButtonGroup::buttonToggled, grid_, &LabelGrid::refresh);
+
     totalsCaption = label("Label38", QStringLiteral("Group Totals"), QRect(), true);
     totalsCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     totalCigarettesLabel = label("Label34", QStringLiteral("0.00"), QRect());
@@ -280,6 +317,23 @@ void MainWindow::buildControls() {
     journalLink = link("Label31", "Journal Entry", 8190, linkBelowTotalsTop);
     aboutLink = link("Label13", "About", 8190, 4545);
     referencesLink = link("Label40", "References", 8190, 4770);
+
+    // What the links do, for a screen reader, where their captions do not say it.
+    for (const auto &[captioned, description] :
+         std::initializer_list<std::pair<LinkLabel *, const char *>>{
+             {changeQuitDataLink, "Add, change or delete the people and their quit data"},
+             {copyLink, "Copies the selected person's clipboard text"},
+             {groupCopyLink, "Copies the clipboard text of every person, one after another"},
+             {changeClipboardLink, "Edit the clipboard text of the selected person"},
+             {decimalsLink, "Shows the figures with more or fewer decimal places"},
+             {milestonesLink, "Milestones, target calculators and reports for the selected person"},
+             {informationLink, "Facts about smoking and quitting"},
+             {timeLifeLink, "How much time of life the selected person has saved"},
+             {progressLink, "Charts of the selected person's progress and the group totals"},
+             {journalLink, "The selected person's journal"},
+             {aboutLink, "About Larkwell"},
+             {referencesLink, "Where the program's health facts come from"}})
+        captioned->setAccessibleDescription(QString::fromLatin1(description));
 
     timeLifeSavedHolder = label("Label5", QString(), QRect());
     timeLifeSavedHolder->hide();
@@ -390,6 +444,9 @@ void MainWindow::startUp() {
         state_.programStartTime = clock_.now();
         loadPersonTable(state_.table);
     });
+    // Said before anything else: the rows that follow are not the people of the file.
+    if (loaded && state_.table.peopleFileUnread)
+        ui_.messageBox(peopleFileUnreadText(), {Buttons::Ok, Icon::Exclamation});
     if (!loaded) {
         // Without people there is nothing to show: the entry window takes over.
         QTimer::singleShot(0, this, [this] { openEntryWindow(); });
@@ -551,6 +608,7 @@ void MainWindow::showTick() {
     for (std::size_t i = 0; i < gridCells.size(); ++i) {
         showText(gridCells.at(i), shownCells_.at(i), state_.grid.cells.at(i));
     }
+    grid_->refresh();
     showText(totalCigarettesLabel, shownTotals_[0], state_.grid.totalCigarettes);
     showText(totalMoneyLabel, shownTotals_[1], state_.grid.totalMoney);
     showText(totalTimeLabel, shownTotals_[2], state_.grid.totalTime);
@@ -561,6 +619,13 @@ void MainWindow::showTick() {
     if (shownCaption_ != state_.caption) {
         shownCaption_ = state_.caption;
         setWindowTitle(toQt(state_.caption));
+        const QString time = coarseTimeNotSmoked(state_.caption);
+        const QString description = time.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("%1 has not smoked for %2")
+                                              .arg(toQt(state_.selectedPerson.name), time);
+        if (accessibleDescription() != description)
+            setAccessibleDescription(description);
     }
     showText(timeLifeSavedHolder, shownTimeLifeSaved_, state_.timeLifeSavedText);
     showSelectedPerson();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/foundation/Clock.h"
@@ -26,6 +27,7 @@ class QSessionManager;
 
 namespace larkwell::ui {
 
+class LabelGrid;
 class ProgressCompanion;
 
 // The main window: the live figures of up to ten people with the group totals, the selected
@@ -166,6 +168,7 @@ class MainWindow : public QWidget, public MainWindowLink {
     std::array<QRadioButton *, personCount>
         rowOptions{};                     // Option1(0..9): one per grid row: selects the row
     QButtonGroup *optionGroup_ = nullptr; // makes the ten option buttons one group
+    LabelGrid *grid_ = nullptr;           // the rows as a screen reader's table
     std::array<QLabel *, statsCellCount> gridCells{}; // Label33(0..39): the grid, by statsCellIndex
     QLabel *totalsCaption = nullptr;                  // Label38: caption of the totals row
     QLabel *totalCigarettesLabel = nullptr;    // Label34: group total of cigarettes not smoked

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/milestones/MilestonesWindow.h"
 
 #include "core/stats/TimeLifeDialogs.h"
+#include "ui/foundation/Accessibility.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"
@@ -46,7 +49,7 @@ QLabel *makeHeading(QWidget *parent, const char *name, const QString &text, cons
 }
 
 QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
-    auto *list = new QListWidget(parent);
+    auto *list = new ListBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setGeometry(box);
     list->setFont(labelFont());
@@ -163,6 +166,9 @@ void MilestonesWindow::buildControls() {
         label->adjustSize();
         // Centred in one column, whatever the width of the font's text.
         label->move(twips(linkColumnCentre) - label->width() / 2, twips(link.top));
+        label->setAccessibleDescription(
+            QStringLiteral("Asks for a target of %1 and tells when it is reached")
+                .arg(label->text().toLower()));
         const TargetKind kind = link.kind;
         connect(label, &LinkLabel::clicked, this, [this, kind] { onTarget(kind); });
         targetLinks.at(i) = label;
@@ -242,6 +248,10 @@ void MilestonesWindow::buildControls() {
                   currentStatsList, pensionList, rateField, printButton, copyButton, returnButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The two fields are named by their captions, also in their text parts.
+    nameAfterLabel(minutesField, minutesCaption);
+    nameAfterLabel(rateField, rateCaption);
+    nameListsAfterHeadings();
 }
 
 void MilestonesWindow::activate() {
@@ -259,12 +269,23 @@ void MilestonesWindow::activate() {
     });
 }
 
+void MilestonesWindow::nameListsAfterHeadings() {
+    // The headings change with the person and the reports: the lists' names follow them.
+    const std::pair<QListWidget *, QLabel *> headed[] = {{scheduleList, scheduleHeading},
+                                                         {oldStatsList, oldStatsHeading},
+                                                         {currentStatsList, currentStatsHeading},
+                                                         {pensionList, pensionHeading}};
+    for (const auto &[list, heading] : headed)
+        nameAfterLabel(list, heading);
+}
+
 void MilestonesWindow::render() {
     setWindowTitle(toQt(model_.caption()));
     scheduleHeading->setText(toQt(model_.scheduleHeading()));
     fitTargetIntroduction();
     pensionHeading->setText(toQt(model_.pensionHeading()));
     currentStatsHeading->setText(toQt(model_.currentQuitStatsHeading()));
+    nameListsAfterHeadings();
 
     const MilestonesModel::Revisions &revisions = model_.revisions();
     if (shown_.schedule != revisions.schedule) {
@@ -382,6 +403,7 @@ void MilestonesWindow::onSchedulePressed() {
     guarded([&] {
         model_.pressSchedule();
         scheduleHeading->setText(toQt(model_.scheduleHeading()));
+        nameListsAfterHeadings();
     });
 }
 

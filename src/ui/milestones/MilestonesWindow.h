@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/foundation/Clock.h"
@@ -51,6 +52,7 @@ class MilestonesWindow : public SecondaryWindow {
 
     // Shows what the model holds; a list is refilled only when its revision changed.
     void render();
+    void nameListsAfterHeadings();
     void showSchedule();
     void showStartDateButton();
     void fitTargetIntroduction();

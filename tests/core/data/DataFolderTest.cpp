@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/DataFolder.h"
 
 #include "TempWorkDir.h"
@@ -107,7 +108,7 @@ TEST(DataFolder, RemovesTheLeftoversOfEveryWriterAndNothingElse) {
                              "bvclip9.dat.d3d3d3", "bvj0.txt.e4e4e4", "bvnotify.dat.f5f5f5"})
         leftover(dir, name);
     // What stays: the data files themselves, other people's files that merely look alike,
-    // and the launcher's partial copies.
+    // and the copies of shipped files, which the step that brings them in clears.
     const std::vector<std::string> kept{
         "brenvale.dat",        "brenvale.dat.Ab12C", "brenvale.dat.Ab12Cde", "brenvale.dat.bak",
         "bvinfo.Ab12Cd",       "clouds.bmp.Ab12Cd",  "clouds.bmp.part",      "notes.txt.Ab12Cd",

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/PersonFiles.h"
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
+#include "Unprivileged.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
 
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -238,20 +242,20 @@ TEST(LoadPersonTable, FifosAndDeviceLinksLoadAsUnreadable) {
 // A side file that cannot be read is repaired into one that can, so a currency chosen later is
 // still there at the next start.
 TEST(LoadPersonTable, AnUnreadableSideFileIsRepairedIntoAReadableOne) {
-    if (testing::runningAsRoot())
-        GTEST_SKIP() << "root may read any file";
-    TempWorkDir dir;
-    dir.write("bv$.dat", tenTimes("DM"));
-    std::filesystem::permissions(dir.path() / "bv$.dat", std::filesystem::perms::none);
-    PersonTable table;
-    loadPersonTable(table);
-    EXPECT_EQ(table[0].currencySymbol, "$");
-    table[0].currencySymbol = "\xA3";
-    writeCurrencyFile(table);
-    PersonTable reloaded;
-    loadPersonTable(reloaded);
-    EXPECT_EQ(reloaded[0].currencySymbol, "\xA3");
-    EXPECT_EQ(reloaded[1].currencySymbol, "$");
+    testing::runUnprivileged([] {
+        TempWorkDir dir;
+        dir.write("bv$.dat", tenTimes("DM"));
+        std::filesystem::permissions(dir.path() / "bv$.dat", std::filesystem::perms::none);
+        PersonTable table;
+        loadPersonTable(table);
+        EXPECT_EQ(table[0].currencySymbol, "$");
+        table[0].currencySymbol = "\xA3";
+        writeCurrencyFile(table);
+        PersonTable reloaded;
+        loadPersonTable(reloaded);
+        EXPECT_EQ(reloaded[0].currencySymbol, "\xA3");
+        EXPECT_EQ(reloaded[1].currencySymbol, "$");
+    });
 }
 
 // Whatever the files hold, the load never fails and always leaves ten-line side files.
@@ -402,10 +406,12 @@ TEST_F(PeopleAndCurrencyPair, EverythingIsWrittenBeforeTheFirstRename) {
         newCurrency = elsewhere.read("bv$.dat");
     }
     std::vector<std::string> staged;
-    FailingRenames renames({1}, [&](int number) {
-        if (number == 1)
+    // The first rename puts the mark of the commit in place; the second is the people file's.
+    FailingRenames renames({2}, [&](int number) {
+        if (number == 2)
             for (const std::string &name : dir.entries())
-                staged.push_back(name.substr(0, name.find('.')) + ":" + dir.read(name));
+                if (name != pairMarkFileName)
+                    staged.push_back(name.substr(0, name.find('.')) + ":" + dir.read(name));
     });
     EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::NothingSaved);
     // The old files, the two new ones and the copy of the old people file.
@@ -422,16 +428,16 @@ TEST_F(PeopleAndCurrencyPair, EverythingIsWrittenBeforeTheFirstRename) {
 TEST_F(PeopleAndCurrencyPair, AFailureAfterTheFirstRenameSaysWhatTheFilesHold) {
     {
         // The currency file is not put in place; the people file is put back.
-        FailingRenames renames({2});
+        FailingRenames renames({3});
         EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::NothingSaved);
-        EXPECT_EQ(renames.count(), 3);
+        EXPECT_EQ(renames.count(), 4); // the mark, the people, the currency, the people back
     }
     EXPECT_EQ(dir.read("brenvale.dat"), oldPeople);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
     {
         // Putting it back fails too: the people file holds the new people.
-        FailingRenames renames({2, 3});
+        FailingRenames renames({3, 4});
         EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::CurrencyNotSaved);
     }
     EXPECT_NE(dir.read("brenvale.dat").find("New"), std::string::npos);
@@ -445,6 +451,92 @@ TEST_F(PeopleAndCurrencyPair, AnUnreadablePeopleFileWritesNothing) {
     EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::PeopleFileUnreadable);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
+}
+
+// A people file that is there but cannot be read at start-up leaves the rows free, as a
+// missing one does; then the first Accept would overwrite every person in it. So the table
+// remembers, and no write goes over the file until it has been read again.
+TEST(LoadPersonTable, APeopleFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char *name;
+        std::function<void(const TempWorkDir &)> make;
+        bool unread;
+    };
+    const Case cases[] = {
+        {"a read error at the open",
+         [](const TempWorkDir &dir) { dir.write("brenvale.dat", peopleFile()); }, true},
+        {"a folder in its place",
+         [](const TempWorkDir &dir) {
+             std::filesystem::create_directory(dir.path() / "brenvale.dat");
+         },
+         true},
+        {"a FIFO in its place",
+         [](const TempWorkDir &) { ASSERT_EQ(::mkfifo("brenvale.dat", 0644), 0); }, true},
+        {"a line longer than a mebibyte",
+         [](const TempWorkDir &dir) {
+             dir.write("brenvale.dat", std::string((std::size_t{1} << 20) + 1, 'x'));
+         },
+         true},
+        // What is not there, or ends early, holds no more people than the rows show.
+        {"no file", [](const TempWorkDir &) {}, false},
+        {"a link to nothing",
+         [](const TempWorkDir &dir) {
+             std::filesystem::create_symlink("nowhere.dat", dir.path() / "brenvale.dat");
+         },
+         false},
+        {"a file that ends in the third row",
+         [](const TempWorkDir &dir) { dir.write("brenvale.dat", peopleFile().substr(0, 300)); },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        c.make(dir);
+        // The bytes of a regular file that must stay as they are.
+        const bool regular = std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(dir.path() / "brenvale.dat"));
+        const std::string before = regular ? dir.read("brenvale.dat") : std::string();
+        PersonTable table;
+        {
+            // The read error: injected at the people file's open, which comes first.
+            std::optional<testing::FileFaults> fault;
+            if (std::string(c.name) == "a read error at the open")
+                fault.emplace(FileOperation::Open, 1, EIO);
+            loadPersonTable(table);
+        }
+        EXPECT_EQ(table.peopleFileUnread, c.unread);
+        table[3].name = "Newcomer";
+        table[3].quitDate = "12/01/2026";
+        if (!c.unread)
+            continue;
+        EXPECT_TRUE(table[0].isFree());
+        try {
+            writePeopleAndCurrencyFiles(table);
+            ADD_FAILURE() << "written over";
+        } catch (const PeopleSaveError &error) {
+            EXPECT_EQ(error.kind(), PeopleSaveError::Kind::PeopleFileNotLoaded);
+        }
+        if (regular) {
+            EXPECT_EQ(dir.read("brenvale.dat"), before);
+        }
+        EXPECT_FALSE(dir.exists(pairMarkFileName));
+    }
+
+    // Once the file reads again, so does the table, and it may be saved.
+    TempWorkDir dir;
+    dir.write("brenvale.dat", peopleFile());
+    PersonTable table;
+    {
+        const testing::FileFaults fault(FileOperation::Open, 1, EIO);
+        loadPersonTable(table);
+    }
+    ASSERT_TRUE(table.peopleFileUnread);
+    loadPersonTable(table);
+    EXPECT_FALSE(table.peopleFileUnread);
+    EXPECT_EQ(table[9].name, "Person 9");
+    table[9].name = "Nine";
+    writePeopleAndCurrencyFiles(table);
+    EXPECT_NE(dir.read("brenvale.dat").find("9.50\r\nNine\r\n"), std::string::npos);
 }
 
 TEST(ReadColorNumber, ReadsTheLeadingNumberOfTheFirstLine) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/entry/EntryModel.h"
 
 #include "FileFaults.h"
@@ -381,7 +382,8 @@ TEST_F(EntryModelTest, AFailedAcceptSaysWhatTheFilesHold) {
 
     {
         // The currency file and the restore of the people file both fail on a full disk.
-        testing::FailingRenames renames({2, 3});
+        // The renames: the commit's mark, the people file, the currency file, the people back.
+        testing::FailingRenames renames({3, 4});
         EXPECT_EQ(failureText(), "The people were saved, but their currencies could not be: " +
                                      dir.path().string() +
                                      "/bv$.dat still holds the previous ones. Check that the data "
@@ -392,7 +394,7 @@ TEST_F(EntryModelTest, AFailedAcceptSaysWhatTheFilesHold) {
 
     dir.write("brenvale.dat", oldPeople);
     {
-        testing::FailingRenames renames({2}); // the people file is put back
+        testing::FailingRenames renames({3}); // the people file is put back
         EXPECT_EQ(failureText(), saveFailedText);
     }
     EXPECT_EQ(dir.read("brenvale.dat"), oldPeople);

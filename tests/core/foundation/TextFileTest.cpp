@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/foundation/TextFile.h"
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
+#include "Unprivileged.h"
 #include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ namespace larkwell {
 namespace {
 
 using testing::FailingRenames;
-using testing::runningAsRoot;
+using testing::runUnprivileged;
 using testing::TempWorkDir;
 
 std::filesystem::perms permissionsOf(const std::string &name) {
@@ -253,42 +255,42 @@ TEST(TextFileOutput, NoNewFileIsCreatedThroughALinkOutOfTheFolder) {
 // Renaming over a file is allowed by the folder, not by the file: a file that could not have
 // been written in place must not be replaced behind the user's back.
 TEST(TextFileOutput, AFileThisUserMayNotWriteIsNotReplaced) {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root may write any file";
-    TempWorkDir dir;
-    for (const auto mode : {std::filesystem::perms(0444), std::filesystem::perms::none}) {
-        dir.write("kept.dat", "old\r\n");
-        std::filesystem::permissions("kept.dat", mode);
-        EXPECT_THROW((void)TextFile::openOutput("kept.dat"), CalcError);
-        EXPECT_EQ(permissionsOf("kept.dat"), mode);
-        std::filesystem::permissions("kept.dat", std::filesystem::perms(0644));
-        EXPECT_EQ(dir.read("kept.dat"), "old\r\n");
-    }
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.dat"});
+    runUnprivileged([] {
+        TempWorkDir dir;
+        for (const auto mode : {std::filesystem::perms(0444), std::filesystem::perms::none}) {
+            dir.write("kept.dat", "old\r\n");
+            std::filesystem::permissions("kept.dat", mode);
+            EXPECT_THROW((void)TextFile::openOutput("kept.dat"), CalcError);
+            EXPECT_EQ(permissionsOf("kept.dat"), mode);
+            std::filesystem::permissions("kept.dat", std::filesystem::perms(0644));
+            EXPECT_EQ(dir.read("kept.dat"), "old\r\n");
+        }
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"kept.dat"});
+    });
 }
 
 // A repair replaces a file that cannot be read with one that can; a file that can be read but
 // not written stays as it is.
 TEST(TextFileOutput, ARepairMakesAnUnreadableFileReadableAgain) {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root may read any file";
-    TempWorkDir dir;
-    const mode_t mask = ::umask(022);
-    dir.write("locked.dat", "old\r\n");
-    std::filesystem::permissions("locked.dat", std::filesystem::perms::none);
-    {
-        TextFile file = TextFile::openRepair("locked.dat");
-        file.writeLine("new");
-        file.commit();
-    }
-    EXPECT_EQ(permissionsOf("locked.dat"), std::filesystem::perms(0644));
-    EXPECT_EQ(dir.read("locked.dat"), "new\r\n");
+    runUnprivileged([] {
+        TempWorkDir dir;
+        const mode_t mask = ::umask(022);
+        dir.write("locked.dat", "old\r\n");
+        std::filesystem::permissions("locked.dat", std::filesystem::perms::none);
+        {
+            TextFile file = TextFile::openRepair("locked.dat");
+            file.writeLine("new");
+            file.commit();
+        }
+        EXPECT_EQ(permissionsOf("locked.dat"), std::filesystem::perms(0644));
+        EXPECT_EQ(dir.read("locked.dat"), "new\r\n");
 
-    dir.write("readonly.dat", "old\r\n");
-    std::filesystem::permissions("readonly.dat", std::filesystem::perms(0444));
-    EXPECT_THROW((void)TextFile::openRepair("readonly.dat"), CalcError);
-    ::umask(mask);
-    EXPECT_EQ(dir.read("readonly.dat"), "old\r\n");
+        dir.write("readonly.dat", "old\r\n");
+        std::filesystem::permissions("readonly.dat", std::filesystem::perms(0444));
+        EXPECT_THROW((void)TextFile::openRepair("readonly.dat"), CalcError);
+        ::umask(mask);
+        EXPECT_EQ(dir.read("readonly.dat"), "old\r\n");
+    });
 }
 
 // stage() leaves only the rename for commit(): when that fails the target is untouched and the
@@ -446,13 +448,13 @@ TEST(TextFileOutput, ADirectoryInTheWayFails) {
 // A file that this user may not write is not renamed over, although the directory would allow
 // it. Root may write every file, so there is nothing to see then.
 TEST(TextFileOutput, AReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
-    TempWorkDir dir;
-    dir.write("locked.dat", "old\r\n");
-    ASSERT_EQ(::chmod("locked.dat", 0444), 0);
-    EXPECT_THROW((void)TextFile::openOutput("locked.dat"), CalcError);
-    EXPECT_EQ(dir.read("locked.dat"), "old\r\n");
+    runUnprivileged([] {
+        TempWorkDir dir;
+        dir.write("locked.dat", "old\r\n");
+        ASSERT_EQ(::chmod("locked.dat", 0444), 0);
+        EXPECT_THROW((void)TextFile::openOutput("locked.dat"), CalcError);
+        EXPECT_EQ(dir.read("locked.dat"), "old\r\n");
+    });
 }
 
 TEST(TextFileInput, ReadAllGivesTheRestOfTheBytesUnchanged) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/info/Information.h"
 
 #include "ScriptedUiServices.h"
@@ -8,6 +9,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace larkwell {
@@ -23,6 +25,11 @@ struct SectionCase {
     int subject;
     std::string shown;
 };
+
+// The case prints as its description, so that test names stay the same from run to run.
+void PrintTo(const SectionCase &c, std::ostream *os) {
+    *os << c.what;
+}
 
 class InformationSection : public ::testing::TestWithParam<SectionCase> {};
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information file that ships with the program reads under the section rules.
 #include "core/info/Information.h"
 

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../stats/StatsFixture.h"
 
 #include "core/progress/HealthTimeline.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ struct BoundaryCase {
     int next;
     const char *timeToNext;
 };
+
+// The case prints as its moment, so that test names stay the same from run to run.
+void PrintTo(const BoundaryCase &c, std::ostream *os) {
+    *os << c.now;
+}
 
 class HealthTimelineBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../stats/StatsFixture.h"
 
 #include "core/foundation/CalcError.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ struct PersonCase {
     std::vector<Expected> cigarettesAhead;
     std::vector<Expected> moneyAhead;
 };
+
+// The case prints as its title, so that test names stay the same from run to run.
+void PrintTo(const PersonCase &c, std::ostream *os) {
+    *os << c.title;
+}
 
 class PersonSeriesTable : public ::testing::TestWithParam<PersonCase> {};
 

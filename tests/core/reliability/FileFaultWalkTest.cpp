@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every writer of the program, walked through a failure at every file operation it makes: the
 // n-th open, write, flush, sync or rename fails, for every n that the writer reaches. Whatever
 // fails, the data folder holds either the previous files, whole, or the new ones, whole, with no

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the hostile data folders beside this script: every text file of a data folder, each
 folder broken in one way. The files are those of data-files.txt, which a test holds equal to the
 program's registry of data files (it prints the list when they differ). Run again after adding a

@@ -1,9 +1,12 @@
-// The command-line tool's lock and the desktop program's lock are one lock: each sees the other
-// hold the data folder, and each takes over what the other left behind.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder's lock and the lock of an earlier version of the desktop program (a QLockFile) are
+// one lock: while both may run during an upgrade, each sees the other hold the data folder, and
+// each takes over what the other left behind.
 
 #include "core/data/FolderLock.h"
 
 #include "TempWorkDir.h"
+#include "core/data/DataFileRegistry.h"
 #include "ui/foundation/SingleInstance.h"
 
 #include <QLockFile>
@@ -17,7 +20,8 @@ using namespace larkwell;
 using larkwell::testing::TempWorkDir;
 
 namespace {
-const std::string lockName(folderLockFileName);
+const std::string lockName(lockFile.pattern);
+using Status = FolderLock::Status;
 } // namespace
 
 class FolderLockInteropTest : public QObject {
@@ -25,7 +29,7 @@ class FolderLockInteropTest : public QObject {
 
   private:
     static QString lockPath(const TempWorkDir &dir) {
-        return QString::fromStdString((dir.path() / folderLockFileName).string());
+        return QString::fromStdString((dir.path() / lockName).string());
     }
 
   private slots:
@@ -36,10 +40,10 @@ class FolderLockInteropTest : public QObject {
         QLockFile program(lockPath(dir));
         program.setStaleLockTime(0);
         QVERIFY(program.tryLock(0));
-        QCOMPARE(FolderLock::tryTake(".").state(), FolderLock::State::HeldElsewhere);
+        QCOMPARE(FolderLock::tryTake(".").status(), Status::Held);
         QVERIFY(program.isLocked());
         program.unlock();
-        QCOMPARE(FolderLock::tryTake(".").state(), FolderLock::State::Held);
+        QCOMPARE(FolderLock::tryTake(".").status(), Status::Taken);
     }
 
     void theToolsLockKeepsTheProgramOutAndReadsAsItsOwn() {
@@ -57,7 +61,7 @@ class FolderLockInteropTest : public QObject {
             QVERIFY(program.getLockInfo(&pid, &host, &application));
             QCOMPARE(pid, static_cast<qint64>(::getpid()));
             QCOMPARE(host, QSysInfo::machineHostName());
-            QCOMPARE(application, QStringLiteral("folder_lock_interop_tests"));
+            QCOMPARE(application, QStringLiteral("larkwell"));
         }
         QLockFile program(lockPath(dir));
         program.setStaleLockTime(0);
@@ -73,28 +77,28 @@ class FolderLockInteropTest : public QObject {
         std::string contents = dir.read(lockName);
         contents.replace(0, contents.find('\n'), "999999999");
         dir.write(lockName, contents);
-        QCOMPARE(FolderLock::tryTake(".").state(), FolderLock::State::HeldElsewhere);
+        QCOMPARE(FolderLock::tryTake(".").status(), Status::Held);
         QCOMPARE(dir.read(lockName), contents);
     }
 
     void aLockLeftByEitherIsTakenOverByTheOther() {
         const TempWorkDir dir;
-        // The tool's lines with a process that no longer runs: the program takes over.
-        std::string left = FolderLock::contentsForThisProcess();
-        left.replace(0, left.find('\n'), "999999999");
+        // The folder lock's lines with a process that no longer runs: the old program takes over.
+        const std::string left =
+            lockFileText({999999999, "larkwell", QSysInfo::machineHostName().toStdString()});
         dir.write(lockName, left);
         QLockFile program(lockPath(dir));
         program.setStaleLockTime(0);
         QVERIFY(program.tryLock(0));
 
-        // The program's lines, copied while it held the lock, once it has gone: the tool
-        // takes over.
+        // The old program's lines, copied while it held the lock, once it has gone: the folder
+        // lock takes them over.
         const std::string programs = dir.read(lockName);
         program.unlock();
         std::string gone = programs;
         gone.replace(0, gone.find('\n'), "999999999");
         dir.write(lockName, gone);
-        QCOMPARE(FolderLock::tryTake(".").state(), FolderLock::State::Held);
+        QCOMPARE(FolderLock::tryTake(".").status(), Status::Taken);
     }
 };
 

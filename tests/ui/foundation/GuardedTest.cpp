@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error policy of the event handlers: the core's failures end the work quietly, any
 // other failure is reported with what it says and stops a Debug build.
 #include "ui/foundation/Guarded.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every secondary window shares, checked over all of them from one table: its name,
 // caption, place and font, Esc, the rule that it closes when another window of the program
 // becomes active, the background picture and the main window's colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's links to the journal and to the time / life saved dialog.
 #include "ui/main/MainWindow.h"
 

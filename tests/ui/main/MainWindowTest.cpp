@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/MainWindow.h"
 
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
 #include "core/stats/Statistics.h"
 
@@ -321,6 +323,21 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QTRY_VERIFY(watched.isNull() || !watched->isVisible());
         QTRY_COMPARE(count(*services, "Unable to calculate"), 2);
         QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+    }
+
+    // A people file that is there but cannot be read (here: a line beyond what a line may
+    // hold) is said at once, before the free rows it leaves, and stays as it is.
+    void aPeopleFileThatCannotBeReadIsSaidAtStart() {
+        withClouds();
+        const std::string unreadable((std::size_t{1} << 20) + 1, 'x');
+        dir->write("brenvale.dat", unreadable);
+        open();
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QVERIFY(!services->messages.empty());
+        QCOMPARE(services->messages[0].text, peopleFileUnreadText());
+        QCOMPARE(services->messages[0].kind, (MessageKind{Buttons::Ok, Icon::Exclamation}));
+        QVERIFY(form->state().table.peopleFileUnread);
+        QVERIFY(dir->read("brenvale.dat") == unreadable);
     }
 
     void changeQuitDataOpensTheEntryWindowWhichClosesWhenTheMainWindowIsActivated() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "Progress Charts" link and the progress features its tick drives.
 #include "RecordedNotifications.h"
 #include "ui/main/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two writers whose failure message the windows show themselves, walked through a failure at
 // every file operation they make: the colour link of the main window and Accept of the entry
 // window. Either the user is told and the previous files are whole, or nothing is said and the

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/window/ProgressWindow.h"
 
+#include "core/foundation/Calendar.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/NumberFormat.h"
 #include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
@@ -167,6 +170,18 @@ void tipOnHover(QXYSeries *series, QObject *context, std::function<std::string(q
                      [text = std::move(text)](const QPointF &point, bool over) {
                          showTip(over, over ? text(point.x()) : std::string());
                      });
+}
+
+// A tooltip's lines as one sentence for a screen reader: "moment: figure, figure".
+QString spoken(const std::string &lines) {
+    QStringList parts = toQt(lines).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    QString moment = parts.takeFirst();
+    if (moment.endsWith(QLatin1Char(':')))
+        moment.chop(1);
+    return parts.isEmpty() ? moment
+                           : moment + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 QString moneyTitle(const std::string &currency) {
@@ -391,10 +406,50 @@ void ProgressWindow::buildControls() {
     layout->addLayout(main, 1);
     layout->addLayout(buttons);
 
+    describeCharts();
+
     setTabOrder(charts, notificationsOption);
     setTabOrder(notificationsOption, exportButton);
     setTabOrder(exportButton, closeButton);
     charts->setFocus();
+}
+
+void ProgressWindow::describeCharts() {
+    // A screen reader cannot see the curves: each chart is named by its title and tells its
+    // latest figures, and for the person how fast they grow.
+    charts->setAccessibleName(QStringLiteral("Charts"));
+    for (QChartView *view : {personChart, groupChart, pensionChart}) {
+        // The drawing area takes the focus for the view, so it carries the name too.
+        view->setAccessibleName(view->chart()->title());
+        view->viewport()->setAccessibleName(view->chart()->title());
+    }
+    const DateTime now = context_.clock.now();
+    guarded([&] {
+        QString person;
+        if (QStringList figures = toQt(personFiguresText(model_, now))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            model_.line && figures.size() > 1) {
+            figures.removeFirst(); // the moment: the window's caption says it
+            person = QStringLiteral("Since %1: %2")
+                         .arg(toQt(formatValue(model_.line->quitMoment(), "mm/dd/yyyy")),
+                              figures.join(QStringLiteral(", ")));
+            const QuitFiguresAt today = model_.line->at(now);
+            const QuitFiguresAt tomorrow = model_.line->at(dateAdd(DateUnit::Day, 1, now));
+            person += QStringLiteral("; rising %1 cigarettes and %2%3 a day")
+                          .arg(toQt(plainNumberText(tomorrow.cigarettes - today.cigarettes)),
+                               toQt(model_.line->currency()),
+                               toQt(formatValue(tomorrow.money - today.money, "##,##0.00")));
+        }
+        personChart->setAccessibleDescription(person);
+        groupChart->setAccessibleDescription(spoken(groupFiguresText(model_, now)));
+        QStringList pension;
+        for (std::size_t i = 0; i < model_.pension.size(); ++i) {
+            const ChartCurve &curve = model_.pension[i];
+            if (!curve.points.empty())
+                pension << spoken(pensionPointText(model_, i, curve.points.size() - 1));
+        }
+        pensionChart->setAccessibleDescription(pension.join(QStringLiteral("; ")));
+    });
 }
 
 QWidget *ProgressWindow::buildTimeline() {
@@ -445,6 +500,8 @@ QWidget *ProgressWindow::buildTimeline() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAccessibleName(timelineHeading->text());
+    steps->setAccessibleName(timelineHeading->text());
     column->addWidget(scroll, 1);
 
     timelineSource = new QLabel(QStringLiteral("Source: ") + sources, panel);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/progress/ProgressModel.h"
@@ -34,6 +35,7 @@ class ProgressWindow : public SecondaryWindow {
 
   private:
     void buildControls();
+    void describeCharts();
     QWidget *buildTimeline();
     void refreshTimeline();
 

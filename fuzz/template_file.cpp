@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads arbitrary bytes as a clipboard template file, as the clipboard settings window and the
+// copy read it. The reader must end, never crash, and give the file's lines each ended by CR LF;
+// a line longer than a mebibyte fails as documented (CalcError), and so does nothing else.
+#include "FuzzWorkDirectory.h"
+#include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const larkwell::fuzz::WorkDirectory workDirectory;
+    const std::string name = larkwell::templateFileName(0);
+    larkwell::fuzz::writeInputFile(name.c_str(), data, size);
+    std::string text;
+    try {
+        text = larkwell::readTemplateFile(0);
+    } catch (const larkwell::CalcError &) {
+        if (!larkwell::fuzz::hasOverlongLine(data, size))
+            std::abort();
+        // The first copy then puts a default in place of the file it cannot use.
+        text = larkwell::readOrCreateTemplate(0);
+        if (text.empty() || larkwell::fuzz::hasOverlongLine(
+                                reinterpret_cast<const std::uint8_t *>(text.data()), text.size()))
+            std::abort();
+        return 0;
+    }
+    // Every line ends with CR LF, and each gains at most those two bytes.
+    if (text.size() > 2 * size + 2 || (!text.empty() && !text.ends_with("\r\n")))
+        std::abort();
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+        if (at + 1 >= text.size() || text[at + 1] != '\n')
+            std::abort();
+    return 0;
+}

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window as a screen reader meets it: each interactive object and list named, each link a
+// link that can be pressed, and the events a key sends.
+#include "ui/foundation/Accessibility.h"
+#include "AccessibleWalk.h"
+#include "MainWindowHarness.h"
+#include "People.h"
+#include "WindowTesting.h"
+#include "core/foundation/DateServices.h"
+#include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/ListBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/progress/ProgressCompanion.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace larkwell;
+using larkwell::testing::AccessibleCensus;
+using larkwell::testing::MainWindowHarness;
+using larkwell::testing::peopleFileText;
+using larkwell::testing::walkAccessibleTree;
+
+class AccessibilityTest : public QObject, public MainWindowHarness {
+    Q_OBJECT
+
+    void openWithPeople() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"05/01/2024", "08:00:00", "20", "8.50", "Ann Quigley"},
+                                   {"11/02/2026", "21:30:00", "15", "7.25", "Bert Olsen"}}));
+        open();
+        form->progress().setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        QTRY_VERIFY(form->windowTitle() != QStringLiteral("Larkwell"));
+    }
+
+    void click(QWidget *window, const char *link) {
+        auto *label = window->findChild<ui::LinkLabel *>(QLatin1String(link));
+        QVERIFY(label != nullptr);
+        emit label->clicked();
+    }
+
+  private slots:
+    void initTestCase() { ui::installAccessibility(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void everyWindowNamesWhatItShows_data() {
+        QTest::addColumn<QString>("window");
+        for (const char *name :
+             {"main", "entry", "milestones", "clipboard settings", "journal start", "journal new",
+              "journal view", "information", "about", "progress"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void everyWindowNamesWhatItShows() {
+        QFETCH(QString, window);
+        openWithPeople();
+        const std::function<QWidget *()> open = [&]() -> QWidget * {
+            if (window == QLatin1String("main"))
+                return form.get();
+            if (window == QLatin1String("entry")) {
+                form->openEntryWindow();
+                return form->entryWindow();
+            }
+            if (window == QLatin1String("milestones")) {
+                form->openMilestones();
+                return form->findChild<QWidget *>(QStringLiteral("Form3"));
+            }
+            if (window == QLatin1String("clipboard settings")) {
+                form->openClipboardSettings();
+                return form->clipboardWindow();
+            }
+            if (window.startsWith(QLatin1String("journal"))) {
+                form->openJournal();
+                QWidget *journal = form->journalWindow();
+                if (journal != nullptr && window.endsWith(QLatin1String("new")))
+                    click(journal, "Label6");
+                if (journal != nullptr && window.endsWith(QLatin1String("view")))
+                    click(journal, "Label5");
+                return journal;
+            }
+            if (window == QLatin1String("information")) {
+                form->openInformationWindow();
+                return form->informationWindow();
+            }
+            if (window == QLatin1String("about")) {
+                form->openAboutWindow();
+                return form->aboutWindow();
+            }
+            form->openProgress();
+            return form->progress().progressWindow();
+        };
+        QWidget *shown = open();
+        QVERIFY(shown != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const AccessibleCensus census = walkAccessibleTree(shown);
+        qInfo("%s: showing %d, interactive %d, without a name %d, links %d (%d pressable)",
+              qPrintable(window), census.showing, census.interactive, census.unnamed, census.links,
+              census.pressableLinks);
+        QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
+        QCOMPARE(census.pressableLinks, census.links);
+    }
+
+    void aLinkPressedThroughItsActionOpensItsWindow() {
+        openWithPeople();
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(
+            control<ui::LinkLabel>(QStringLiteral("Label41")));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Quitting 101 (Info)"));
+        QAccessibleActionInterface *actions = link->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames().constFirst(), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(form->informationWindow() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(form->informationWindow()));
+    }
+
+    // The rows are a table of the people: free rows are left out, and each option button is
+    // named after its row, following the selection and the people.
+    void theMainGridIsATableOfThePeople() {
+        // A screen reader that is there while the window is built sees the same table.
+        testing::AccessibleEventLog screenReader;
+        openWithPeople();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QAccessibleInterface *table = nullptr;
+        for (int i = 0; i < window->childCount() && table == nullptr; ++i)
+            if (window->child(i)->role() == QAccessible::Table)
+                table = window->child(i);
+        if (table == nullptr) // QFAIL rather than QVERIFY, so the analyzer sees the test end here
+            QFAIL("the main window has no table");
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("People"));
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QCOMPARE(cells->columnCount(), 4);
+        QCOMPARE(cells->rowCount(), 2);
+        QCOMPARE(table->childCount(), 8);
+        QStringList headers;
+        for (int c = 0; c < 4; ++c)
+            headers << cells->columnDescription(c);
+        QCOMPARE(
+            headers,
+            QStringList({QStringLiteral("Name"), QStringLiteral("Cigarettes not smoked"),
+                         QStringLiteral("Money Saved"), QStringLiteral("Has not smoked for")}));
+        QAccessibleInterface *money = cells->cellAt(1, 2);
+        QCOMPARE(money->role(), QAccessible::Cell);
+        QCOMPARE(money->parent(), table);
+        QCOMPARE(table->indexOfChild(money), 6);
+        QCOMPARE(money->text(QAccessible::Name), control(QStringLiteral("Label33(6)"))->text());
+        QAccessibleTableCellInterface *place = money->tableCellInterface();
+        QCOMPARE(place->rowIndex(), 1);
+        QCOMPARE(place->columnIndex(), 2);
+        QCOMPARE(place->columnHeaderCells().constFirst()->text(QAccessible::Name),
+                 QStringLiteral("Money Saved"));
+        QCOMPARE(place->rowHeaderCells().constFirst()->object(),
+                 control<QRadioButton>(QStringLiteral("Option1(1)")));
+
+        const auto names = [this] {
+            QStringList list;
+            for (int r = 0; r < 4; ++r)
+                list << QAccessible::queryAccessibleInterface(
+                            control<QRadioButton>(QStringLiteral("Option1(%1)").arg(r)))
+                            ->text(QAccessible::Name);
+            return list;
+        };
+        QCOMPARE(names(),
+                 QStringList({QStringLiteral("Ann Quigley, selected"), QStringLiteral("Bert Olsen"),
+                              QStringLiteral("Row 3, free"), QStringLiteral("Row 4, free")}));
+        QVERIFY(cells->isRowSelected(0));
+
+        // Selecting Bert as a screen reader does, through the table.
+        QVERIFY(cells->selectRow(1));
+        QCOMPARE(names().mid(0, 2), QStringList({QStringLiteral("Ann Quigley"),
+                                                 QStringLiteral("Bert Olsen, selected")}));
+        // Somebody new in row 4 comes into the table at the next tick.
+        form->state().table[3] =
+            testing::person("Cleo Park", "12/01/2026", "09:00:00", "10", "9.00");
+        secondPasses(parseDateTime("12/20/2026 07:45:13"));
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Cleo Park"));
+        QCOMPARE(names().at(3), QStringLiteral("Cleo Park"));
+    }
+
+    // A screen reader cannot see the curves: each chart tells its latest figures.
+    void theChartsTellTheirLatestFigures() {
+        openWithPeople();
+        form->openProgress();
+        QWidget *progressWindow = form->progress().progressWindow();
+        QVERIFY(progressWindow != nullptr);
+        const auto chart = [progressWindow](const char *name) {
+            return QAccessible::queryAccessibleInterface(
+                progressWindow->findChild<QWidget *>(QLatin1String(name)));
+        };
+        const auto text = [&chart](const char *name, QAccessible::Text which) {
+            return chart(name)->text(which);
+        };
+        QVERIFY(text("personChart", QAccessible::Name).startsWith(QStringLiteral("Ann Quigley")));
+        QCOMPARE(text("personChart", QAccessible::Description),
+                 QStringLiteral("Since 05/01/2024: 19259 cigarettes not smoked, $8,185.41 saved; "
+                                "rising 20 cigarettes and $8.50 a day"));
+        QCOMPARE(text("groupChart", QAccessible::Name), QStringLiteral("Group totals"));
+        QVERIFY(
+            text("groupChart", QAccessible::Description)
+                .startsWith(QStringLiteral("12/20/2026 07:45:12: 19971 cigarettes not smoked")));
+        QCOMPARE(text("pensionChart", QAccessible::Description).section(QLatin1Char(';'), 0, 0),
+                 QStringLiteral("12/20/2066, after 40 years at 3 % a year: $239,588.96"));
+    }
+
+    // What a screen reader says on the way through the first three rows: Tab reaches the row
+    // that is set, as in any group of option buttons, the arrow keys move from row to row (and
+    // select it), and Tab goes on to the links.
+    void theRowsAreHeardByThePeopleInThem() {
+        openWithPeople();
+        control<QRadioButton>(QStringLiteral("Option1(0)"))->setFocus(Qt::TabFocusReason);
+        const auto heard = [] {
+            QAccessibleInterface *focused =
+                QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            return QStringLiteral("%1 (%2)").arg(focused->text(QAccessible::Name),
+                                                 focused->role() == QAccessible::RadioButton
+                                                     ? QStringLiteral("radio button")
+                                                     : QString::number(focused->role()));
+        };
+        QStringList stops = {heard()};
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            stops << heard();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                     ->text(QAccessible::Name);
+        QCOMPARE(stops, QStringList({QStringLiteral("Ann Quigley, selected (radio button)"),
+                                     QStringLiteral("Bert Olsen, selected (radio button)"),
+                                     QStringLiteral("Row 3, free (radio button)"),
+                                     QStringLiteral("Change Quit Data")}));
+    }
+
+    // The caption counts the seconds; the window's name stays, and its description follows the
+    // time not smoked only when the hours change.
+    void theMainWindowIsAFrameNamedLarkwellWithTheTimeInItsDescription() {
+        openWithPeople();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Larkwell"));
+        QCOMPARE(window->text(QAccessible::Description),
+                 QStringLiteral("Ann Quigley has not smoked for 2 Years 7 Months 2 Weeks 4 Days "
+                                "23 Hours"));
+        testing::AccessibleEventLog log;
+        for (const char *moment : {"12/20/2026 07:45:13", "12/20/2026 07:46:00",
+                                   "12/20/2026 07:59:59", "12/20/2026 08:00:00"})
+            secondPasses(parseDateTime(moment));
+        QCOMPARE(form->windowTitle(), QStringLiteral("2 Years 7 Months 2 Weeks 5 Days"));
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Larkwell"));
+        const auto ofWindow = [&log](QAccessible::Event type) {
+            int count = 0;
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(type))
+                count += entry.object == QStringLiteral("Form1") ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(ofWindow(QAccessible::NameChanged), 0);
+        QCOMPARE(ofWindow(QAccessible::DescriptionChanged), 1);
+        QCOMPARE(window->text(QAccessible::Description),
+                 QStringLiteral("Ann Quigley has not smoked for 2 Years 7 Months 2 Weeks 5 Days"));
+    }
+
+    // The entry window's lists and fields are named by their headings and captions, which a
+    // screen reader finds as their labels; a drop-down is named by its caption, not its value.
+    void listsAndFieldsAreNamedByTheirHeadings() {
+        openWithPeople();
+        form->openEntryWindow();
+        QWidget *entry = form->entryWindow();
+        QVERIFY(entry != nullptr);
+        const struct {
+            const char *list;
+            const char *heading;
+            const char *name;
+            QString firstRow;
+        } lists[] = {{"List1", "Label12", "Name", QStringLiteral("Ann Quigley")},
+                     {"List2", "Label18", "Date Quit", QStringLiteral("05/01/2024")},
+                     {"List6", "Label24", "Currency", QStringLiteral("$")}};
+        for (const auto &expected : lists) {
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(
+                testing::findControl<QWidget>(entry, expected.list));
+            QCOMPARE(list->role(), QAccessible::List);
+            QCOMPARE(list->text(QAccessible::Name), QLatin1String(expected.name));
+            const auto labels = list->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.constFirst().first->object()->objectName(),
+                     QLatin1String(expected.heading));
+            QCOMPARE(list->childCount(), 10);
+            QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+            QCOMPARE(list->child(0)->text(QAccessible::Name), expected.firstRow);
+            QCOMPARE(list->indexOfChild(list->child(0)), 0);
+            QCOMPARE(list->child(0)->parent(), list);
+        }
+        QAccessibleInterface *date = QAccessible::queryAccessibleInterface(
+            testing::findControl<QWidget>(entry, "Combo1(0)"));
+        QCOMPARE(date->role(), QAccessible::ComboBox);
+        QCOMPARE(date->text(QAccessible::Name), QStringLiteral("Date Quit"));
+        QCOMPARE(date->text(QAccessible::Value), QStringLiteral("05/01/2024"));
+        QCOMPARE(date->child(1)->role(), QAccessible::EditableText);
+        QCOMPARE(date->child(1)->text(QAccessible::Name), QStringLiteral("Date Quit"));
+    }
+
+    // A list that keeps the focus is heard on the row it moves to, once per key.
+    void aListThatKeepsTheFocusReportsItsNewRow() {
+        QWidget window;
+        auto *list = new ui::ListBox(&window);
+        list->addItems({QStringLiteral("01/05/2024"), QStringLiteral("02/05/2024")});
+        list->setCurrentRow(0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus(Qt::TabFocusReason);
+        testing::AccessibleEventLog log;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        const QList<testing::AccessibleEventLog::Entry> focus = log.of(QAccessible::Focus);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.constFirst().child, 1);
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(1);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("02/05/2024"));
+        QVERIFY(row->state().focused);
+    }
+
+    // A Down arrow in the names list moves every list to the next row and the focus to the name
+    // field; a screen reader hears of the name field only.
+    void aRowChosenInTheEntryListsIsOneFocusChange() {
+        openWithPeople();
+        form->openEntryWindow();
+        QWidget *entry = form->entryWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        auto *names = entry->findChild<QWidget *>(QStringLiteral("List1"));
+        names->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::activeWindow(), entry);
+        QCOMPARE(QApplication::focusWidget(), names);
+        testing::AccessibleEventLog log;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(0)"));
+        QCoreApplication::processEvents(); // a report held back until the key is handled
+        QCOMPARE(log.of(QAccessible::Focus).size(), 1);
+        QCOMPARE(log.of(QAccessible::Focus).constFirst().object, QStringLiteral("Text1(0)"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
