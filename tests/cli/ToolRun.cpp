@@ -19,6 +19,7 @@ namespace larkwell::testing {
 ToolRun runTool(std::vector<std::string> args, std::chrono::seconds limit) {
     args.insert(args.begin(), LARKWELL_CLI_PATH);
     std::vector<char *> argv;
+    argv.reserve(args.size() + 1);
     for (std::string &arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -29,6 +30,7 @@ ToolRun runTool(std::vector<std::string> args, std::chrono::seconds limit) {
             envStrings.push_back(entry);
     }
     std::vector<char *> envp;
+    envp.reserve(envStrings.size() + 1);
     for (std::string &entry : envStrings)
         envp.push_back(entry.data());
     envp.push_back(nullptr);

@@ -32,22 +32,25 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <type_traits>
 #include <vector>
 
 namespace larkwell::testing {
 
+// Where a test helper was called from, for its failure message: the caller's file and line.
+struct CallSite {
+    const char *file = __builtin_FILE();
+    int line = __builtin_LINE();
+};
+
 // A control of `window` by the name the program gives it ("Label33(9)"). Without it the test
 // function fails where it looked (as QFAIL fails it, the other tests still run) and works on
 // with a hidden stand-in that the window owns, so that nothing crashes before it ends.
 template <typename T = QLabel>
-T *findControl(const QWidget *window, const QString &name,
-               const std::source_location where = std::source_location::current()) {
+T *findControl(const QWidget *window, const QString &name, const CallSite where = {}) {
     if (T *widget = window->findChild<T *>(name))
         return widget;
-    QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), where.file_name(),
-                 static_cast<int>(where.line()));
+    QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), where.file, where.line);
     auto *owner = const_cast<QWidget *>(window);
     T *standIn = nullptr;
     if constexpr (std::is_constructible_v<T, QWidget *>)
@@ -59,8 +62,7 @@ T *findControl(const QWidget *window, const QString &name,
     return standIn;
 }
 template <typename T = QLabel>
-T *findControl(const QWidget *window, const char *name,
-               const std::source_location where = std::source_location::current()) {
+T *findControl(const QWidget *window, const char *name, const CallSite where = {}) {
     return findControl<T>(window, QString::fromLatin1(name), where);
 }
 

@@ -109,7 +109,7 @@ class AccessibleDropDown : public QAccessibleWidget {
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: {
-            const QString name = widget()->accessibleName();
+            QString name = widget()->accessibleName();
             if (!name.isEmpty())
                 return name;
             const QLabel *label = namingLabel(widget());

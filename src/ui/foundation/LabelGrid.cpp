@@ -26,7 +26,8 @@ LabelGrid::LabelGrid(QWidget *window, const QString &name, std::vector<QLabel *>
 QLabel *LabelGrid::cell(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
-    return cells_.at(static_cast<std::size_t>(row * columnCount() + column));
+    const int index = row * columnCount() + column;
+    return cells_.at(static_cast<std::size_t>(index));
 }
 
 QLabel *LabelGrid::columnHeader(int column) const {

@@ -10,7 +10,7 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent) {}
 void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
     // The list view would report a focus change for every current row set, from code too and
     // in lists that do not have the focus; the item view below it reports none.
-    QAbstractItemView::currentChanged(current, previous);
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     if (!QAccessible::isActive() || reportQueued_)
         return;
     reportQueued_ = true;

@@ -42,7 +42,7 @@ bool isPrivateDirectory(const QByteArray &path) {
 // another user made (or left open to others) is not used, since whoever can write there can
 // put a socket of their own in place of the program's.
 QString privateSocketDirectory() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) &&
         isPrivateDirectory(QFile::encodeName(runtime)))
         return runtime;

@@ -24,7 +24,7 @@ namespace larkwell::ui {
 namespace {
 
 // A desktop whose tray starts after the program is looked at again this often.
-constexpr qint64 trayLookInterval = 60 * 1000;
+constexpr qint64 trayLookInterval = qint64{60} * 1000;
 
 constexpr const char *windowMissingText =
     "The progress charts cannot be shown: a part of the program is missing or damaged. "

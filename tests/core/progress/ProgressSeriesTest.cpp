@@ -186,7 +186,7 @@ TEST(PensionCurves, AgreeWithThePensionReport) {
     for (int years = 5; years <= 40; years += 5) {
         const std::string amount = formatValue(
             curves[0].points[static_cast<std::size_t>(years) * 12].value, "###,###,##0.00");
-        const std::string &line = report.at(static_cast<std::size_t>(5 + years / 5));
+        const std::string &line = report.at(5 + static_cast<std::size_t>(years) / 5);
         EXPECT_EQ(line.substr(line.size() - amount.size()), amount) << line;
     }
 }

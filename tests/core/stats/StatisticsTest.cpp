@@ -351,7 +351,7 @@ TEST(CountdownText, UsesFixedUnitLengths) {
         {90061, "-1 Day -1 Hour -1 Minute -1 Second "},
         {2 * 604800 + 2 * 86400, "-2 Weeks -2 Days "},
         {31557600, "-1 Year "},
-        {52 * 604800, "-1 Year "}, // 52 weeks carry into a year
+        {52LL * 604800, "-1 Year "}, // 52 weeks carry into a year
         {31557599, "-1 Year -1 Day -5 Hours -59 Minutes -59 Seconds "},
         {10LL * 31557600 + 3600, "-10 Years -1 Hour "},
     };

@@ -135,7 +135,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         for (int i = 0; i < window->childCount() && table == nullptr; ++i)
             if (window->child(i)->role() == QAccessible::Table)
                 table = window->child(i);
-        QVERIFY(table != nullptr);
+        if (table == nullptr) // QFAIL rather than QVERIFY, so the analyzer sees the test end here
+            QFAIL("the main window has no table");
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("People"));
         QAccessibleTableInterface *cells = table->tableInterface();
         QCOMPARE(cells->columnCount(), 4);

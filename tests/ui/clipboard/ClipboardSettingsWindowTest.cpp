@@ -18,13 +18,10 @@
 #include <QtTest>
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
 using namespace larkwell;
-using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
 using larkwell::ui::ClipboardSettingsWindow;
 using larkwell::ui::LinkLabel;
 
@@ -45,8 +42,7 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
     }
 
     template <typename T = QLabel>
-    T *control(const char *name,
-               const std::source_location where = std::source_location::current()) {
+    T *control(const char *name, const testing::CallSite where = {}) {
         return testing::findControl<T>(form.get(), name, where);
     }
 

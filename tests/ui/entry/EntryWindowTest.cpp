@@ -20,7 +20,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 using namespace larkwell;
@@ -28,7 +27,6 @@ using larkwell::testing::crlfLines;
 using larkwell::testing::person;
 using larkwell::testing::pickFrom;
 using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
 using larkwell::ui::EntryWindow;
 
@@ -53,9 +51,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T>
-    T *control(const char *name,
-               const std::source_location where = std::source_location::current()) {
+    template <typename T> T *control(const char *name, const testing::CallSite where = {}) {
         return testing::findControl<T>(form.get(), name, where);
     }
 

@@ -46,7 +46,7 @@ using larkwell::testing::TempWorkDir;
 namespace {
 
 // Runs `inspect` on the modal dialog as soon as it is open (dialogs run their own event loop).
-void whenDialogOpens(std::function<void(QWidget *)> inspect) {
+void whenDialogOpens(const std::function<void(QWidget *)> &inspect) {
     auto *poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, inspect] {

@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <source_location>
 #include <string>
 
 using namespace larkwell;
@@ -52,8 +51,7 @@ class AboutWindowTest : public QObject {
     std::unique_ptr<TempWorkDir> dir;
     std::unique_ptr<AboutWindow> form;
 
-    QLabel *label(const char *name,
-                  const std::source_location where = std::source_location::current()) {
+    QLabel *label(const char *name, const testing::CallSite where = {}) {
         return testing::findControl<QLabel>(form.get(), name, where);
     }
 

@@ -15,15 +15,12 @@
 #include <QtTest>
 
 #include <memory>
-#include <source_location>
 #include <string>
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
 using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
-using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
 using larkwell::ui::InformationWindow;
 using larkwell::ui::LinkLabel;
 
@@ -55,8 +52,7 @@ class InformationWindowTest : public QObject, public testing::WindowFixture {
     }
 
     template <typename T = QLabel>
-    T *control(const char *name,
-               const std::source_location where = std::source_location::current()) {
+    T *control(const char *name, const testing::CallSite where = {}) {
         return testing::findControl<T>(form.get(), name, where);
     }
 

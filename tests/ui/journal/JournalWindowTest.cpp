@@ -15,15 +15,12 @@
 #include <QtTest>
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
 using larkwell::testing::person;
-using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
 using larkwell::ui::JournalWindow;
 using Strings = std::vector<std::string>;
 
@@ -42,8 +39,7 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
     }
 
     template <typename T = QLabel>
-    T *control(const char *name,
-               const std::source_location where = std::source_location::current()) {
+    T *control(const char *name, const testing::CallSite where = {}) {
         return testing::findControl<T>(form.get(), name, where);
     }
 
@@ -217,7 +213,7 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         click("Label4");
         QVERIFY(!frameShown("Frame1"));
         QVERIFY(!frameShown("Frame2"));
-        QVERIFY(dir->read("bvj0.txt") != "");
+        QVERIFY(!dir->read("bvj0.txt").empty());
         click("Label4");
         QCOMPARE(dir->read("bvj0.txt"), "");
         QCOMPARE(services->messageTexts(),

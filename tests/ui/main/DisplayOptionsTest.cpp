@@ -24,10 +24,7 @@ using namespace larkwell;
 using larkwell::testing::crlfLines;
 using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
-using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
 using larkwell::ui::LinkLabel;
-using larkwell::ui::MainWindow;
 
 namespace {
 

@@ -15,7 +15,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <source_location>
 
 namespace larkwell::testing {
 
@@ -80,8 +79,7 @@ class MainWindowHarness {
 
     // A control by the name the program gives it ("Label33(9)"); see findControl.
     template <typename T = QLabel>
-    T *control(const QString &name,
-               const std::source_location where = std::source_location::current()) const {
+    T *control(const QString &name, const testing::CallSite where = {}) const {
         return findControl<T>(form.get(), name, where);
     }
 

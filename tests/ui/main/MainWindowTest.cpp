@@ -26,8 +26,6 @@ using larkwell::testing::crlfLines;
 using larkwell::testing::MainWindowHarness;
 using larkwell::testing::peopleFileText;
 using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
-using larkwell::ui::MainWindow;
 
 namespace {
 

@@ -26,15 +26,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
 using namespace larkwell;
 using larkwell::testing::crlfLines;
 using larkwell::testing::pickFrom;
-using larkwell::testing::ScriptedUiServices;
-using larkwell::testing::TempWorkDir;
 using larkwell::ui::EntryComboBox;
 using larkwell::ui::MilestonesWindow;
 
@@ -55,8 +52,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
     }
 
     template <typename T = QLabel>
-    T *control(const char *name,
-               const std::source_location where = std::source_location::current()) {
+    T *control(const char *name, const testing::CallSite where = {}) {
         return testing::findControl<T>(form.get(), name, where);
     }
 

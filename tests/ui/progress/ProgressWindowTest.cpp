@@ -24,7 +24,6 @@
 #include <QToolTip>
 
 #include <memory>
-#include <source_location>
 
 using namespace larkwell;
 using larkwell::ui::twips;
@@ -64,9 +63,7 @@ class ProgressWindowTest : public QObject {
         window_->show();
         return *window_;
     }
-    template <typename T>
-    T *control(const char *name,
-               const std::source_location where = std::source_location::current()) const {
+    template <typename T> T *control(const char *name, const testing::CallSite where = {}) const {
         return testing::findControl<T>(window_.get(), name, where);
     }
 

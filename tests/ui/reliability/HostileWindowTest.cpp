@@ -134,7 +134,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
                 resident = residentKiB();
         }
         // Eighty ticks after the last window opened: what a tick takes it gives back.
-        QVERIFY2(residentKiB() - resident < 32 * 1024,
+        QVERIFY2(residentKiB() - resident < 32L * 1024,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg(residentKiB() - resident)));
         QCOMPARE(endCalls, 0);
         for (const auto &[name, bytes] : kept)
