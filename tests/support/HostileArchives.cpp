@@ -187,10 +187,12 @@ std::vector<HostileInput> hostileBackups() {
         corrupted[i] = static_cast<char>(corrupted[i] ^ 0x5a);
 
     std::vector<Member> thousands;
+    thousands.reserve(10000);
     for (int i = 0; i < 10000; ++i)
         thousands.push_back({"bvj" + std::to_string(i % 10) + ".txt", journal});
 
     std::vector<Member> bomb;
+    bomb.reserve(5);
     for (int row = 0; row < 5; ++row)
         bomb.push_back({"bvj" + std::to_string(row) + ".txt", {}, AE_IFREG, {}, 60 << 20});
 

@@ -45,19 +45,20 @@ void AutomaticBackups::runIfDue() {
     }
     const std::string path = daily_.todaysPath();
     disconnect(&work_, &BackgroundWork::finished, this, nullptr);
-    connect(&work_, &BackgroundWork::finished, this, [this, path](std::exception_ptr failure) {
-        if (!failure) {
-            daily_.markDone();
-            emit written(QFile::decodeName(path.c_str()));
-            return;
-        }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception &error) {
-            // It stays due: the next change tries again.
-            qCWarning(backupLog, "the automatic backup failed: %s", error.what());
-        }
-    });
+    connect(&work_, &BackgroundWork::finished, this,
+            [this, path](const std::exception_ptr &failure) {
+                if (!failure) {
+                    daily_.markDone();
+                    emit written(QFile::decodeName(path.c_str()));
+                    return;
+                }
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception &error) {
+                    // It stays due: the next change tries again.
+                    qCWarning(backupLog, "the automatic backup failed: %s", error.what());
+                }
+            });
     work_.start([path, contents](const ProgressFunction &) { writeDailyBackup(path, *contents); });
 }
 

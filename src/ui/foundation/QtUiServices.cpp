@@ -202,7 +202,7 @@ namespace {
 // The document's name: its first line that says something, else the program's name.
 QString documentName(const std::vector<QString> &lines) {
     for (const QString &line : lines) {
-        const QString name = line.trimmed();
+        QString name = line.trimmed();
         if (!name.isEmpty())
             return name;
     }

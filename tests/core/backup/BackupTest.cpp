@@ -264,6 +264,7 @@ TEST(AutoBackup, KeepsFourteenDaysAndTwelveMonths) {
         if (std::find(expired.begin(), expired.end(), backup.fileName) == expired.end())
             kept.push_back(backup.fileName);
     std::vector<std::string> expected;
+    expected.reserve(5 + 14 + 11);
     for (int i = 0; i < 5; ++i)
         expected.push_back(beforeRestoreBackupName(DateTime{last - i, 3600 + i}));
     for (std::int32_t day = last; day > last - 14; --day)

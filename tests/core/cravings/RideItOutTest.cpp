@@ -32,8 +32,10 @@ TEST(RideItOut, TheCircleGrowsForFourSecondsAndShrinksForSix) {
     }
     // No step between two samples is faster than the rate the window redraws for.
     const double rate = fastestBreathChangePerSecond();
-    for (double t = 0; t < 20; t += 0.01)
+    for (int step = 0; step < 2000; ++step) {
+        const double t = step * 0.01;
         EXPECT_LE(std::abs(breathAt(t + 0.01).size - breathAt(t).size), rate * 0.01 + 1e-12) << t;
+    }
 }
 
 TEST(RideItOut, TheClockCountsWholeSecondsDown) {
