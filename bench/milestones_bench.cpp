@@ -5,13 +5,14 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
-#include "core/foundation/UiServices.h"
 #include "core/milestones/MilestoneSchedule.h"
 #include "core/milestones/MilestonesModel.h"
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
 
 #include "AllocationCount.h"
+
+#include "QuietUiServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +21,6 @@
 namespace {
 
 using namespace larkwell;
-
-// No dialog is shown on these paths; the reports ask nothing.
-class NoDialogs final : public UiServices {
-  public:
-    Answer messageBox(std::string_view, MessageKind, const Title &) override { return Answer::Ok; }
-    std::string inputBox(std::string_view, const Title &, std::string_view) override { return {}; }
-    void setClipboardText(std::string_view) override {}
-    void clearClipboard() override {}
-    void printLine(std::string_view) override {}
-    bool endDocument() override { return true; }
-    void openFile(const std::string &) override {}
-    void startProgram(const std::string &, const std::string &) override {}
-};
 
 // A person ten years into the quit, as the main window hands the state over.
 AppState tenYearsIn(const Clock &clock) {
@@ -86,7 +74,7 @@ void MilestoneSchedule471FirstBuild(benchmark::State &bench) {
 // What the window does when it opens: load, then the activation's four builds.
 void MilestonesActivationFreshModel(benchmark::State &bench) {
     const AppState state = tenYearsIn(benchClock());
-    NoDialogs ui;
+    QuietUiServices ui;
     const long before = bench::allocationCount();
     for (auto _ : bench) {
         MilestonesModel model;
@@ -99,7 +87,7 @@ void MilestonesActivationFreshModel(benchmark::State &bench) {
 
 void MilestonesActivationRebuild(benchmark::State &bench) {
     const AppState state = tenYearsIn(benchClock());
-    NoDialogs ui;
+    QuietUiServices ui;
     MilestonesModel model;
     model.load();
     model.activate(state, benchClock(), ui);

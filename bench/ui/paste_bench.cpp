@@ -5,12 +5,13 @@
 // handled in one pass, whatever its length (20,000 characters well under 50 ms).
 
 #include "core/foundation/Clock.h"
-#include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/journal/JournalWindow.h"
+
+#include "QuietUiServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,18 +28,6 @@
 using namespace larkwell;
 
 namespace {
-
-class QuietUiServices final : public UiServices {
-  public:
-    Answer messageBox(std::string_view, MessageKind, const Title &) override { return Answer::Ok; }
-    std::string inputBox(std::string_view, const Title &, std::string_view) override { return {}; }
-    void setClipboardText(std::string_view) override {}
-    void clearClipboard() override {}
-    void printLine(std::string_view) override {}
-    bool endDocument() override { return true; }
-    void openFile(const std::string &) override {}
-    void startProgram(const std::string &, const std::string &) override {}
-};
 
 class StandInMainWindow final : public ui::MainWindowLink {
   public:

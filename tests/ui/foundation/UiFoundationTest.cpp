@@ -59,6 +59,13 @@ void whenDialogOpens(const std::function<void(QWidget *)> &inspect) {
     poll->start();
 }
 
+// Presses Return as the keyboard sends it: to the dialog's focus widget (its default button),
+// or to the dialog itself while nothing in it has the focus yet.
+void answerWithReturn(QWidget *dialog) {
+    QWidget *focus = dialog->focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Return);
+}
+
 // Types text as the keyboard would, also characters that QTest::keyClicks does not handle.
 void typeText(QWidget *widget, const QString &text) {
     for (const QChar ch : text) {
@@ -365,7 +372,7 @@ class UiFoundationTest : public QObject {
         QWidget *parent = nullptr;
         whenDialogOpens([&parent](QWidget *dialog) {
             parent = dialog->parentWidget();
-            QTest::keyClick(dialog, Qt::Key_Return);
+            answerWithReturn(dialog);
         });
         services.messageBox("first", MessageKind{}, std::nullopt);
         QCOMPARE(parent, &asking);
@@ -420,7 +427,7 @@ class UiFoundationTest : public QObject {
         Qt::CursorShape shown = Qt::WaitCursor;
         whenDialogOpens([&shown](QWidget *dialog) {
             shown = QGuiApplication::overrideCursor()->shape();
-            QTest::keyClick(dialog, Qt::Key_Return);
+            answerWithReturn(dialog);
         });
         services.messageBox("Quit date is before the start date?", MessageKind{}, std::nullopt);
         QCOMPARE(shown, Qt::ArrowCursor);
