@@ -17,6 +17,10 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class TimelinePanel;
+}
+
+namespace larkwell::ui {
 
 // The progress window: charts of the selected person's quit with the milestones on it, of the
 // group's totals and of the pension, the health timeline beside them, the option for milestone
@@ -36,27 +40,17 @@ class ProgressWindow : public SecondaryWindow {
   private:
     void buildControls();
     void describeCharts();
-    QWidget *buildTimeline();
     void refreshTimeline();
 
     ProgressWindowContext context_;
     ProgressModel model_;
     SecondTimer seconds_; // the time to the next recovery step counts down
 
-    struct StepRow {
-        QLabel *mark = nullptr;
-        QLabel *text = nullptr;
-        QLabel *due = nullptr;
-    };
-    std::vector<StepRow> stepRows_;
-    std::vector<StepState> shownStates_;
-
     QTabWidget *charts = nullptr;             // the three charts, one a tab
     QChartView *personChart = nullptr;        // the selected person's cigarettes and money
     QChartView *groupChart = nullptr;         // the group's totals
     QChartView *pensionChart = nullptr;       // the pension at three rates
-    QLabel *timelineHeading = nullptr;        // heading of the health timeline
-    QLabel *timelineSource = nullptr;         // the source of the steps
+    TimelinePanel *timeline = nullptr;        // the health timeline beside the charts
     QCheckBox *notificationsOption = nullptr; // notifications on or off
     QPushButton *cravingsButton = nullptr;    // opens the cravings window
     QPushButton *exportButton = nullptr;      // "Export as PNG"

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/progress/window/TimelinePanel.h"
+
+#include "core/foundation/DateServices.h"
+#include "core/progress/HealthTimeline.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace larkwell::ui {
+
+namespace {
+
+const QColor reachedColor(0x00, 0x60, 0x30);
+const QColor underWayColor(0x00, 0x40, 0x40);
+const QColor aheadColor(0x50, 0x50, 0x50);
+
+} // namespace
+
+TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
+    QWidget *panel = this;
+    setObjectName(QStringLiteral("timeline"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    timelineHeading = new QLabel(QStringLiteral("Your body recovers"), panel);
+    timelineHeading->setObjectName(QStringLiteral("timelineHeading"));
+    timelineHeading->setFont(labelFont(true));
+    column->addWidget(timelineHeading);
+
+    auto *steps = new QWidget;
+    auto *grid = new QGridLayout(steps);
+    grid->setContentsMargins(0, 0, twips(90), 0);
+    grid->setHorizontalSpacing(twips(90));
+    grid->setVerticalSpacing(twips(45));
+    grid->setColumnStretch(1, 1);
+    QString sources;
+    int row = 0;
+    for (const HealthStep &step : healthSteps()) {
+        StepRow labels;
+        labels.mark = new QLabel(steps);
+        labels.mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The marks are drawn from a font that has them.
+        labels.mark->setFont(namedFont(QStringLiteral("DejaVu Sans"), 9));
+        labels.text = new QLabel(
+            toQt(std::string(step.when) + ": " + step.text + " (" + step.sourceShort + ")"), steps);
+        labels.text->setObjectName(QStringLiteral("step%1").arg(row));
+        labels.text->setWordWrap(true);
+        labels.text->setToolTip(toQt(step.source));
+        labels.due = new QLabel(steps);
+        labels.due->setObjectName(QStringLiteral("stepDue%1").arg(row));
+        labels.due->setWordWrap(true);
+        grid->addWidget(labels.mark, 2 * row, 0, 2, 1);
+        grid->addWidget(labels.text, 2 * row, 1);
+        grid->addWidget(labels.due, 2 * row + 1, 1);
+        stepRows_.push_back(labels);
+        const QString source = toQt(std::string(step.sourceShort) + ": " + step.source);
+        if (!sources.contains(source)) {
+            sources += (sources.isEmpty() ? QString() : QStringLiteral("\n")) + source;
+        }
+        ++row;
+    }
+    grid->setRowStretch(2 * row, 1);
+    auto *scroll = new QScrollArea(panel);
+    scroll->setWidget(steps);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAccessibleName(timelineHeading->text());
+    steps->setAccessibleName(timelineHeading->text());
+    column->addWidget(scroll, 1);
+
+    timelineSource = new QLabel(QStringLiteral("Source: ") + sources, panel);
+    timelineSource->setObjectName(QStringLiteral("timelineSource"));
+    timelineSource->setWordWrap(true);
+    timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
+    column->addWidget(timelineSource);
+
+    panel->setFixedWidth(twips(4500));
+}
+
+void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime now) {
+    std::optional<HealthTimeline> timeline;
+    if (quitMoment) {
+        timeline = buildHealthTimeline(*quitMoment, now);
+    }
+    for (std::size_t i = 0; i < stepRows_.size(); ++i) {
+        const StepRow &labels = stepRows_[i];
+        if (!timeline) {
+            labels.mark->setText(QString());
+            labels.due->setText(QString());
+            continue;
+        }
+        const TimelineStep &step = timeline->steps.at(i);
+        const bool next = static_cast<std::size_t>(timeline->next) == i && timeline->next >= 0;
+        QString mark;
+        QString due;
+        QColor color = aheadColor;
+        switch (step.state) {
+        case StepState::Reached:
+            mark = QStringLiteral("\u2714");
+            color = reachedColor;
+            due = QStringLiteral("Reached on %1").arg(toQt(formatValue(step.ends, "mm/dd/yyyy")));
+            break;
+        case StepState::UnderWay:
+            mark = QStringLiteral("\u25D1");
+            color = underWayColor;
+            due = QStringLiteral("Under way since %1")
+                      .arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+            break;
+        case StepState::Ahead:
+            mark = QStringLiteral("\u25CB");
+            if (next) {
+                due = QStringLiteral("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
+            } else if (step.inCalendar) {
+                due = QStringLiteral("From %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+            }
+            break;
+        }
+        const auto paint = [&color](QLabel *label) {
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, color);
+            label->setPalette(pal);
+        };
+        if (labels.mark->text() != mark) {
+            labels.mark->setText(mark);
+            paint(labels.mark);
+            paint(labels.text);
+            paint(labels.due);
+        }
+        QFont font = labelFont(next);
+        if (labels.text->font().bold() != next) {
+            labels.text->setFont(font);
+            labels.due->setFont(font);
+        }
+        if (labels.due->text() != due) {
+            labels.due->setText(due);
+        }
+    }
+}
+
+} // namespace larkwell::ui
