@@ -60,7 +60,11 @@ const std::vector<TimeGroup> &timeGroups() {
         {DateUnit::Second, MilestoneUnit::Second, " second ", "", {1}},
         {DateUnit::Second, MilestoneUnit::Second, " seconds ", "", {1000, 10000, 100000, 1000000}},
         {DateUnit::Minute, MilestoneUnit::Minute, " minute ", "", {1}},
-        {DateUnit::Minute, MilestoneUnit::Minute, " minutes ", "", {100, 1000, 10000, 100000, 1000000}},
+        {DateUnit::Minute,
+         MilestoneUnit::Minute,
+         " minutes ",
+         "",
+         {100, 1000, 10000, 100000, 1000000}},
         {DateUnit::Hour, MilestoneUnit::Hour, " hour", "s", amountsFrom(1, 23)},
         {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", {100, 1000}},
         {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", amountsFrom(10000, 100000, 10000)},
@@ -206,17 +210,13 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
     };
     static constexpr Unit second{1, MilestoneUnit::LifeSecond, " second 'time / life saved' ", ""};
     static constexpr Unit minute{secondsPerMinute, MilestoneUnit::LifeMinute,
-                                 " minute 'time / life saved' ",
-                                 " minutes 'time / life saved' "};
+                                 " minute 'time / life saved' ", " minutes 'time / life saved' "};
     static constexpr Unit hour{secondsPerHour, MilestoneUnit::LifeHour,
-                                 " hour 'time / life saved' ",
-                               " hours 'time / life saved' "};
-    static constexpr Unit day{secondsPerDay, MilestoneUnit::LifeDay,
-                                 " day 'time / life saved' ",
+                               " hour 'time / life saved' ", " hours 'time / life saved' "};
+    static constexpr Unit day{secondsPerDay, MilestoneUnit::LifeDay, " day 'time / life saved' ",
                               " days 'time / life saved' "};
     static constexpr Unit week{secondsPerWeek, MilestoneUnit::LifeWeek,
-                                 " week 'time / life saved' ",
-                               " weeks 'time / life saved' "};
+                               " week 'time / life saved' ", " weeks 'time / life saved' "};
     static constexpr Unit year{31557600, MilestoneUnit::LifeYear, " year 'time / life saved' ", ""};
 
     // A failure of the factor ends all of these groups; an entry that lies beyond what a date

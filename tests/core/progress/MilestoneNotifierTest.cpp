@@ -204,22 +204,18 @@ TEST(MajorMilestones, TheFirstOfEachUnitThePowersOfTenAndEveryYear) {
         bool major;
     };
     using enum MilestoneUnit;
-    for (const Case c : {Case{Minute, 1, true},      Case{Minute, 100, true},
-                         Case{Minute, 1000000, true}, Case{Hour, 2, false},
-                         Case{Hour, 10, true},        Case{Hour, 20000, false},
-                         Case{Day, 30, false},        Case{Day, 100, true},
-                         Case{Week, 1, true},         Case{Week, 52, false},
-                         Case{Month, 6, false},       Case{Month, 10, true},
-                         Case{Year, 1, true},         Case{Year, 7, true},
-                         Case{Cigarette, 1, true},    Case{Cigarette, 19, false},
-                         Case{Cigarette, 10000, true}, Case{Pack, 1, true},
-                         Case{Pack, 2, false},        Case{Pack, 10, true},
-                         Case{Money, 1, true},        Case{Money, 20, false},
-                         Case{Money, 1000, true},     Case{Money, 5000, false},
-                         Case{LifeMinute, 5, false},  Case{LifeMinute, 10, true},
-                         Case{LifeWeek, 1, true},     Case{LifeYear, 1, true},
-                         Case{Second, 1, false},      Case{Second, 1000, false},
-                         Case{LifeSecond, 1, false},  Case{Day, 0, false}}) {
+    for (const Case c :
+         {Case{Minute, 1, true},      Case{Minute, 100, true},      Case{Minute, 1000000, true},
+          Case{Hour, 2, false},       Case{Hour, 10, true},         Case{Hour, 20000, false},
+          Case{Day, 30, false},       Case{Day, 100, true},         Case{Week, 1, true},
+          Case{Week, 52, false},      Case{Month, 6, false},        Case{Month, 10, true},
+          Case{Year, 1, true},        Case{Year, 7, true},          Case{Cigarette, 1, true},
+          Case{Cigarette, 19, false}, Case{Cigarette, 10000, true}, Case{Pack, 1, true},
+          Case{Pack, 2, false},       Case{Pack, 10, true},         Case{Money, 1, true},
+          Case{Money, 20, false},     Case{Money, 1000, true},      Case{Money, 5000, false},
+          Case{LifeMinute, 5, false}, Case{LifeMinute, 10, true},   Case{LifeWeek, 1, true},
+          Case{LifeYear, 1, true},    Case{Second, 1, false},       Case{Second, 1000, false},
+          Case{LifeSecond, 1, false}, Case{Day, 0, false}}) {
         EXPECT_EQ(isMajorMilestone(c.unit, c.count), c.major)
             << static_cast<int>(c.unit) << ' ' << c.count;
     }
@@ -229,8 +225,7 @@ TEST(MajorMilestones, TheFirstOfEachUnitThePowersOfTenAndEveryYear) {
 // just before the quit for `seconds`, as the program's tick does.
 std::vector<testing::Notification> heavySmokersNotifications(NotificationChoice choice,
                                                              int seconds) {
-    const AppState state = stateWith(
-        {{"Ann", "12/01/2026", "10:00:00", "60", "10.00", "$", "11"}});
+    const AppState state = stateWith({{"Ann", "12/01/2026", "10:00:00", "60", "10.00", "$", "11"}});
     std::vector<testing::Notification> shown;
     testing::RecordedNotifications desktop{shown};
     MilestoneNotifier notifier{desktop};
@@ -246,11 +241,11 @@ std::vector<testing::Notification> heavySmokersNotifications(NotificationChoice 
 TEST(MajorMilestones, AHeavySmokersFirstHourAndDayAreQuieter) {
     constexpr int hour = 3600;
     EXPECT_EQ(heavySmokersNotifications(NotificationChoice::Every, hour).size(), 12u);
-    EXPECT_EQ(testing::summariesOf(heavySmokersNotifications(NotificationChoice::Major, hour)),
-              (std::vector<std::string>{"Ann: 1 minute", "Ann: 1 minute 'time / life saved'",
-                                        "Ann: 10 minutes 'time / life saved'",
-                                        "Ann: 1 cigarette not smoked", "Ann: $1 saved",
-                                        "Ann: 1 hour"}));
+    EXPECT_EQ(
+        testing::summariesOf(heavySmokersNotifications(NotificationChoice::Major, hour)),
+        (std::vector<std::string>{"Ann: 1 minute", "Ann: 1 minute 'time / life saved'",
+                                  "Ann: 10 minutes 'time / life saved'",
+                                  "Ann: 1 cigarette not smoked", "Ann: $1 saved", "Ann: 1 hour"}));
 
     EXPECT_EQ(heavySmokersNotifications(NotificationChoice::Every, 24 * hour).size(), 68u);
     const std::vector<testing::Notification> day =

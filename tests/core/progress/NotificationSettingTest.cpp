@@ -25,9 +25,9 @@ TEST(NotificationSetting, TheMajorOnesUnlessTheFileSaysNoneOrEvery) {
         NotificationChoice choice;
     };
     using enum NotificationChoice;
-    for (const Case c : {Case{"0\r\n", None}, Case{" 0 ", None}, Case{"1\r\n", Major},
-                         Case{"2\r\n", Every}, Case{"2", Every}, Case{"", Major},
-                         Case{"off\r\n", Major}, Case{"3\r\n", Major}}) {
+    for (const Case c :
+         {Case{"0\r\n", None}, Case{" 0 ", None}, Case{"1\r\n", Major}, Case{"2\r\n", Every},
+          Case{"2", Every}, Case{"", Major}, Case{"off\r\n", Major}, Case{"3\r\n", Major}}) {
         dir.write(notificationFileName, c.content);
         EXPECT_EQ(readNotificationChoice(), c.choice) << '"' << c.content << '"';
     }

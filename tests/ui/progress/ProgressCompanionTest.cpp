@@ -40,7 +40,7 @@ class ProgressCompanionTest : public QObject {
         state_ = {};
         PersonRow &row = state_.table[0];
         row.name = "Anna";
-        row.quitDate = "12/01/2026";
+        row.quitDate = "12/02/2026"; // "1 day" at 12/03/2026 10:00:00
         row.quitTime = "10:00:00";
         row.cigarettesPerDay = "21";
         row.costPerPack = "2.15";
@@ -56,7 +56,7 @@ class ProgressCompanionTest : public QObject {
         clock_.set(parseDateTime("12/03/2026 10:00:01"));
         companion->afterTick();
         companion->afterTick();
-        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Anna: 2 days"});
+        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Anna: 1 day"});
     }
 
     void theStoredOptionHoldsFromTheStart() {
@@ -64,7 +64,7 @@ class ProgressCompanionTest : public QObject {
         std::vector<testing::Notification> shown;
         auto companion = make();
         companion->setDesktopNotifications(std::make_unique<testing::RecordedNotifications>(shown));
-        QVERIFY(!companion->notifier().enabled());
+        QCOMPARE(companion->notifier().choice(), NotificationChoice::None);
         companion->afterTick();
         clock_.set(parseDateTime("12/03/2026 10:00:01"));
         companion->afterTick();

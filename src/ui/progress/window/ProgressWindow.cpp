@@ -4,19 +4,19 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
-#include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/NotificationChoiceBox.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/TimelinePanel.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -62,13 +62,7 @@ void ProgressWindow::buildControls() {
     charts->addTab(groupChart, QStringLiteral("&Group totals"));
     charts->addTab(pensionChart, QStringLiteral("&Pension"));
 
-    notificationsOption =
-        new QCheckBox(QStringLiteral("&Notify me when anyone reaches a milestone"), this);
-    notificationsOption->setObjectName(QStringLiteral("notificationsOption"));
-    notificationsOption->setChecked(context_.notifier.enabled());
-    connect(notificationsOption, &QCheckBox::toggled, this, [this](bool on) {
-        guarded([&] { changeNotifications(context_.notifier, on, context_.ui); });
-    });
+    notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
     exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
@@ -86,6 +80,7 @@ void ProgressWindow::buildControls() {
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(notificationsOption->newLabel(this));
     buttons->addWidget(notificationsOption);
     buttons->addStretch();
     buttons->addWidget(cravingsButton);

@@ -10,15 +10,15 @@
 #include <vector>
 
 class QChartView;
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class NotificationChoiceBox;
 class TimelinePanel;
-}
+} // namespace larkwell::ui
 
 namespace larkwell::ui {
 
@@ -46,15 +46,15 @@ class ProgressWindow : public SecondaryWindow {
     ProgressModel model_;
     SecondTimer seconds_; // the time to the next recovery step counts down
 
-    QTabWidget *charts = nullptr;             // the three charts, one a tab
-    QChartView *personChart = nullptr;        // the selected person's cigarettes and money
-    QChartView *groupChart = nullptr;         // the group's totals
-    QChartView *pensionChart = nullptr;       // the pension at three rates
-    TimelinePanel *timeline = nullptr;        // the health timeline beside the charts
-    QCheckBox *notificationsOption = nullptr; // notifications on or off
-    QPushButton *cravingsButton = nullptr;    // opens the cravings window
-    QPushButton *exportButton = nullptr;      // "Export as PNG"
-    QPushButton *closeButton = nullptr;       // closes the window
+    QTabWidget *charts = nullptr;       // the three charts, one a tab
+    QChartView *personChart = nullptr;  // the selected person's cigarettes and money
+    QChartView *groupChart = nullptr;   // the group's totals
+    QChartView *pensionChart = nullptr; // the pension at three rates
+    TimelinePanel *timeline = nullptr;  // the health timeline beside the charts
+    NotificationChoiceBox *notificationsOption = nullptr; // which milestones are told
+    QPushButton *cravingsButton = nullptr;                // opens the cravings window
+    QPushButton *exportButton = nullptr;                  // "Export as PNG"
+    QPushButton *closeButton = nullptr;                   // closes the window
 };
 
 } // namespace larkwell::ui
