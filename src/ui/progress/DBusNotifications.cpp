@@ -70,7 +70,8 @@ void DBusNotifications::send(const Notification &notification) {
     const QString body =
         bodyMarkup_.value_or(false) ? notification.body.toHtmlEscaped() : notification.body;
     const QVariantMap hints = {{QStringLiteral("desktop-entry"), appId}};
-    // A click shows the milestones; a service that offers buttons shows the same as one.
+    // The one action is the default one, a click on the notification; a service that shows
+    // actions as buttons labels it with what it does.
     const QString show = notification.subject.row ? QStringLiteral("Show Milestones")
                                                   : QStringLiteral("Show Larkwell");
     const QStringList actions = {QStringLiteral("default"), show};
@@ -121,7 +122,7 @@ void DBusNotifications::onActivationToken(uint id, const QString &token) {
     }
 }
 
-void DBusNotifications::onActionInvoked(uint id, const QString &action) {
+void DBusNotifications::onActionInvoked(uint id, const QString & /*action*/) {
     const auto found = std::find_if(shown_.begin(), shown_.end(),
                                     [id](const auto &shown) { return shown.first == id; });
     if (found == shown_.end()) {
@@ -129,7 +130,6 @@ void DBusNotifications::onActionInvoked(uint id, const QString &action) {
     }
     const NotificationSubject subject = found->second;
     shown_.erase(found);
-    Q_UNUSED(action) // the default action and the button both show the subject
     emit activated(subject);
 }
 
