@@ -43,7 +43,7 @@ class Desktop:
     def __init__(self, work, scale):
         self.processes = []
         self.scale = scale
-        for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop"):
+        for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo"):
             if shutil.which(tool) is None:
                 skip(f"{tool} is not installed (scripts/install-deps installs it)")
         read_end, write_end = os.pipe()
@@ -353,6 +353,24 @@ def small_windows_scenario(p, main):
         p.gone(window, f"Escape to close the window {title}")
 
 
+def progress_window_scenario(p, main):
+    p.wait_active(main, "the main window")
+    p.act(p.click, main, 6390, 4770)  # "Progress Charts"
+    progress = p.new_window("Progress", "the progress window")
+    p.wait_active(progress, "the progress window")
+    # The window opens whole on the screen, whatever the scale.
+    info = p.desktop.run("xwininfo", "-id", str(progress))
+    place = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    screen = [int(n) for n in p.desktop.run("xdotool", "getdisplaygeometry").split()]
+    expect(place["Absolute upper-left X"] >= 0 and place["Absolute upper-left Y"] >= 0
+           and place["Absolute upper-left X"] + place["Width"] <= screen[0]
+           and place["Absolute upper-left Y"] + place["Height"] <= screen[1],
+           f"the progress window reaches past the screen: {place} on {screen}")
+    p.keys("Escape")
+    p.gone(progress, "Escape to close the progress window")
+
+
 def run(program, shipped, work, scale):
     desktop = Desktop(work, scale)
     started = time.monotonic()
@@ -371,7 +389,8 @@ def run(program, shipped, work, scale):
         p.wait_active(main, "the main window")
         for scenario in (main_window_scenario, entry_window_scenario,
                          milestones_window_scenario, clipboard_window_scenario,
-                         journal_window_scenario, small_windows_scenario):
+                         journal_window_scenario, progress_window_scenario,
+                         small_windows_scenario):
             step = time.monotonic()
             scenario(p, main)
             print(f"ok {scenario.__name__} ({time.monotonic() - step:.1f} s)")
