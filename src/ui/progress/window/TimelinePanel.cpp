@@ -4,6 +4,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/HealthTimeline.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
@@ -116,9 +117,11 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             }
             break;
         }
-        const auto paint = [&color](QLabel *label) {
+        // The step's colour says its state; on a dark desktop it takes a lighter shade.
+        const QColor shade = readableShadeOn(color, palette().color(backgroundRole()), 7.0);
+        const auto paint = [&shade](QLabel *label) {
             QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, color);
+            pal.setColor(QPalette::WindowText, shade);
             label->setPalette(pal);
         };
         if (labels.mark->text() != mark) {
