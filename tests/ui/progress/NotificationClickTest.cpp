@@ -10,6 +10,7 @@
 #include "ui/progress/ProgressCompanion.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QRadioButton>
 #include <QtTest>
@@ -111,6 +112,22 @@ class NotificationClickTest : public QObject, public MainWindowHarness {
         QTRY_VERIFY(form->milestonesWindow()->windowTitle().startsWith(
             QStringLiteral("Ann Fitzgerald's Milestones")));
         QCOMPARE(services->messageTexts(), std::vector<std::string>{});
+    }
+
+    // A question waiting for its answer stays in front; the milestones wait.
+    void aQuestionOpenStaysInFront() {
+        openWithChoice("1\r\n");
+        theMilestonesPass();
+        QTRY_COMPARE(service_.calls.size(), std::size_t{1});
+        QTest::qWait(50);
+        QDialog question(form.get());
+        question.setModal(true);
+        question.show();
+        QVERIFY(QTest::qWaitForWindowActive(&question));
+        emit service_.ActionInvoked(1, QStringLiteral("default"));
+        QTest::qWait(200);
+        QVERIFY(form->milestonesWindow() == nullptr);
+        QCOMPARE(QApplication::activeWindow(), &question);
     }
 
     void theTrayOpensTheProgressCharts() {
