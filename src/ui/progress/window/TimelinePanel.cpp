@@ -4,6 +4,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/HealthTimeline.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
@@ -19,6 +20,22 @@ namespace {
 const QColor reachedColor(0x00, 0x60, 0x30);
 const QColor underWayColor(0x00, 0x40, 0x40);
 const QColor aheadColor(0x50, 0x50, 0x50);
+
+// The step's colour where it reads on the panel's background; on a dark desktop it is drawn
+// toward the desktop's own text colour until it does, with room for the edges of the glyphs.
+QColor readableOn(const QPalette &palette, const QColor &wanted) {
+    const QColor background = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    for (const double share : {0.0, 0.25, 0.5, 0.75}) {
+        const QColor mixed = QColor::fromRgbF(
+            static_cast<float>(wanted.redF() + (text.redF() - wanted.redF()) * share),
+            static_cast<float>(wanted.greenF() + (text.greenF() - wanted.greenF()) * share),
+            static_cast<float>(wanted.blueF() + (text.blueF() - wanted.blueF()) * share));
+        if (contrastRatio(mixed, background) >= 7.0)
+            return mixed;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -79,8 +96,8 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     timelineSource->setWordWrap(true);
     timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
     column->addWidget(timelineSource);
-
-    panel->setFixedWidth(twips(4500));
+    // The window gives the panel its width: less than its own on a small or scaled screen, where
+    // the steps wrap and scroll.
 }
 
 void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime now) {
@@ -121,6 +138,7 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             }
             break;
         }
+        color = readableOn(palette(), color);
         const auto paint = [&color](QLabel *label) {
             QPalette pal = label->palette();
             pal.setColor(QPalette::WindowText, color);
@@ -128,6 +146,8 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         };
         if (labels.mark->text() != mark) {
             labels.mark->setText(mark);
+        }
+        if (labels.text->palette().color(QPalette::WindowText) != color) {
             paint(labels.mark);
             paint(labels.text);
             paint(labels.due);
