@@ -182,7 +182,8 @@ class ProgressHomeTest : public QObject {
         ui::ProgressWindow &window = open();
         QVERIFY(text("headlineNext").startsWith(QString::fromLatin1(label)));
         QCOMPARE(text("headlineNextDue"),
-                 QString::fromLatin1(formatValue(due, "mm/dd/yyyy hh:mm:ss")) +
+                 QStringLiteral("on ") +
+                     QString::fromLatin1(formatValue(due, "mm/dd/yyyy hh:mm:ss")) +
                      QStringLiteral(", in 10 Seconds"));
 
         const QPointer<QChart> chart = personChart();
@@ -197,7 +198,7 @@ class ProgressHomeTest : public QObject {
         const QString next = QString::fromLatin1(
             formatValue(window.model().nextMilestone->when, "mm/dd/yyyy hh:mm:ss"));
         QVERIFY(personChart()->title().endsWith(next));
-        QVERIFY(text("headlineNextDue").startsWith(next));
+        QVERIFY(text("headlineNextDue").startsWith(QStringLiteral("on ") + next));
         QCOMPARE(control<QChartView>("personChart")->accessibleName(), personChart()->title());
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Anna's Progress as of %1")
@@ -238,12 +239,17 @@ class ProgressHomeTest : public QObject {
     // and the charts keep more than half of the window; the buttons stay inside it.
     void theChartsKeepHalfASmallScreen_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1024x768 at scale 2") << QSize(512, 384);
-        QTest::newRow("800x600") << QSize(800, 600);
-        QTest::newRow("1280x1024") << QSize(960, 560);
+        QTest::addColumn<int>("row");
+        // Forty years give the longest figures.
+        QTest::newRow("1024x768 at scale 2") << QSize(512, 384) << 0;
+        QTest::newRow("1024x768 at scale 2, forty years") << QSize(512, 384) << 2;
+        QTest::newRow("800x600") << QSize(800, 600) << 2;
+        QTest::newRow("1280x1024") << QSize(960, 560) << 2;
     }
     void theChartsKeepHalfASmallScreen() {
         QFETCH(QSize, size);
+        QFETCH(int, row);
+        selectRow(state_, row);
         ui::ProgressWindow &window = open();
         window.resize(size);
         QTRY_COMPARE(window.size(), size);
@@ -253,7 +259,11 @@ class ProgressHomeTest : public QObject {
         QVERIFY2(
             chart->width() * 2 >= window.width(),
             qPrintable(QStringLiteral("chart %1 of %2").arg(chart->width()).arg(size.width())));
-        QVERIFY(chart->height() * 2 >= window.height());
+        QVERIFY2(chart->height() * 2 >= window.height(),
+                 qPrintable(QStringLiteral("chart %1 of %2, headline %3")
+                                .arg(chart->height())
+                                .arg(size.height())
+                                .arg(control<QWidget>("headline")->height())));
         QVERIFY(timeline->isVisible());
         QCOMPARE(timeline->width(), ui::ProgressWindow::timelineWidthFor(size.width()));
         for (const char *name : {"notificationsOption", "cravingsButton", "closeButton"}) {
@@ -272,6 +282,10 @@ class ProgressHomeTest : public QObject {
         open();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         const QStringList poor = testing::poorlyContrastedTexts(window_.get());
+        if (const QString shots = qEnvironmentVariable("LARKWELL_SHOTS_DIR"); !shots.isEmpty())
+            window_->grab().save(QStringLiteral("%1/progress-dark-scale%2.png")
+                                     .arg(shots)
+                                     .arg(window_->devicePixelRatio()));
         window_.reset();
         QApplication::setPalette(palette);
         QApplication::setStyle(style);

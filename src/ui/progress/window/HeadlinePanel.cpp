@@ -13,6 +13,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace larkwell::ui {
 
 // A one-line label that shows as much of its text as fits (a long name would otherwise hold the
@@ -107,21 +109,17 @@ HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     leadValue = plainLabel(this, "headlineTime", scaled(leadPoints, true));
     column->addWidget(leadValue);
 
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(0, twips(60), 0, 0);
-    grid->setHorizontalSpacing(twips(240));
-    grid->setVerticalSpacing(0);
-    money = addFigure(grid, 0, "headlineMoney", QStringLiteral("Money Saved"));
-    cigarettes = addFigure(grid, 1, "headlineCigarettes", QStringLiteral("Cigarettes not smoked"));
-    life = addFigure(grid, 2, "headlineLife", QStringLiteral("Time / Life Saved"));
-    next = addFigure(grid, 3, "headlineNext", QStringLiteral("Next milestone"));
+    grid_ = new QGridLayout;
+    grid_->setContentsMargins(0, twips(60), 0, 0);
+    grid_->setHorizontalSpacing(twips(240));
+    grid_->setVerticalSpacing(0);
+    money = addFigure("headlineMoney", QStringLiteral("Money Saved"));
+    cigarettes = addFigure("headlineCigarettes", QStringLiteral("Cigarettes not smoked"));
+    life = addFigure("headlineLife", QStringLiteral("Time / Life Saved"));
+    next = addFigure("headlineNext", QStringLiteral("Next milestone"));
     nextDue = plainLabel(this, "headlineNextDue", labelFont());
-    grid->addWidget(nextDue, 2, 3);
-    // The next milestone's label and time are the longest texts: they get the most room.
-    for (int c = 0; c < 3; ++c)
-        grid->setColumnStretch(c, 2);
-    grid->setColumnStretch(3, 3);
-    column->addLayout(grid);
+    arrange();
+    column->addLayout(grid_);
 
     problem = plainLabel(this, "headlineProblem", labelFont(true));
     problem->setText(toQt(unusablePersonText));
@@ -129,15 +127,49 @@ HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     column->addWidget(problem);
 }
 
-HeadlinePanel::Figure HeadlinePanel::addFigure(QGridLayout *grid, int column, const char *name,
-                                               const QString &caption) {
+HeadlinePanel::Figure HeadlinePanel::addFigure(const char *name, const QString &caption) {
     Figure figure;
     figure.caption = plainLabel(this, (std::string(name) + "Caption").c_str(), labelFont());
     figure.caption->setText(caption);
     figure.value = plainLabel(this, name, scaled(figurePoints, true));
-    grid->addWidget(figure.caption, 0, column);
-    grid->addWidget(figure.value, 1, column);
     return figure;
+}
+
+void HeadlinePanel::arrange() {
+    const std::array<const Figure *, 4> figures = {&money, &cigarettes, &life, &next};
+    for (const Figure *figure : figures) {
+        grid_->removeWidget(figure->caption);
+        grid_->removeWidget(figure->value);
+    }
+    grid_->removeWidget(nextDue);
+    if (compact_) {
+        // Two figures a row, each caption beside its figure, the milestone's date and time left
+        // below it.
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const int row = static_cast<int>(i / 2);
+            const int column = static_cast<int>(i % 2) * 2;
+            grid_->addWidget(figures.at(i)->caption, row, column);
+            grid_->addWidget(figures.at(i)->value, row, column + 1);
+        }
+        // Across the whole row, so that it keeps to one line; it ends below the milestone.
+        grid_->addWidget(nextDue, 2, 0, 1, 4);
+        nextDue->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // The time of life regained is the longer of the left figures.
+        const std::array<int, 4> stretch = {0, 3, 0, 2};
+        for (int c = 0; c < 4; ++c)
+            grid_->setColumnStretch(c, stretch.at(static_cast<std::size_t>(c)));
+    } else {
+        // A column a figure, its caption above it; the time of life regained and the next
+        // milestone have the longest texts and get the most room.
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const int column = static_cast<int>(i);
+            grid_->addWidget(figures.at(i)->caption, 0, column);
+            grid_->addWidget(figures.at(i)->value, 1, column);
+            grid_->setColumnStretch(column, column >= 2 ? 3 : 2);
+        }
+        grid_->addWidget(nextDue, 2, 3);
+        nextDue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &texts) {
@@ -174,7 +206,7 @@ void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &text
     next.caption->setVisible(hasNext);
     setIfChanged(next.value, toQt(texts.nextMilestone));
     setIfChanged(nextDue,
-                 hasNext ? QStringLiteral("%1, in %2")
+                 hasNext ? QStringLiteral("on %1, in %2")
                                .arg(toQt(texts.nextMilestoneWhen), toQt(texts.timeToNextMilestone))
                          : QString());
 }
@@ -186,6 +218,7 @@ void HeadlinePanel::setCompact(bool compact) {
     leadValue->setFont(scaled(compact ? compactLeadPoints : leadPoints, true));
     for (const Figure &figure : {money, cigarettes, life, next})
         figure.value->setFont(scaled(compact ? compactFigurePoints : figurePoints, true));
+    arrange();
 }
 
 void HeadlinePanel::describe() {

@@ -27,16 +27,18 @@ class HeadlinePanel : public QWidget {
     // figures change every second; their names follow only when this is called (the window does
     // it when it redraws the charts), so a screen reader is not told of a change every second.
     void describe();
-    // Smaller type where the window is low (a small or strongly scaled screen), so the charts
-    // keep most of its height.
+    // Smaller type, and two figures a row with their captions beside them, where the window is
+    // low or narrow (a small or strongly scaled screen), so the charts keep most of its height.
     void setCompact(bool compact);
+    [[nodiscard]] bool isCompact() const noexcept { return compact_; }
 
   private:
     struct Figure {
         QLabel *caption = nullptr;
         QLabel *value = nullptr;
     };
-    Figure addFigure(QGridLayout *grid, int column, const char *name, const QString &caption);
+    Figure addFigure(const char *name, const QString &caption);
+    void arrange();
 
     ElidedLabel *leadCaption = nullptr; // "Anna has not smoked for:", as much of it as fits
     QLabel *leadValue = nullptr;        // the time not smoked, in the largest type
@@ -46,6 +48,7 @@ class HeadlinePanel : public QWidget {
     Figure next;
     QLabel *nextDue = nullptr; // when the next milestone comes and the time left to it
     QLabel *problem = nullptr; // the figures cannot be calculated
+    QGridLayout *grid_ = nullptr;
     bool compact_ = false;
 };
 

@@ -43,8 +43,9 @@ constexpr std::int64_t chartSeconds = 60;
 // The timeline's own width, and the least it is given before the charts give way.
 constexpr int timelineTwips = 4500;
 constexpr int narrowTimelineTwips = 2250;
-// Below this height the figures above the charts take smaller type.
+// Below this height or width the figures above the charts take less room.
 constexpr int compactBelowTwips = 7200;
+constexpr int compactNarrowerTwips = 10500;
 
 } // namespace
 
@@ -87,7 +88,8 @@ void ProgressWindow::resizeEvent(QResizeEvent *event) {
     if (timeline->width() != timelineWidth || timeline->minimumWidth() != timelineWidth)
         timeline->setFixedWidth(timelineWidth);
     arrangeButtonRow();
-    headline->setCompact(height() < twips(compactBelowTwips));
+    headline->setCompact(height() < twips(compactBelowTwips) ||
+                         width() < twips(compactNarrowerTwips));
 }
 
 void ProgressWindow::showEvent(QShowEvent *event) {

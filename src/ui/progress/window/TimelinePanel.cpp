@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace larkwell::ui {
 
 namespace {
@@ -21,20 +23,22 @@ const QColor reachedColor(0x00, 0x60, 0x30);
 const QColor underWayColor(0x00, 0x40, 0x40);
 const QColor aheadColor(0x50, 0x50, 0x50);
 
-// The step's colour where it reads on the panel's background; on a dark desktop it is drawn
-// toward the desktop's own text colour until it does, with room for the edges of the glyphs.
+// The step's colour where it reads on the panel's background. On a dark desktop its shade is
+// lightened, the hue kept, until it does, with room for the soft edges of the glyphs.
 QColor readableOn(const QPalette &palette, const QColor &wanted) {
+    constexpr double enough = 7.0;
     const QColor background = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::WindowText);
-    for (const double share : {0.0, 0.25, 0.5, 0.75}) {
-        const QColor mixed = QColor::fromRgbF(
-            static_cast<float>(wanted.redF() + (text.redF() - wanted.redF()) * share),
-            static_cast<float>(wanted.greenF() + (text.greenF() - wanted.greenF()) * share),
-            static_cast<float>(wanted.blueF() + (text.blueF() - wanted.blueF()) * share));
-        if (contrastRatio(mixed, background) >= 7.0)
-            return mixed;
+    if (contrastRatio(wanted, background) >= enough)
+        return wanted;
+    const bool lighter = palette.color(QPalette::WindowText).lightness() > background.lightness();
+    QColor shade = wanted.toHsl();
+    for (int step = 0; step < 16; ++step) {
+        const int lightness = std::clamp(shade.lightness() + (lighter ? 16 : -16), 0, 255);
+        shade.setHsl(shade.hslHue(), shade.hslSaturation(), lightness);
+        if (contrastRatio(shade, background) >= enough)
+            return shade.toRgb();
     }
-    return text;
+    return palette.color(QPalette::WindowText);
 }
 
 } // namespace
