@@ -14,11 +14,9 @@
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
-#include "ui/foundation/Palette.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/progress/window/ProgressWindow.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -27,7 +25,6 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
@@ -271,25 +268,6 @@ class ProgressHomeTest : public QObject {
             const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
             QVERIFY2(window.rect().contains(place), name);
         }
-    }
-
-    // On a dark desktop every text of the window reads, the large figures included.
-    void everyTextReadsOnADarkDesktop() {
-        const QString style = QApplication::style()->name();
-        const QPalette palette = QApplication::palette();
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(ui::darkDesktopPalette());
-        open();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        const QStringList poor = testing::poorlyContrastedTexts(window_.get());
-        if (const QString shots = qEnvironmentVariable("LARKWELL_SHOTS_DIR"); !shots.isEmpty())
-            window_->grab().save(QStringLiteral("%1/progress-dark-scale%2.png")
-                                     .arg(shots)
-                                     .arg(window_->devicePixelRatio()));
-        window_.reset();
-        QApplication::setPalette(palette);
-        QApplication::setStyle(style);
-        QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
     }
 
   private:

@@ -13,8 +13,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace larkwell::ui {
 
 namespace {
@@ -22,24 +20,6 @@ namespace {
 const QColor reachedColor(0x00, 0x60, 0x30);
 const QColor underWayColor(0x00, 0x40, 0x40);
 const QColor aheadColor(0x50, 0x50, 0x50);
-
-// The step's colour where it reads on the panel's background. On a dark desktop its shade is
-// lightened, the hue kept, until it does, with room for the soft edges of the glyphs.
-QColor readableOn(const QPalette &palette, const QColor &wanted) {
-    constexpr double enough = 7.0;
-    const QColor background = palette.color(QPalette::Window);
-    if (contrastRatio(wanted, background) >= enough)
-        return wanted;
-    const bool lighter = palette.color(QPalette::WindowText).lightness() > background.lightness();
-    QColor shade = wanted.toHsl();
-    for (int step = 0; step < 16; ++step) {
-        const int lightness = std::clamp(shade.lightness() + (lighter ? 16 : -16), 0, 255);
-        shade.setHsl(shade.hslHue(), shade.hslSaturation(), lightness);
-        if (contrastRatio(shade, background) >= enough)
-            return shade.toRgb();
-    }
-    return palette.color(QPalette::WindowText);
-}
 
 } // namespace
 
@@ -142,16 +122,17 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             }
             break;
         }
-        color = readableOn(palette(), color);
-        const auto paint = [&color](QLabel *label) {
+        // The step's colour says its state; on a dark desktop it takes a lighter shade.
+        const QColor shade = readableShadeOn(color, palette().color(backgroundRole()), 7.0);
+        const auto paint = [&shade](QLabel *label) {
             QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, color);
+            pal.setColor(QPalette::WindowText, shade);
             label->setPalette(pal);
         };
         if (labels.mark->text() != mark) {
             labels.mark->setText(mark);
         }
-        if (labels.text->palette().color(QPalette::WindowText) != color) {
+        if (labels.text->palette().color(QPalette::WindowText) != shade) {
             paint(labels.mark);
             paint(labels.text);
             paint(labels.due);
