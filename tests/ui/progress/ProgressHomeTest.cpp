@@ -150,6 +150,24 @@ class ProgressHomeTest : public QObject {
         QVERIFY(control<QLabel>("headlineLife")->isHidden());
     }
 
+    // Figures that cannot be calculated leave the name and say why, without empty captions.
+    void aPersonThatCannotBeCalculatedIsNamedWithTheProblem() {
+        state_.table[0].cigarettesPerDay = "0";
+        selectRow(state_, 0);
+        open();
+        QCOMPARE(control<QLabel>("headlineName")->accessibleName(), QStringLiteral("Anna"));
+        QVERIFY(control<QLabel>("headlineProblem")->isVisible());
+        for (const char *name : {"headlineTime", "headlineMoneyCaption", "headlineNextCaption"})
+            QVERIFY2(control<QLabel>(name)->isHidden(), name);
+        // Corrected, the figures come back with the next chart rebuild.
+        state_.table[0].cigarettesPerDay = "20";
+        selectRow(state_, 0);
+        secondPasses("12/20/2026 14:01:00");
+        QVERIFY(control<QLabel>("headlineProblem")->isHidden());
+        QVERIFY(control<QLabel>("headlineMoney")->isVisible());
+        QVERIFY(!text("headlineMoney").isEmpty());
+    }
+
     // A name is plain text, however it reads, and a long one does not hold the window wide.
     void aLongOrOddNameIsShownAsItIs() {
         state_.table[0].name = "Jo & Co <b>" + std::string(60, 'W');

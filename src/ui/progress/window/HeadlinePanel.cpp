@@ -174,15 +174,18 @@ void HeadlinePanel::arrange() {
 
 void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &texts) {
     const QString person = toQt(name);
+    // Without figures only the name and why they are missing show.
+    for (const Figure &figure : {money, cigarettes})
+        for (QLabel *label : {figure.caption, figure.value})
+            label->setVisible(texts.usable);
+    leadValue->setVisible(texts.usable);
+    problem->setVisible(!texts.usable && !person.trimmed().isEmpty());
     if (!texts.usable) {
         leadCaption->setFullText(person);
-        for (QLabel *label :
-             {leadValue, money.value, cigarettes.value, life.value, next.value, nextDue})
-            setIfChanged(label, QString());
-        problem->setVisible(!person.trimmed().isEmpty());
+        for (QLabel *label : {life.caption, life.value, next.caption, next.value, nextDue})
+            label->hide();
         return;
     }
-    problem->hide();
     if (texts.quitAhead) {
         leadCaption->setFullText(QStringLiteral("%1 quits in:").arg(person));
         setIfChanged(leadValue, ahead(texts.timeNotSmoked));
@@ -203,7 +206,8 @@ void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &text
     life.value->setVisible(!texts.quitAhead);
     setIfChanged(life.value, toQt(texts.lifeRegained));
     const bool hasNext = !texts.nextMilestone.empty();
-    next.caption->setVisible(hasNext);
+    for (QLabel *label : {next.caption, next.value, nextDue})
+        label->setVisible(hasNext);
     setIfChanged(next.value, toQt(texts.nextMilestone));
     setIfChanged(nextDue,
                  hasNext ? QStringLiteral("on %1, in %2")
