@@ -14,7 +14,6 @@ namespace larkwell {
 namespace {
 
 using testing::at;
-using testing::PersonSpec;
 using testing::stateWith;
 
 std::string trimmed(const std::string &text) {

@@ -15,6 +15,7 @@
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
 #include "ui/foundation/SecondTimer.h"
+#include "ui/foundation/Twips.h"
 #include "ui/progress/window/ProgressWindow.h"
 
 #include <QChart>
@@ -176,8 +177,8 @@ class ProgressHomeTest : public QObject {
         auto *name = control<QLabel>("headlineName");
         QCOMPARE(name->textFormat(), Qt::PlainText);
         QVERIFY(name->accessibleName().startsWith(QStringLiteral("Jo & Co <b>WWW")));
-        window.resize(twipsWidth(8000), window.height());
-        QTRY_COMPARE(window.width(), twipsWidth(8000));
+        window.resize(ui::twips(8000), window.height());
+        QTRY_COMPARE(window.width(), ui::twips(8000));
         QVERIFY(name->width() <= window.width());
         QVERIFY(name->text().endsWith(QChar(0x2026)));
         QCOMPARE(name->toolTip(), name->accessibleName());
@@ -287,9 +288,6 @@ class ProgressHomeTest : public QObject {
             QVERIFY2(window.rect().contains(place), name);
         }
     }
-
-  private:
-    static int twipsWidth(int twips) { return twips / 15; }
 };
 
 QTEST_MAIN(ProgressHomeTest)
