@@ -75,8 +75,8 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     timelineSource->setWordWrap(true);
     timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
     column->addWidget(timelineSource);
-
-    panel->setFixedWidth(twips(4500));
+    // The window gives the panel its width: less than its own on a small or scaled screen, where
+    // the steps wrap and scroll.
 }
 
 void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime now) {
@@ -126,6 +126,8 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         };
         if (labels.mark->text() != mark) {
             labels.mark->setText(mark);
+        }
+        if (labels.text->palette().color(QPalette::WindowText) != shade) {
             paint(labels.mark);
             paint(labels.text);
             paint(labels.due);
