@@ -10,6 +10,7 @@
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/GroupChartPage.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/TimelinePanel.h"
 
@@ -53,13 +54,15 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::buildControls() {
     personChart = newView(buildPersonChart(model_, this), "personChart");
-    groupChart = newView(buildGroupChart(model_, this), "groupChart");
+    groupPage = new GroupChartPage(model_, this);
+    groupChart = groupPage->view();
+    connect(groupPage, &GroupChartPage::chartReplaced, this, &ProgressWindow::describeCharts);
     pensionChart = newView(buildPensionChart(model_, this), "pensionChart");
 
     charts = new QTabWidget(this);
     charts->setObjectName(QStringLiteral("charts"));
     charts->addTab(personChart, QStringLiteral("&Cigarettes and money"));
-    charts->addTab(groupChart, QStringLiteral("&Group totals"));
+    charts->addTab(groupPage, QStringLiteral("&Group totals"));
     charts->addTab(pensionChart, QStringLiteral("&Pension"));
 
     notificationsOption =
@@ -119,8 +122,9 @@ void ProgressWindow::describeCharts() {
     charts->setAccessibleName(QStringLiteral("Charts"));
     for (QChartView *view : {personChart, groupChart, pensionChart}) {
         // The drawing area takes the focus for the view, so it carries the name too.
-        view->setAccessibleName(view->chart()->title());
-        view->viewport()->setAccessibleName(view->chart()->title());
+        const QString title = plainText(view->chart()->title());
+        view->setAccessibleName(title);
+        view->viewport()->setAccessibleName(title);
     }
     const DateTime now = context_.clock.now();
     guarded([&] {
@@ -158,7 +162,11 @@ void ProgressWindow::refreshTimeline() {
 
 void ProgressWindow::exportChart() {
     guarded([&] {
+        // A tab is the chart itself or a page that holds it.
         auto *view = qobject_cast<QChartView *>(charts->currentWidget());
+        if (view == nullptr && charts->currentWidget() != nullptr) {
+            view = charts->currentWidget()->findChild<QChartView *>();
+        }
         if (view == nullptr) {
             return;
         }

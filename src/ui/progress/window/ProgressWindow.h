@@ -17,8 +17,9 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class GroupChartPage;
 class TimelinePanel;
-}
+} // namespace larkwell::ui
 
 namespace larkwell::ui {
 
@@ -48,6 +49,7 @@ class ProgressWindow : public SecondaryWindow {
 
     QTabWidget *charts = nullptr;             // the three charts, one a tab
     QChartView *personChart = nullptr;        // the selected person's cigarettes and money
+    GroupChartPage *groupPage = nullptr;      // the group's totals and their span
     QChartView *groupChart = nullptr;         // the group's totals
     QChartView *pensionChart = nullptr;       // the pension at three rates
     TimelinePanel *timeline = nullptr;        // the health timeline beside the charts
