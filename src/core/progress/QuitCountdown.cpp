@@ -9,6 +9,7 @@
 #include "core/stats/ElapsedText.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace larkwell {
 namespace {
@@ -48,9 +49,15 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
     countdown.money = {"Money until the quit",
                        {{now, countdown.moneyLeft}, {line.quitMoment(), 0}}};
 
+    // The chart is redrawn once a minute: the time left is told in whole minutes, rounded up
+    // (a quit 20 seconds away is "in 1 Minute").
+    const std::int64_t seconds = toSerialSeconds(line.quitMoment()) - toSerialSeconds(now);
+    const DateTime fromMinute =
+        fromSerialSeconds(toSerialSeconds(line.quitMoment()) -
+                          (seconds + secondsPerMinute - 1) / secondsPerMinute * secondsPerMinute);
     countdown.title = name + " quits in " +
-                      std::string(trimBlanks(elapsedText(now, line.quitMoment()))) + ", on " +
-                      formatValue(line.quitMoment(), "mm/dd/yyyy") + " at " +
+                      std::string(trimBlanks(elapsedText(fromMinute, line.quitMoment()))) +
+                      ", on " + formatValue(line.quitMoment(), "mm/dd/yyyy") + " at " +
                       formatValue(line.quitMoment(), "hh:mm:ss");
     // A day's cigarettes as the person counts them (12.5 a day stays 12.5).
     const double perDay = std::round(countdown.cigarettesPerDay * 100) / 100;

@@ -111,10 +111,14 @@ TEST(QuitCountdown, OnlyAQuitStillAheadHasOne) {
     const QuitLine line(state.table[0]);
     EXPECT_FALSE(buildQuitCountdown("Jordan", line, at("12/20/2026 14:00:00")).has_value());
     EXPECT_FALSE(buildQuitCountdown("Jordan", line, at("12/21/2026 14:00:00")).has_value());
+    // The time left counts whole minutes, rounded up.
+    EXPECT_EQ(buildQuitCountdown("Jordan", line, at("12/17/2026 14:00:03"))->title,
+              "Jordan quits in 3 Days, on 12/20/2026 at 14:00:00");
     // A second ahead still counts down; a fraction of a cigarette a day stays as it is.
     const std::optional<QuitCountdown> last =
         buildQuitCountdown("Jordan", line, at("12/20/2026 13:59:59"));
     ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->title, "Jordan quits in 1 Minute, on 12/20/2026 at 14:00:00");
     EXPECT_EQ(last->costText, "Until the quit: 12.5 cigarettes and $3.13 a day, 0 cigarettes "
                               "and $0.00 in all");
 }
