@@ -98,8 +98,9 @@ ValueScale niceScale(double low, double high, ScaleFit fit, int maxSteps, NiceSt
     ValueScale scale;
     scale.step = step.value();
     scale.decimals = std::max(0, -step.exponent);
-    for (double k = range.first; k <= range.last; ++k)
-        scale.ticks.push_back({step.times(k), {}});
+    const auto steps = static_cast<int>(range.last - range.first);
+    for (int i = 0; i <= steps; ++i)
+        scale.ticks.push_back({step.times(range.first + i), {}});
     if (fit == ScaleFit::Widen) {
         scale.low = scale.ticks.front().value;
         scale.high = scale.ticks.back().value;
@@ -355,7 +356,7 @@ TimeScale calendarScale(DateTime first, DateTime last, int maxSteps) {
             const DateTime when = fromSerialSeconds(s);
             std::string label = clockText(when, choice.unit == TimeUnit::Second);
             if (!oneDay)
-                label = dayText(civilFromDays(when.day)) + " " + label;
+                label.insert(0, dayText(civilFromDays(when.day)) + ' ');
             scale.ticks.push_back({when, std::move(label)});
         }
         scale.context =

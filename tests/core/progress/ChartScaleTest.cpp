@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -140,7 +141,9 @@ TEST(ValueScale, WithinKeepsTheRangeAndTheTicksInsideIt) {
 // Over every size of range a chart can show, at any offset: the ticks are nice, cover the
 // figures in at most five steps, and each label says its own value.
 TEST(ValueScale, EveryRangeFromAThousandthToABillionReads) {
-    for (double span = 0.001; span <= 1e9; span *= 1.37) {
+    // 0.001 × 1.37^88 passes 10^9: the last span is 10^9 itself.
+    for (int step = 0; step <= 88; ++step) {
+        const double span = std::min(0.001 * std::pow(1.37, step), 1e9);
         for (const double low : {0.0, span * 0.3, -span * 2.1, 1000.0}) {
             const double high = low + span;
             const ValueScale scale = numberScale(low, high);
@@ -305,7 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
 // order, with a few ticks whose labels all differ (a chart's labels must be unique).
 TEST(TimeScale, EverySpanFromAMinuteToFortyYearsReads) {
     const DateTime first = at("03/30/1986 23:59:30");
-    for (double seconds = 60; seconds <= 40 * 365.25 * secondsPerDay; seconds *= 1.21) {
+    // 60 s × 1.21^89 passes forty years: the last span is forty years itself.
+    for (int step = 0; step <= 89; ++step) {
+        const double seconds = std::min(60 * std::pow(1.21, step), 40 * 365.25 * secondsPerDay);
         const DateTime last = offsetBySeconds(first, seconds);
         for (const bool elapsed : {true, false}) {
             const TimeScale scale =

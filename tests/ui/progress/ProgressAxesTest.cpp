@@ -285,6 +285,7 @@ class ProgressAxesTest : public QObject {
         }
         QCOMPARE(labelsOf(axisOf(person, Qt::Horizontal)),
                  (QStringList{"3 days", "2 days", "1 day", "Quit"}));
+        QCOMPARE(control<QChartView>("personChart")->accessibleDescription(), title.value(1));
         // The money axis is the cigarettes axis at the price of a cigarette ($0.25).
         QCOMPARE(axisOf(person, Qt::Vertical, 1)->max(),
                  axisOf(person, Qt::Vertical, 0)->max() * 0.25);

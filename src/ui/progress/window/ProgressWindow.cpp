@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
 #include "core/progress/NotificationSetting.h"
+#include "core/progress/QuitCountdown.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -142,6 +143,13 @@ void ProgressWindow::describeCharts() {
                           .arg(toQt(plainNumberText(tomorrow.cigarettes - today.cigarettes)),
                                toQt(model_.line->currency()),
                                toQt(formatValue(tomorrow.money - today.money, "##,##0.00")));
+        }
+        if (model_.person && model_.line) {
+            // A quit still ahead is told as its countdown is drawn, not in figures below zero.
+            if (const std::optional<QuitCountdown> countdown =
+                    buildQuitCountdown(model_.person->name, *model_.line, now)) {
+                person = toQt(countdown->costText);
+            }
         }
         personChart->setAccessibleDescription(person);
         groupChart->setAccessibleDescription(spoken(groupFiguresText(model_, now)));
