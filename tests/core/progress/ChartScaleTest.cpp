@@ -32,6 +32,15 @@ std::vector<std::string> labelsOf(const TimeScale &scale) {
     return labels;
 }
 
+// Money labels: the symbol (a Windows-1252 byte) before each figure.
+std::vector<std::string> withSymbol(const std::string &symbol,
+                                    const std::vector<std::string> &figures) {
+    std::vector<std::string> labels;
+    for (const std::string &figure : figures)
+        labels.push_back(symbol + figure);
+    return labels;
+}
+
 struct ValueCase {
     const char *title;
     double low;
@@ -85,46 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TwoCents", 0, 0.018, "$", {"$0.00", "$0.01", "$0.02"}},
         ValueCase{
             "HalfDollars", 0, 2.2, "$", {"$0.00", "$0.50", "$1.00", "$1.50", "$2.00", "$2.50"}},
-        ValueCase{"Pounds",
-                  0,
-                  12345,
-                  "\xA3",
-                  {"\xA3"
-                   "0",
-                   "\xA3"
-                   "5,000",
-                   "\xA3"
-                   "10,000",
-                   "\xA3"
-                   "15,000"}},
-        ValueCase{"Yen",
-                  0,
-                  1.7e6,
-                  "\xA5",
-                  {"\xA5"
-                   "0",
-                   "\xA5"
-                   "500,000",
-                   "\xA5"
-                   "1,000,000",
-                   "\xA5"
-                   "1,500,000",
-                   "\xA5"
-                   "2,000,000"}},
-        ValueCase{"Euros",
-                  0,
-                  3.2,
-                  "\x80",
-                  {"\x80"
-                   "0",
-                   "\x80"
-                   "1",
-                   "\x80"
-                   "2",
-                   "\x80"
-                   "3",
-                   "\x80"
-                   "4"}},
+        ValueCase{"Pounds", 0, 12345, "\xA3",
+                  withSymbol("\xA3", {"0", "5,000", "10,000", "15,000"})},
+        ValueCase{"Yen", 0, 1.7e6, "\xA5",
+                  withSymbol("\xA5", {"0", "500,000", "1,000,000", "1,500,000", "2,000,000"})},
+        ValueCase{"Euros", 0, 3.2, "\x80", withSymbol("\x80", {"0", "1", "2", "3", "4"})},
         ValueCase{"LettersForASymbol",
                   0,
                   3e5,
