@@ -20,6 +20,7 @@ DateTime at(const char *text) {
 
 std::vector<std::string> labelsOf(const ValueScale &scale) {
     std::vector<std::string> labels;
+    labels.reserve(scale.ticks.size());
     for (const ValueTick &tick : scale.ticks)
         labels.push_back(tick.label);
     return labels;
@@ -27,6 +28,7 @@ std::vector<std::string> labelsOf(const ValueScale &scale) {
 
 std::vector<std::string> labelsOf(const TimeScale &scale) {
     std::vector<std::string> labels;
+    labels.reserve(scale.ticks.size());
     for (const TimeTick &tick : scale.ticks)
         labels.push_back(tick.label);
     return labels;
@@ -36,6 +38,7 @@ std::vector<std::string> labelsOf(const TimeScale &scale) {
 std::vector<std::string> withSymbol(const std::string &symbol,
                                     const std::vector<std::string> &figures) {
     std::vector<std::string> labels;
+    labels.reserve(figures.size());
     for (const std::string &figure : figures)
         labels.push_back(symbol + figure);
     return labels;
