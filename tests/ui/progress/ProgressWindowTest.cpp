@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -120,16 +121,20 @@ class ProgressWindowTest : public QObject {
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
-    // The pointer resting on the curve where milestones lie shows the milestone under it.
+    // The pointer resting on a milestone on the curve shows the milestone under it.
     void thePointerOnAMilestoneShowsIt() {
         open();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QChartView *view = control<QChartView>("personChart");
-        auto *line = qobject_cast<QLineSeries *>(view->chart()->series().at(0));
-        QVERIFY(line != nullptr);
-        const QPointF halfway((line->at(0).x() + line->at(1).x()) / 2,
-                              (line->at(0).y() + line->at(1).y()) / 2);
-        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(halfway, line));
+        QScatterSeries *markers = nullptr;
+        for (QAbstractSeries *series : view->chart()->series()) {
+            if (auto *scatter = qobject_cast<QScatterSeries *>(series); scatter != nullptr) {
+                markers = scatter;
+            }
+        }
+        QVERIFY(markers != nullptr && markers->count() > 2);
+        const QPointF milestone = markers->at(markers->count() / 2);
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(milestone, markers));
         QTest::mouseMove(view->viewport(), at - QPoint(twips(300), 0));
         QTest::mouseMove(view->viewport(), at);
         QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("Anna: ")));

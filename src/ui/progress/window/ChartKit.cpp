@@ -8,17 +8,20 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QDateTime>
-#include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QTextDocumentFragment>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <cmath>
+#include <memory>
 
 namespace larkwell::ui::charts {
 
@@ -61,58 +64,137 @@ QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &
     return series;
 }
 
-QDateTimeAxis *timeAxis(qreal first, qreal last) {
-    auto *axis = new QDateTimeAxis;
-    const qreal day = secondsPerDay * 1000.0;
-    if (last - first < 2 * day) {
-        axis->setFormat(QStringLiteral("MM/dd hh:mm"));
-    } else if (last - first < 3 * 365 * day) {
-        axis->setFormat(QStringLiteral("MM/dd/yyyy"));
-    } else {
-        axis->setFormat(QStringLiteral("yyyy"));
-    }
-    // A span of a single moment still gets a visible width.
-    axis->setRange(
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first)),
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::max(last, first + 1000))));
-    axis->setTickCount(5);
+QString chartText(const QString &plain) {
+    QString text = plain.toHtmlEscaped();
+    // Rich text folds runs of blanks into one; the names keep theirs.
+    text.replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return text;
+}
+
+QString plainText(const QString &chartText) {
+    QString text = QTextDocumentFragment::fromHtml(chartText).toPlainText();
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+void setPlainTitle(QChart *chart, const QString &plain) {
+    chart->setTitle(chartText(plain));
+}
+
+namespace {
+
+// Labels sit on their tick, the grid lines run through the ticks, and the first tick may lie
+// on the axis's start.
+QCategoryAxis *categoryAxis(qreal low, qreal high) {
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(low, high);
+    axis->setStartValue(low);
+    // A label cut to "$25,..." says nothing; the chart makes room for the whole of it.
+    axis->setTruncateLabels(false);
     return axis;
 }
 
-QValueAxis *valueAxis(const QString &title, const QColor &color) {
-    auto *axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
+} // namespace
+
+namespace {
+
+void showTimeScale(QCategoryAxis *axis, const TimeScale &scale, const QString &title) {
+    for (const QString &label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+    for (const TimeTick &tick : scale.ticks) {
+        axis->append(chartText(toQt(tick.label)), chartX(tick.when));
+    }
+    const QString context = toQt(scale.context);
+    axis->setTitleText(chartText(context.isEmpty() || title.isEmpty()
+                                     ? title + context
+                                     : title + QStringLiteral(", ") + context));
+}
+
+// Whether the labels of the ticks keep apart on an axis `length` pixels long.
+bool labelsFit(const TimeScale &scale, qreal low, qreal high, qreal length,
+               const QFontMetricsF &metrics) {
+    const qreal gap = metrics.height();
+    for (std::size_t i = 1; i < scale.ticks.size(); ++i) {
+        const qreal apart =
+            (chartX(scale.ticks[i].when) - chartX(scale.ticks[i - 1].when)) / (high - low) * length;
+        const qreal needed = (metrics.horizontalAdvance(toQt(scale.ticks[i - 1].label)) +
+                              metrics.horizontalAdvance(toQt(scale.ticks[i].label))) /
+                                 2 +
+                             gap;
+        if (apart < needed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QCategoryAxis *addTimeAxis(QChart *chart, const std::function<TimeScale(int)> &scaleFor,
+                           DateTime first, DateTime last, const QString &title) {
+    const qreal low = chartX(first);
+    const qreal high = std::max(chartX(last), low + 1000);
+    QCategoryAxis *axis = categoryAxis(low, high);
+    showTimeScale(axis, scaleFor(timeTickSteps), title);
+    chart->addAxis(axis, Qt::AlignBottom);
+    // Fewer ticks when the plot is too narrow for the labels (a small screen, a large scale):
+    // the labels must never run into each other.
+    auto steps = std::make_shared<int>(timeTickSteps);
+    QObject::connect(chart, &QChart::plotAreaChanged, axis,
+                     [axis, scaleFor, low, high, title, steps](const QRectF &area) {
+                         const QFontMetricsF metrics(axis->labelsFont());
+                         int fit = timeTickSteps;
+                         TimeScale scale = scaleFor(fit);
+                         while (fit > 1 && !labelsFit(scale, low, high, area.width(), metrics)) {
+                             scale = scaleFor(--fit);
+                         }
+                         if (fit != *steps) {
+                             *steps = fit;
+                             showTimeScale(axis, scale, title);
+                         }
+                     });
+    return axis;
+}
+
+QCategoryAxis *valueAxis(const QString &title, const QColor &color, const ValueScale &scale) {
+    QCategoryAxis *axis = categoryAxis(scale.low, scale.high);
+    for (const ValueTick &tick : scale.ticks) {
+        axis->append(chartText(toQt(tick.label)), tick.value);
+    }
+    axis->setTitleText(chartText(title));
     axis->setLabelsColor(color);
     axis->setTitleBrush(color);
     return axis;
 }
 
-void fitAxis(QValueAxis *axis, const std::vector<const ChartCurve *> &curves) {
-    double low = 0;
-    double high = 0;
+FigureRange rangeOf(const std::vector<const ChartCurve *> &curves, bool fromZero) {
+    FigureRange range;
+    bool any = fromZero;
     for (const ChartCurve *curve : curves) {
         for (const ChartPoint &point : curve->points) {
-            low = std::min(low, point.value);
-            high = std::max(high, point.value);
+            range.low = any ? std::min(range.low, point.value) : point.value;
+            range.high = any ? std::max(range.high, point.value) : point.value;
+            any = true;
         }
     }
-    if (high <= low) {
-        high = low + 1;
-    }
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    return range;
 }
 
 void attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y) {
     chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
+    for (QLegendMarker *marker : chart->legend()->markers(series)) {
+        marker->setLabel(chartText(series->name()));
+    }
 }
 
 QChart *newChart(const QString &title) {
     auto *chart = new QChart;
-    chart->setTitle(title);
+    setPlainTitle(chart, title);
     chart->setTitleFont(labelFont(true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(labelFont());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/DateTime.h"
+#include "core/progress/ChartScale.h"
 #include "core/progress/ProgressSeries.h"
 
 #include <QColor>
@@ -11,15 +12,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAbstractAxis;
 class QAbstractSeries;
+class QCategoryAxis;
 class QChart;
 class QChartView;
-class QDateTimeAxis;
 class QLineSeries;
 class QObject;
-class QValueAxis;
 class QXYSeries;
 
 // The small parts every chart of the progress window is made of: where a moment lies on a
@@ -37,13 +38,36 @@ extern const std::array<QColor, 4> moneyColors;
 [[nodiscard]] QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &color,
                                   bool dashed);
 
-// A date axis whose labels suit the span shown.
-[[nodiscard]] QDateTimeAxis *timeAxis(qreal first, qreal last);
-[[nodiscard]] QValueAxis *valueAxis(const QString &title, const QColor &color);
-// Fits a value axis to what its series hold, starting at 0 unless a figure lies below it.
-void fitAxis(QValueAxis *axis, const std::vector<const ChartCurve *> &curves);
+// The chart draws its titles, legend and axis texts as rich text: names and currency symbols
+// must show as they were typed ("Jo & Co <b>"), so every such text goes through chartText.
+// plainText gives back what it shows, for a screen reader.
+[[nodiscard]] QString chartText(const QString &plain);
+[[nodiscard]] QString plainText(const QString &chartText);
+// Sets the title the chart shows: plain text, lines separated by "\n".
+void setPlainTitle(QChart *chart, const QString &plain);
 
+// A time axis from `first` to `last` (a single moment still gets a second's width) at the
+// bottom of the chart, with the ticks of `scaleFor(steps)` for the most steps up to
+// timeTickSteps whose labels keep apart on screen; it follows the plot's width.
+[[nodiscard]] QCategoryAxis *addTimeAxis(QChart *chart,
+                                         const std::function<TimeScale(int)> &scaleFor,
+                                         DateTime first, DateTime last, const QString &title);
+// A value axis over the scale's range with its ticks and labels.
+[[nodiscard]] QCategoryAxis *valueAxis(const QString &title, const QColor &color,
+                                       const ValueScale &scale);
+
+// The lowest and highest figure of the curves, 0 always among them (an axis of the figures
+// that a quit has brought starts at nothing).
+struct FigureRange {
+    double low = 0;
+    double high = 0;
+};
+[[nodiscard]] FigureRange rangeOf(const std::vector<const ChartCurve *> &curves,
+                                  bool fromZero = true);
+
+// Adds the series on the axes; its legend entry shows its name as plain text.
 void attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y);
+// A chart with the program's fonts and margins; its title is plain text (see setPlainTitle).
 [[nodiscard]] QChart *newChart(const QString &title);
 [[nodiscard]] QChartView *newView(QChart *chart, const char *name);
 

@@ -1,49 +1,111 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/window/ProgressCharts.h"
 
+#include "core/foundation/DateText.h"
+#include "core/progress/ChartScale.h"
+#include "core/progress/QuitCountdown.h"
+#include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/progress/window/ChartKit.h"
 
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QValueAxis>
 
 namespace larkwell::ui {
 
 using namespace charts;
 
+namespace {
+
+// A quit still ahead: one curve of what the time up to the quit still costs, falling to nothing
+// there. Money falls in step with the cigarettes, so the money axis is the cigarettes axis at
+// the price of a cigarette and the one curve reads on both, both zeros at the quit.
+QChart *buildCountdownChart(const QuitCountdown &countdown, QObject *context) {
+    QChart *chart = newChart(toQt(countdown.title) + QLatin1Char('\n') + toQt(countdown.costText));
+    const DateTime quit = countdown.quitMoment;
+    const DateTime now = countdown.now;
+    QCategoryAxis *x = addTimeAxis(
+        chart, [quit, now](int steps) { return elapsedScale(quit, now, quit, "Quit", steps); }, now,
+        quit, QStringLiteral("Time to the quit"));
+    const ValueScale cigaretteScale = numberScale(0, countdown.cigarettesLeft);
+    QCategoryAxis *cigarettes =
+        valueAxis(QStringLiteral("Cigarettes until the quit"), cigarettesColor, cigaretteScale);
+    chart->addAxis(cigarettes, Qt::AlignLeft);
+    QLineSeries *line =
+        lineOf(countdown.cigarettes, QStringLiteral("Cigarettes and money until the quit"),
+               cigarettesColor, false);
+    attach(chart, line, x, cigarettes);
+    if (countdown.moneyLeft > 0 && countdown.cigarettesLeft > 0) {
+        const double price = countdown.moneyLeft / countdown.cigarettesLeft;
+        QCategoryAxis *money = valueAxis(
+            QStringLiteral("Money until the quit in %1").arg(toQt(countdown.currency)),
+            moneyColors[0],
+            moneyScale(0, cigaretteScale.high * price, countdown.currency, ScaleFit::Within));
+        money->setGridLineVisible(false);
+        chart->addAxis(money, Qt::AlignRight);
+    }
+    tipOnHover(line, context, [countdown](qreal at) {
+        const std::optional<DateTime> moment = momentOf(at);
+        return moment ? countdownFiguresText(countdown, *moment) : std::string();
+    });
+    return chart;
+}
+
+} // namespace
+
 QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
     const std::string currency = model.person ? model.person->currency : std::string("$");
+    if (model.person && model.line) {
+        std::optional<QuitCountdown> countdown;
+        guarded([&] {
+            countdown = buildQuitCountdown(model.person->name, *model.line, model.person->now);
+        });
+        if (countdown) {
+            return buildCountdownChart(*countdown, context);
+        }
+    }
 
     // The selected person: cigarettes on the left axis, money on the right, the milestones of
     // the schedule as markers on the cigarettes curve.
     QChart *person = newChart(model.person ? toQt(model.personTitle) : toQt(model.personProblem));
     if (model.person) {
         const PersonSeries &series = *model.person;
-        const qreal first = chartX(std::min(series.quitMoment, series.now));
+        const DateTime first = std::min(series.quitMoment, series.now);
         const ChartCurve &lastCurve =
             series.cigarettesAhead.points.empty() ? series.cigarettesSoFar : series.cigarettesAhead;
-        const qreal last = chartX(lastCurve.points.back().when);
-        QDateTimeAxis *x = timeAxis(first, last);
-        QValueAxis *cigarettes =
-            valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor);
-        QValueAxis *money = valueAxis(moneyTitle(currency), moneyColors[0]);
-        fitAxis(cigarettes, {&series.cigarettesSoFar, &series.cigarettesAhead});
-        fitAxis(money, {&series.moneySoFar, &series.moneyAhead});
-        person->addAxis(x, Qt::AlignBottom);
+        const DateTime last = lastCurve.points.back().when;
+        const DateTime quit = series.quitMoment;
+        QCategoryAxis *x = addTimeAxis(
+            person,
+            [quit, first, last](int steps) {
+                return elapsedScale(quit, first, last, "Quit", steps);
+            },
+            first, last,
+            QStringLiteral("Time since the quit on %1").arg(toQt(formatValue(quit, "mm/dd/yyyy"))));
+        const FigureRange cigaretteRange =
+            rangeOf({&series.cigarettesSoFar, &series.cigarettesAhead});
+        const FigureRange moneyRange = rangeOf({&series.moneySoFar, &series.moneyAhead});
+        QCategoryAxis *cigarettes =
+            valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor,
+                      numberScale(cigaretteRange.low, cigaretteRange.high));
+        QCategoryAxis *money = valueAxis(moneyTitle(currency), moneyColors[0],
+                                         moneyScale(moneyRange.low, moneyRange.high, currency));
         person->addAxis(cigarettes, Qt::AlignLeft);
         person->addAxis(money, Qt::AlignRight);
+        // The grid follows the cigarettes; a second grid at the money ticks would not match it.
+        money->setGridLineVisible(false);
         const auto figures = [&model](qreal at) {
             const std::optional<DateTime> moment = momentOf(at);
             return moment ? personFiguresText(model, *moment) : std::string();
         };
         const auto addLine = [&](const ChartCurve &curve, const QString &name, const QColor &color,
-                                 bool dashed, QValueAxis *y) {
+                                 bool dashed, QAbstractAxis *y) {
             if (curve.points.empty()) {
                 return;
             }
@@ -90,28 +152,31 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
     return person;
 }
 
-QChart *buildGroupChart(const ProgressModel &model, QObject *context) {
-    // The group: cigarettes on the left, money on the right in one curve per currency.
-    QChart *group = newChart(QStringLiteral("Group totals"));
-    const GroupSeries &totals = model.group;
-    if (!totals.cigarettes.points.empty()) {
-        QDateTimeAxis *x = timeAxis(chartX(totals.cigarettes.points.front().when),
-                                    chartX(totals.cigarettes.points.back().when));
-        QValueAxis *cigarettes =
-            valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor);
-        QValueAxis *money =
-            valueAxis(totals.mixedCurrencies() ? QStringLiteral("Money saved")
-                                               : moneyTitle(totals.money.front().name),
-                      totals.mixedCurrencies() ? QColor(Qt::black) : moneyColors[0]);
-        fitAxis(cigarettes, {&totals.cigarettes});
-        std::vector<const ChartCurve *> moneyCurves;
-        for (const ChartCurve &curve : totals.money) {
-            moneyCurves.push_back(&curve);
+QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan span) {
+    // The group: cigarettes on the left, and one curve per currency, each on an axis of its own
+    // (the amounts of different currencies share no scale), the first on the right and the
+    // others by turns on the left and the right.
+    QString title = QStringLiteral("Group totals");
+    QChart *group = newChart(title);
+    if (!model.group.cigarettes.points.empty()) {
+        const DateTime now = model.group.cigarettes.points.back().when;
+        const GroupSeries totals = groupSeriesOver(model.group, span, now);
+        if (span != GroupSpan::All) {
+            title += QStringLiteral(", ") + toQt(groupSpanWords(span));
         }
-        fitAxis(money, moneyCurves);
-        group->addAxis(x, Qt::AlignBottom);
+        const DateTime first = totals.cigarettes.points.front().when;
+        QCategoryAxis *x = addTimeAxis(
+            group,
+            // Dates are wider than counts of time: a step fewer.
+            [first, now](int steps) { return calendarScale(first, now, std::max(1, steps - 1)); },
+            first, now, QString());
+        // The whole time starts at nothing; a shorter span shows how the totals grew in it.
+        const bool fromZero = span == GroupSpan::All;
+        const FigureRange cigaretteRange = rangeOf({&totals.cigarettes}, fromZero);
+        QCategoryAxis *cigarettes =
+            valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor,
+                      numberScale(cigaretteRange.low, cigaretteRange.high));
         group->addAxis(cigarettes, Qt::AlignLeft);
-        group->addAxis(money, Qt::AlignRight);
         const auto figures = [&model](qreal at) {
             const std::optional<DateTime> moment = momentOf(at);
             return moment ? groupFiguresText(model, *moment) : std::string();
@@ -122,24 +187,30 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context) {
         tipOnHover(line, context, figures);
         for (std::size_t i = 0; i < totals.money.size(); ++i) {
             const ChartCurve &curve = totals.money[i];
-            QLineSeries *moneyLine =
-                lineOf(curve, QStringLiteral("Money saved in %1").arg(toQt(curve.name)),
-                       moneyColors.at(i % moneyColors.size()), false);
+            const QColor &color = moneyColors.at(i % moneyColors.size());
+            const FigureRange range = rangeOf({&curve}, fromZero);
+            // Every label carries the symbol and the legend names the curve: with several
+            // currencies, titles beside each axis would only take the curves' room.
+            QCategoryAxis *money =
+                valueAxis(totals.mixedCurrencies() ? QString() : moneyTitle(curve.name), color,
+                          moneyScale(range.low, range.high, curve.name));
+            money->setGridLineVisible(false);
+            group->addAxis(money, i % 2 == 0 ? Qt::AlignRight : Qt::AlignLeft);
+            QLineSeries *moneyLine = lineOf(curve, moneyTitle(curve.name), color, false);
             attach(group, moneyLine, x, money);
             tipOnHover(moneyLine, context, figures);
         }
     } else {
-        group->setTitle(QStringLiteral("Group totals: nobody in the group has quit yet"));
+        title = QStringLiteral("Group totals: nobody in the group has quit yet");
     }
-    if (!totals.leftOut.empty()) {
+    if (!model.group.leftOut.empty()) {
         QString names;
-        for (const std::string &name : totals.leftOut) {
+        for (const std::string &name : model.group.leftOut) {
             names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + toQt(name);
         }
-        group->setTitle(
-            group->title() +
-            QStringLiteral(" (left out, their data cannot be calculated: %1)").arg(names));
+        title += QStringLiteral(" (left out, their data cannot be calculated: %1)").arg(names);
     }
+    setPlainTitle(group, title);
     return group;
 }
 
@@ -148,18 +219,30 @@ QChart *buildPensionChart(const ProgressModel &model, QObject *context) {
     QChart *pension = newChart(QStringLiteral("Your pension for quitting"));
     if (!model.pension.empty() && !model.pension.front().points.empty()) {
         const ChartCurve &longest = model.pension.front();
-        QDateTimeAxis *x =
-            timeAxis(chartX(longest.points.front().when), chartX(longest.points.back().when));
-        QValueAxis *amount = valueAxis(
-            QStringLiteral("Savings with interest in %1").arg(toQt(model.pensionCurrency)),
-            Qt::black);
+        const DateTime first = longest.points.front().when;
+        const DateTime last = longest.points.back().when;
+        QCategoryAxis *x = addTimeAxis(
+            pension,
+            [first, last](int steps) { return elapsedScale(first, first, last, "Today", steps); },
+            first, last, QStringLiteral("Time from today"));
         std::vector<const ChartCurve *> curves;
         for (const ChartCurve &curve : model.pension) {
             curves.push_back(&curve);
         }
-        fitAxis(amount, curves);
-        pension->addAxis(x, Qt::AlignBottom);
+        const FigureRange range = rangeOf(curves);
+        QCategoryAxis *amount = valueAxis(
+            QStringLiteral("Savings with interest in %1").arg(toQt(model.pensionCurrency)),
+            Qt::black, moneyScale(range.low, range.high, model.pensionCurrency));
         pension->addAxis(amount, Qt::AlignLeft);
+        // The curves end on the last tick ("40 years"), whose label reaches past the plot by
+        // half its width; no axis on the right makes room for it.
+        if (const QStringList labels = x->categoriesLabels(); !labels.isEmpty()) {
+            QMargins margins = pension->margins();
+            margins.setRight(
+                margins.right() +
+                QFontMetrics(x->labelsFont()).horizontalAdvance(plainText(labels.back())) / 2);
+            pension->setMargins(margins);
+        }
         for (std::size_t i = 0; i < model.pension.size(); ++i) {
             const ChartCurve &curve = model.pension[i];
             if (curve.points.empty()) {
@@ -175,7 +258,7 @@ QChart *buildPensionChart(const ProgressModel &model, QObject *context) {
             });
         }
     } else if (!model.personProblem.empty()) {
-        pension->setTitle(toQt(model.personProblem));
+        setPlainTitle(pension, toQt(model.personProblem));
     }
     return pension;
 }

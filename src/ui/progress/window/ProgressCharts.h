@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/progress/GroupSpan.h"
 #include "core/progress/ProgressModel.h"
 
 class QChart;
@@ -11,10 +12,13 @@ class QObject;
 namespace larkwell::ui {
 
 // The selected person: cigarettes on the left axis, money on the right, the milestones of the
-// schedule as markers on the cigarettes curve.
+// schedule as markers on the cigarettes curve, over the time since the quit. For a quit still
+// ahead, the countdown to it: what the time up to the quit still costs, falling to nothing.
 [[nodiscard]] QChart *buildPersonChart(const ProgressModel &model, QObject *context);
-// The group's totals: cigarettes on the left, money on the right in one curve per currency.
-[[nodiscard]] QChart *buildGroupChart(const ProgressModel &model, QObject *context);
+// The group's totals over the span: cigarettes on the left, and on the right one curve per
+// currency, each on an axis of its own.
+[[nodiscard]] QChart *buildGroupChart(const ProgressModel &model, QObject *context,
+                                      GroupSpan span = GroupSpan::All);
 // What the money saved each month grows to, at three rates.
 [[nodiscard]] QChart *buildPensionChart(const ProgressModel &model, QObject *context);
 

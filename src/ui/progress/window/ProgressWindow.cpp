@@ -4,12 +4,14 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
+#include "core/progress/QuitCountdown.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/foundation/WindowTitle.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/GroupChartPage.h"
 #include "ui/progress/window/HeadlinePanel.h"
 #include "ui/progress/window/NotificationChoiceBox.h"
 #include "ui/progress/window/ProgressCharts.h"
@@ -132,15 +134,15 @@ void ProgressWindow::rebuildCharts(DateTime now) {
         headline_.follow(context_.state);
         setChangingWindowTitle(this, toQt(model_.caption));
         using Builder = QChart *(*)(const ProgressModel &, QObject *);
-        const std::array<std::pair<QChartView *, Builder>, 3> views = {
-            {{personChart, &buildPersonChart},
-             {groupChart, &buildGroupChart},
-             {pensionChart, &buildPensionChart}}};
+        const std::array<std::pair<QChartView *, Builder>, 2> views = {
+            {{personChart, &buildPersonChart}, {pensionChart, &buildPensionChart}}};
         for (const auto &[view, build] : views) {
             QChart *old = view->chart();
             view->setChart(build(model_, this));
             delete old;
         }
+        // The group's page keeps the span chosen.
+        groupPage->rebuild();
         describeCharts();
         headline->describe();
     });
@@ -154,7 +156,9 @@ void ProgressWindow::refreshHeadline(DateTime now) {
 
 void ProgressWindow::buildControls() {
     personChart = newView(buildPersonChart(model_, this), "personChart");
-    groupChart = newView(buildGroupChart(model_, this), "groupChart");
+    groupPage = new GroupChartPage(model_, this);
+    groupChart = groupPage->view();
+    connect(groupPage, &GroupChartPage::chartReplaced, this, &ProgressWindow::describeCharts);
     pensionChart = newView(buildPensionChart(model_, this), "pensionChart");
 
     charts = new QTabWidget(this);
@@ -162,7 +166,7 @@ void ProgressWindow::buildControls() {
     // With a large font or a narrow window the tabs scroll rather than hold the window wide.
     charts->setUsesScrollButtons(true);
     charts->addTab(personChart, QStringLiteral("&Cigarettes and money"));
-    charts->addTab(groupChart, QStringLiteral("&Group totals"));
+    charts->addTab(groupPage, QStringLiteral("&Group totals"));
     charts->addTab(pensionChart, QStringLiteral("&Pension"));
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
@@ -234,8 +238,9 @@ void ProgressWindow::describeCharts() {
     charts->setAccessibleName(QStringLiteral("Charts"));
     for (QChartView *view : {personChart, groupChart, pensionChart}) {
         // The drawing area takes the focus for the view, so it carries the name too.
-        view->setAccessibleName(view->chart()->title());
-        view->viewport()->setAccessibleName(view->chart()->title());
+        const QString title = plainText(view->chart()->title());
+        view->setAccessibleName(title);
+        view->viewport()->setAccessibleName(title);
     }
     const DateTime now = context_.clock.now();
     guarded([&] {
@@ -253,6 +258,13 @@ void ProgressWindow::describeCharts() {
                           .arg(toQt(plainNumberText(tomorrow.cigarettes - today.cigarettes)),
                                toQt(model_.line->currency()),
                                toQt(formatValue(tomorrow.money - today.money, "##,##0.00")));
+        }
+        if (model_.person && model_.line) {
+            // A quit still ahead is told as its countdown is drawn, not in figures below zero.
+            if (const std::optional<QuitCountdown> countdown =
+                    buildQuitCountdown(model_.person->name, *model_.line, now)) {
+                person = toQt(countdown->costText);
+            }
         }
         personChart->setAccessibleDescription(person);
         groupChart->setAccessibleDescription(spoken(groupFiguresText(model_, now)));
@@ -289,7 +301,11 @@ void ProgressWindow::refreshTimeline() {
 
 void ProgressWindow::exportChart() {
     guarded([&] {
+        // A tab is the chart itself or a page that holds it.
         auto *view = qobject_cast<QChartView *>(charts->currentWidget());
+        if (view == nullptr && charts->currentWidget() != nullptr) {
+            view = charts->currentWidget()->findChild<QChartView *>();
+        }
         if (view == nullptr) {
             return;
         }

@@ -20,6 +20,7 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class GroupChartPage;
 class HeadlinePanel;
 class NotificationChoiceBox;
 class TimelinePanel;
@@ -72,13 +73,14 @@ class ProgressWindow : public SecondaryWindow {
     DateTime builtAt_; // the moment the model was built for
     bool shownBefore_ = false;
 
-    SecondTimer *secondTimer = nullptr; // the figures, timeline and charts follow the clock
-    HeadlinePanel *headline = nullptr;  // the person's figures above the charts
-    QTabWidget *charts = nullptr;       // the three charts, one a tab
-    QChartView *personChart = nullptr;  // the selected person's cigarettes and money
-    QChartView *groupChart = nullptr;   // the group's totals
-    QChartView *pensionChart = nullptr; // the pension at three rates
-    TimelinePanel *timeline = nullptr;  // the health timeline beside the charts
+    SecondTimer *secondTimer = nullptr;  // the figures, timeline and charts follow the clock
+    HeadlinePanel *headline = nullptr;   // the person's figures above the charts
+    QTabWidget *charts = nullptr;        // the three charts, one a tab
+    QChartView *personChart = nullptr;   // the selected person's cigarettes and money
+    GroupChartPage *groupPage = nullptr; // the group's totals and their span
+    QChartView *groupChart = nullptr;    // the group's totals
+    QChartView *pensionChart = nullptr;  // the pension at three rates
+    TimelinePanel *timeline = nullptr;   // the health timeline beside the charts
     NotificationChoiceBox *notificationsOption = nullptr; // which milestones are told
     QPushButton *cravingsButton = nullptr;                // opens the cravings window
     QPushButton *exportButton = nullptr;                  // "Export as PNG"
