@@ -9,7 +9,10 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/progress/window/ChartExport.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/ChartReader.h"
+#include "ui/progress/window/ChartTable.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/TimelinePanel.h"
 
@@ -58,9 +61,9 @@ void ProgressWindow::buildControls() {
 
     charts = new QTabWidget(this);
     charts->setObjectName(QStringLiteral("charts"));
-    charts->addTab(personChart, QStringLiteral("&Cigarettes and money"));
-    charts->addTab(groupChart, QStringLiteral("&Group totals"));
-    charts->addTab(pensionChart, QStringLiteral("&Pension"));
+    charts->addTab(new ChartPage(personChart), QStringLiteral("&Cigarettes and money"));
+    charts->addTab(new ChartPage(groupChart), QStringLiteral("&Group totals"));
+    charts->addTab(new ChartPage(pensionChart), QStringLiteral("&Pension"));
 
     notificationsOption =
         new QCheckBox(QStringLiteral("&Notify me when anyone reaches a milestone"), this);
@@ -69,7 +72,17 @@ void ProgressWindow::buildControls() {
     connect(notificationsOption, &QCheckBox::toggled, this, [this](bool on) {
         guarded([&] { changeNotifications(context_.notifier, on, context_.ui); });
     });
-    exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
+    // Every chart as a table of its figures instead, for a screen reader or a closer look.
+    tableToggle = new QPushButton(QStringLiteral("Show as &table"), this);
+    tableToggle->setObjectName(QStringLiteral("tableToggle"));
+    tableToggle->setCheckable(true);
+    connect(tableToggle, &QPushButton::toggled, this, [this](bool shown) {
+        for (int i = 0; i < charts->count(); ++i) {
+            if (auto *page = qobject_cast<ChartPage *>(charts->widget(i)))
+                page->showTable(shown);
+        }
+    });
+    exportButton = new QPushButton(QStringLiteral("&Export Picture..."), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
     cravingsButton = new QPushButton(QStringLiteral("C&ravings && Slips"), this);
@@ -89,6 +102,7 @@ void ProgressWindow::buildControls() {
     buttons->addWidget(notificationsOption);
     buttons->addStretch();
     buttons->addWidget(cravingsButton);
+    buttons->addWidget(tableToggle);
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
 
@@ -108,7 +122,8 @@ void ProgressWindow::buildControls() {
 
     setTabOrder(charts, notificationsOption);
     setTabOrder(notificationsOption, cravingsButton);
-    setTabOrder(cravingsButton, exportButton);
+    setTabOrder(cravingsButton, tableToggle);
+    setTabOrder(tableToggle, exportButton);
     setTabOrder(exportButton, closeButton);
     charts->setFocus();
 }
@@ -158,21 +173,33 @@ void ProgressWindow::refreshTimeline() {
 
 void ProgressWindow::exportChart() {
     guarded([&] {
-        auto *view = qobject_cast<QChartView *>(charts->currentWidget());
-        if (view == nullptr) {
+        const auto *page = qobject_cast<ChartPage *>(charts->currentWidget());
+        if (page == nullptr)
             return;
-        }
         static const std::array<const char *, 3> names = {
             "larkwell-progress.png", "larkwell-group.png", "larkwell-pension.png"};
-        const std::string path = context_.ui.saveFileName(
-            "Export as PNG", names.at(static_cast<std::size_t>(charts->currentIndex())));
-        if (path.empty()) {
+        const std::string path =
+            context_.ui.saveFileName("Export the chart as a PNG or SVG picture",
+                                     names.at(static_cast<std::size_t>(charts->currentIndex())));
+        if (path.empty())
+            return;
+        const QString file = QString::fromLocal8Bit(path.c_str());
+        const std::optional<PictureFormat> format = pictureFormatOf(file);
+        if (!format) {
+            context_.ui.messageBox("Pictures are saved as PNG or SVG files. Please choose a "
+                                   "file name that ends in .png or .svg.");
             return;
         }
-        const QPixmap picture = view->grab();
-        if (!picture.save(QString::fromLocal8Bit(path.c_str()), "PNG")) {
-            context_.ui.messageBox("Unable to save the picture. Please choose another folder or "
-                                   "file name.");
+        // Twice the screen's own resolution, so that the picture stays sharp when printed or
+        // enlarged.
+        bool saved = false;
+        {
+            WaitCursor wait;
+            saved = savePicture(page->view(), file, *format, 2 * page->view()->devicePixelRatioF());
+        }
+        if (!saved) {
+            context_.ui.messageBox("Unable to save the picture to " + fromQt(file) +
+                                   ". Please choose another folder or file name.");
         }
     });
 }

@@ -9,7 +9,6 @@
 #include <array>
 #include <vector>
 
-class QChartView;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -17,8 +16,9 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class ChartReader;
 class TimelinePanel;
-}
+} // namespace larkwell::ui
 
 namespace larkwell::ui {
 
@@ -34,7 +34,8 @@ class ProgressWindow : public SecondaryWindow {
 
     [[nodiscard]] const ProgressModel &model() const { return model_; }
 
-    // Saves the chart of the current tab as a PNG file where the user chooses.
+    // Saves the chart of the current tab as a PNG (at twice the screen's resolution) or an SVG
+    // picture, as the chosen file name's suffix says, where the user chooses.
     void exportChart();
 
   private:
@@ -47,13 +48,14 @@ class ProgressWindow : public SecondaryWindow {
     SecondTimer seconds_; // the time to the next recovery step counts down
 
     QTabWidget *charts = nullptr;             // the three charts, one a tab
-    QChartView *personChart = nullptr;        // the selected person's cigarettes and money
-    QChartView *groupChart = nullptr;         // the group's totals
-    QChartView *pensionChart = nullptr;       // the pension at three rates
+    ChartReader *personChart = nullptr;       // the selected person's cigarettes and money
+    ChartReader *groupChart = nullptr;        // the group's totals
+    ChartReader *pensionChart = nullptr;      // the pension at three rates
     TimelinePanel *timeline = nullptr;        // the health timeline beside the charts
     QCheckBox *notificationsOption = nullptr; // notifications on or off
     QPushButton *cravingsButton = nullptr;    // opens the cravings window
-    QPushButton *exportButton = nullptr;      // "Export as PNG"
+    QPushButton *tableToggle = nullptr;       // the charts as tables of their figures
+    QPushButton *exportButton = nullptr;      // the chart shown as a PNG or SVG picture
     QPushButton *closeButton = nullptr;       // closes the window
 };
 
