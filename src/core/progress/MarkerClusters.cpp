@@ -8,11 +8,11 @@
 namespace larkwell {
 
 std::vector<MarkerCluster> clusterMarkers(const std::vector<MilestoneMarker> &markers,
-                                          DateTime first, DateTime last, int slots) {
+                                          DateTime first, DateTime last, int parts) {
     std::vector<MarkerCluster> clusters;
     const std::int64_t span = toSerialSeconds(last) - toSerialSeconds(first);
     // The width of a part in seconds, rounded up so that the parts cover the span.
-    const std::int64_t part = slots < 1 || span <= 0 ? 0 : (span + slots - 1) / slots;
+    const std::int64_t part = parts < 1 || span <= 0 ? 0 : (span + parts - 1) / parts;
     std::int64_t clusterStart = 0;
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const std::int64_t at = toSerialSeconds(markers[i].milestone.when);

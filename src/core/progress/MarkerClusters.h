@@ -16,15 +16,16 @@ struct MarkerCluster {
     std::size_t count = 0; // how many markers it holds, at least one
 };
 
-// The time span is cut into `slots` equal parts. A marker that lies less than one part after the
+// The time span is cut into `parts` equal parts. A marker that lies less than one part after the
 // first marker of the current cluster joins it; otherwise it starts the next cluster. So two
 // clusters are always at least one part apart: on a chart a few hundred pixels wide, more than
-// a marker's width. The markers are in chronological order; a span of no length (or slots < 1)
-// gathers everything into one cluster.
-inline constexpr int markerSlots = 60;
+// a marker's width. The markers are in chronological order; a span of no length (or parts < 1)
+// gathers everything into one cluster. A view that knows its width chooses the parts from it;
+// the default suits a chart a few hundred pixels wide.
+inline constexpr int markerParts = 60;
 [[nodiscard]] std::vector<MarkerCluster> clusterMarkers(const std::vector<MilestoneMarker> &markers,
                                                         DateTime first, DateTime last,
-                                                        int slots = markerSlots);
+                                                        int parts = markerParts);
 
 // A cluster's tooltip: a single milestone as markerText says it; for several, how many, from
 // when to when, then up to `listed` of their labels and how many more there are.

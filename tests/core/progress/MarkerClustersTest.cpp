@@ -35,12 +35,11 @@ std::vector<std::size_t> counts(const std::vector<MarkerCluster> &clusters) {
 
 TEST(MarkerClusters, MarkersCloserThanOnePartJoinTheClusterOfTheFirst) {
     // Ten days cut into ten parts of a day each.
-    const ProgressModel model =
-        withMarkers({"01/01/2026 00:00:00", "01/01/2026 12:00:00", "01/01/2026 23:59:59",
-                     "01/02/2026 00:00:00", "01/05/2026 00:00:00", "01/05/2026 01:00:00",
-                     "01/10/2026 00:00:00"});
-    const std::vector<MarkerCluster> clusters = clusterMarkers(
-        model.markers, at("01/01/2026 00:00:00"), at("01/11/2026 00:00:00"), 10);
+    const ProgressModel model = withMarkers(
+        {"01/01/2026 00:00:00", "01/01/2026 12:00:00", "01/01/2026 23:59:59", "01/02/2026 00:00:00",
+         "01/05/2026 00:00:00", "01/05/2026 01:00:00", "01/10/2026 00:00:00"});
+    const std::vector<MarkerCluster> clusters =
+        clusterMarkers(model.markers, at("01/01/2026 00:00:00"), at("01/11/2026 00:00:00"), 10);
     // A chain of markers each less than a part after the last does not grow one cluster
     // forever: the part counts from the cluster's first marker.
     EXPECT_EQ(counts(clusters), (std::vector<std::size_t>{3, 1, 2, 1}));
@@ -51,9 +50,9 @@ TEST(MarkerClusters, MarkersCloserThanOnePartJoinTheClusterOfTheFirst) {
 
 TEST(MarkerClusters, DegenerateSpansGatherEverythingAndNoMarkersNoClusters) {
     const ProgressModel model = withMarkers({"01/01/2026 00:00:00", "01/01/2026 00:00:00"});
-    EXPECT_EQ(counts(clusterMarkers(model.markers, at("01/01/2026 00:00:00"),
-                                    at("01/01/2026 00:00:00"))),
-              std::vector<std::size_t>{2});
+    EXPECT_EQ(
+        counts(clusterMarkers(model.markers, at("01/01/2026 00:00:00"), at("01/01/2026 00:00:00"))),
+        std::vector<std::size_t>{2});
     EXPECT_EQ(counts(clusterMarkers(model.markers, at("01/01/2026 00:00:00"),
                                     at("01/02/2026 00:00:00"), 0)),
               std::vector<std::size_t>{2});
@@ -69,9 +68,9 @@ TEST(MarkerClusters, AFortyYearQuitKeepsAtMostOneMarkerPerPartAndLosesNone) {
     const DateTime first = model.person->quitMoment;
     const DateTime last = model.nextMilestone ? model.nextMilestone->when : now;
     const std::vector<MarkerCluster> clusters = clusterMarkers(model.markers, first, last);
-    EXPECT_LE(clusters.size(), static_cast<std::size_t>(markerSlots));
+    EXPECT_LE(clusters.size(), static_cast<std::size_t>(markerParts));
     const std::int64_t part =
-        (toSerialSeconds(last) - toSerialSeconds(first) + markerSlots - 1) / markerSlots;
+        (toSerialSeconds(last) - toSerialSeconds(first) + markerParts - 1) / markerParts;
     std::size_t next = 0;
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         EXPECT_EQ(clusters[i].first, next) << "cluster " << i;

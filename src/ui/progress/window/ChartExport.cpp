@@ -70,7 +70,8 @@ bool savePicture(QChartView *view, const QString &path, PictureFormat format, qr
         drawChart(view, painter, QRectF(QPointF(), size));
         painter.end();
     } else {
-        const qreal fit = std::min({scale, largestSide / size.width(), largestSide / size.height()});
+        const qreal fit =
+            std::min({scale, largestSide / size.width(), largestSide / size.height()});
         QImage image(QSize(static_cast<int>(std::ceil(size.width() * fit)),
                            static_cast<int>(std::ceil(size.height() * fit))),
                      QImage::Format_ARGB32_Premultiplied);

@@ -21,6 +21,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <memory>
 
 namespace larkwell::ui::charts {
 
@@ -145,28 +146,34 @@ QScatterSeries *milestoneMarkers(const ProgressModel &model) {
     markers->setBorderColor(Qt::white);
     if (!model.person)
         return markers;
-    // The span the markers were chosen for: from the quit (or now) to the next milestone.
-    const DateTime first = std::min(model.person->quitMoment, model.person->now);
-    const DateTime last =
-        std::max(model.person->now, model.nextMilestone ? model.nextMilestone->when : first);
-    std::vector<MarkerCluster> clusters = clusterMarkers(model.markers, first, last);
     std::vector<SeriesReading::Note> notes;
-    for (const MarkerCluster &cluster : clusters) {
-        const MilestoneMarker &shown = model.markers[cluster.first];
-        markers->append(chartX(shown.milestone.when), shown.figures.cigarettes);
-        for (std::size_t i = cluster.first; i < cluster.first + cluster.count; ++i) {
-            const ScheduledMilestone &milestone = model.markers[i].milestone;
-            notes.push_back({chartX(milestone.when), toQt(milestone.label)});
+    for (const MilestoneMarker &marker : model.markers)
+        notes.push_back({chartX(marker.milestone.when), toQt(marker.milestone.label)});
+    // The clusters suit the plot's width; the view regroups them once it knows it.
+    auto clusters = std::make_shared<std::vector<MarkerCluster>>();
+    const auto regroup = [&model, markers, clusters](int parts) {
+        // The span the markers were chosen for: from the quit (or now) to the next milestone.
+        const DateTime first = std::min(model.person->quitMoment, model.person->now);
+        const DateTime last =
+            std::max(model.person->now, model.nextMilestone ? model.nextMilestone->when : first);
+        *clusters = clusterMarkers(model.markers, first, last, parts);
+        QList<QPointF> points;
+        for (const MarkerCluster &cluster : *clusters) {
+            const MilestoneMarker &shown = model.markers[cluster.first];
+            points.append(QPointF(chartX(shown.milestone.when), shown.figures.cigarettes));
         }
-    }
-    new SeriesReading(
+        markers->replace(points);
+    };
+    regroup(markerParts);
+    auto *reading = new SeriesReading(
         markers,
-        [&model, clusters = std::move(clusters)](qsizetype point) {
-            return point < static_cast<qsizetype>(clusters.size())
-                       ? markerClusterText(model, clusters[static_cast<std::size_t>(point)])
+        [&model, clusters](qsizetype point) {
+            return point >= 0 && point < static_cast<qsizetype>(clusters->size())
+                       ? markerClusterText(model, (*clusters)[static_cast<std::size_t>(point)])
                        : std::string();
         },
         std::move(notes));
+    reading->setRegroup(regroup);
     return markers;
 }
 

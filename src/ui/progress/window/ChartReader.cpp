@@ -74,6 +74,14 @@ std::string SeriesReading::text(qreal x, qsizetype point) const {
     return atPoint_ && point >= 0 ? atPoint_(point) : std::string();
 }
 
+bool SeriesReading::regroup(int parts) const {
+    if (!regroup_ || parts < 1 || parts == parts_)
+        return false;
+    parts_ = parts;
+    regroup_(parts);
+    return true;
+}
+
 const SeriesReading *SeriesReading::of(const QObject *series) {
     return series == nullptr
                ? nullptr
@@ -91,14 +99,16 @@ std::vector<ChartTrack> chartTracks(const QChart *chart) {
         if (reading == nullptr || series->count() == 0 || !series->isVisible())
             continue;
         const bool points = reading->kind() == SeriesReading::Kind::atPoints;
-        const std::pair<const QAbstractAxis *, QColor> key(verticalAxisOf(series),
-                                                           colorOf(series));
+        const std::pair<const QAbstractAxis *, QColor> key(verticalAxisOf(series), colorOf(series));
         // The parts of one curve share its axis and colour and are read alike.
         std::size_t i = 0;
         while (i < tracks.size() && !(tracks[i].points == points && keys[i] == key))
             ++i;
         if (i == tracks.size()) {
-            tracks.push_back({series->name(), headerOf(series), {}, points});
+            // Markers name what they mark; a curve's header names its unit too.
+            const bool noted = !reading->notes().empty();
+            tracks.push_back(
+                {series->name(), noted ? series->name() : headerOf(series), {}, points});
             keys.push_back(key);
         }
         tracks[i].series.append(series);
@@ -163,7 +173,9 @@ const std::vector<ChartTrack> &ChartReader::tracks() {
     return trackList_;
 }
 
-QString ChartReader::readingText() const { return shown_ ? label_->text() : QString(); }
+QString ChartReader::readingText() const {
+    return shown_ ? label_->text() : QString();
+}
 
 void ChartReader::setCursorShown(bool shown) {
     markHidden_ = !shown;
@@ -180,14 +192,15 @@ void ChartReader::follow() {
 void ChartReader::rebind() {
     const bool wasShown = shown_;
     const bool hadCursor = track_ >= 0 && at_.series != nullptr;
-    const QString trackName =
-        track_ >= 0 && track_ < static_cast<int>(trackList_.size()) ? trackList_[track_].name
-                                                                     : QString();
+    const QString trackName = track_ >= 0 && track_ < static_cast<int>(trackList_.size())
+                                  ? trackList_[track_].name
+                                  : QString();
     const int oldTrack = track_;
     const qreal x = at_.x;
     if (bound_ != nullptr)
         disconnect(bound_, nullptr, this, nullptr);
     bound_ = chart();
+    thinMarkers();
     tracks_.clear();
     trackList_ = chartTracks(bound_);
     track_ = -1;
@@ -240,8 +253,12 @@ void ChartReader::rebind() {
     }
     if (bound_ != nullptr) {
         connect(bound_, &QChart::plotAreaChanged, this, [this] {
-            if (shown_)
+            if (thinMarkers()) {
+                bound_ = nullptr; // the markers moved: read them afresh
+                rebind();
+            } else if (shown_) {
                 showReading();
+            }
         });
     }
     hideReading();
@@ -258,6 +275,22 @@ void ChartReader::rebind() {
             showReading();
     }
     emit chartReplaced();
+}
+
+bool ChartReader::thinMarkers() {
+    if (bound_ == nullptr || bound_->plotArea().width() < 1)
+        return false;
+    bool changed = false;
+    for (QAbstractSeries *abstract : bound_->series()) {
+        const auto *markers = qobject_cast<QScatterSeries *>(abstract);
+        const SeriesReading *reading = SeriesReading::of(markers);
+        if (reading == nullptr)
+            continue;
+        // One marker to its own width and a little room, so that none covers another.
+        const qreal room = markers->markerSize() + twips(45);
+        changed = reading->regroup(static_cast<int>(bound_->plotArea().width() / room)) || changed;
+    }
+    return changed;
 }
 
 QPointF ChartReader::viewPosition(const Stop &stop) const {
@@ -378,7 +411,8 @@ void ChartReader::showReading() {
     // A screen reader hears the figures at the cursor as the view's description.
     if (accessibleDescription() != ownDescription_ || ownDescription_.isEmpty())
         summary_ = accessibleDescription();
-    ownDescription_ = charts::spoken(fromQt(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+    ownDescription_ =
+        charts::spoken(fromQt(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
     setAccessibleDescription(ownDescription_);
 }
 
@@ -398,8 +432,9 @@ void ChartReader::mouseMoveEvent(QMouseEvent *event) {
     if (bound_ == nullptr)
         return;
     const QPointF at = event->position();
-    const QRectF plot = QRectF(mapFromScene(bound_->mapRectToScene(bound_->plotArea())).boundingRect())
-                            .adjusted(-twips(120), -twips(120), twips(120), twips(120));
+    const QRectF plot =
+        QRectF(mapFromScene(bound_->mapRectToScene(bound_->plotArea())).boundingRect())
+            .adjusted(-twips(120), -twips(120), twips(120), twips(120));
     if (!plot.contains(at)) {
         hideReading();
         return;
@@ -463,10 +498,11 @@ void ChartReader::step(int key) {
 
 void ChartReader::keyPressEvent(QKeyEvent *event) {
     follow();
-    static constexpr std::array keys = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home,
-                                        Qt::Key_End,    Qt::Key_PageUp,   Qt::Key_PageDown,
-                                        Qt::Key_Up,     Qt::Key_Down};
-    const bool walks = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    static constexpr std::array keys = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
+                                        Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown,
+                                        Qt::Key_Up,   Qt::Key_Down};
+    const bool walks =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (!walks || tracks_.empty() ||
         std::find(keys.begin(), keys.end(), event->key()) == keys.end()) {
         QChartView::keyPressEvent(event);
@@ -494,8 +530,7 @@ void ChartReader::focusInEvent(QFocusEvent *event) {
 
 void ChartReader::focusOutEvent(QFocusEvent *event) {
     QChartView::focusOutEvent(event);
-    if (!underMouse())
-        hideReading();
+    hideReading();
 }
 
 void ChartReader::resizeEvent(QResizeEvent *event) {

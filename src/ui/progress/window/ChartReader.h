@@ -44,6 +44,12 @@ class SeriesReading : public QObject {
     [[nodiscard]] std::string text(qreal x, qsizetype point) const;
     [[nodiscard]] const std::vector<Note> &notes() const noexcept { return notes_; }
 
+    // Markers that gather into clusters regroup themselves for a plot with room for `parts`
+    // markers side by side; true when their points changed.
+    using Regroup = std::function<void(int parts)>;
+    void setRegroup(Regroup regroup) { regroup_ = std::move(regroup); }
+    bool regroup(int parts) const;
+
     [[nodiscard]] static const SeriesReading *of(const QObject *series);
 
   private:
@@ -51,6 +57,8 @@ class SeriesReading : public QObject {
     AtMoment atMoment_;
     AtPoint atPoint_;
     std::vector<Note> notes_;
+    Regroup regroup_;
+    mutable int parts_ = 0;
 };
 
 // The curves of a chart as its reader walks them: series drawn as one curve (the same axis and
@@ -116,6 +124,7 @@ class ChartReader : public QChartView {
 
     void follow();
     void rebind();
+    bool thinMarkers();
     [[nodiscard]] std::optional<std::pair<int, Stop>> nearest(QPointF at) const;
     [[nodiscard]] QPointF viewPosition(const Stop &stop) const;
     [[nodiscard]] int stopNear(int track, qreal x) const;

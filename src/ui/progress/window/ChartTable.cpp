@@ -8,8 +8,8 @@
 
 #include <QChart>
 #include <QHeaderView>
-#include <QTextDocument>
 #include <QTableView>
+#include <QTextDocument>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -21,8 +21,8 @@ namespace larkwell::ui {
 namespace {
 
 struct ValueColumn {
-    bool along = true;      // exact between its points
-    bool whole = false;     // counted in whole cigarettes, as the main window counts them
+    bool along = true;  // exact between its points
+    bool whole = false; // counted in whole cigarettes, as the main window counts them
     std::vector<QList<QPointF>> parts;
 };
 
@@ -60,8 +60,8 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     std::vector<std::multimap<qreal, QString>> notes;
     std::vector<qreal> moments;
     for (const ChartTrack &track : tracks) {
-        ValueColumn column{!track.points, track.header.startsWith(QStringLiteral("Cigarettes")),
-                           {}};
+        ValueColumn column{
+            !track.points, track.header.startsWith(QStringLiteral("Cigarettes")), {}};
         std::multimap<qreal, QString> noted;
         for (const QPointer<QXYSeries> &series : track.series) {
             if (series == nullptr)
@@ -138,8 +138,7 @@ QVariant ChartTableModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         const bool figure = index.column() > 0 && index.column() < columnCount() &&
                             !text.isEmpty() && (text.front().isDigit() || text.front() == u'-');
-        return QVariant::fromValue(Qt::AlignVCenter |
-                                   (figure ? Qt::AlignRight : Qt::AlignLeft));
+        return QVariant::fromValue(Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft));
     }
     return {};
 }
