@@ -4,6 +4,7 @@
 #include "core/foundation/DateText.h"
 #include "core/foundation/NumberFormat.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/Twips.h"
 #include "ui/progress/window/ChartKit.h"
 
 #include <QChart>
@@ -55,6 +56,7 @@ bool hasNotes(const ChartTrack &track) {
 void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     beginResetModel();
     headers_ = {QStringLiteral("Date")};
+    figures_ = {false};
     rows_.clear();
     std::vector<ValueColumn> values;
     std::vector<std::multimap<qreal, QString>> notes;
@@ -86,12 +88,16 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     }
     // Value columns first, in the order of the curves, then the milestones.
     for (const ChartTrack &track : tracks) {
-        if (!hasNotes(track))
+        if (!hasNotes(track)) {
             headers_ << track.header;
+            figures_.push_back(true);
+        }
     }
     for (const ChartTrack &track : tracks) {
-        if (hasNotes(track))
+        if (hasNotes(track)) {
             headers_ << track.header;
+            figures_.push_back(false);
+        }
     }
     std::sort(moments.begin(), moments.end());
     moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
@@ -163,6 +169,9 @@ ChartPage::ChartPage(ChartReader *view, QWidget *parent)
     table_->setTabKeyNavigation(false); // Tab leaves the table, the arrow keys walk it
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    // A line of text a row, however many rows a long quit has.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().lineSpacing() +
+                                                    twips(60));
     table_->horizontalHeader()->setStretchLastSection(true);
     addWidget(view_);
     addWidget(table_);

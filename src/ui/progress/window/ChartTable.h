@@ -32,6 +32,7 @@ class ChartTableModel : public QAbstractTableModel {
 
   private:
     QStringList headers_;
+    std::vector<bool> figures_; // a column of figures, aligned to the right
     std::vector<QStringList> rows_;
 };
 
