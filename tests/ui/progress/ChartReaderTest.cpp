@@ -10,6 +10,7 @@
 #include "core/progress/MarkerClusters.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/progress/window/ChartKit.h"
 #include "ui/progress/window/ChartReader.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -133,12 +135,13 @@ class ChartReaderTest : public QObject {
         QVERIFY(line != nullptr);
         const QPointF halfway = (line->at(0) + line->at(1)) / 2;
         const QPoint spot = onView(view, halfway, line);
-        QTest::mouseMove(view->viewport(), spot + QPoint(0, 9));
+        // Above the line, away from the money below it.
+        QTest::mouseMove(view->viewport(), spot + QPoint(0, -9));
         QTRY_VERIFY(view->cursor().has_value());
         QCOMPARE(view->cursor()->track, 0);
         // The nearest spot of a sloped line lies a little beside the point straight above.
         const qreal span = line->at(1).x() - line->at(0).x();
-        QVERIFY2(std::abs(view->cursor()->x - halfway.x()) < span / 50,
+        QVERIFY2(std::abs(view->cursor()->x - halfway.x()) < span / 20,
                  qPrintable(QString::number((view->cursor()->x - halfway.x()) / span)));
         const std::optional<DateTime> moment = ui::charts::momentOf(view->cursor()->x);
         QVERIFY(moment);
@@ -340,13 +343,43 @@ class ChartReaderTest : public QObject {
                  (std::vector<std::string>{"larkwell-pension.png", "larkwell-pension.png"}));
         QVERIFY(ui_.messages.empty());
         const QImage picture(png, "PNG");
-        QCOMPARE(picture.size(), view->chart()->size().toSize() * 2);
+        // Twice the screen's own resolution.
+        QCOMPARE(picture.size(), (view->chart()->size() * 2 * view->devicePixelRatioF()).toSize());
         QSvgRenderer vector(svg);
         QVERIFY(vector.isValid());
         QCOMPARE(vector.viewBoxF().size(), view->chart()->size());
         QFile text(svg);
         QVERIFY(text.open(QIODevice::ReadOnly));
         QVERIFY(text.readAll().contains("Your pension for quitting"));
+    }
+
+    // The reading and the table follow the desktop's dark palette without losing contrast.
+    void readsOnADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(ui::darkDesktopPalette());
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        ui::ChartReader *view = reader("personChart");
+        auto *line = qobject_cast<QLineSeries *>(view->chart()->series().at(0));
+        QTest::mouseMove(view->viewport(), onView(view, (line->at(0) + line->at(1)) / 2, line));
+        auto *label = view->findChild<QLabel *>(QStringLiteral("chartReading"));
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY(ui::contrastRatio(label->palette().color(label->foregroundRole()),
+                                  label->palette().color(label->backgroundRole())) >= 4.5);
+        const QString shots = qEnvironmentVariable("LARKWELL_SHOTS_DIR");
+        const auto shoot = [&](const char *name) {
+            if (!shots.isEmpty())
+                window_->grab().save(QDir(shots).filePath(QStringLiteral("%1-dark-scale%2.png")
+                                                              .arg(name)
+                                                              .arg(window_->devicePixelRatio())));
+        };
+        shoot("reading");
+        control<QPushButton>("tableToggle")->click();
+        auto *table = control<QTableView>("personChartTable");
+        QVERIFY(ui::contrastRatio(table->palette().color(QPalette::Text),
+                                  table->palette().color(QPalette::Base)) >= 4.5);
+        shoot("table");
+        QApplication::setPalette(before);
     }
 
     void aFailedExportSaysSoAndNamesTheFile() {

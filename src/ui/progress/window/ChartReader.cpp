@@ -322,13 +322,12 @@ std::optional<std::pair<int, ChartReader::Stop>> ChartReader::nearest(QPointF at
             onView.reserve(points.size());
             for (const QPointF &point : points)
                 onView.push_back(viewPosition({point.x(), point.y(), series, -1}));
+            const auto *scatter = qobject_cast<QScatterSeries *>(series);
             const auto consider = [&](qreal distance, const Stop &stop) {
-                if (distance < bestDistance) {
+                if (scatter == nullptr && distance < bestDistance) {
                     bestDistance = distance;
                     best.emplace(t, stop);
-                }
-                if (const auto *scatter = qobject_cast<QScatterSeries *>(series);
-                    scatter != nullptr && distance < markerDistance) {
+                } else if (scatter != nullptr && distance < markerDistance) {
                     markerDistance = distance;
                     markerReach = scatter->markerSize() / 2 + twips(30);
                     marker.emplace(t, stop);
@@ -357,8 +356,8 @@ std::optional<std::pair<int, ChartReader::Stop>> ChartReader::nearest(QPointF at
             }
         }
     }
-    // A marker under the pointer wins over the curve it sits on.
-    if (marker && markerDistance <= markerReach)
+    // A marker under the pointer wins over the curve it sits on; elsewhere the curves read.
+    if (marker && (markerDistance <= markerReach || !best))
         return marker;
     return best;
 }
