@@ -28,6 +28,7 @@ ProgressModel withMarkers(const std::vector<const char *> &moments) {
 
 std::vector<std::size_t> counts(const std::vector<MarkerCluster> &clusters) {
     std::vector<std::size_t> sizes;
+    sizes.reserve(clusters.size());
     for (const MarkerCluster &cluster : clusters)
         sizes.push_back(cluster.count);
     return sizes;

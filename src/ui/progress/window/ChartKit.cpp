@@ -147,6 +147,7 @@ QScatterSeries *milestoneMarkers(const ProgressModel &model) {
     if (!model.person)
         return markers;
     std::vector<SeriesReading::Note> notes;
+    notes.reserve(model.markers.size());
     for (const MilestoneMarker &marker : model.markers)
         notes.push_back({chartX(marker.milestone.when), toQt(marker.milestone.label)});
     // The clusters suit the plot's width; the view regroups them once it knows it.

@@ -49,9 +49,9 @@ QColor colorOf(const QXYSeries *series) {
 // The table's header: the series' name with the unit its axis names ("Money saved" on the axis
 // "Money saved in EUR" reads as the axis says).
 QString headerOf(QXYSeries *series) {
-    const QString name = series->name();
+    QString name = series->name();
     const QAbstractAxis *axis = verticalAxisOf(series);
-    const QString title = axis != nullptr ? axis->titleText() : QString();
+    QString title = axis != nullptr ? axis->titleText() : QString();
     if (title.isEmpty() || name.contains(title))
         return name;
     if (title.startsWith(name))
@@ -374,7 +374,8 @@ void ChartReader::showReading() {
         return;
     }
     const SeriesReading *reading = SeriesReading::of(at_.series);
-    QString text = reading != nullptr ? toQt(reading->text(at_.x, at_.point)) : QString();
+    const std::string lines = reading != nullptr ? reading->text(at_.x, at_.point) : std::string();
+    QString text = toQt(lines);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.isEmpty()) {
         hideReading();
@@ -410,8 +411,7 @@ void ChartReader::showReading() {
     // A screen reader hears the figures at the cursor as the view's description.
     if (accessibleDescription() != ownDescription_ || ownDescription_.isEmpty())
         summary_ = accessibleDescription();
-    ownDescription_ =
-        charts::spoken(fromQt(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+    ownDescription_ = charts::spoken(lines);
     setAccessibleDescription(ownDescription_);
 }
 
@@ -534,6 +534,7 @@ void ChartReader::focusOutEvent(QFocusEvent *event) {
 
 void ChartReader::resizeEvent(QResizeEvent *event) {
     QChartView::resizeEvent(event);
+    follow();
     if (shown_)
         showReading();
 }

@@ -101,6 +101,7 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     }
     std::sort(moments.begin(), moments.end());
     moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    rows_.reserve(moments.size());
     for (const qreal x : moments) {
         QStringList row;
         const std::optional<DateTime> moment = charts::momentOf(x);
