@@ -6,9 +6,11 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
+#include "core/progress/HealthTimeline.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
+#include "ui/foundation/QtText.h"
 #include "ui/progress/window/ProgressWindow.h"
 
 #include <QChart>
@@ -104,10 +106,11 @@ class ProgressWindowTest : public QObject {
         QVERIFY(
             control<QLabel>("stepDue4")->text().startsWith(QStringLiteral("Next, in 5 Months")));
         QVERIFY(control<QLabel>("step4")->font().bold());
-        QVERIFY(control<QLabel>("step0")->text().endsWith(QStringLiteral("(WHO)")));
-        QVERIFY(control<QLabel>("timelineSource")
-                    ->text()
-                    .contains(QStringLiteral("World Health Organization")));
+        // The steps and their one source come from the list the information texts give too.
+        QCOMPARE(control<QLabel>("step0")->text(), ui::toQt(healthStepText(healthSteps()[0])));
+        QCOMPARE(control<QLabel>("timelineSource")->text(),
+                 QStringLiteral("Source: World Health Organization, fact sheet "
+                                "\u201CHealth benefits of smoking cessation\u201D"));
     }
 
     void theNotificationOptionIsStoredInItsOwnFile() {
