@@ -212,6 +212,20 @@ class ChartReaderTest : public QObject {
         QVERIFY(view->accessibleDescription().startsWith(QStringLiteral("Since 06/14/2026")));
     }
 
+    // A person whose figures cannot be calculated leaves the chart empty: nothing to read, and
+    // the keys and the pointer pass over it.
+    void anEmptyChartHasNothingToRead() {
+        state_.table[0].cigarettesPerDay = "0";
+        ui::ChartReader *view = tabToTheChart();
+        QVERIFY(view != nullptr);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Down})
+            press(key);
+        QTest::mouseMove(view->viewport(), view->viewport()->rect().center());
+        QVERIFY(!view->cursor());
+        QCOMPARE(view->readingText(), QString());
+        QCOMPARE(control<QTableView>("personChartTable")->model()->rowCount(), 0);
+    }
+
     void theTableShowsTheFiguresOfEachChart() {
         open();
         auto *toggle = control<QPushButton>("tableToggle");
