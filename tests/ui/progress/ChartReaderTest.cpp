@@ -260,6 +260,13 @@ class ChartReaderTest : public QObject {
         QCOMPARE(table->model()->columnCount(), 4);
         QCOMPARE(header(table, 2), QStringLiteral("Money saved in $"));
         QCOMPARE(header(table, 3), QStringLiteral("Milestones"));
+        // Figures line up on the right, the milestones' words on the left.
+        const auto alignment = [table](int column) {
+            return table->model()->index(1, column).data(Qt::TextAlignmentRole).toInt() &
+                   Qt::AlignHorizontal_Mask;
+        };
+        QCOMPARE(alignment(2), static_cast<int>(Qt::AlignRight));
+        QCOMPARE(alignment(3), static_cast<int>(Qt::AlignLeft));
         const ProgressModel &model = window_->model();
         int labelled = 0;
         for (int row = 0; row < table->model()->rowCount(); ++row) {

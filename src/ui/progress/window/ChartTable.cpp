@@ -143,8 +143,7 @@ QVariant ChartTableModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::ToolTipRole)
         return text.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(text));
     if (role == Qt::TextAlignmentRole) {
-        const bool figure = index.column() > 0 && index.column() < columnCount() &&
-                            !text.isEmpty() && (text.front().isDigit() || text.front() == u'-');
+        const bool figure = figures_.at(static_cast<std::size_t>(index.column()));
         return QVariant::fromValue(Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft));
     }
     return {};
