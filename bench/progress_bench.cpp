@@ -39,7 +39,7 @@ AppState groupOfTen() {
 
 class NoNotifications final : public DesktopNotifications {
   public:
-    void notify(std::string_view, std::string_view) override {}
+    void notify(std::string_view, std::string_view, const NotificationSubject &) override {}
 };
 
 void BM_ProgressModelFortyYears(benchmark::State &bench) {

@@ -82,7 +82,13 @@ int runProgressCommand(const Session &session, std::ostream &out, std::ostream &
                 printBlock(out, pensionPointText(model, i, last - 1), "  ");
         }
     }
-    out << "Milestone notifications: " << (readNotificationsEnabled() ? "on" : "off") << '\n';
+    const char *told = "major milestones only";
+    if (const NotificationChoice choice = readNotificationChoice();
+        choice == NotificationChoice::None)
+        told = "off";
+    else if (choice == NotificationChoice::Every)
+        told = "every milestone";
+    out << "Milestone notifications: " << told << '\n';
     return exitDone;
 }
 

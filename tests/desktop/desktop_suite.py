@@ -76,6 +76,12 @@ class Desktop:
         # strict string checks take for overruns: they stay on for our own code elsewhere.
         sanitizer = self.env.get("ASAN_OPTIONS", "")
         self.env["ASAN_OPTIONS"] = (sanitizer + ":" if sanitizer else "") + "strict_string_checks=0"
+        # The D-Bus client library keeps one allocation to the end; the suite's runs of the
+        # program know that, as the test command's do.
+        if "suppressions=" not in self.env.get("LSAN_OPTIONS", ""):
+            supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
+            leaks = self.env.get("LSAN_OPTIONS", "")
+            self.env["LSAN_OPTIONS"] = (leaks + ":" if leaks else "") + "suppressions=" + supp
         self.env["HOME"] = work
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=work)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)

@@ -15,7 +15,7 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -115,13 +115,13 @@ class ProgressWindowTest : public QObject {
 
     void theNotificationOptionIsStoredInItsOwnFile() {
         open();
-        auto *option = control<QCheckBox>("notificationsOption");
-        QVERIFY(option->isChecked());
-        option->click();
-        QVERIFY(!notifier_->enabled());
+        auto *option = control<QComboBox>("notificationsOption");
+        QCOMPARE(option->currentText(), QStringLiteral("Major milestones only"));
+        option->setCurrentIndex(option->findText(QStringLiteral("No milestones")));
+        QCOMPARE(notifier_->choice(), NotificationChoice::None);
         QCOMPARE(dir_->read(notificationFileName), std::string("0\r\n"));
-        option->click();
-        QVERIFY(notifier_->enabled());
+        option->setCurrentIndex(option->findText(QStringLiteral("Every milestone")));
+        QCOMPARE(notifier_->choice(), NotificationChoice::Every);
         QVERIFY(ui_.messages.empty());
     }
 

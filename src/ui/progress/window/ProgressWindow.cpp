@@ -4,7 +4,6 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
-#include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -13,13 +12,14 @@
 #include "ui/progress/window/ChartKit.h"
 #include "ui/progress/window/ChartReader.h"
 #include "ui/progress/window/ChartTable.h"
+#include "ui/progress/window/NotificationChoiceBox.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/TimelinePanel.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -65,13 +65,7 @@ void ProgressWindow::buildControls() {
     charts->addTab(new ChartPage(groupChart), QStringLiteral("&Group totals"));
     charts->addTab(new ChartPage(pensionChart), QStringLiteral("&Pension"));
 
-    notificationsOption =
-        new QCheckBox(QStringLiteral("&Notify me when anyone reaches a milestone"), this);
-    notificationsOption->setObjectName(QStringLiteral("notificationsOption"));
-    notificationsOption->setChecked(context_.notifier.enabled());
-    connect(notificationsOption, &QCheckBox::toggled, this, [this](bool on) {
-        guarded([&] { changeNotifications(context_.notifier, on, context_.ui); });
-    });
+    notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
     // Every chart as a table of its figures instead, for a screen reader or a closer look.
     tableToggle = new QPushButton(QStringLiteral("Show as &table"), this);
     tableToggle->setObjectName(QStringLiteral("tableToggle"));
@@ -99,6 +93,7 @@ void ProgressWindow::buildControls() {
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(notificationsOption->newLabel(this));
     buttons->addWidget(notificationsOption);
     buttons->addStretch();
     buttons->addWidget(cravingsButton);

@@ -9,7 +9,6 @@
 #include <array>
 #include <vector>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -17,6 +16,7 @@ class QVBoxLayout;
 
 namespace larkwell::ui {
 class ChartReader;
+class NotificationChoiceBox;
 class TimelinePanel;
 } // namespace larkwell::ui
 
@@ -47,16 +47,16 @@ class ProgressWindow : public SecondaryWindow {
     ProgressModel model_;
     SecondTimer seconds_; // the time to the next recovery step counts down
 
-    QTabWidget *charts = nullptr;             // the three charts, one a tab
-    ChartReader *personChart = nullptr;       // the selected person's cigarettes and money
-    ChartReader *groupChart = nullptr;        // the group's totals
-    ChartReader *pensionChart = nullptr;      // the pension at three rates
-    TimelinePanel *timeline = nullptr;        // the health timeline beside the charts
-    QCheckBox *notificationsOption = nullptr; // notifications on or off
-    QPushButton *cravingsButton = nullptr;    // opens the cravings window
-    QPushButton *tableToggle = nullptr;       // the charts as tables of their figures
-    QPushButton *exportButton = nullptr;      // the chart shown as a PNG or SVG picture
-    QPushButton *closeButton = nullptr;       // closes the window
+    QTabWidget *charts = nullptr;        // the three charts, one a tab
+    ChartReader *personChart = nullptr;  // the selected person's cigarettes and money
+    ChartReader *groupChart = nullptr;   // the group's totals
+    ChartReader *pensionChart = nullptr; // the pension at three rates
+    TimelinePanel *timeline = nullptr;   // the health timeline beside the charts
+    NotificationChoiceBox *notificationsOption = nullptr; // which milestones are told
+    QPushButton *cravingsButton = nullptr;                // opens the cravings window
+    QPushButton *tableToggle = nullptr;                   // the charts as tables of their figures
+    QPushButton *exportButton = nullptr;                  // the chart shown as a PNG or SVG picture
+    QPushButton *closeButton = nullptr;                   // closes the window
 };
 
 } // namespace larkwell::ui
