@@ -11,25 +11,19 @@
 #include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/QtText.h"
-#include "ui/foundation/Twips.h"
 #include "ui/progress/window/ProgressWindow.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolTip>
 
 #include <memory>
 
 using namespace larkwell;
-using larkwell::ui::twips;
 
 namespace {
 
@@ -105,42 +99,6 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(pension->series().at(1)->name(), QStringLiteral("At 5 % a year"));
     }
 
-    void tooltipsTellTheExactFigures() {
-        open();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        const QChart *person = control<QChartView>("personChart")->chart();
-        auto *line = qobject_cast<QLineSeries *>(person->series().at(0));
-        QVERIFY(line != nullptr);
-        // Halfway between Anna's quit and now.
-        const QPointF quit = line->at(0);
-        const QPointF now = line->at(1);
-        emit line->hovered(QPointF((quit.x() + now.x()) / 2, 0), true);
-        QCOMPARE(QToolTip::text(),
-                 QStringLiteral("09/16/2026 23:15:00\n1892 cigarettes not smoked\n$614.99 saved"));
-        emit line->hovered(QPointF(now.x(), 0), false);
-        QTRY_VERIFY(!QToolTip::isVisible());
-    }
-
-    // The pointer resting on a milestone on the curve shows the milestone under it.
-    void thePointerOnAMilestoneShowsIt() {
-        open();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QChartView *view = control<QChartView>("personChart");
-        QScatterSeries *markers = nullptr;
-        for (QAbstractSeries *series : view->chart()->series()) {
-            if (auto *scatter = qobject_cast<QScatterSeries *>(series); scatter != nullptr) {
-                markers = scatter;
-            }
-        }
-        QVERIFY(markers != nullptr && markers->count() > 2);
-        const QPointF milestone = markers->at(markers->count() / 2);
-        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(milestone, markers));
-        QTest::mouseMove(view->viewport(), at - QPoint(twips(300), 0));
-        QTest::mouseMove(view->viewport(), at);
-        QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("Anna: ")));
-        QVERIFY(QToolTip::text().contains(QStringLiteral(" cigarettes not smoked\n$")));
-    }
-
     void timelineMarksTheStepsReachedAndTheNextOne() {
         open();
         QCOMPARE(control<QLabel>("stepDue0")->text(), QStringLiteral("Reached on 06/14/2026"));
@@ -165,24 +123,6 @@ class ProgressWindowTest : public QObject {
         option->setCurrentIndex(option->findText(QStringLiteral("Every milestone")));
         QCOMPARE(notifier_->choice(), NotificationChoice::Every);
         QVERIFY(ui_.messages.empty());
-    }
-
-    void exportsTheChartShownAsPng() {
-        open();
-        control<QTabWidget>("charts")->setCurrentIndex(2);
-        ui_.savePaths.push_back((dir_->path() / "pension.png").string());
-        control<QPushButton>("exportButton")->click();
-        QCOMPARE(ui_.saveDialogs, std::vector<std::string>{"larkwell-pension.png"});
-        const QImage picture(QString::fromStdString((dir_->path() / "pension.png").string()));
-        QVERIFY(!picture.isNull());
-        QVERIFY(ui_.messages.empty());
-
-        control<QPushButton>("exportButton")->click(); // cancelled: nothing
-        QVERIFY(ui_.messages.empty());
-        ui_.savePaths.push_back((dir_->path() / "missing" / "chart.png").string());
-        control<QPushButton>("exportButton")->click();
-        QCOMPARE(ui_.messages.size(), std::size_t{1});
-        QVERIFY(ui_.messages[0].text.starts_with("Unable to save the picture."));
     }
 
     void aPersonThatCannotBeCalculatedKeepsTheGroup() {

@@ -2,23 +2,25 @@
 #include "ui/progress/window/ChartKit.h"
 
 #include "core/foundation/Calendar.h"
+#include "core/foundation/DateText.h"
+#include "core/progress/MarkerClusters.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
+#include "ui/progress/window/ChartReader.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QTextDocumentFragment>
-#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -202,31 +204,59 @@ QChart *newChart(const QString &title) {
     return chart;
 }
 
-QChartView *newView(QChart *chart, const char *name) {
-    auto *view = new QChartView(chart);
+ChartReader *newView(QChart *chart, const char *name) {
+    auto *view = new ChartReader(chart);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    // The curves tell their figures when the pointer rests on them, without a button pressed.
-    view->setMouseTracking(true);
-    view->viewport()->setMouseTracking(true);
     return view;
 }
 
-void showTip(bool over, const std::string &text) {
-    if (over && !text.empty()) {
-        QString tip = toQt(text);
-        tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QToolTip::showText(QCursor::pos(), tip);
-    } else {
-        QToolTip::hideText();
-    }
+void tipOnHover(QXYSeries *series, QObject * /*context*/, std::function<std::string(qreal)> text) {
+    new SeriesReading(series, SeriesReading::AtMoment(std::move(text)));
 }
 
-void tipOnHover(QXYSeries *series, QObject *context, std::function<std::string(qreal)> text) {
-    QObject::connect(series, &QXYSeries::hovered, context,
-                     [text = std::move(text)](const QPointF &point, bool over) {
-                         showTip(over, over ? text(point.x()) : std::string());
-                     });
+void tipAtPoints(QXYSeries *series, std::function<std::string(qsizetype)> text) {
+    new SeriesReading(series, SeriesReading::AtPoint(std::move(text)));
+}
+
+QScatterSeries *milestoneMarkers(const ProgressModel &model) {
+    auto *markers = new QScatterSeries;
+    markers->setName(QStringLiteral("Milestones"));
+    markers->setMarkerSize(twips(120));
+    markers->setColor(markerColor);
+    markers->setBorderColor(Qt::white);
+    if (!model.person)
+        return markers;
+    std::vector<SeriesReading::Note> notes;
+    notes.reserve(model.markers.size());
+    for (const MilestoneMarker &marker : model.markers)
+        notes.push_back({chartX(marker.milestone.when), toQt(marker.milestone.label)});
+    // The clusters suit the plot's width; the view regroups them once it knows it.
+    auto clusters = std::make_shared<std::vector<MarkerCluster>>();
+    const auto regroup = [&model, markers, clusters](int parts) {
+        // The span the markers were chosen for: from the quit (or now) to the next milestone.
+        const DateTime first = std::min(model.person->quitMoment, model.person->now);
+        const DateTime last =
+            std::max(model.person->now, model.nextMilestone ? model.nextMilestone->when : first);
+        *clusters = clusterMarkers(model.markers, first, last, parts);
+        QList<QPointF> points;
+        for (const MarkerCluster &cluster : *clusters) {
+            const MilestoneMarker &shown = model.markers[cluster.first];
+            points.append(QPointF(chartX(shown.milestone.when), shown.figures.cigarettes));
+        }
+        markers->replace(points);
+    };
+    regroup(markerParts);
+    auto *reading = new SeriesReading(
+        markers,
+        [&model, clusters](qsizetype point) {
+            return point >= 0 && point < static_cast<qsizetype>(clusters->size())
+                       ? markerClusterText(model, (*clusters)[static_cast<std::size_t>(point)])
+                       : std::string();
+        },
+        std::move(notes));
+    reading->setRegroup(regroup);
+    return markers;
 }
 
 QString spoken(const std::string &lines) {

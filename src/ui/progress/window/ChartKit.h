@@ -3,6 +3,7 @@
 
 #include "core/foundation/DateTime.h"
 #include "core/progress/ChartScale.h"
+#include "core/progress/ProgressModel.h"
 #include "core/progress/ProgressSeries.h"
 
 #include <QColor>
@@ -21,7 +22,12 @@ class QChart;
 class QChartView;
 class QLineSeries;
 class QObject;
+class QScatterSeries;
 class QXYSeries;
+
+namespace larkwell::ui {
+class ChartReader;
+}
 
 // The small parts every chart of the progress window is made of: where a moment lies on a
 // time axis, curves, axes, the chart and its view, and the tooltips.
@@ -69,11 +75,17 @@ struct FigureRange {
 void attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y);
 // A chart with the program's fonts and margins; its title is plain text (see setPlainTitle).
 [[nodiscard]] QChart *newChart(const QString &title);
-[[nodiscard]] QChartView *newView(QChart *chart, const char *name);
+// A view that reads its chart (a ChartReader): the pointer and the arrow keys show the figures.
+[[nodiscard]] ChartReader *newView(QChart *chart, const char *name);
 
-// Shows the core's text (lines separated by CR LF) at the pointer while it rests on a curve.
-void showTip(bool over, const std::string &text);
+// What a curve tells where the reader rests on it: the core's text (lines separated by CR LF)
+// at a moment anywhere along it. The text goes with the series, so `context` is not needed.
 void tipOnHover(QXYSeries *series, QObject *context, std::function<std::string(qreal)> text);
+// The same for a curve whose figures are exact at its points only: the text of a point.
+void tipAtPoints(QXYSeries *series, std::function<std::string(qsizetype)> text);
+// The person's milestones as markers on the cigarettes curve, gathered into clusters on a long
+// quit; each tells its milestones, and the chart's table lists every one.
+[[nodiscard]] QScatterSeries *milestoneMarkers(const ProgressModel &model);
 // A tooltip's lines as one sentence for a screen reader: "moment: figure, figure".
 [[nodiscard]] QString spoken(const std::string &lines);
 

@@ -3,6 +3,8 @@
 
 #include "ui/foundation/Twips.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/ChartReader.h"
+#include "ui/progress/window/ChartTable.h"
 #include "ui/progress/window/ProgressCharts.h"
 
 #include <QChart>
@@ -38,7 +40,8 @@ GroupChartPage::GroupChartPage(const ProgressModel &model, QWidget *parent)
     layout->setContentsMargins(0, twips(60), 0, 0);
     layout->setSpacing(twips(60));
     layout->addLayout(choice);
-    layout->addWidget(chartView, 1);
+    page = new ChartPage(chartView, this);
+    layout->addWidget(page, 1);
     setTabOrder(spanChoice, chartView);
 }
 

@@ -129,25 +129,7 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
         addLine(series.moneyAhead, QStringLiteral("Money to the next milestone"), moneyColors[0],
                 true, money);
 
-        auto *markers = new QScatterSeries;
-        markers->setName(QStringLiteral("Milestones"));
-        markers->setMarkerSize(twips(120));
-        markers->setColor(markerColor);
-        markers->setBorderColor(Qt::white);
-        for (const MilestoneMarker &marker : model.markers) {
-            markers->append(chartX(marker.milestone.when), marker.figures.cigarettes);
-        }
-        attach(person, markers, x, cigarettes);
-        QObject::connect(
-            markers, &QScatterSeries::hovered, context, [&model](const QPointF &point, bool over) {
-                std::string text;
-                for (const MilestoneMarker &marker : model.markers) {
-                    if (over && chartX(marker.milestone.when) == point.x()) {
-                        text += (text.empty() ? "" : "\r\n\r\n") + markerText(model, marker);
-                    }
-                }
-                showTip(over, text);
-            });
+        attach(person, milestoneMarkers(model), x, cigarettes);
     }
     return person;
 }
@@ -214,7 +196,7 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
     return group;
 }
 
-QChart *buildPensionChart(const ProgressModel &model, QObject *context) {
+QChart *buildPensionChart(const ProgressModel &model, QObject * /*context*/) {
     // The pension: what the money saved each month grows to, at three rates.
     QChart *pension = newChart(QStringLiteral("Your pension for quitting"));
     if (!model.pension.empty() && !model.pension.front().points.empty()) {
@@ -251,10 +233,8 @@ QChart *buildPensionChart(const ProgressModel &model, QObject *context) {
             QLineSeries *line = lineOf(curve, QStringLiteral("At %1").arg(toQt(curve.name)),
                                        moneyColors.at(i % moneyColors.size()), false);
             attach(pension, line, x, amount);
-            const qreal start = chartX(curve.points.front().when);
-            tipOnHover(line, context, [&model, i, start](qreal at) {
-                // The nearest point tells the exact amount.
-                return pensionPointText(model, i, pensionPointNear((at - start) / 1000));
+            tipAtPoints(line, [&model, i](qsizetype point) {
+                return pensionPointText(model, i, static_cast<std::size_t>(point));
             });
         }
     } else if (!model.personProblem.empty()) {

@@ -10,7 +10,10 @@
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/foundation/WindowTitle.h"
+#include "ui/progress/window/ChartExport.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/ChartReader.h"
+#include "ui/progress/window/ChartTable.h"
 #include "ui/progress/window/GroupChartPage.h"
 #include "ui/progress/window/HeadlinePanel.h"
 #include "ui/progress/window/NotificationChoiceBox.h"
@@ -165,12 +168,21 @@ void ProgressWindow::buildControls() {
     charts->setObjectName(QStringLiteral("charts"));
     // With a large font or a narrow window the tabs scroll rather than hold the window wide.
     charts->setUsesScrollButtons(true);
-    charts->addTab(personChart, QStringLiteral("&Cigarettes and money"));
+    pages_ = {new ChartPage(personChart), groupPage->chartPage(), new ChartPage(pensionChart)};
+    charts->addTab(pages_[0], QStringLiteral("&Cigarettes and money"));
     charts->addTab(groupPage, QStringLiteral("&Group totals"));
-    charts->addTab(pensionChart, QStringLiteral("&Pension"));
+    charts->addTab(pages_[2], QStringLiteral("&Pension"));
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
-    exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
+    // Every chart as a table of its figures instead, for a screen reader or a closer look.
+    tableToggle = new QPushButton(QStringLiteral("Show as &table"), this);
+    tableToggle->setObjectName(QStringLiteral("tableToggle"));
+    tableToggle->setCheckable(true);
+    connect(tableToggle, &QPushButton::toggled, this, [this](bool shown) {
+        for (ChartPage *page : pages_)
+            page->showTable(shown);
+    });
+    exportButton = new QPushButton(QStringLiteral("&Export Picture..."), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
     cravingsButton = new QPushButton(QStringLiteral("C&ravings && Slips"), this);
@@ -186,20 +198,26 @@ void ProgressWindow::buildControls() {
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    buttons_ = new QHBoxLayout;
+    buttons_ = new QGridLayout;
     buttons_->setContentsMargins(0, 0, 0, 0);
-    buttons_->addStretch();
-    buttons_->addWidget(cravingsButton);
-    buttons_->addWidget(exportButton);
-    buttons_->addWidget(closeButton);
+    buttons_->setHorizontalSpacing(twips(90));
+    buttons_->setVerticalSpacing(twips(60));
+    // An empty first column takes the room, so the buttons keep to the right.
+    buttons_->setColumnStretch(0, 1);
+    placeButtons(static_cast<int>(rowButtons().size()));
     // The choice does not hold the window wide: where the row is too narrow for it beside the
     // buttons, it moves above them (arrangeButtonRow).
     option_ = new QHBoxLayout;
     option_->setContentsMargins(0, 0, 0, 0);
     option_->addWidget(notificationsOption->newLabel(this));
     option_->addWidget(notificationsOption);
+    option_->addStretch();
     notificationsOption->setMinimumWidth(twips(1500));
-    buttonRow_ = new QGridLayout;
+    // The row's arrangement follows the window's width (arrangeButtonRow), so the row holds
+    // the window no wider than its narrowest arrangement needs.
+    buttonBar = new QWidget(this);
+    buttonBar->setObjectName(QStringLiteral("buttonBar"));
+    buttonRow_ = new QGridLayout(buttonBar);
     buttonRow_->setContentsMargins(0, 0, 0, 0);
     buttonRow_->setVerticalSpacing(twips(60));
     buttonRow_->addLayout(option_, 0, 0);
@@ -220,14 +238,16 @@ void ProgressWindow::buildControls() {
     layout->setSpacing(twips(90));
     layout->addWidget(headline);
     layout->addLayout(main, 1);
-    layout->addLayout(buttonRow_);
+    layout->addWidget(buttonBar);
+    holdButtonBarNarrow();
 
     describeCharts();
     headline->describe();
 
     setTabOrder(charts, notificationsOption);
     setTabOrder(notificationsOption, cravingsButton);
-    setTabOrder(cravingsButton, exportButton);
+    setTabOrder(cravingsButton, tableToggle);
+    setTabOrder(tableToggle, exportButton);
     setTabOrder(exportButton, closeButton);
     charts->setFocus();
 }
@@ -278,13 +298,45 @@ void ProgressWindow::describeCharts() {
     });
 }
 
+void ProgressWindow::holdButtonBarNarrow() {
+    // The narrowest arrangement: the option above, the buttons two to a row.
+    const int spacing = buttons_->horizontalSpacing();
+    const int pairWidth =
+        std::max(cravingsButton->sizeHint().width() + spacing + tableToggle->sizeHint().width(),
+                 exportButton->sizeHint().width() + spacing + closeButton->sizeHint().width());
+    buttonBar->setMinimumWidth(std::max(option_->minimumSize().width(), pairWidth));
+}
+
+std::array<QWidget *, 4> ProgressWindow::rowButtons() const {
+    return {cravingsButton, tableToggle, exportButton, closeButton};
+}
+
+void ProgressWindow::placeButtons(int perRow) {
+    for (QWidget *button : rowButtons())
+        buttons_->removeWidget(button);
+    int i = 0;
+    for (QWidget *button : rowButtons()) {
+        buttons_->addWidget(button, i / perRow, 1 + i % perRow);
+        ++i;
+    }
+    buttonsPerRow_ = perRow;
+}
+
 void ProgressWindow::arrangeButtonRow() {
-    // The option and the buttons side by side while they fit, the option above them when not
-    // (a narrow window, a large font or a strong scale).
-    const int needed = option_->sizeHint().width() + buttonRow_->horizontalSpacing() +
-                       buttons_->sizeHint().width();
+    // The option and the buttons side by side while they fit; the option above them when not
+    // (a narrow window, a large font or a strong scale); and the buttons two to a row when even
+    // one row of them is too wide.
+    const int spacing = buttons_->horizontalSpacing();
+    int buttonsWidth = -spacing;
+    for (const QWidget *button : rowButtons())
+        buttonsWidth += button->sizeHint().width() + spacing;
     const QMargins margins = layout()->contentsMargins();
-    const bool above = needed > width() - margins.left() - margins.right();
+    const int room = width() - margins.left() - margins.right();
+    const bool above =
+        option_->sizeHint().width() + buttonRow_->horizontalSpacing() + buttonsWidth > room;
+    const int perRow = above && buttonsWidth > room ? 2 : static_cast<int>(rowButtons().size());
+    if (perRow != buttonsPerRow_)
+        placeButtons(perRow);
     if (above == optionAbove_)
         return;
     optionAbove_ = above;
@@ -301,25 +353,33 @@ void ProgressWindow::refreshTimeline() {
 
 void ProgressWindow::exportChart() {
     guarded([&] {
-        // A tab is the chart itself or a page that holds it.
-        auto *view = qobject_cast<QChartView *>(charts->currentWidget());
-        if (view == nullptr && charts->currentWidget() != nullptr) {
-            view = charts->currentWidget()->findChild<QChartView *>();
-        }
-        if (view == nullptr) {
+        const ChartPage *page = pages_.at(static_cast<std::size_t>(charts->currentIndex()));
+        if (page == nullptr)
             return;
-        }
         static const std::array<const char *, 3> names = {
             "larkwell-progress.png", "larkwell-group.png", "larkwell-pension.png"};
-        const std::string path = context_.ui.saveFileName(
-            "Export as PNG", names.at(static_cast<std::size_t>(charts->currentIndex())));
-        if (path.empty()) {
+        const std::string path =
+            context_.ui.saveFileName("Export the chart as a PNG or SVG picture",
+                                     names.at(static_cast<std::size_t>(charts->currentIndex())));
+        if (path.empty())
+            return;
+        const QString file = QString::fromLocal8Bit(path.c_str());
+        const std::optional<PictureFormat> format = pictureFormatOf(file);
+        if (!format) {
+            context_.ui.messageBox("Pictures are saved as PNG or SVG files. Please choose a "
+                                   "file name that ends in .png or .svg.");
             return;
         }
-        const QPixmap picture = view->grab();
-        if (!picture.save(QString::fromLocal8Bit(path.c_str()), "PNG")) {
-            context_.ui.messageBox("Unable to save the picture. Please choose another folder or "
-                                   "file name.");
+        // Twice the screen's own resolution, so that the picture stays sharp when printed or
+        // enlarged.
+        bool saved = false;
+        {
+            WaitCursor wait;
+            saved = savePicture(page->view(), file, *format, 2 * page->view()->devicePixelRatioF());
+        }
+        if (!saved) {
+            context_.ui.messageBox("Unable to save the picture to " + fromQt(file) +
+                                   ". Please choose another folder or file name.");
         }
     });
 }

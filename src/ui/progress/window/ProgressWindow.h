@@ -11,7 +11,6 @@
 #include <array>
 #include <vector>
 
-class QChartView;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -20,6 +19,8 @@ class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class ChartPage;
+class ChartReader;
 class GroupChartPage;
 class HeadlinePanel;
 class NotificationChoiceBox;
@@ -42,7 +43,8 @@ class ProgressWindow : public SecondaryWindow {
 
     [[nodiscard]] const ProgressModel &model() const { return model_; }
 
-    // Saves the chart of the current tab as a PNG file where the user chooses.
+    // Saves the chart of the current tab as a PNG (at twice the screen's resolution) or an SVG
+    // picture, as the chosen file name's suffix says, where the user chooses.
     void exportChart();
 
     // The width the health timeline takes beside the charts in a window `windowWidth` wide: its
@@ -66,6 +68,9 @@ class ProgressWindow : public SecondaryWindow {
     void rebuildCharts(DateTime now);
     // The option goes above the buttons when the row would not fit beside them.
     void arrangeButtonRow();
+    [[nodiscard]] std::array<QWidget *, 4> rowButtons() const;
+    void placeButtons(int perRow);
+    void holdButtonBarNarrow();
 
     ProgressWindowContext context_;
     ProgressModel model_;
@@ -76,19 +81,23 @@ class ProgressWindow : public SecondaryWindow {
     SecondTimer *secondTimer = nullptr;  // the figures, timeline and charts follow the clock
     HeadlinePanel *headline = nullptr;   // the person's figures above the charts
     QTabWidget *charts = nullptr;        // the three charts, one a tab
-    QChartView *personChart = nullptr;   // the selected person's cigarettes and money
+    ChartReader *personChart = nullptr;  // the selected person's cigarettes and money
     GroupChartPage *groupPage = nullptr; // the group's totals and their span
-    QChartView *groupChart = nullptr;    // the group's totals
-    QChartView *pensionChart = nullptr;  // the pension at three rates
+    ChartReader *groupChart = nullptr;   // the group's totals
+    ChartReader *pensionChart = nullptr; // the pension at three rates
+    std::array<ChartPage *, 3> pages_{}; // each chart with its table, in the order of the tabs
     TimelinePanel *timeline = nullptr;   // the health timeline beside the charts
     NotificationChoiceBox *notificationsOption = nullptr; // which milestones are told
     QPushButton *cravingsButton = nullptr;                // opens the cravings window
-    QPushButton *exportButton = nullptr;                  // "Export as PNG"
+    QPushButton *tableToggle = nullptr;                   // the charts as tables of their figures
+    QPushButton *exportButton = nullptr;                  // the chart shown as a PNG or SVG picture
     QPushButton *closeButton = nullptr;                   // closes the window
+    QWidget *buttonBar = nullptr;                         // the notification choice and the buttons
     QGridLayout *buttonRow_ = nullptr;
     QHBoxLayout *option_ = nullptr; // the choice of notifications and its label
-    QHBoxLayout *buttons_ = nullptr;
+    QGridLayout *buttons_ = nullptr;
     bool optionAbove_ = false;
+    int buttonsPerRow_ = 0;
 };
 
 } // namespace larkwell::ui
