@@ -233,24 +233,27 @@ void SingleInstance::listen() {
     }
     ::unlink(socketFile_.constData());
     listener_ = newSocket();
-    // Only this user may reach the socket, whatever the directory allows: the file is made
-    // with no access for anyone else.
-    const mode_t mask = ::umask(0177);
-    const bool bound =
-        listener_ >= 0 &&
-        ::bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::umask(mask);
-    if (!bound || ::listen(listener_, 8) != 0) {
-        qWarning("Larkwell: cannot listen on %s: %s", socketFile_.constData(),
-                 std::strerror(errno));
+    bool bound = false;
+    const auto giveUp = [this, &bound](const char *what) {
+        qWarning("Larkwell: cannot %s %s: %s", what, socketFile_.constData(), std::strerror(errno));
         if (bound)
             ::unlink(socketFile_.constData());
-        socketFile_.clear();
         if (listener_ >= 0)
             ::close(listener_);
         listener_ = -1;
-        return;
-    }
+        socketFile_.clear();
+    };
+    if (listener_ < 0)
+        return giveUp("make a socket for");
+    bound = ::bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (!bound)
+        return giveUp("bind");
+    // Only this user may reach the socket, whatever the directory allows. Nobody can connect
+    // before listen(), so the file's access is narrowed in between.
+    if (::chmod(socketFile_.constData(), S_IRUSR | S_IWUSR) != 0)
+        return giveUp("make private");
+    if (::listen(listener_, 8) != 0)
+        return giveUp("listen on");
     listenerNotifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     connect(listenerNotifier_.get(), &QSocketNotifier::activated, this,
             &SingleInstance::onNewConnection);
