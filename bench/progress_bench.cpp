@@ -63,7 +63,7 @@ std::vector<AppState> tenFortyYearQuits() {
 
 class NoNotifications final : public DesktopNotifications {
   public:
-    void notify(std::string_view, std::string_view) override {}
+    void notify(std::string_view, std::string_view, const NotificationSubject &) override {}
 };
 
 void BM_ProgressModelFortyYears(benchmark::State &bench) {

@@ -16,16 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     larkwell::fuzz::writeInputFile(larkwell::notificationFileName, data, size);
 
     const int color = larkwell::readColorNumber();
-    const bool enabled = larkwell::readNotificationsEnabled();
+    using larkwell::NotificationChoice;
+    const NotificationChoice choice = larkwell::readNotificationChoice();
     // A file that begins "0" and a line end turns the notifications off.
-    if (size >= 2 && data[0] == '0' && (data[1] == '\r' || data[1] == '\n') && enabled)
+    if (size >= 2 && data[0] == '0' && (data[1] == '\r' || data[1] == '\n') &&
+        choice != NotificationChoice::None)
         std::abort();
 
     larkwell::writeColorFile(color);
     if (larkwell::readColorNumber() != color && color != -1)
         std::abort();
-    larkwell::writeNotificationsEnabled(!enabled);
-    if (larkwell::readNotificationsEnabled() == enabled)
-        std::abort();
+    for (const NotificationChoice written :
+         {NotificationChoice::Every, NotificationChoice::Major, NotificationChoice::None}) {
+        larkwell::writeNotificationChoice(written);
+        if (larkwell::readNotificationChoice() != written)
+            std::abort();
+    }
     return 0;
 }

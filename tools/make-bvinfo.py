@@ -7,6 +7,14 @@ shipped file is rebuilt with
 
     tools/make-bvinfo.py data/bvinfo
 
+which also adds the new version to data/shipped.sha256, so that unchanged copies of earlier
+versions in users' data folders are replaced. `tools/make-bvinfo.py --check data/bvinfo` only
+tells whether the file is what this script writes.
+
+The recovery steps of the second subject are not kept here: they are read from the table of
+src/core/progress/HealthTimeline.cpp, the list the progress window's timeline shows, so that the
+two always give the same steps from the same source.
+
 The file is Windows-1252 text with CR LF line ends. Each subject is a section that starts after
 a line "#1" to "#5" and ends before a line "@"; lines outside sections are ignored. In sections
 1, 2, 3 and 5 the lines of a paragraph are joined as they stand, so every line of a paragraph
@@ -15,8 +23,14 @@ but its last carries one trailing blank, and a blank line starts the next paragr
 the lines gives back each paragraph exactly.
 """
 
+import hashlib
+import pathlib
+import re
 import sys
 import textwrap
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+HEALTH_STEPS = ROOT / "src" / "core" / "progress" / "HealthTimeline.cpp"
 
 WIDTH = 78
 
@@ -73,36 +87,75 @@ ADDITIVES = [
     "Cancer Institute, Harms of Cigarette Smoking and Health Benefits of Quitting.)",
 ]
 
-BENEFITS = [
-    "Your body starts to mend within minutes of your last cigarette, and it keeps on mending "
-    "for years. The American Cancer Society describes the road like this (Benefits of Quitting "
-    "Smoking Over Time, cancer.org):",
-    "After 20 minutes your heart rate and blood pressure drop.",
-    "After a few days the carbon monoxide in your blood drops to a normal level.",
-    "After 2 weeks to 3 months your circulation improves and your lungs work better.",
-    "After 1 to 12 months you cough less and are less short of breath. The cilia, the tiny "
-    "hairs that sweep mucus out of the lungs, start to work normally again, so the lungs clean "
-    "themselves better and infections become less likely.",
-    "After 1 to 2 years your risk of a heart attack drops sharply.",
-    "After 5 to 10 years your risk of cancers of the mouth, throat and voice box is cut in "
-    "half, and your risk of a stroke is lower.",
-    "After 10 years your risk of lung cancer is about half that of a person who still "
-    "smokes, and your risks of cancers of the bladder, oesophagus and kidney are lower.",
-    "After 15 years your risk of coronary heart disease is close to that of a person who never "
-    "smoked.",
-    "The US Surgeon General's report Smoking Cessation (2020) adds that quitting helps at any "
-    "age and can add as much as a decade to your life. It lowers the risk of 12 cancers: of "
-    "the lung, the larynx, the mouth and throat, the oesophagus, the pancreas, the bladder, "
-    "the stomach, the colon and rectum, the liver, the cervix and the kidney, and acute "
-    "myeloid leukaemia. It lowers the risk of heart disease, stroke and chronic obstructive "
-    "pulmonary disease (COPD), it helps people who already have heart disease or COPD, and it "
-    "helps pregnant women and their babies.",
-    "People who quit before the age of 40 cut their risk of dying of a disease caused by "
-    "smoking by about 90 percent. (Source: American Society of Clinical Oncology, cancer.net.)",
-    "You are in good company: more than three in five American adults who ever smoked have "
-    "quit. For free help, call 1-800-QUIT-NOW (1-800-784-8669), which puts you through to "
-    "your state's quitline.",
-]
+# One C++ string literal, and the adjacent literals the compiler joins into one string.
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+LITERALS = r"((?:" + LITERAL + r"\s*)+)"
+SOURCE_ENTRY = re.compile(r"constexpr HealthSource source = \{\s*" + LITERALS + r",\s*" + LITERALS
+                          + r"\};")
+STEP_TABLE = re.compile(r"constexpr std::array<HealthStep, (\d+)> steps = \{\{(.*?)\}\};", re.S)
+STEP_ENTRY = re.compile(r"\{DateUnit::\w+, \d+, \d+,\s*" + LITERALS + r",\s*" + LITERALS + r"\}")
+ESCAPE = re.compile(r"\\(x[0-9A-Fa-f]{2}(?![0-9A-Fa-f])|[\\\"'])")
+
+
+def cpp_string(literals):
+    """The text of adjacent C++ string literals of Windows-1252 bytes. Only the escapes the table
+    needs are understood; any other one stops the script rather than being misread."""
+    text = b""
+    for literal in re.findall(LITERAL, literals):
+        body = literal[1:-1]
+        if "\\" in ESCAPE.sub("", body):
+            raise ValueError("an escape this script does not read: " + literal)
+        for index, part in enumerate(ESCAPE.split(body)):
+            if index % 2 == 0:
+                text += part.encode("ascii")
+            elif part.startswith("x"):
+                text += bytes([int(part[1:], 16)])
+            else:
+                text += part.encode("ascii")
+    return text.decode("cp1252")
+
+
+def health_steps():
+    """The source and the steps ("when: what happens") of the progress window's timeline."""
+    code = HEALTH_STEPS.read_text(encoding="ascii")
+    source = SOURCE_ENTRY.search(code)
+    table = STEP_TABLE.search(code)
+    if not source or not table:
+        raise ValueError("no source or no step table in " + str(HEALTH_STEPS))
+    entries = STEP_ENTRY.findall(table.group(2))
+    if len(entries) != int(table.group(1)) or table.group(2).count("{DateUnit::") != len(entries):
+        raise ValueError("a step of " + str(HEALTH_STEPS) + " is not in the form this script reads")
+    steps = [cpp_string(when) + ": " + cpp_string(what) for when, what in entries]
+    return cpp_string(source.group(2)), steps
+
+
+def benefits():
+    source, steps = health_steps()
+    return [
+        "Your body starts to mend within minutes of your last cigarette, and it keeps on mending "
+        "for years. The World Health Organization gives the steps below, counted from the last "
+        "cigarette and drawn from the work of the US Department of Health and Human Services. "
+        "The health timeline in Progress Charts follows the same steps and shows how far along "
+        "them you are. (Source: " + source + ".)",
+        *steps,
+        "The same fact sheet counts the years of life that quitting wins back, set against "
+        "people who go on smoking: almost ten for those who quit at about 30, about nine at 40, "
+        "about six at 50 and about three at 60. For someone who has had a heart attack, quitting "
+        "halves the chance of a second one.",
+        "The US Surgeon General's report Smoking Cessation (2020) adds that quitting helps at any "
+        "age and can add as much as a decade to your life. It lowers the risk of 12 cancers: of "
+        "the lung, the larynx, the mouth and throat, the oesophagus, the pancreas, the bladder, "
+        "the stomach, the colon and rectum, the liver, the cervix and the kidney, and acute "
+        "myeloid leukaemia. It lowers the risk of heart disease, stroke and chronic obstructive "
+        "pulmonary disease (COPD), it helps people who already have heart disease or COPD, and it "
+        "helps pregnant women and their babies.",
+        "People who quit before the age of 40 cut their risk of dying of a disease caused by "
+        "smoking by about 90 percent. (Source: American Society of Clinical Oncology, cancer.net.)",
+        "You are in good company: more than three in five American adults who ever smoked have "
+        "quit. For free help, call 1-800-QUIT-NOW (1-800-784-8669), which puts you through to "
+        "your state's quitline.",
+    ]
+
 
 LOW_TAR = [
     "No. Cigarettes sold as light, mild or low-tar carry the same dangers as any other "
@@ -246,12 +299,11 @@ def line_paragraphs(paragraphs):
     return list(paragraphs)
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: tools/make-bvinfo.py OUTPUT")
+def information_file():
+    """The bytes of the information file."""
     sections = [
         ("#1", joined_paragraphs(ADDITIVES)),
-        ("#2", joined_paragraphs(BENEFITS)),
+        ("#2", joined_paragraphs(benefits())),
         ("#3", joined_paragraphs(LOW_TAR)),
         ("#4", line_paragraphs(FAMOUS)),
         ("#5", joined_paragraphs(MORTALITY)),
@@ -264,9 +316,36 @@ def main():
         lines.append(header)
         lines.extend(body)
         lines.append("@")
-    data = "".join(line + "\r\n" for line in lines).encode("cp1252")
-    with open(sys.argv[1], "wb") as out:
-        out.write(data)
+    return "".join(line + "\r\n" for line in lines).encode("cp1252")
+
+
+def list_shipped_version(output, data):
+    """Adds the version to the list of shipped versions beside the file, if there is one."""
+    hashes = output.parent / "shipped.sha256"
+    if not hashes.exists():
+        return
+    line = hashlib.sha256(data).hexdigest() + "  " + output.name
+    if line not in hashes.read_text(encoding="ascii").splitlines():
+        with open(hashes, "a", encoding="ascii") as out:
+            out.write(line + "\n")
+
+
+def main():
+    arguments = sys.argv[1:]
+    check = arguments[:1] == ["--check"]
+    if check:
+        arguments = arguments[1:]
+    if len(arguments) != 1:
+        sys.exit("usage: tools/make-bvinfo.py [--check] OUTPUT")
+    output = pathlib.Path(arguments[0])
+    data = information_file()
+    if check:
+        if not output.is_file() or output.read_bytes() != data:
+            sys.exit(str(output) + " is not what tools/make-bvinfo.py writes: run it again")
+        return
+    output.write_bytes(data)
+    if output.name == "bvinfo":
+        list_shipped_version(output, data)
 
 
 if __name__ == "__main__":

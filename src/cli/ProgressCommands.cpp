@@ -59,14 +59,15 @@ int runProgressCommand(const Session &session, std::ostream &out, std::ostream &
         for (std::size_t i = 0; i < model.timeline->steps.size(); ++i) {
             const TimelineStep &step = model.timeline->steps[i];
             const bool next = model.timeline->next == static_cast<int>(i);
-            out << "  " << (next ? "next" : stateWord(step.state)) << ": " << step.step->when
-                << ": " << terminalText(step.step->text) << " (" << step.step->sourceShort << ")";
+            out << "  " << (next ? "next" : stateWord(step.state)) << ": "
+                << terminalText(healthStepText(*step.step)) << " (" << healthSource().shortName
+                << ")";
             if (next)
                 out << ", in " << terminalText(trimBlanks(model.timeline->timeToNext));
             out << '\n';
         }
-        out << "  " << healthSteps().front().sourceShort << ": "
-            << terminalText(healthSteps().front().source) << '\n';
+        out << "  " << healthSource().shortName << ": " << terminalText(healthSource().name)
+            << '\n';
     }
     out << "Group totals:\n";
     const std::string group = groupFiguresText(model, now);
@@ -81,7 +82,13 @@ int runProgressCommand(const Session &session, std::ostream &out, std::ostream &
                 printBlock(out, pensionPointText(model, i, last - 1), "  ");
         }
     }
-    out << "Milestone notifications: " << (readNotificationsEnabled() ? "on" : "off") << '\n';
+    const char *told = "major milestones only";
+    if (const NotificationChoice choice = readNotificationChoice();
+        choice == NotificationChoice::None)
+        told = "off";
+    else if (choice == NotificationChoice::Every)
+        told = "every milestone";
+    out << "Milestone notifications: " << told << '\n';
     return exitDone;
 }
 

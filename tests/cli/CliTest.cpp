@@ -667,11 +667,14 @@ TEST_F(CliMilestones, ProgressPrintsWhatTheProgressWindowShows) {
     EXPECT_EQ(lines[2], "  01/01/2008 12:00:00");
     EXPECT_EQ(lines[3], "  71162 cigarettes not smoked");
     EXPECT_EQ(lines[4], "  $7,116.29 saved");
-    EXPECT_EQ(lines[7], "  reached: 20 minutes: Your heart rate and blood pressure drop. (WHO)");
+    EXPECT_EQ(lines[7],
+              "  reached: 20 minutes: Your pulse and your blood pressure come down. (WHO)");
     EXPECT_EQ(lines[13],
-              "  next: 10 years: Your risk of lung cancer is about half that of a smoker, "
-              "and the risks of cancers of the mouth, throat, oesophagus, bladder, "
-              "cervix and pancreas fall too. (WHO), in 3 Months 3 Days 20 Hours 30 Minutes");
+              "  next: 10 years: Your risk of lung cancer is about half a smoker's. Cancers of "
+              "the mouth, throat, oesophagus, bladder, cervix and pancreas grow less likely "
+              "too. (WHO), in 3 Months 3 Days 20 Hours 30 Minutes");
+    EXPECT_EQ(lines[15], "  WHO: World Health Organization, fact sheet \xE2\x80\x9CHealth benefits "
+                         "of smoking cessation\xE2\x80\x9D");
     EXPECT_EQ(lines.back(), "Milestone notifications: off");
 
     const ToolRun refused = run({"--row", "3", "progress"});

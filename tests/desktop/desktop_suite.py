@@ -6,7 +6,10 @@ window: open it by its link, type into it, press Enter, Tab and Escape, read the
 after each copy and the data files after each save, and check that every dialog opens over the
 window that asked for it.
 
-    desktop_suite.py BRENVALE SHIPPED_DATA_DIR
+    desktop_suite.py BRENVALE SHIPPED_DATA_DIR [SCALE]
+
+SCALE (1 unless given) is the program's QT_SCALE_FACTOR, as a desktop scaled to 150 % or 200 %
+sets it; the screen grows with it, and every click lands where the scaled control is.
 
 Exits 77 (skipped) with one line that says why when no X server can start here.
 """
@@ -37,15 +40,16 @@ class Desktop:
     """Xvfb on a display number that the server picks itself (so that test runs side by side
     never meet), and openbox on it."""
 
-    def __init__(self, work):
+    def __init__(self, work, scale):
         self.processes = []
-        for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop"):
+        self.scale = scale
+        for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo"):
             if shutil.which(tool) is None:
                 skip(f"{tool} is not installed (scripts/install-deps installs it)")
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-dpi", "96"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp", "-dpi", "96"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(server)
@@ -66,10 +70,18 @@ class Desktop:
                      "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        if scale != 1:
+            self.env["QT_SCALE_FACTOR"] = f"{scale:g}"
         # The X keyboard library reads counted strings with strndup, which the sanitizer's
         # strict string checks take for overruns: they stay on for our own code elsewhere.
         sanitizer = self.env.get("ASAN_OPTIONS", "")
         self.env["ASAN_OPTIONS"] = (sanitizer + ":" if sanitizer else "") + "strict_string_checks=0"
+        # The D-Bus client library keeps one allocation to the end; the suite's runs of the
+        # program know that, as the test command's do.
+        if "suppressions=" not in self.env.get("LSAN_OPTIONS", ""):
+            supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
+            leaks = self.env.get("LSAN_OPTIONS", "")
+            self.env["LSAN_OPTIONS"] = (leaks + ":" if leaks else "") + "suppressions=" + supp
         self.env["HOME"] = work
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=work)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
@@ -159,8 +171,9 @@ class Program:
 
     def click(self, window, left, top):
         """Clicks a control by its place in twips (a little inside its top left corner)."""
-        x = left // TWIPS_PER_PIXEL + 4
-        y = top // TWIPS_PER_PIXEL + 4
+        scale = self.desktop.scale
+        x = round((left // TWIPS_PER_PIXEL + 4) * scale)
+        y = round((top // TWIPS_PER_PIXEL + 4) * scale)
         self.desktop.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
                          "click", "1")
 
@@ -346,8 +359,26 @@ def small_windows_scenario(p, main):
         p.gone(window, f"Escape to close the window {title}")
 
 
-def run(program, shipped, work):
-    desktop = Desktop(work)
+def progress_window_scenario(p, main):
+    p.wait_active(main, "the main window")
+    p.act(p.click, main, 6390, 4770)  # "Progress Charts"
+    progress = p.new_window("Progress", "the progress window")
+    p.wait_active(progress, "the progress window")
+    # The window opens whole on the screen, whatever the scale.
+    info = p.desktop.run("xwininfo", "-id", str(progress))
+    place = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    screen = [int(n) for n in p.desktop.run("xdotool", "getdisplaygeometry").split()]
+    expect(place["Absolute upper-left X"] >= 0 and place["Absolute upper-left Y"] >= 0
+           and place["Absolute upper-left X"] + place["Width"] <= screen[0]
+           and place["Absolute upper-left Y"] + place["Height"] <= screen[1],
+           f"the progress window reaches past the screen: {place} on {screen}")
+    p.keys("Escape")
+    p.gone(progress, "Escape to close the progress window")
+
+
+def run(program, shipped, work, scale):
+    desktop = Desktop(work, scale)
     started = time.monotonic()
     folder = os.path.join(work, "data")
     write_people(folder, shipped)
@@ -364,7 +395,8 @@ def run(program, shipped, work):
         p.wait_active(main, "the main window")
         for scenario in (main_window_scenario, entry_window_scenario,
                          milestones_window_scenario, clipboard_window_scenario,
-                         journal_window_scenario, small_windows_scenario):
+                         journal_window_scenario, progress_window_scenario,
+                         small_windows_scenario):
             step = time.monotonic()
             scenario(p, main)
             print(f"ok {scenario.__name__} ({time.monotonic() - step:.1f} s)")
@@ -385,17 +417,18 @@ def run(program, shipped, work):
             p.process.wait()
         p.log.close()
         desktop.stop()
-    print(f"desktop suite passed in {time.monotonic() - started:.0f} s")
+    print(f"desktop suite passed at scale {scale:g} in {time.monotonic() - started:.0f} s")
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     program, shipped = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    scale = float(sys.argv[3]) if len(sys.argv) == 4 else 1.0
     work = tempfile.mkdtemp(prefix="larkwell-desktop-")
     try:
-        run(program, shipped, work)
+        run(program, shipped, work, scale)
     except Failure as failure:
         print(f"desktop suite FAILED: {failure}")
         log = os.path.join(work, "brenvale.log")

@@ -13,6 +13,7 @@ namespace larkwell::testing {
 struct Notification {
     std::string summary;
     std::string body;
+    NotificationSubject subject;
 };
 
 // Records the notifications instead of showing them, into a list the test keeps, so that the
@@ -20,8 +21,9 @@ struct Notification {
 class RecordedNotifications final : public DesktopNotifications {
   public:
     explicit RecordedNotifications(std::vector<Notification> &shown) : shown_(shown) {}
-    void notify(std::string_view summary, std::string_view body) override {
-        shown_.push_back({std::string(summary), std::string(body)});
+    void notify(std::string_view summary, std::string_view body,
+                const NotificationSubject &subject) override {
+        shown_.push_back({std::string(summary), std::string(body), subject});
     }
 
   private:
@@ -31,7 +33,7 @@ class RecordedNotifications final : public DesktopNotifications {
 // A desktop without notifications.
 class NoNotifications final : public DesktopNotifications {
   public:
-    void notify(std::string_view, std::string_view) override {}
+    void notify(std::string_view, std::string_view, const NotificationSubject &) override {}
 };
 
 // The summaries of `shown`, in order.

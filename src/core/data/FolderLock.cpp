@@ -134,7 +134,11 @@ int writeRecord(int fd, const std::string &text) {
 } // namespace
 
 std::string lockFileText(const LockHolder &holder) {
-    return std::to_string(holder.pid) + '\n' + holder.application + '\n' + holder.host + '\n';
+    std::string text =
+        std::to_string(holder.pid) + '\n' + holder.application + '\n' + holder.host + '\n';
+    if (!holder.machine.empty())
+        text += holder.machine + '\n';
+    return text;
 }
 
 std::optional<LockHolder> parseLockFileText(std::string_view text) {
@@ -148,7 +152,8 @@ std::optional<LockHolder> parseLockFileText(std::string_view text) {
         if (!printableAscii(line))
             return std::nullopt;
     }
-    // Whatever follows the three lines (a later version's additions) is left alone.
+    // A fourth line is the machine id; whatever follows it (a later version's additions) is
+    // left alone.
     LockHolder holder;
     const std::string_view pid = lines[0];
     const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), holder.pid);
@@ -157,6 +162,11 @@ std::optional<LockHolder> parseLockFileText(std::string_view text) {
         return std::nullopt;
     holder.application = std::string(lines[1]);
     holder.host = std::string(lines[2]);
+    if (const std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos) {
+        const std::string_view machine = text.substr(0, lineEnd);
+        if (printableAscii(machine))
+            holder.machine = std::string(machine);
+    }
     return holder;
 }
 
@@ -178,6 +188,30 @@ std::string thisHostName() {
     return host.empty() || !printableAscii(host) ? std::string("localhost") : host;
 }
 
+std::string thisMachineId() {
+    for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        std::array<char, 64> buffer{};
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        ::close(fd);
+        std::string id(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+        while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
+            id.pop_back();
+        if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos)
+            return id;
+    }
+    return {};
+}
+
+bool onThisComputer(const LockHolder &holder) {
+    static const std::string machine = thisMachineId();
+    if (!holder.machine.empty() && !machine.empty())
+        return holder.machine == machine;
+    return holder.host == thisHostName();
+}
+
 FolderLock FolderLock::take(const std::string &folder, std::string_view application) {
     FolderLock lock;
     const auto refuse = [&lock](int error, Problem problem) {
@@ -190,8 +224,7 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
         refuse(errno, problemOf(errno));
         return lock;
     }
-    const std::string host = thisHostName();
-    const LockHolder self{::getpid(), std::string(application), host};
+    const LockHolder self{::getpid(), std::string(application), thisHostName(), thisMachineId()};
     // Each round either ends or removes what stood in the way; another program doing the same
     // at the same moment may send it round a few times.
     for (int round = 0; round < 16; ++round) {
@@ -257,7 +290,7 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
         // A holder on another computer can be neither asked nor seen to end, and a file system
         // without locks leaves the process number as the only sign of life.
         if (named &&
-            (reading.holder.host != host ||
+            (!onThisComputer(reading.holder) ||
              (!systemLocks && reading.holder.pid != self.pid && processRuns(reading.holder.pid)))) {
             ::close(fd);
             ::close(dir);
@@ -328,7 +361,7 @@ void FolderLock::release() noexcept {
 }
 
 bool FolderLock::heldElsewhere() const noexcept {
-    return status_ == Status::Held && holder_ && holder_->host != thisHostName();
+    return status_ == Status::Held && holder_ && !onThisComputer(*holder_);
 }
 
 } // namespace larkwell

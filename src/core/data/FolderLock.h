@@ -8,11 +8,14 @@
 namespace larkwell {
 
 // What the lock file says about the program that holds the folder: three lines, its process
-// number, the program's name and the computer's name.
+// number, the program's name and the computer's name, then the computer's machine id where it
+// has one. Host names repeat across computers (two laptops called "localhost" on one shared
+// folder); the machine id does not.
 struct LockHolder {
     long long pid = 0;
     std::string application;
     std::string host;
+    std::string machine; // empty when the record has none
 
     friend bool operator==(const LockHolder &, const LockHolder &) = default;
 };
@@ -34,7 +37,7 @@ inline constexpr std::size_t maxLockFileSize = 4096;
 
 // The lock file's text for `holder`, and the reading of such a text (nothing when it names no
 // holder: the lines must be a process number of 1 or more, a name and a computer's name, each
-// of printable ASCII, ended by LF).
+// of printable ASCII, ended by LF; a fourth such line is the machine id).
 [[nodiscard]] std::string lockFileText(const LockHolder &holder);
 [[nodiscard]] std::optional<LockHolder> parseLockFileText(std::string_view text);
 
@@ -45,6 +48,11 @@ inline constexpr std::size_t maxLockFileSize = 4096;
 
 // The name of this computer, as lock files give it.
 [[nodiscard]] std::string thisHostName();
+// This computer's machine id (the system's 32 hex digits), empty when it has none.
+[[nodiscard]] std::string thisMachineId();
+// Whether a holder runs on this computer: the same machine id when both sides have one, the
+// same host name otherwise.
+[[nodiscard]] bool onThisComputer(const LockHolder &holder);
 
 // The lock that keeps a second program off a data folder. The holder keeps the lock file open
 // with an exclusive lock of the system on it, so its end (however it comes: a crash, a kill, a

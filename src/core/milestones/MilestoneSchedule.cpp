@@ -47,6 +47,7 @@ Amounts amountsFrom(std::int64_t first, std::int64_t last, std::int64_t step = 1
 // A group of milestones counted in calendar units since the quit.
 struct TimeGroup {
     DateUnit unit;
+    MilestoneUnit counted;
     std::string_view word;
     std::string_view plural; // appended to the word when n > 1
     Amounts amounts;
@@ -56,23 +57,27 @@ struct TimeGroup {
 // first four weeks, months 12 to 96 because they fall on the years.
 const std::vector<TimeGroup> &timeGroups() {
     static const std::vector<TimeGroup> groups = {
-        {DateUnit::Second, " second ", "", {1}},
-        {DateUnit::Second, " seconds ", "", {1000, 10000, 100000, 1000000}},
-        {DateUnit::Minute, " minute ", "", {1}},
-        {DateUnit::Minute, " minutes ", "", {100, 1000, 10000, 100000, 1000000}},
-        {DateUnit::Hour, " hour", "s", amountsFrom(1, 23)},
-        {DateUnit::Hour, " hours", "", {100, 1000}},
-        {DateUnit::Hour, " hours", "", amountsFrom(10000, 100000, 10000)},
-        {DateUnit::Day, " day", "s", amountsFrom(1, 30, 1, 7)},
-        {DateUnit::Day, " days", "", amountsFrom(50, 100, 10)},
-        {DateUnit::Day, " days", "", amountsFrom(200, 1000, 100)},
-        {DateUnit::Day, " days", "", amountsFrom(2000, 15000, 1000)},
-        {DateUnit::Week, " week", "s ", amountsFrom(1, 51)},
-        {DateUnit::Week, " weeks", "", amountsFrom(60, 100, 10)},
-        {DateUnit::Week, " weeks", "", amountsFrom(200, 1000, 100)},
-        {DateUnit::Month, " month", "s ", amountsFrom(1, 100, 1, 12)},
-        {DateUnit::Month, " months", "", {200, 300, 400}},
-        {DateUnit::Year, " year", "s ", amountsFrom(1, 40)},
+        {DateUnit::Second, MilestoneUnit::Second, " second ", "", {1}},
+        {DateUnit::Second, MilestoneUnit::Second, " seconds ", "", {1000, 10000, 100000, 1000000}},
+        {DateUnit::Minute, MilestoneUnit::Minute, " minute ", "", {1}},
+        {DateUnit::Minute,
+         MilestoneUnit::Minute,
+         " minutes ",
+         "",
+         {100, 1000, 10000, 100000, 1000000}},
+        {DateUnit::Hour, MilestoneUnit::Hour, " hour", "s", amountsFrom(1, 23)},
+        {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", {100, 1000}},
+        {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", amountsFrom(10000, 100000, 10000)},
+        {DateUnit::Day, MilestoneUnit::Day, " day", "s", amountsFrom(1, 30, 1, 7)},
+        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(50, 100, 10)},
+        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(200, 1000, 100)},
+        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(2000, 15000, 1000)},
+        {DateUnit::Week, MilestoneUnit::Week, " week", "s ", amountsFrom(1, 51)},
+        {DateUnit::Week, MilestoneUnit::Week, " weeks", "", amountsFrom(60, 100, 10)},
+        {DateUnit::Week, MilestoneUnit::Week, " weeks", "", amountsFrom(200, 1000, 100)},
+        {DateUnit::Month, MilestoneUnit::Month, " month", "s ", amountsFrom(1, 100, 1, 12)},
+        {DateUnit::Month, MilestoneUnit::Month, " months", "", {200, 300, 400}},
+        {DateUnit::Year, MilestoneUnit::Year, " year", "s ", amountsFrom(1, 40)},
     };
     return groups;
 }
@@ -97,7 +102,8 @@ const std::vector<Amounts> &moneyGroups() {
 
 } // namespace
 
-void MilestoneSchedule::add(DateTime when, std::string_view label) {
+void MilestoneSchedule::add(DateTime when, std::string_view label, MilestoneUnit unit,
+                            std::int64_t count) {
     if (count_ == entries_.size())
         entries_.emplace_back();
     Entry &entry = entries_[count_];
@@ -106,6 +112,8 @@ void MilestoneSchedule::add(DateTime when, std::string_view label) {
     entry.text += "  ";
     entry.labelStart = entry.text.size();
     entry.text += label;
+    entry.unit = unit;
+    entry.count = count;
     ++count_;
 }
 
@@ -121,7 +129,7 @@ void MilestoneSchedule::addTimeGroups(DateTime quitMoment) {
                 label_ += group.word;
                 if (n > 1)
                     label_ += group.plural;
-                add(when, label_);
+                add(when, label_, group.counted, n);
             }
         }
     } catch (const CalcError &) {
@@ -132,7 +140,7 @@ void MilestoneSchedule::addTimeGroups(DateTime quitMoment) {
 void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitMoment) {
     const std::string &perDay = state.selectedPerson.cigarettesPerDay;
     // Each group ends at its first failure; the next group is tried all the same.
-    const auto group = [&](const Amounts &amounts, auto &&writeLabel) {
+    const auto group = [&](const Amounts &amounts, MilestoneUnit unit, auto &&writeLabel) {
         try {
             const double secondsPerCigarette = checkedDivide(secondsPerDay, val(perDay));
             for (const std::int64_t n : amounts) {
@@ -141,20 +149,20 @@ void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitM
                     quitMoment);
                 label_.clear();
                 writeLabel(n);
-                add(when, label_);
+                add(when, label_, unit, unit == MilestoneUnit::Pack ? n / cigarettesPerPack : n);
             }
         } catch (const CalcError &) {
             failed_ = true;
         }
     };
     for (const Amounts &amounts : cigaretteGroups()) {
-        group(amounts, [this](std::int64_t n) {
+        group(amounts, MilestoneUnit::Cigarette, [this](std::int64_t n) {
             appendCount(label_, n);
             label_ += n == 1 ? " cigarette not smoked " : " cigs not smoked ";
         });
     }
     static const Amounts packs = amountsFrom(20, 200, 20);
-    group(packs, [this](std::int64_t n) {
+    group(packs, MilestoneUnit::Pack, [this](std::int64_t n) {
         const std::int64_t count = n / cigarettesPerPack;
         appendCount(label_, count);
         label_ += count > 1 ? " packs (" : " pack (";
@@ -182,7 +190,7 @@ void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMomen
                 label_ += symbol;
                 appendPlainCount(label_, n);
                 label_ += " saved ";
-                add(when, label_);
+                add(when, label_, MilestoneUnit::Money, n);
             }
         } catch (const CalcError &) {
             failed_ = true;
@@ -196,19 +204,20 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
                                           DateTime quitMoment) {
     struct Unit {
         double seconds;
+        MilestoneUnit unit;
         const char *one;  // the text after a count of 1
         const char *many; // the text after a larger count
     };
-    static constexpr Unit second{1, " second 'time / life saved' ", ""};
-    static constexpr Unit minute{secondsPerMinute, " minute 'time / life saved' ",
-                                 " minutes 'time / life saved' "};
-    static constexpr Unit hour{secondsPerHour, " hour 'time / life saved' ",
-                               " hours 'time / life saved' "};
-    static constexpr Unit day{secondsPerDay, " day 'time / life saved' ",
+    static constexpr Unit second{1, MilestoneUnit::LifeSecond, " second 'time / life saved' ", ""};
+    static constexpr Unit minute{secondsPerMinute, MilestoneUnit::LifeMinute,
+                                 " minute 'time / life saved' ", " minutes 'time / life saved' "};
+    static constexpr Unit hour{secondsPerHour, MilestoneUnit::LifeHour,
+                               " hour 'time / life saved' ", " hours 'time / life saved' "};
+    static constexpr Unit day{secondsPerDay, MilestoneUnit::LifeDay, " day 'time / life saved' ",
                               " days 'time / life saved' "};
-    static constexpr Unit week{secondsPerWeek, " week 'time / life saved' ",
-                               " weeks 'time / life saved' "};
-    static constexpr Unit year{31557600, " year 'time / life saved' ", ""};
+    static constexpr Unit week{secondsPerWeek, MilestoneUnit::LifeWeek,
+                               " week 'time / life saved' ", " weeks 'time / life saved' "};
+    static constexpr Unit year{31557600, MilestoneUnit::LifeYear, " year 'time / life saved' ", ""};
 
     // A failure of the factor ends all of these groups; an entry that lies beyond what a date
     // step can reach is left out on its own. At 1 minute per cigarette the year entry already
@@ -229,7 +238,7 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
                 label_.clear();
                 appendCount(label_, k);
                 label_ += k == 1 ? unit.one : unit.many;
-                add(when, label_);
+                add(when, label_, unit.unit, k);
             } catch (const CalcError &) {
                 // Left out; this is no failure of the schedule.
             }
@@ -319,8 +328,8 @@ std::vector<MilestoneSchedule::Milestone> MilestoneSchedule::milestones() const 
     std::vector<Milestone> milestones;
     milestones.reserve(order_.size());
     for (const Entry *entry : order_)
-        milestones.push_back(
-            {entry->when, std::string_view(entry->text).substr(entry->labelStart)});
+        milestones.push_back({entry->when, std::string_view(entry->text).substr(entry->labelStart),
+                              entry->unit, entry->count});
     return milestones;
 }
 

@@ -5,11 +5,33 @@
 #include "core/state/AppState.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace larkwell {
+
+// What a milestone counts: calendar time since the quit, cigarettes or packs not smoked, money
+// saved, or time / life saved in one of its units.
+enum class MilestoneUnit : std::uint8_t {
+    Second,
+    Minute,
+    Hour,
+    Day,
+    Week,
+    Month,
+    Year,
+    Cigarette,
+    Pack,
+    Money, // whole units of the person's currency
+    LifeSecond,
+    LifeMinute,
+    LifeHour,
+    LifeDay,
+    LifeWeek,
+    LifeYear,
+};
 
 // The dates on which fixed amounts of time, cigarettes not smoked, money saved and time / life
 // saved are (or will be) reached since the selected person quit, in chronological order, with
@@ -19,10 +41,13 @@ namespace larkwell {
 // a rebuild of the 471 entries allocates nothing once the first one has run.
 class MilestoneSchedule {
   public:
-    // A milestone: when it is reached and what it is ("8 years", "$15000 saved").
+    // A milestone: when it is reached and what it is ("8 years", "$15000 saved"), which is
+    // `count` of `unit` (8 years, 15000 of the currency).
     struct Milestone {
         DateTime when;
         std::string_view label;
+        MilestoneUnit unit = MilestoneUnit::Second;
+        std::int64_t count = 0;
     };
 
     // Every milestone there can be; fewer when some cannot be computed.
@@ -59,10 +84,12 @@ class MilestoneSchedule {
         DateTime when;
         std::string text; // year-first date-time, two blanks, label
         std::size_t labelStart = 0;
+        MilestoneUnit unit = MilestoneUnit::Second;
+        std::int64_t count = 0;
     };
 
     // Appends an entry at `when` with `label`, reusing a buffer of an earlier build.
-    void add(DateTime when, std::string_view label);
+    void add(DateTime when, std::string_view label, MilestoneUnit unit, std::int64_t count);
     void addTimeGroups(DateTime quitMoment);
     void addCigaretteGroups(const AppState &state, DateTime quitMoment);
     void addMoneyGroups(const AppState &state, DateTime quitMoment);

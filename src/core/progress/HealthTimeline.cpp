@@ -10,29 +10,28 @@
 namespace larkwell {
 namespace {
 
-constexpr const char *whoFactSheet =
-    "World Health Organization, fact sheet \"Health benefits of smoking cessation\"";
+// tools/make-bvinfo.py reads the source and the steps from here to write the information text
+// on the same steps: keep each entry a brace list of plain string literals.
+constexpr HealthSource source = {
+    "WHO", "World Health Organization, fact sheet \x93Health benefits of smoking cessation\x94"};
 
-// One source only: timelines of different bodies draw their ranges differently.
 constexpr std::array<HealthStep, 8> steps = {{
-    {DateUnit::Minute, 20, 20, "20 minutes", "Your heart rate and blood pressure drop.", "WHO",
-     whoFactSheet},
-    {DateUnit::Hour, 12, 12, "12 hours", "The carbon monoxide level in your blood drops to normal.",
-     "WHO", whoFactSheet},
+    {DateUnit::Minute, 20, 20, "20 minutes", "Your pulse and your blood pressure come down."},
+    {DateUnit::Hour, 12, 12, "12 hours",
+     "The carbon monoxide that smoke leaves in your blood is back down to a normal level."},
     {DateUnit::Week, 2, 12, "2 to 12 weeks",
-     "Your circulation improves and your lungs work better.", "WHO", whoFactSheet},
-    {DateUnit::Month, 1, 9, "1 to 9 months", "Coughing and shortness of breath decrease.", "WHO",
-     whoFactSheet},
+     "Blood flows better through your body, and your lungs work better."},
+    {DateUnit::Month, 1, 9, "1 to 9 months",
+     "You cough less, and you run short of breath less often."},
     {DateUnit::Year, 1, 1, "1 year",
-     "Your risk of coronary heart disease is about half that of a smoker.", "WHO", whoFactSheet},
-    {DateUnit::Year, 5, 15, "5 to 15 years", "Your risk of a stroke falls to that of a non-smoker.",
-     "WHO", whoFactSheet},
+     "Your risk of coronary heart disease is down to about half a smoker's."},
+    {DateUnit::Year, 5, 15, "5 to 15 years",
+     "Somewhere in these years your risk of a stroke comes down to a non-smoker's."},
     {DateUnit::Year, 10, 10, "10 years",
-     "Your risk of lung cancer is about half that of a smoker, and the risks of cancers of the "
-     "mouth, throat, oesophagus, bladder, cervix and pancreas fall too.",
-     "WHO", whoFactSheet},
+     "Your risk of lung cancer is about half a smoker's. Cancers of the mouth, throat, "
+     "oesophagus, bladder, cervix and pancreas grow less likely too."},
     {DateUnit::Year, 15, 15, "15 years",
-     "Your risk of coronary heart disease is that of a non-smoker.", "WHO", whoFactSheet},
+     "Your risk of coronary heart disease is now that of a non-smoker."},
 }};
 
 std::optional<DateTime> stepMoment(DateUnit unit, int count, DateTime quitMoment) {
@@ -47,6 +46,14 @@ std::optional<DateTime> stepMoment(DateUnit unit, int count, DateTime quitMoment
 
 std::span<const HealthStep> healthSteps() noexcept {
     return steps;
+}
+
+const HealthSource &healthSource() noexcept {
+    return source;
+}
+
+std::string healthStepText(const HealthStep &step) {
+    return std::string(step.when) + ": " + step.text;
 }
 
 HealthTimeline buildHealthTimeline(DateTime quitMoment, DateTime now) {

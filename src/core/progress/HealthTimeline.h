@@ -12,6 +12,13 @@
 // it, and where a person stands on that road.
 namespace larkwell {
 
+// Who publishes the steps. Every step comes from this one source: the bodies that publish such
+// timelines draw their ranges differently, so the steps of two of them would not fit together.
+struct HealthSource {
+    const char *shortName; // "WHO", shown with a step where room is short
+    const char *name;      // the full citation, shown once with the steps
+};
+
 // One step of the recovery: it begins `from` units after the quit moment and, for a step that
 // the source gives as a range, is complete `to` units after it (`to` equals `from` otherwise).
 // The texts are our own wording of the source's facts, Windows-1252.
@@ -19,14 +26,18 @@ struct HealthStep {
     DateUnit unit;
     int from;
     int to;
-    const char *when;        // "2 to 12 weeks"
-    const char *text;        // what happens
-    const char *sourceShort; // the source's short name, shown with the step
-    const char *source;      // who publishes it, in full
+    const char *when; // "2 to 12 weeks"
+    const char *text; // what happens, one or more sentences
 };
 
-// The steps in the order they begin, all from one source so that the ranges fit together.
+// The steps in the order they begin. They are the single list of the program: the progress
+// window's timeline shows them, and the second subject of the information texts is written from
+// them (tools/make-bvinfo.py reads the table, and a test holds the shipped file to it).
 std::span<const HealthStep> healthSteps() noexcept;
+const HealthSource &healthSource() noexcept;
+
+// A step as both places write it: "2 to 12 weeks: " and what happens.
+std::string healthStepText(const HealthStep &step);
 
 enum class StepState {
     Ahead,    // not begun yet

@@ -15,10 +15,43 @@ bool MilestoneNotifier::sameSchedule(const PersonRow &a, const PersonRow &b) {
            a.currencySymbol == b.currencySymbol && a.minutesPerCigarette == b.minutesPerCigarette;
 }
 
-void MilestoneNotifier::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (!enabled)
-        pending_.clear();
+bool isMajorMilestone(MilestoneUnit unit, std::int64_t count) noexcept {
+    switch (unit) {
+    case MilestoneUnit::Second:
+    case MilestoneUnit::LifeSecond:
+        return false;
+    case MilestoneUnit::Year:
+        return count >= 1;
+    default:
+        break;
+    }
+    if (count < 1)
+        return false;
+    while (count % 10 == 0)
+        count /= 10;
+    return count == 1;
+}
+
+void MilestoneNotifier::setChoice(NotificationChoice choice) {
+    choice_ = choice;
+    // What waits was chosen under the old choice; the new one decides whether it still goes.
+    std::erase_if(pending_, [this](const Reached &reached) { return !told(reached.milestone); });
+}
+
+bool MilestoneNotifier::told(const ScheduledMilestone &milestone) const noexcept {
+    switch (choice_) {
+    case NotificationChoice::Every:
+        return true;
+    case NotificationChoice::Major:
+        return isMajorMilestone(milestone.unit, milestone.count);
+    case NotificationChoice::None:
+        break;
+    }
+    return false;
+}
+
+void MilestoneNotifier::pause(DateTime from, DateTime until) {
+    paused_ = Pause{from, until};
 }
 
 namespace {
@@ -38,14 +71,12 @@ void MilestoneNotifier::rewatch(Watch &watch, const PersonRow &row, DateTime now
     watch.nextDue = firstAfter(personMilestones(row, now), now);
 }
 
-void MilestoneNotifier::collectDue(Watch &watch, const PersonRow &row, DateTime after,
+void MilestoneNotifier::collectDue(Watch &watch, int r, const PersonRow &row, DateTime after,
                                    DateTime now) {
     const std::vector<ScheduledMilestone> milestones = personMilestones(row, now);
-    if (enabled_) {
-        for (const ScheduledMilestone &milestone : milestones) {
-            if (milestone.when > after && milestone.when <= now)
-                pending_.push_back({row.name, milestone});
-        }
+    for (const ScheduledMilestone &milestone : milestones) {
+        if (milestone.when > after && milestone.when <= now && told(milestone))
+            pending_.push_back({r, row.name, milestone});
     }
     watch.nextDue = firstAfter(milestones, now);
 }
@@ -63,15 +94,17 @@ void MilestoneNotifier::check(const PersonTable &table, DateTime now) {
         } else if (first || !watch.source || !sameSchedule(*watch.source, row)) {
             rewatch(watch, row, now); // new data: its past milestones were not reached just now
         } else if (watch.nextDue && *watch.nextDue <= now) {
-            collectDue(watch, row, after, now);
+            collectDue(watch, r, row, after, now);
         }
     }
     lastCheck_ = std::max(after, now);
     if (lastSent_ && now < *lastSent_)
         lastSent_.reset(); // the clock went back: the minute cannot be counted
+    if (paused_ && (now >= paused_->until || now < paused_->from))
+        paused_.reset();
     const bool minutePassed =
         !lastSent_ || dateDiff(DateUnit::Second, *lastSent_, now) >= secondsBetweenNotifications;
-    if (!pending_.empty() && minutePassed)
+    if (!pending_.empty() && minutePassed && !paused_)
         send(now);
 }
 
@@ -81,6 +114,11 @@ void MilestoneNotifier::send(DateTime now) {
     });
     std::string summary;
     std::string body;
+    NotificationSubject subject;
+    const int row = pending_.front().row;
+    if (std::all_of(pending_.begin(), pending_.end(),
+                    [row](const Reached &reached) { return reached.row == row; }))
+        subject = {row, pending_.front().name};
     if (pending_.size() == 1) {
         const Reached &reached = pending_.front();
         summary = reached.name + ": " + reached.milestone.label;
@@ -99,7 +137,7 @@ void MilestoneNotifier::send(DateTime now) {
     }
     pending_.clear();
     lastSent_ = now;
-    desktop_.notify(summary, body);
+    desktop_.notify(summary, body, subject);
 }
 
 } // namespace larkwell

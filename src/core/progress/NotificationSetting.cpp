@@ -5,34 +5,52 @@
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
 #include "core/foundation/UiServices.h"
-#include "core/progress/MilestoneNotifier.h"
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace larkwell {
 
-bool readNotificationsEnabled() noexcept {
+namespace {
+
+constexpr std::string_view noneValue = "0";
+constexpr std::string_view majorValue = "1";
+constexpr std::string_view everyValue = "2";
+
+} // namespace
+
+NotificationChoice readNotificationChoice() noexcept {
     try {
         TextFile file = TextFile::openInput(notificationFileName);
         const std::string line = file.readLine();
         file.commit();
-        return trimBlanks(line) != "0";
+        const std::string_view value = trimBlanks(line);
+        if (value == noneValue)
+            return NotificationChoice::None;
+        if (value == everyValue)
+            return NotificationChoice::Every;
     } catch (const std::exception &) {
-        return true; // a setting of comfort: nothing about its file may stop anything
+        // A setting of comfort: nothing about its file may stop anything.
     }
+    return NotificationChoice::Major;
 }
 
-void writeNotificationsEnabled(bool enabled) {
+void writeNotificationChoice(NotificationChoice choice) {
+    std::string_view value = majorValue;
+    if (choice == NotificationChoice::None)
+        value = noneValue;
+    else if (choice == NotificationChoice::Every)
+        value = everyValue;
     TextFile file = TextFile::openOutput(notificationFileName);
-    file.writeLine(enabled ? "1" : "0");
+    file.writeLine(value);
     file.commit();
 }
 
-void changeNotifications(MilestoneNotifier &notifier, bool enabled, UiServices &ui) {
-    notifier.setEnabled(enabled);
+void changeNotifications(MilestoneNotifier &notifier, NotificationChoice choice, UiServices &ui) {
+    notifier.setChoice(choice);
     try {
-        writeNotificationsEnabled(enabled);
+        writeNotificationChoice(choice);
     } catch (const CalcError &) {
         ui.messageBox(notificationSaveFailedText);
     }

@@ -2,7 +2,6 @@
 #include "core/progress/PersonMilestones.h"
 
 #include "core/foundation/Blanks.h"
-#include "core/milestones/MilestoneSchedule.h"
 #include "core/state/AppState.h"
 
 #include <cstddef>
@@ -19,7 +18,8 @@ std::vector<ScheduledMilestone> personMilestones(const PersonRow &row, DateTime 
 
     std::vector<ScheduledMilestone> milestones;
     for (const MilestoneSchedule::Milestone &milestone : schedule.milestones())
-        milestones.push_back({milestone.when, std::string(trimBlanks(milestone.label))});
+        milestones.push_back({milestone.when, std::string(trimBlanks(milestone.label)),
+                              milestone.unit, milestone.count});
     return milestones;
 }
 

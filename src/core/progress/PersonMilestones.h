@@ -3,7 +3,9 @@
 
 #include "core/data/PersonTable.h"
 #include "core/foundation/DateTime.h"
+#include "core/milestones/MilestoneSchedule.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace larkwell {
 struct ScheduledMilestone {
     DateTime when;
     std::string label; // as the milestones window words it, without blanks at its ends
+    MilestoneUnit unit = MilestoneUnit::Second;
+    std::int64_t count = 0; // how many of `unit` it is
 
     friend bool operator==(const ScheduledMilestone &, const ScheduledMilestone &) = default;
 };

@@ -113,7 +113,9 @@ QWidget *CravingsWindow::buildForm() {
     layout->setVerticalSpacing(twips(60));
 
     layout->addWidget(new QLabel(QStringLiteral("Intensity:"), form), 0, 0);
+    // A layout inside a grid with unequal spacings gets none of its own: set it.
     auto *intensities = new QHBoxLayout;
+    intensities->setSpacing(twips(120));
     intensityGroup = new QButtonGroup(form);
     for (int i = 0; i < maximumIntensity; ++i) {
         auto *option = new QRadioButton(QStringLiteral("&%1").arg(i + 1), form);
@@ -174,6 +176,7 @@ QWidget *CravingsWindow::buildForm() {
     layout->addWidget(slipQuestion, 4, 0, 1, 4);
 
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(twips(120));
     logButton = new QPushButton(QStringLiteral("&Log craving"), form);
     logButton->setObjectName(QStringLiteral("logButton"));
     rideButton = new QPushButton(QStringLiteral("&Ride it out"), form);

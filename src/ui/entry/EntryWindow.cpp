@@ -154,7 +154,6 @@ void EntryWindow::buildControls() {
         auto *option = new CaptionlessRadioButton(this);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(r));
         option->setGeometry(twipsRect(optionLeft, optionTop + r * optionStep, 225, optionStep));
-        option->setAccessibleName(QStringLiteral("Row %1").arg(r + 1));
         optionGroup_->addButton(option, r);
         rowOptions[static_cast<std::size_t>(r)] = option;
         connect(option, &QRadioButton::clicked, this, [this, r] { selectRow(r); });
@@ -361,6 +360,15 @@ void EntryWindow::showRow(int row) {
     cigarettesList->item(row)->setText(toQt(rows.cigarettes[i]));
     costList->item(row)->setText(toQt(rows.costs[i]));
     currencyList->item(row)->setText(toQt(rows.currencies[i]));
+    nameRowOption(row);
+}
+
+void EntryWindow::nameRowOption(int row) {
+    // A screen reader hears whose row the button selects, as in the main window.
+    const QString name = nameList->item(row)->text().trimmed();
+    rowOptions[static_cast<std::size_t>(row)]->setAccessibleName(
+        name.isEmpty() ? QStringLiteral("Row %1, free").arg(row + 1)
+                       : QStringLiteral("Row %1, %2").arg(row + 1).arg(name));
 }
 
 void EntryWindow::showFields() {
@@ -374,6 +382,8 @@ void EntryWindow::showFields() {
 
 void EntryWindow::showEntry(EntryField field) {
     listOf(field)->item(model_.selectedRow())->setText(toQt(model_.entry(field)));
+    if (field == EntryField::Name)
+        nameRowOption(model_.selectedRow());
 }
 
 void EntryWindow::selectRow(int row, bool focusName) {

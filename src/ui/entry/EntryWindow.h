@@ -48,6 +48,7 @@ class EntryWindow : public SecondaryWindow {
     void buildControls();
     void fillFromModel();
     void showRow(int row);
+    void nameRowOption(int row);
     void showFields();
     void showEntry(EntryField field);
 

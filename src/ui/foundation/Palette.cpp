@@ -48,6 +48,23 @@ QColor readableTextOn(const QColor &background) {
                : QColor(Qt::white);
 }
 
+QColor readableShadeOn(const QColor &wanted, const QColor &background, double readable) {
+    if (contrastRatio(wanted, background) >= readable)
+        return wanted;
+    const QColor toward = readableTextOn(background);
+    // Mixed with black or white in steps until it reads; pure black or white always does.
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(
+            static_cast<float>(wanted.redF() + (toward.redF() - wanted.redF()) * t),
+            static_cast<float>(wanted.greenF() + (toward.greenF() - wanted.greenF()) * t),
+            static_cast<float>(wanted.blueF() + (toward.blueF() - wanted.blueF()) * t));
+        if (contrastRatio(mixed, background) >= readable)
+            return mixed;
+    }
+    return toward;
+}
+
 void setTextColor(QWidget *widget, const QColor &color) {
     widget->setProperty(ownTextColorProperty, true);
     if (widget->palette().color(QPalette::WindowText) == color) {

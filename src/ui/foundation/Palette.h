@@ -42,6 +42,12 @@ void setBackgroundColor(QWidget *widget, const QColor &color);
 
 // Black or white, whichever reads better on `background`.
 [[nodiscard]] QColor readableTextOn(const QColor &background);
+// `wanted`, or the nearest shade of its hue that reads on `background` (a contrast of at least
+// `contrast`; small or thin text wants more than 4.5, since its edges blend with the ground):
+// darker on a light ground, lighter on a dark one, so a colour that means something keeps its
+// hue on any desktop.
+[[nodiscard]] QColor readableShadeOn(const QColor &wanted, const QColor &background,
+                                     double contrast = 4.5);
 // The contrast of two colours as the accessibility guidelines measure it, 1 to 21.
 [[nodiscard]] double contrastRatio(const QColor &first, const QColor &second);
 

@@ -145,8 +145,13 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
         child->installEventFilter(this);
     }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::onCommitDataRequest);
-    progress_.setTrayActions({[this] { bringToFront(); }, [this] { onCopyLinkClicked(); },
-                              [this] { close(); }, [this] { openCravings(); }});
+    progress_.setTrayActions(
+        {.showMainWindow = [this] { bringToFront(); },
+         .copyToClipboard = [this] { onCopyLinkClicked(); },
+         .quit = [this] { close(); },
+         .openCravings = [this] { openCravings(); },
+         .openProgress = [this] { openProgressFromOutside(); },
+         .openMilestones = [this](int row) { openMilestonesFromOutside(row); }});
     startUp(std::move(picture));
 }
 
@@ -714,6 +719,31 @@ void MainWindow::openMilestones() {
             milestones->setWindowFlag(Qt::Window);
         showFreshWindow(milestonesWindow_, milestones);
     });
+}
+
+bool MainWindow::comeForwardForAWindow() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        bringToFront(); // the question open first; the window asked for waits for its answer
+        return false;
+    }
+    // The window opens over the main window, which comes back from the task bar first.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    return true;
+}
+
+void MainWindow::openMilestonesFromOutside(int row) {
+    if (comeForwardForAWindow()) {
+        selectRowFromOtherWindow(row);
+        openMilestones();
+    }
+}
+
+void MainWindow::openProgressFromOutside() {
+    if (comeForwardForAWindow())
+        openProgress();
 }
 
 void MainWindow::openProgress() {

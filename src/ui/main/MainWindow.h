@@ -59,6 +59,15 @@ class MainWindow : public QWidget, public MainWindowLink {
     void openEntryWindow();
     // Opens the milestones window for the selected person, or explains why not.
     void openMilestones();
+    // A click on a notification about the person of `row`: the program comes to the front with
+    // that person's milestones, unless a question is waiting for an answer, which comes first.
+    void openMilestonesFromOutside(int row);
+    // The milestones window while it is open.
+    [[nodiscard]] QWidget *milestonesWindow() const {
+        return milestonesWindow_.isNull() || milestonesWindow_->isHidden()
+                   ? nullptr
+                   : milestonesWindow_.data();
+    }
     // The journal window while it is open.
     [[nodiscard]] QWidget *journalWindow() const {
         return journalWindow_.isNull() || journalWindow_->isHidden() ? nullptr
@@ -100,6 +109,8 @@ class MainWindow : public QWidget, public MainWindowLink {
     // secondary window or dialog open over it, which stays the active one (activating the main
     // window would close it, and what was typed there).
     void bringToFront();
+    // The tray's "Progress Charts": the progress window in front of the program.
+    void openProgressFromOutside();
 
     void selectRowFromOtherWindow(int row) override;
     [[nodiscard]] QColor currentBackgroundColor() const override;
@@ -116,6 +127,10 @@ class MainWindow : public QWidget, public MainWindowLink {
   private:
     // The background picture, and what kept it from loading when it did not.
     using LoadedPicture = std::pair<QImage, PictureProblem>;
+
+    // For a window asked for from outside (the tray, a notification): the main window comes
+    // back from the task bar; false, with the question in front, while a question waits.
+    bool comeForwardForAWindow();
 
     void buildControls();
     void layOutGrid();

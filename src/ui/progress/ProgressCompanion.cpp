@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/ProgressCompanion.h"
 
+#include "core/foundation/Calendar.h"
+#include "core/foundation/DateText.h"
 #include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/ProgramIcon.h"
@@ -34,9 +36,11 @@ constexpr const char *windowMissingText =
 
 ProgressCompanion::ProgressCompanion(const AppState &state, UiServices &ui, const Clock &clock,
                                      QObject *parent)
-    : QObject(parent), state_(state), ui_(ui), clock_(clock),
-      desktop_(std::make_unique<DBusNotifications>()), notifier_(*this) {
-    notifier_.setEnabled(readNotificationsEnabled());
+    : QObject(parent), state_(state), ui_(ui), clock_(clock), notifier_(*this) {
+    auto desktop = std::make_unique<DBusNotifications>();
+    connect(desktop.get(), &DBusNotifications::activated, this, &ProgressCompanion::showSubject);
+    desktop_ = std::move(desktop);
+    notifier_.setChoice(readNotificationChoice());
     const QString programDir = QCoreApplication::applicationDirPath();
     pluginPath_ = {programDir, QDir(programDir).filePath(QStringLiteral(LARKWELL_PLUGIN_DIR))};
 }
@@ -58,29 +62,87 @@ void ProgressCompanion::setPluginSearchPath(QStringList directories) {
     pluginPath_ = std::move(directories);
 }
 
-void ProgressCompanion::notify(std::string_view summary, std::string_view body) {
+void ProgressCompanion::notify(std::string_view summary, std::string_view body,
+                               const NotificationSubject &subject) {
     if (desktop_) {
-        desktop_->notify(summary, body);
+        desktop_->notify(summary, body, subject);
     }
 }
 
-std::string ProgressCompanion::trayToolTip(const AppState &state) {
-    const PersonRow &row = state.table[state.selectedRow];
-    if (row.isFree() || row.timeNotSmokedText.empty()) {
-        return applicationTitle;
+void ProgressCompanion::showSubject(const NotificationSubject &subject) {
+    // Rows may have been freed or refilled since: the name tells whether it is still the one.
+    const auto isSubject = [&](int row) {
+        const PersonRow &person = state_.table[row];
+        return !person.isFree() && person.name == subject.name;
+    };
+    std::optional<int> row;
+    if (subject.row && *subject.row >= 0 && *subject.row < personCount && isSubject(*subject.row)) {
+        row = subject.row;
+    } else if (subject.row) {
+        for (int r = 0; r < personCount && !row; ++r) {
+            if (isSubject(r)) {
+                row = r;
+            }
+        }
     }
-    return row.name + ": " + row.timeNotSmokedText;
+    if (row && actions_.openMilestones) {
+        actions_.openMilestones(*row);
+    } else if (actions_.showMainWindow) {
+        actions_.showMainWindow();
+    }
+}
+
+std::string ProgressCompanion::trayToolTip(const AppState &state,
+                                           std::optional<DateTime> pausedUntil) {
+    const PersonRow &row = state.table[state.selectedRow];
+    std::string tip = row.isFree() || row.timeNotSmokedText.empty()
+                          ? std::string(applicationTitle)
+                          : row.name + ": " + row.timeNotSmokedText;
+    if (pausedUntil) {
+        tip += "\nNotifications paused until ";
+        tip += formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5);
+    }
+    return tip;
+}
+
+void ProgressCompanion::togglePause() {
+    if (notifier_.pausedUntil()) {
+        notifier_.resume();
+    } else {
+        guarded([&] {
+            const DateTime now = clock_.now();
+            notifier_.pause(now, dateAdd(DateUnit::Second, pauseSeconds, now));
+        });
+    }
+    showPauseState();
+}
+
+void ProgressCompanion::showPauseState() {
+    shownPause_ = notifier_.pausedUntil();
+    if (pauseItem_ != nullptr) {
+        pauseItem_->setText(shownPause_ ? QStringLiteral("Resume notifications")
+                                        : QStringLiteral("Pause notifications for an hour"));
+        // Nothing to pause while no milestone is told.
+        pauseItem_->setEnabled(shownPause_ || notifier_.choice() != NotificationChoice::None);
+    }
+    if (tray_ != nullptr) {
+        shownToolTip_ = trayToolTip(state_, shownPause_);
+        tray_->setToolTip(toQt(shownToolTip_));
+    }
 }
 
 void ProgressCompanion::afterTick() {
     // A notification is a courtesy; it never stops the tick.
     guarded([&] { notifier_.check(state_.table, clock_.now()); });
+    if (notifier_.pausedUntil() != shownPause_) {
+        showPauseState(); // the pause ended by itself
+    }
     if (tray_ == nullptr && sinceTrayLooked_.isValid() &&
         sinceTrayLooked_.hasExpired(trayLookInterval)) {
         makeTrayIconWhereThereIsATray();
     }
     if (tray_ != nullptr) {
-        const std::string tip = trayToolTip(state_);
+        const std::string tip = trayToolTip(state_, shownPause_);
         if (tip != shownToolTip_) {
             shownToolTip_ = tip;
             tray_->setToolTip(toQt(tip));
@@ -101,33 +163,49 @@ void ProgressCompanion::makeTrayIconWhereThereIsATray() {
     }
     tray_ = new QSystemTrayIcon(programIcon());
     tray_->setObjectName(QStringLiteral("trayIcon"));
-    trayMenu_ = std::make_unique<QMenu>();
-    trayMenu_->setObjectName(QStringLiteral("trayMenu"));
-    // Each item runs the action set when it is chosen, not when the menu was made.
-    using Action = std::function<void()> TrayActions::*;
-    const auto add = [this](const char *text, Action action) {
-        QAction *item = trayMenu_->addAction(QString::fromLatin1(text));
-        connect(item, &QAction::triggered, this, [this, action] {
-            if (actions_.*action) {
-                (actions_.*action)();
-            }
-        });
-    };
-    add("Show Larkwell", &TrayActions::showMainWindow);
-    add("Copy to clipboard", &TrayActions::copyToClipboard);
-    add("Cravings && Slips", &TrayActions::openCravings);
-    trayMenu_->addSeparator();
-    add("Quit", &TrayActions::quit);
-    tray_->setContextMenu(trayMenu_.get());
+    tray_->setContextMenu(trayMenu());
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger && actions_.showMainWindow) {
                     actions_.showMainWindow();
                 }
             });
-    shownToolTip_ = trayToolTip(state_);
+    shownToolTip_ = trayToolTip(state_, shownPause_);
     tray_->setToolTip(toQt(shownToolTip_));
     tray_->show();
+}
+
+QMenu *ProgressCompanion::trayMenu() {
+    if (trayMenu_) {
+        return trayMenu_.get();
+    }
+    trayMenu_ = std::make_unique<QMenu>();
+    trayMenu_->setObjectName(QStringLiteral("trayMenu"));
+    // Each item runs the action set when it is chosen, not when the menu was made.
+    using Action = std::function<void()> TrayActions::*;
+    const auto add = [this](const char *text, const char *name, Action action) {
+        QAction *item = trayMenu_->addAction(QString::fromLatin1(text));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, action] {
+            if (actions_.*action) {
+                (actions_.*action)();
+            }
+        });
+    };
+    add("Show Larkwell", "showItem", &TrayActions::showMainWindow);
+    add("Progress Charts", "progressItem", &TrayActions::openProgress);
+    add("Copy to clipboard", "copyItem", &TrayActions::copyToClipboard);
+    add("Cravings && Slips", "cravingsItem", &TrayActions::openCravings);
+    trayMenu_->addSeparator();
+    pauseItem_ = trayMenu_->addAction(QString());
+    pauseItem_->setObjectName(QStringLiteral("pauseItem"));
+    connect(pauseItem_, &QAction::triggered, this, &ProgressCompanion::togglePause);
+    // The choice may have changed in the progress window since the menu was last shown.
+    connect(trayMenu_.get(), &QMenu::aboutToShow, this, &ProgressCompanion::showPauseState);
+    trayMenu_->addSeparator();
+    add("Quit", "quitItem", &TrayActions::quit);
+    showPauseState();
+    return trayMenu_.get();
 }
 
 ProgressWindowFactory *ProgressCompanion::loadFactory() {

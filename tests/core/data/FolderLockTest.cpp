@@ -35,16 +35,20 @@ FolderLock take(const TempWorkDir &dir) {
 
 // What this process writes when it holds a folder.
 std::string ownRecord() {
-    return lockFileText({::getpid(), "brenvale", thisHostName()});
+    return lockFileText({::getpid(), "brenvale", thisHostName(), thisMachineId()});
 }
 
 TEST(LockFileText, OnlyAWholeRecordNamesAHolder) {
-    const LockHolder holder{4242, "brenvale", "desk"};
+    const LockHolder holder{4242, "brenvale", "desk", ""};
     EXPECT_EQ(lockFileText(holder), "4242\nbrenvale\ndesk\n");
     EXPECT_EQ(parseLockFileText(lockFileText(holder)), holder);
-    // A later version may add lines of its own.
-    EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\nmore\n"), holder);
-    EXPECT_EQ(parseLockFileText("1\n\ndesk\n"), (LockHolder{1, "", "desk"}));
+    // The machine id, where the record has one; a later version may add lines of its own.
+    const LockHolder identified{4242, "brenvale", "desk", "0123abcd"};
+    EXPECT_EQ(lockFileText(identified), "4242\nbrenvale\ndesk\n0123abcd\n");
+    EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n0123abcd\nmore\n"), identified);
+    EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n0123"), holder);
+    EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n\xff\n"), holder);
+    EXPECT_EQ(parseLockFileText("1\n\ndesk\n"), (LockHolder{1, "", "desk", ""}));
     for (const char *text :
          {"", "\n", "4242", "4242\nbrenvale\ndesk", "0\nbrenvale\ndesk\n", "-5\nbrenvale\ndesk\n",
           "42x\nbrenvale\ndesk\n", " 42\nbrenvale\ndesk\n", "4242\nbrenvale\n\n",
@@ -89,7 +93,7 @@ TEST(FolderLock, WhateverAStaleLockLeftIsTakenOver) {
          [&](const TempWorkDir &dir) { dir.write(lockName, ownRecord()); }, Kind::Holder},
         {"a record of init, unlocked",
          [&](const TempWorkDir &dir) {
-             dir.write(lockName, lockFileText({1, "brenvale", thisHostName()}));
+             dir.write(lockName, lockFileText({1, "brenvale", thisHostName(), thisMachineId()}));
          },
          Kind::Holder},
     };
@@ -214,15 +218,39 @@ TEST(FolderLock, OfManySimultaneousStartsOverAStaleLockExactlyOneTakesTheFolder)
     }
 }
 
-// On a shared folder, a holder on another computer can be neither asked nor seen to end.
+// On a shared folder, a holder on another computer can be neither asked nor seen to end. Host
+// names repeat across computers, so the machine id decides where both records have one.
 TEST(FolderLock, ARecordOfAnotherComputerIsRespected) {
+    const std::string otherMachine(32, 'f');
+    struct Case {
+        const char *name;
+        LockHolder record;
+    };
+    for (const Case &c : {Case{"another host name", {4242, "brenvale", "faraway-host", ""}},
+                          Case{"this host name on another machine",
+                               {4242, "brenvale", thisHostName(), otherMachine}}}) {
+        SCOPED_TRACE(c.name);
+        if (thisMachineId().empty() && !c.record.machine.empty())
+            GTEST_SKIP() << "this computer has no machine id";
+        TempWorkDir dir;
+        dir.write(lockName, lockFileText(c.record));
+        const FolderLock lock = take(dir);
+        EXPECT_EQ(lock.status(), FolderLock::Status::Held);
+        EXPECT_TRUE(lock.heldElsewhere());
+        EXPECT_EQ(lock.holder(), c.record);
+        EXPECT_EQ(dir.read(lockName), lockFileText(c.record));
+    }
+}
+
+// A record of this machine under an older host name is this computer's own, and stale.
+TEST(FolderLock, ARecordOfThisMachineUnderAnotherNameIsTakenOver) {
+    if (thisMachineId().empty())
+        GTEST_SKIP() << "this computer has no machine id";
     TempWorkDir dir;
-    dir.write(lockName, "4242\nbrenvale\nfaraway-host\n");
+    dir.write(lockName, lockFileText({4242, "brenvale", "old-name", thisMachineId()}));
     const FolderLock lock = take(dir);
-    EXPECT_EQ(lock.status(), FolderLock::Status::Held);
-    EXPECT_TRUE(lock.heldElsewhere());
-    EXPECT_EQ(lock.holder()->host, "faraway-host");
-    EXPECT_EQ(dir.read(lockName), "4242\nbrenvale\nfaraway-host\n");
+    EXPECT_EQ(lock.status(), FolderLock::Status::Taken);
+    EXPECT_EQ(dir.read(lockName), ownRecord());
 }
 
 // Where no lock can be made, the program is told why, and nothing is left behind. As root the

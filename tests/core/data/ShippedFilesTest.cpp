@@ -168,5 +168,30 @@ TEST(ShippedHashList, NamesTheCurrentVersionOfEveryShippedFile) {
     }
 }
 
+// The information texts of the release before, untouched in a user's data folder, give way to
+// today's; the same texts with a change of the user's own stay.
+TEST(ShippedHashList, AnUntouchedInformationFileOfTheReleaseBeforeIsReplaced) {
+    const TempWorkDir dir;
+    const fs::path shipped = LARKWELL_SHIPPED_DATA;
+    const std::string earlier = readFile(fs::path(LARKWELL_EARLIER_DATA) / "bvinfo");
+    const std::string current = readFile(shipped / "bvinfo");
+    ASSERT_NE(earlier, current);
+    const auto outcomeOfTexts = [&] {
+        for (const ShippedFileResult &result : bringInShippedFiles(shipped, dir.path())) {
+            if (result.name == "bvinfo")
+                return result.outcome;
+        }
+        return ShippedFileOutcome::Failed;
+    };
+
+    writeFile(dir.path() / "bvinfo", earlier);
+    EXPECT_EQ(outcomeOfTexts(), ShippedFileOutcome::Updated);
+    EXPECT_EQ(readFile(dir.path() / "bvinfo"), current);
+
+    writeFile(dir.path() / "bvinfo", earlier + "\r\n");
+    EXPECT_EQ(outcomeOfTexts(), ShippedFileOutcome::Kept);
+    EXPECT_EQ(readFile(dir.path() / "bvinfo"), earlier + "\r\n");
+}
+
 } // namespace
 } // namespace larkwell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information file that ships with the program reads under the section rules.
 #include "core/info/Information.h"
+#include "core/progress/HealthTimeline.h"
 
 #include "TempWorkDir.h"
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace larkwell {
 namespace {
@@ -76,8 +78,36 @@ TEST(ShippedInformation, EverySubjectReadsUnderTheRules) {
     }
     EXPECT_TRUE(readInformationSection(1).starts_with("In April 1994 the major American "
                                                       "cigarette makers"));
-    EXPECT_NE(readInformationSection(2).find("After 20 minutes your heart rate"),
-              std::string::npos);
+}
+
+std::vector<std::string> paragraphs(const std::string &text) {
+    std::vector<std::string> result;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find("\r\n\r\n", from);
+        result.push_back(text.substr(from, at - from));
+        if (at == std::string::npos)
+            return result;
+        from = at + 4;
+    }
+}
+
+// The health benefits give the progress window's steps, word for word and from the same source,
+// so that the two windows never tell a person different things.
+TEST(ShippedInformation, HealthBenefitsGiveTheStepsOfTheTimeline) {
+    TempWorkDir dir;
+    dir.write(informationFileName, shippedFile());
+    const std::vector<std::string> shown = paragraphs(readInformationSection(2));
+    const auto steps = healthSteps();
+    ASSERT_GT(shown.size(), steps.size() + 1);
+    // The introduction names the source, then every step follows in its own paragraph.
+    EXPECT_NE(shown[0].find(std::string("(Source: ") + healthSource().name + ".)"),
+              std::string::npos)
+        << shown[0];
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(shown[1 + i], healthStepText(steps[i]));
+    // No step of another source stands anywhere else.
+    for (std::size_t i = 1 + steps.size(); i < shown.size(); ++i)
+        EXPECT_FALSE(shown[i].empty() || (shown[i][0] >= '0' && shown[i][0] <= '9')) << shown[i];
 }
 
 } // namespace

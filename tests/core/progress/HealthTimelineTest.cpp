@@ -71,13 +71,14 @@ TEST(HealthTimeline, AQuitStillAheadHasEveryStepAhead) {
     EXPECT_EQ(timeline.timeToNext, "1 Day 20 Minutes ");
 }
 
-TEST(HealthTimeline, EveryStepNamesItsSourceAndTheyAllShareOne) {
-    const auto steps = healthSteps();
-    ASSERT_FALSE(steps.empty());
-    for (const HealthStep &step : steps) {
-        EXPECT_NE(std::string(step.source), "") << step.when;
-        EXPECT_EQ(std::string(step.source), std::string(steps.front().source));
-        EXPECT_LE(step.from, step.to) << step.when;
+TEST(HealthTimeline, StepsBeginInOrderAndEndNoEarlierThanTheyBegin) {
+    const HealthTimeline timeline = buildHealthTimeline(quit, quit);
+    for (std::size_t i = 0; i < timeline.steps.size(); ++i) {
+        const TimelineStep &step = timeline.steps[i];
+        EXPECT_LE(step.begins, step.ends) << step.step->when;
+        if (i > 0) {
+            EXPECT_LE(timeline.steps[i - 1].begins, step.begins) << step.step->when;
+        }
     }
 }
 

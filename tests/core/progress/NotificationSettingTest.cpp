@@ -16,20 +16,23 @@ namespace {
 
 using testing::NoNotifications;
 
-TEST(NotificationSetting, OnUnlessTheFileSaysOff) {
+// Earlier builds wrote "1" for on and "0" for off; "2" is new.
+TEST(NotificationSetting, TheMajorOnesUnlessTheFileSaysNoneOrEvery) {
     const testing::TempWorkDir dir;
-    EXPECT_TRUE(readNotificationsEnabled()); // no file yet
+    EXPECT_EQ(readNotificationChoice(), NotificationChoice::Major); // no file yet
     struct Case {
         const char *content;
-        bool enabled;
+        NotificationChoice choice;
     };
-    for (const Case c : {Case{"0\r\n", false}, Case{" 0 ", false}, Case{"1\r\n", true},
-                         Case{"", true}, Case{"off\r\n", true}}) {
+    using enum NotificationChoice;
+    for (const Case c :
+         {Case{"0\r\n", None}, Case{" 0 ", None}, Case{"1\r\n", Major}, Case{"2\r\n", Every},
+          Case{"2", Every}, Case{"", Major}, Case{"off\r\n", Major}, Case{"3\r\n", Major}}) {
         dir.write(notificationFileName, c.content);
-        EXPECT_EQ(readNotificationsEnabled(), c.enabled) << '"' << c.content << '"';
+        EXPECT_EQ(readNotificationChoice(), c.choice) << '"' << c.content << '"';
     }
     dir.blockFile(notificationFileName);
-    EXPECT_TRUE(readNotificationsEnabled());
+    EXPECT_EQ(readNotificationChoice(), Major);
 }
 
 TEST(NotificationSetting, TheOptionStoresTheChoiceInItsOwnFile) {
@@ -37,12 +40,17 @@ TEST(NotificationSetting, TheOptionStoresTheChoiceInItsOwnFile) {
     testing::ScriptedUiServices ui;
     NoNotifications desktop;
     MilestoneNotifier notifier(desktop);
-    changeNotifications(notifier, false, ui);
-    EXPECT_FALSE(notifier.enabled());
-    EXPECT_EQ(dir.read(notificationFileName), "0\r\n");
-    EXPECT_FALSE(readNotificationsEnabled());
-    changeNotifications(notifier, true, ui);
-    EXPECT_EQ(dir.read(notificationFileName), "1\r\n");
+    struct Case {
+        NotificationChoice choice;
+        const char *content; // what an earlier build reads as off ("0") or on (the others)
+    };
+    using enum NotificationChoice;
+    for (const Case c : {Case{None, "0\r\n"}, Case{Every, "2\r\n"}, Case{Major, "1\r\n"}}) {
+        changeNotifications(notifier, c.choice, ui);
+        EXPECT_EQ(notifier.choice(), c.choice);
+        EXPECT_EQ(dir.read(notificationFileName), c.content);
+        EXPECT_EQ(readNotificationChoice(), c.choice);
+    }
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(dir.entries(), std::vector<std::string>{notificationFileName});
 }
@@ -53,8 +61,8 @@ TEST(NotificationSetting, AChoiceThatCannotBeStoredHoldsForThisRunAndSaysSo) {
     testing::ScriptedUiServices ui;
     NoNotifications desktop;
     MilestoneNotifier notifier(desktop);
-    changeNotifications(notifier, false, ui);
-    EXPECT_FALSE(notifier.enabled());
+    changeNotifications(notifier, NotificationChoice::None, ui);
+    EXPECT_EQ(notifier.choice(), NotificationChoice::None);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{notificationSaveFailedText});
 }
 

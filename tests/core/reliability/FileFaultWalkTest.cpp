@@ -302,7 +302,7 @@ std::vector<Writer> writers() {
                     {},
                     [](World &) {
                         try {
-                            writeNotificationsEnabled(false);
+                            writeNotificationChoice(NotificationChoice::None);
                             return std::string();
                         } catch (const CalcError &) {
                             return std::string(notificationSaveFailedText);

@@ -112,6 +112,17 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(control<ui::CravingsChart>("chart")->days().back().cravings, 1);
     }
 
+    // Buttons and options side by side keep a gap between them, at any scale.
+    void neighbouringControlsDoNotTouch() {
+        open();
+        const auto gap = [this](const char *left, const char *right) {
+            return control<QWidget>(right)->geometry().left() -
+                   control<QWidget>(left)->geometry().right();
+        };
+        QVERIFY(gap("logButton", "rideButton") > 1);
+        QVERIFY(gap("intensity1", "intensity2") > 1);
+    }
+
     void anIncompleteFormOrAFullDiskKeepsTheCravingInTheForm() {
         open();
         press(Qt::Key_Return);

@@ -10,6 +10,7 @@
 #include "ui/foundation/QtText.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,6 +147,20 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(control<QListWidget>("List6")->currentRow(), 4);
         QCOMPARE(control<QLineEdit>("Text1(0)")->text(), QString());
         QCOMPARE(control<EntryComboBox>("Combo5(0)")->currentText(), QStringLiteral("20"));
+    }
+
+    // A screen reader hears whose row each button selects, and a name typed renames it.
+    void theRowButtonsAreNamedForTheirPeople() {
+        open();
+        const auto heard = [this](const char *name) {
+            return QAccessible::queryAccessibleInterface(control<QRadioButton>(name))
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(heard("Option1(0)"), QStringLiteral("Row 1, Ann"));
+        QCOMPARE(heard("Option1(4)"), QStringLiteral("Row 5, free"));
+        control<QRadioButton>("Option1(4)")->click();
+        typeIntoName(QStringLiteral("Cy"));
+        QCOMPARE(heard("Option1(4)"), QStringLiteral("Row 5, Cy"));
     }
 
     void theHourFieldRebuildsTheTimeWhenTypedOrPicked() {

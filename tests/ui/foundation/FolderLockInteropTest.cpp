@@ -85,7 +85,7 @@ class FolderLockInteropTest : public QObject {
         const TempWorkDir dir;
         // The folder lock's lines with a process that no longer runs: the old program takes over.
         const std::string left =
-            lockFileText({999999999, "larkwell", QSysInfo::machineHostName().toStdString()});
+            lockFileText({999999999, "larkwell", QSysInfo::machineHostName().toStdString(), ""});
         dir.write(lockName, left);
         QLockFile program(lockPath(dir));
         program.setStaleLockTime(0);

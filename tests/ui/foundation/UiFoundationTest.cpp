@@ -6,6 +6,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/LeftOutNote.h"
 #include "ui/foundation/LinkLabel.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -135,6 +136,19 @@ class UiFoundationTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A colour that means something (reached, ahead) keeps its hue and reads on any ground.
+    void aShadeReadsOnLightAndDarkGroundsAndKeepsItsHue() {
+        const QColor green(0x00, 0x60, 0x30);
+        QCOMPARE(ui::readableShadeOn(green, Qt::white), green);
+        for (const QColor &ground : {QColor(0x35, 0x35, 0x35), QColor(Qt::black)}) {
+            const QColor shade = ui::readableShadeOn(green, ground, 7.0);
+            QVERIFY(ui::contrastRatio(shade, ground) >= 7.0);
+            QVERIFY(shade.green() > shade.red() && shade.green() > shade.blue());
+        }
+        const QColor grey(0x50, 0x50, 0x50);
+        QVERIFY(ui::readableShadeOn(grey, QColor(0x55, 0x55, 0x55)).lightness() > 0xB0);
+    }
+
     void everyCodePageByteRoundTrips() {
         std::string all;
         for (int b = 1; b < 256; ++b)

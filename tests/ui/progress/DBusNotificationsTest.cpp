@@ -1,82 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/DBusNotifications.h"
 
+#include "FakeNotificationService.h"
+
 #include <QDBusConnection>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QVariantMap>
 
-#include <memory>
 #include <vector>
 
 using namespace larkwell;
+using testing::FakeNotificationService;
 
-// A notification service as a desktop runs one, on a bus of the test's own.
-class FakeNotificationService : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-  public:
-    struct Call {
-        QString appName;
-        uint replacesId;
-        QString summary;
-        QString body;
-        QVariantMap hints;
-    };
-    std::vector<Call> calls;
-    QStringList capabilities = {QStringLiteral("body")};
-
-  public slots:
-    QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString &appName, uint replacesId, const QString & /*appIcon*/,
-                const QString &summary, const QString &body, const QStringList & /*actions*/,
-                const QVariantMap &hints, int /*expireTimeout*/) {
-        calls.push_back({appName, replacesId, summary, body, hints});
-        return static_cast<uint>(calls.size());
-    }
-};
+Q_DECLARE_METATYPE(larkwell::NotificationSubject)
 
 class DBusNotificationsTest : public QObject {
     Q_OBJECT
 
   private:
-    QProcess bus_;
+    testing::PrivateSessionBus bus_;
     FakeNotificationService service_;
 
   private slots:
     void initTestCase() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             QSKIP("no dbus-daemon on this machine");
-        bus_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                            QStringLiteral("--print-address=1")});
-        QVERIFY(bus_.waitForReadyRead(10000));
-        const QByteArray address = bus_.readLine().trimmed();
-        QVERIFY(!address.isEmpty());
-        // Before anything touches the session bus, so the program's side connects to this one.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        QDBusConnection desktop =
-            QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("desktop"));
-        QVERIFY(desktop.isConnected());
-        QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
-        QVERIFY(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service_,
-                                       QDBusConnection::ExportAllSlots));
+        QVERIFY(bus_.start(service_));
     }
-    void cleanupTestCase() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
-        bus_.terminate();
-        bus_.waitForFinished(5000);
-    }
+    void cleanupTestCase() { bus_.stop(); }
     void init() {
         service_.calls.clear();
-        service_.capabilities = {QStringLiteral("body")};
+        service_.capabilities = {QStringLiteral("body"), QStringLiteral("actions")};
     }
 
     void showsTheNotificationAsPlainText() {
         ui::DBusNotifications notifications;
-        notifications.notify("Tom & Jerry: 1 week", "Ben: 2 days\r\nCara: $20 saved");
+        notifications.notify("Tom & Jerry: 1 week", "Ben: 2 days\r\nCara: $20 saved", {});
         QTRY_COMPARE(service_.calls.size(), std::size_t{1});
         const FakeNotificationService::Call &call = service_.calls[0];
         QCOMPARE(call.appName, QStringLiteral("Larkwell"));
@@ -86,7 +47,7 @@ class DBusNotificationsTest : public QObject {
         QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(),
                  QStringLiteral(LARKWELL_APP_ID));
 
-        notifications.notify("Anna: 1 year", "");
+        notifications.notify("Anna: 1 year", "", {});
         QTRY_COMPARE(service_.calls.size(), std::size_t{2});
         QCOMPARE(service_.calls[1].replacesId, 0u); // each one stands on its own
     }
@@ -94,18 +55,46 @@ class DBusNotificationsTest : public QObject {
     void escapesTheBodyForAServiceThatReadsMarkup() {
         service_.capabilities << QStringLiteral("body-markup");
         ui::DBusNotifications notifications;
-        notifications.notify("2 milestones reached", "Tom & Jerry: 1 week\r\n<Bo>: 2 days");
+        notifications.notify("2 milestones reached", "Tom & Jerry: 1 week\r\n<Bo>: 2 days", {});
         QTRY_COMPARE(service_.calls.size(), std::size_t{1});
         QCOMPARE(service_.calls[0].body,
                  QStringLiteral("Tom &amp; Jerry: 1 week\n&lt;Bo&gt;: 2 days"));
     }
 
+    // The service numbers the notifications; a click comes back with the number, and only
+    // the program's own numbers, of notifications still shown, mean anything.
+    void aClickTellsWhomTheNotificationWasAbout() {
+        ui::DBusNotifications notifications;
+        QSignalSpy clicks(&notifications, &ui::DBusNotifications::activated);
+        notifications.notify("Anna: 1 week", "", {2, "Anna"});
+        QTRY_COMPARE(service_.calls.size(), std::size_t{1});
+        notifications.notify("2 milestones reached", "Anna: 1 week\r\nBen: 1 day", {});
+        QTRY_COMPARE(service_.calls.size(), std::size_t{2});
+        QCOMPARE(service_.calls[0].actions,
+                 (QStringList{QStringLiteral("default"), QStringLiteral("Show Milestones")}));
+        QCOMPARE(service_.calls[1].actions,
+                 (QStringList{QStringLiteral("default"), QStringLiteral("Show Larkwell")}));
+        QTest::qWait(50); // the numbers come back
+
+        emit service_.ActionInvoked(1, QStringLiteral("default"));
+        QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].value<NotificationSubject>(), (NotificationSubject{2, "Anna"}));
+
+        emit service_.NotificationClosed(2, 1);
+        emit service_.ActionInvoked(2, QStringLiteral("default")); // closed: forgotten
+        emit service_.ActionInvoked(7, QStringLiteral("default")); // another program's
+        emit service_.ActionInvoked(1, QStringLiteral("default")); // told once
+        QTest::qWait(200);
+        QCOMPARE(clicks.size(), 1);
+    }
+
     void withoutAServiceNothingIsShownAndNothingFails() {
-        QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
-                                      QStringLiteral("desktop"))
+        QDBusConnection::connectToBus(
+            qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+            QString::fromLatin1(testing::PrivateSessionBus::desktopConnection))
             .unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         ui::DBusNotifications notifications;
-        notifications.notify("Anna: 1 week", "");
+        notifications.notify("Anna: 1 week", "", {});
         QTest::qWait(200);
         QVERIFY(service_.calls.empty());
     }

@@ -5,9 +5,12 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
+#include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
 #include "ui/progress/ProgressCompanion.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -37,10 +40,11 @@ class ProgressCompanionTest : public QObject {
     void init() {
         dir_ = std::make_unique<testing::TempWorkDir>();
         ui_ = {};
+        clock_.set(parseDateTime("12/03/2026 09:59:58"));
         state_ = {};
         PersonRow &row = state_.table[0];
         row.name = "Anna";
-        row.quitDate = "12/01/2026";
+        row.quitDate = "12/02/2026"; // "1 day" at 12/03/2026 10:00:00
         row.quitTime = "10:00:00";
         row.cigarettesPerDay = "21";
         row.costPerPack = "2.15";
@@ -56,7 +60,7 @@ class ProgressCompanionTest : public QObject {
         clock_.set(parseDateTime("12/03/2026 10:00:01"));
         companion->afterTick();
         companion->afterTick();
-        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Anna: 2 days"});
+        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Anna: 1 day"});
     }
 
     void theStoredOptionHoldsFromTheStart() {
@@ -64,7 +68,7 @@ class ProgressCompanionTest : public QObject {
         std::vector<testing::Notification> shown;
         auto companion = make();
         companion->setDesktopNotifications(std::make_unique<testing::RecordedNotifications>(shown));
-        QVERIFY(!companion->notifier().enabled());
+        QCOMPARE(companion->notifier().choice(), NotificationChoice::None);
         companion->afterTick();
         clock_.set(parseDateTime("12/03/2026 10:00:01"));
         companion->afterTick();
@@ -86,8 +90,93 @@ class ProgressCompanionTest : public QObject {
         state_.table[0].timeNotSmokedText = "1 Day 23 Hours 59 Minutes 58 Seconds";
         QCOMPARE(ui::ProgressCompanion::trayToolTip(state_),
                  std::string("Anna: 1 Day 23 Hours 59 Minutes 58 Seconds"));
+        QCOMPARE(ui::ProgressCompanion::trayToolTip(state_, parseDateTime("12/03/2026 10:59:58")),
+                 std::string("Anna: 1 Day 23 Hours 59 Minutes 58 Seconds\n"
+                             "Notifications paused until 10:59"));
         selectRow(state_, 5);
         QCOMPARE(ui::ProgressCompanion::trayToolTip(state_), std::string("Larkwell"));
+    }
+
+    // The menu is made also where there is no tray, so these run offscreen.
+    void theTrayMenuRunsTheActionsSetWhenChosen() {
+        auto companion = make();
+        std::vector<std::string> ran;
+        const auto record = [&ran](const char *what) {
+            return [&ran, what] { ran.emplace_back(what); };
+        };
+        companion->setTrayActions({.showMainWindow = record("main"),
+                                   .copyToClipboard = record("copy"),
+                                   .quit = record("quit"),
+                                   .openCravings = record("cravings"),
+                                   .openProgress = record("progress"),
+                                   .openMilestones = {}});
+        QStringList texts;
+        for (QAction *item : companion->trayMenu()->actions()) {
+            texts << item->text();
+            if (!item->isSeparator() && item->objectName() != QStringLiteral("pauseItem"))
+                item->trigger();
+        }
+        QCOMPARE(texts, (QStringList{"Show Larkwell", "Progress Charts", "Copy to clipboard",
+                                     "Cravings && Slips", QString(),
+                                     "Pause notifications for an hour", QString(), "Quit"}));
+        QCOMPARE(ran, (std::vector<std::string>{"main", "progress", "copy", "cravings", "quit"}));
+    }
+
+    void aPauseHoldsNotificationsForAnHourAndEndsOnTheTick() {
+        std::vector<testing::Notification> shown;
+        auto companion = make();
+        companion->setDesktopNotifications(std::make_unique<testing::RecordedNotifications>(shown));
+        QAction *pause = companion->trayMenu()->findChild<QAction *>(QStringLiteral("pauseItem"));
+        QVERIFY(pause != nullptr);
+        companion->afterTick();
+        pause->trigger(); // at 09:59:58
+        QCOMPARE(pause->text(), QStringLiteral("Resume notifications"));
+        QVERIFY(companion->notifier().pausedUntil() == parseDateTime("12/03/2026 10:59:58"));
+
+        clock_.set(parseDateTime("12/03/2026 10:00:01")); // "1 day", held
+        companion->afterTick();
+        clock_.set(parseDateTime("12/03/2026 10:59:57"));
+        companion->afterTick();
+        QVERIFY(shown.empty());
+        QCOMPARE(pause->text(), QStringLiteral("Resume notifications"));
+
+        clock_.set(parseDateTime("12/03/2026 10:59:58"));
+        companion->afterTick();
+        QCOMPARE(pause->text(), QStringLiteral("Pause notifications for an hour"));
+        QCOMPARE(testing::summariesOf(shown), std::vector<std::string>{"Anna: 1 day"});
+        QVERIFY(!dir_->exists(notificationFileName)); // a pause is for this run only
+
+        pause->trigger();
+        pause->trigger(); // resumed at once
+        QVERIFY(!companion->notifier().pausedUntil());
+        // Nothing to pause while no milestone is told.
+        companion->notifier().setChoice(NotificationChoice::None);
+        emit companion->trayMenu()->aboutToShow();
+        QVERIFY(!pause->isEnabled());
+    }
+
+    // A click on a notification: the person's milestones, found by name if the row changed.
+    void aClickShowsTheMilestonesOfThePersonItTellsAbout() {
+        state_.table[3].name = "Ben";
+        state_.table[3].quitDate = "12/01/2026";
+        state_.table[3].quitTime = "10:00:00";
+        auto companion = make();
+        std::vector<std::string> shownWindows;
+        ui::ProgressCompanion::TrayActions actions;
+        actions.showMainWindow = [&] { shownWindows.emplace_back("main"); };
+        actions.openMilestones = [&](int row) { shownWindows.push_back(std::to_string(row)); };
+        companion->setTrayActions(actions);
+        struct Case {
+            NotificationSubject subject;
+            const char *shows;
+        };
+        for (const Case &c :
+             {Case{{0, "Anna"}, "0"}, Case{{0, "Ben"}, "3"}, Case{{3, "Ben"}, "3"},
+              Case{{7, "Cara"}, "main"}, Case{{}, "main"}, Case{{99, "Anna"}, "0"}}) {
+            shownWindows.clear();
+            companion->showSubject(c.subject);
+            QCOMPARE(shownWindows, std::vector<std::string>{c.shows});
+        }
     }
 
     void loadsTheProgressWindowFromItsPlugin() {

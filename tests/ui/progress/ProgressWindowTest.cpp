@@ -6,15 +6,17 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
+#include "core/progress/HealthTimeline.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
+#include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/progress/window/ProgressWindow.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -141,21 +143,22 @@ class ProgressWindowTest : public QObject {
         QVERIFY(
             control<QLabel>("stepDue4")->text().startsWith(QStringLiteral("Next, in 5 Months")));
         QVERIFY(control<QLabel>("step4")->font().bold());
-        QVERIFY(control<QLabel>("step0")->text().endsWith(QStringLiteral("(WHO)")));
-        QVERIFY(control<QLabel>("timelineSource")
-                    ->text()
-                    .contains(QStringLiteral("World Health Organization")));
+        // The steps and their one source come from the list the information texts give too.
+        QCOMPARE(control<QLabel>("step0")->text(), ui::toQt(healthStepText(healthSteps()[0])));
+        QCOMPARE(control<QLabel>("timelineSource")->text(),
+                 QStringLiteral("Source: World Health Organization, fact sheet "
+                                "\u201CHealth benefits of smoking cessation\u201D"));
     }
 
     void theNotificationOptionIsStoredInItsOwnFile() {
         open();
-        auto *option = control<QCheckBox>("notificationsOption");
-        QVERIFY(option->isChecked());
-        option->click();
-        QVERIFY(!notifier_->enabled());
+        auto *option = control<QComboBox>("notificationsOption");
+        QCOMPARE(option->currentText(), QStringLiteral("Major milestones only"));
+        option->setCurrentIndex(option->findText(QStringLiteral("No milestones")));
+        QCOMPARE(notifier_->choice(), NotificationChoice::None);
         QCOMPARE(dir_->read(notificationFileName), std::string("0\r\n"));
-        option->click();
-        QVERIFY(notifier_->enabled());
+        option->setCurrentIndex(option->findText(QStringLiteral("Every milestone")));
+        QCOMPARE(notifier_->choice(), NotificationChoice::Every);
         QVERIFY(ui_.messages.empty());
     }
 

@@ -55,7 +55,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
     void everyTextReadsOnADarkDesktop_data() {
         QTest::addColumn<QString>("window");
         for (const char *name : {"main", "entry", "milestones", "clipboard", "journal-writing",
-                                 "journal-reading", "information", "about", "cravings"})
+                                 "journal-reading", "information", "about", "cravings", "progress"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -66,6 +66,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
                                    {"03/14/2019", "08:30:00", "15", "6.10", "Sam Lee"}}));
         dir->write("bvj0.txt", "Date: 12/19/2026 09:00:00\r\nA first day.\r\n\r\n");
         open();
+        form->progress().setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         // Without the cloud picture every window shows its own colours, the ones to judge.
         services->messages.clear();
         const struct {
@@ -95,6 +96,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
             {"information", "Form7", [this] { form->openInformationWindow(); }},
             {"about", "Form5", [this] { form->openAboutWindow(); }},
             {"cravings", "CravingsWindow", [this] { form->openCravings(); }},
+            {"progress", "ProgressWindow", [this] { form->openProgress(); }},
         };
         for (const auto &w : windows) {
             if (window != QLatin1String(w.name))

@@ -4,36 +4,58 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
-#include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/foundation/WindowTitle.h"
 #include "ui/progress/window/ChartKit.h"
+#include "ui/progress/window/HeadlinePanel.h"
+#include "ui/progress/window/NotificationChoiceBox.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/TimelinePanel.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace larkwell::ui {
 
 using namespace charts;
 
+namespace {
+
+// The charts are redrawn this often while nothing else calls for it: their curves grow by a
+// minute's worth, which a chart spanning an hour or more barely shows.
+constexpr std::int64_t chartSeconds = 60;
+
+// The timeline's own width, and the least it is given before the charts give way.
+constexpr int timelineTwips = 4500;
+constexpr int narrowTimelineTwips = 2250;
+// Below this height or width the figures above the charts take less room.
+constexpr int compactBelowTwips = 7200;
+constexpr int compactNarrowerTwips = 10500;
+
+} // namespace
+
 ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *parent)
     : SecondaryWindow("ProgressWindow", QString(), parent, Qt::Window), context_(context) {
     {
         WaitCursor wait;
-        model_ = buildProgressModel(context_.state, context_.clock.now());
+        builtAt_ = context_.clock.now();
+        model_ = buildProgressModel(context_.state, builtAt_);
+        headline_.follow(context_.state);
         setWindowTitle(toQt(model_.caption));
         buildControls();
     }
@@ -43,13 +65,92 @@ ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *pa
         size = size.boundedTo(display->availableGeometry().size());
     }
     resize(size);
-    connect(&seconds_, &SecondTimer::timeout, this, &ProgressWindow::refreshTimeline);
-    if (model_.timeline) {
-        seconds_.start();
-    }
+    timeline->setFixedWidth(timelineWidthFor(width()));
+    // The program's shared tick: the machine wakes for it together with the main window.
+    secondTimer = new SecondTimer(this);
+    secondTimer->setObjectName(QStringLiteral("secondTimer"));
+    connect(secondTimer, &SecondTimer::timeout, this, &ProgressWindow::onSecond);
+    secondTimer->start();
 }
 
 ProgressWindow::~ProgressWindow() = default;
+
+int ProgressWindow::timelineWidthFor(int windowWidth) {
+    // Three eighths of the window at most, so the charts keep more than half of it with the
+    // margins and their tabs; below its narrow width the timeline no longer reads and the charts
+    // get no more.
+    return std::clamp(windowWidth * 3 / 8, twips(narrowTimelineTwips), twips(timelineTwips));
+}
+
+void ProgressWindow::resizeEvent(QResizeEvent *event) {
+    SecondaryWindow::resizeEvent(event);
+    const int timelineWidth = timelineWidthFor(width());
+    if (timeline->width() != timelineWidth || timeline->minimumWidth() != timelineWidth)
+        timeline->setFixedWidth(timelineWidth);
+    arrangeButtonRow();
+    headline->setCompact(height() < twips(compactBelowTwips) ||
+                         width() < twips(compactNarrowerTwips));
+}
+
+void ProgressWindow::showEvent(QShowEvent *event) {
+    SecondaryWindow::showEvent(event);
+    // Shown again after a while hidden: the charts catch up at once.
+    if (shownBefore_) {
+        const DateTime now = context_.clock.now();
+        if (now != builtAt_)
+            rebuildCharts(now);
+        refreshHeadline(now);
+        refreshTimeline();
+    }
+    shownBefore_ = true;
+    secondTimer->start();
+}
+
+void ProgressWindow::hideEvent(QHideEvent *event) {
+    // Nothing to follow while nobody sees it.
+    secondTimer->stop();
+    SecondaryWindow::hideEvent(event);
+}
+
+void ProgressWindow::onSecond() {
+    const DateTime now = context_.clock.now();
+    const std::int64_t age = toSerialSeconds(now) - toSerialSeconds(builtAt_);
+    const bool milestoneReached = model_.nextMilestone && now >= model_.nextMilestone->when;
+    // A clock set back redraws too: the curves would otherwise run past now.
+    if (milestoneReached || age >= chartSeconds || age < 0)
+        rebuildCharts(now);
+    refreshHeadline(now);
+    refreshTimeline();
+}
+
+void ProgressWindow::rebuildCharts(DateTime now) {
+    guarded([&] {
+        // Built in full before anything is replaced: a failure leaves the charts as they were.
+        ProgressModel model = buildProgressModel(context_.state, now);
+        model_ = std::move(model);
+        builtAt_ = now;
+        headline_.follow(context_.state);
+        setChangingWindowTitle(this, toQt(model_.caption));
+        using Builder = QChart *(*)(const ProgressModel &, QObject *);
+        const std::array<std::pair<QChartView *, Builder>, 3> views = {
+            {{personChart, &buildPersonChart},
+             {groupChart, &buildGroupChart},
+             {pensionChart, &buildPensionChart}}};
+        for (const auto &[view, build] : views) {
+            QChart *old = view->chart();
+            view->setChart(build(model_, this));
+            delete old;
+        }
+        describeCharts();
+        headline->describe();
+    });
+}
+
+void ProgressWindow::refreshHeadline(DateTime now) {
+    const std::string &name =
+        model_.person ? model_.person->name : context_.state.table[context_.state.selectedRow].name;
+    headline->showTexts(name, headline_.at(now, model_.nextMilestone));
+}
 
 void ProgressWindow::buildControls() {
     personChart = newView(buildPersonChart(model_, this), "personChart");
@@ -58,17 +159,13 @@ void ProgressWindow::buildControls() {
 
     charts = new QTabWidget(this);
     charts->setObjectName(QStringLiteral("charts"));
+    // With a large font or a narrow window the tabs scroll rather than hold the window wide.
+    charts->setUsesScrollButtons(true);
     charts->addTab(personChart, QStringLiteral("&Cigarettes and money"));
     charts->addTab(groupChart, QStringLiteral("&Group totals"));
     charts->addTab(pensionChart, QStringLiteral("&Pension"));
 
-    notificationsOption =
-        new QCheckBox(QStringLiteral("&Notify me when anyone reaches a milestone"), this);
-    notificationsOption->setObjectName(QStringLiteral("notificationsOption"));
-    notificationsOption->setChecked(context_.notifier.enabled());
-    connect(notificationsOption, &QCheckBox::toggled, this, [this](bool on) {
-        guarded([&] { changeNotifications(context_.notifier, on, context_.ui); });
-    });
+    notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
     exportButton = new QPushButton(QStringLiteral("&Export as PNG"), this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
@@ -85,12 +182,28 @@ void ProgressWindow::buildControls() {
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(notificationsOption);
-    buttons->addStretch();
-    buttons->addWidget(cravingsButton);
-    buttons->addWidget(exportButton);
-    buttons->addWidget(closeButton);
+    buttons_ = new QHBoxLayout;
+    buttons_->setContentsMargins(0, 0, 0, 0);
+    buttons_->addStretch();
+    buttons_->addWidget(cravingsButton);
+    buttons_->addWidget(exportButton);
+    buttons_->addWidget(closeButton);
+    // The choice does not hold the window wide: where the row is too narrow for it beside the
+    // buttons, it moves above them (arrangeButtonRow).
+    option_ = new QHBoxLayout;
+    option_->setContentsMargins(0, 0, 0, 0);
+    option_->addWidget(notificationsOption->newLabel(this));
+    option_->addWidget(notificationsOption);
+    notificationsOption->setMinimumWidth(twips(1500));
+    buttonRow_ = new QGridLayout;
+    buttonRow_->setContentsMargins(0, 0, 0, 0);
+    buttonRow_->setVerticalSpacing(twips(60));
+    buttonRow_->addLayout(option_, 0, 0);
+    buttonRow_->addLayout(buttons_, 0, 1);
+    buttonRow_->setColumnStretch(1, 1);
+
+    headline = new HeadlinePanel(this);
+    refreshHeadline(builtAt_);
 
     auto *main = new QHBoxLayout;
     main->addWidget(charts, 1);
@@ -101,10 +214,12 @@ void ProgressWindow::buildControls() {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
     layout->setSpacing(twips(90));
+    layout->addWidget(headline);
     layout->addLayout(main, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow_);
 
     describeCharts();
+    headline->describe();
 
     setTabOrder(charts, notificationsOption);
     setTabOrder(notificationsOption, cravingsButton);
@@ -149,6 +264,22 @@ void ProgressWindow::describeCharts() {
         }
         pensionChart->setAccessibleDescription(pension.join(QStringLiteral("; ")));
     });
+}
+
+void ProgressWindow::arrangeButtonRow() {
+    // The option and the buttons side by side while they fit, the option above them when not
+    // (a narrow window, a large font or a strong scale).
+    const int needed = option_->sizeHint().width() + buttonRow_->horizontalSpacing() +
+                       buttons_->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const bool above = needed > width() - margins.left() - margins.right();
+    if (above == optionAbove_)
+        return;
+    optionAbove_ = above;
+    buttonRow_->removeItem(buttons_);
+    buttonRow_->addLayout(buttons_, above ? 1 : 0, above ? 0 : 1);
+    buttonRow_->setColumnStretch(0, above ? 1 : 0);
+    buttonRow_->setColumnStretch(1, above ? 0 : 1);
 }
 
 void ProgressWindow::refreshTimeline() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/DateTime.h"
+#include "core/progress/Headline.h"
 #include "core/progress/ProgressModel.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/SecondaryWindow.h"
@@ -10,22 +12,27 @@
 #include <vector>
 
 class QChartView;
-class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace larkwell::ui {
+class HeadlinePanel;
+class NotificationChoiceBox;
 class TimelinePanel;
-}
+} // namespace larkwell::ui
 
 namespace larkwell::ui {
 
-// The progress window: charts of the selected person's quit with the milestones on it, of the
-// group's totals and of the pension, the health timeline beside them, the option for milestone
-// notifications and an export of the chart shown. Built afresh each time it opens; it closes as
-// soon as another window of the program becomes active.
+// The progress window: the selected person's figures in large type, charts of the person's quit
+// with the milestones on it, of the group's totals and of the pension, the health timeline
+// beside them, the option for milestone notifications and an export of the chart shown. Built
+// afresh each time it opens; it closes as soon as another window of the program becomes active.
+// While open it follows the clock: the figures and the timeline every second, the charts every
+// minute and as soon as the next milestone is reached.
 class ProgressWindow : public SecondaryWindow {
     Q_OBJECT
   public:
@@ -37,24 +44,49 @@ class ProgressWindow : public SecondaryWindow {
     // Saves the chart of the current tab as a PNG file where the user chooses.
     void exportChart();
 
+    // The width the health timeline takes beside the charts in a window `windowWidth` wide: its
+    // own width where that leaves the charts most of the window, less on a small or strongly
+    // scaled screen.
+    [[nodiscard]] static int timelineWidthFor(int windowWidth);
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
   private:
     void buildControls();
     void describeCharts();
     void refreshTimeline();
+    void refreshHeadline(DateTime now);
+    // One second of the clock: the figures and the timeline, and the charts when they are due.
+    void onSecond();
+    // Builds the model again for `now` and puts new charts in the views.
+    void rebuildCharts(DateTime now);
+    // The option goes above the buttons when the row would not fit beside them.
+    void arrangeButtonRow();
 
     ProgressWindowContext context_;
     ProgressModel model_;
-    SecondTimer seconds_; // the time to the next recovery step counts down
+    Headline headline_;
+    DateTime builtAt_; // the moment the model was built for
+    bool shownBefore_ = false;
 
-    QTabWidget *charts = nullptr;             // the three charts, one a tab
-    QChartView *personChart = nullptr;        // the selected person's cigarettes and money
-    QChartView *groupChart = nullptr;         // the group's totals
-    QChartView *pensionChart = nullptr;       // the pension at three rates
-    TimelinePanel *timeline = nullptr;        // the health timeline beside the charts
-    QCheckBox *notificationsOption = nullptr; // notifications on or off
-    QPushButton *cravingsButton = nullptr;    // opens the cravings window
-    QPushButton *exportButton = nullptr;      // "Export as PNG"
-    QPushButton *closeButton = nullptr;       // closes the window
+    SecondTimer *secondTimer = nullptr; // the figures, timeline and charts follow the clock
+    HeadlinePanel *headline = nullptr;  // the person's figures above the charts
+    QTabWidget *charts = nullptr;       // the three charts, one a tab
+    QChartView *personChart = nullptr;  // the selected person's cigarettes and money
+    QChartView *groupChart = nullptr;   // the group's totals
+    QChartView *pensionChart = nullptr; // the pension at three rates
+    TimelinePanel *timeline = nullptr;  // the health timeline beside the charts
+    NotificationChoiceBox *notificationsOption = nullptr; // which milestones are told
+    QPushButton *cravingsButton = nullptr;                // opens the cravings window
+    QPushButton *exportButton = nullptr;                  // "Export as PNG"
+    QPushButton *closeButton = nullptr;                   // closes the window
+    QGridLayout *buttonRow_ = nullptr;
+    QHBoxLayout *option_ = nullptr; // the choice of notifications and its label
+    QHBoxLayout *buttons_ = nullptr;
+    bool optionAbove_ = false;
 };
 
 } // namespace larkwell::ui

@@ -4,6 +4,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/HealthTimeline.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 
@@ -38,7 +39,7 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     grid->setHorizontalSpacing(twips(90));
     grid->setVerticalSpacing(twips(45));
     grid->setColumnStretch(1, 1);
-    QString sources;
+    const QString source = toQt(healthSource().name);
     int row = 0;
     for (const HealthStep &step : healthSteps()) {
         StepRow labels;
@@ -46,11 +47,10 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
         labels.mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // The marks are drawn from a font that has them.
         labels.mark->setFont(namedFont(QStringLiteral("DejaVu Sans"), 9));
-        labels.text = new QLabel(
-            toQt(std::string(step.when) + ": " + step.text + " (" + step.sourceShort + ")"), steps);
+        labels.text = new QLabel(toQt(healthStepText(step)), steps);
         labels.text->setObjectName(QStringLiteral("step%1").arg(row));
         labels.text->setWordWrap(true);
-        labels.text->setToolTip(toQt(step.source));
+        labels.text->setToolTip(source);
         labels.due = new QLabel(steps);
         labels.due->setObjectName(QStringLiteral("stepDue%1").arg(row));
         labels.due->setWordWrap(true);
@@ -58,10 +58,6 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
         grid->addWidget(labels.text, 2 * row, 1);
         grid->addWidget(labels.due, 2 * row + 1, 1);
         stepRows_.push_back(labels);
-        const QString source = toQt(std::string(step.sourceShort) + ": " + step.source);
-        if (!sources.contains(source)) {
-            sources += (sources.isEmpty() ? QString() : QStringLiteral("\n")) + source;
-        }
         ++row;
     }
     grid->setRowStretch(2 * row, 1);
@@ -74,13 +70,13 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     steps->setAccessibleName(timelineHeading->text());
     column->addWidget(scroll, 1);
 
-    timelineSource = new QLabel(QStringLiteral("Source: ") + sources, panel);
+    timelineSource = new QLabel(QStringLiteral("Source: ") + source, panel);
     timelineSource->setObjectName(QStringLiteral("timelineSource"));
     timelineSource->setWordWrap(true);
     timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
     column->addWidget(timelineSource);
-
-    panel->setFixedWidth(twips(4500));
+    // The window gives the panel its width: less than its own on a small or scaled screen, where
+    // the steps wrap and scroll.
 }
 
 void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime now) {
@@ -121,13 +117,17 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             }
             break;
         }
-        const auto paint = [&color](QLabel *label) {
+        // The step's colour says its state; on a dark desktop it takes a lighter shade.
+        const QColor shade = readableShadeOn(color, palette().color(backgroundRole()), 7.0);
+        const auto paint = [&shade](QLabel *label) {
             QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, color);
+            pal.setColor(QPalette::WindowText, shade);
             label->setPalette(pal);
         };
         if (labels.mark->text() != mark) {
             labels.mark->setText(mark);
+        }
+        if (labels.text->palette().color(QPalette::WindowText) != shade) {
             paint(labels.mark);
             paint(labels.text);
             paint(labels.due);

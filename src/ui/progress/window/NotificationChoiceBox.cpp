@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/progress/window/NotificationChoiceBox.h"
+
+#include "core/progress/NotificationSetting.h"
+#include "ui/foundation/Guarded.h"
+
+#include <QLabel>
+
+namespace larkwell::ui {
+
+NotificationChoiceBox::NotificationChoiceBox(MilestoneNotifier &notifier, UiServices &ui,
+                                             QWidget *parent)
+    : QComboBox(parent), notifier_(notifier), ui_(ui) {
+    setObjectName(QStringLiteral("notificationsOption"));
+    const auto add = [this](const char *text, NotificationChoice choice, const char *tip) {
+        addItem(QString::fromLatin1(text), static_cast<int>(choice));
+        setItemData(count() - 1, QString::fromLatin1(tip), Qt::ToolTipRole);
+    };
+    add("Every milestone", NotificationChoice::Every,
+        "A notification for each milestone anyone reaches, up to one a minute");
+    add("Major milestones only", NotificationChoice::Major,
+        "The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, "
+        "cigarettes, money saved), and every year");
+    add("No milestones", NotificationChoice::None, "No notifications");
+    setToolTip(QStringLiteral("Which milestones a desktop notification tells of, for anyone in "
+                              "the table, while the program runs"));
+    setCurrentIndex(findData(static_cast<int>(notifier_.choice())));
+    connect(this, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([&] { changeNotifications(notifier_, choice(), ui_); }); });
+}
+
+NotificationChoice NotificationChoiceBox::choice() const {
+    return static_cast<NotificationChoice>(currentData().toInt());
+}
+
+QLabel *NotificationChoiceBox::newLabel(QWidget *parent) {
+    auto *label = new QLabel(QStringLiteral("&Notify me of:"), parent);
+    label->setObjectName(QStringLiteral("notificationsLabel"));
+    label->setBuddy(this);
+    return label;
+}
+
+} // namespace larkwell::ui
