@@ -9,6 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace larkwell::ui {
 
@@ -125,6 +129,66 @@ namespace {
 constexpr qint64 maxPictureFileSize = qint64{64} << 20;
 } // namespace
 
+namespace {
+
+// The file a picture was decoded from, as it was then: a file changed or put in its place since
+// is another picture.
+struct PictureFile {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const PictureFile &other) const {
+        return path == other.path && device == other.device && inode == other.inode &&
+               size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+std::optional<PictureFile> pictureFile(const QFileInfo &info) {
+    struct stat status {};
+    const QString path = info.absoluteFilePath();
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt; // a resource, or gone meanwhile: not shared
+    return PictureFile{path,           status.st_dev,  status.st_ino,
+                       status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// The picture decoded last. Every window shows the same cloud picture, so a window opened
+// later shares the main window's copy instead of decoding one of its own (the windows only
+// read it, and a QImage shares its pixels until one writes).
+class DecodedPictures {
+  public:
+    std::optional<QImage> find(const PictureFile &file) {
+        const std::lock_guard lock(mutex_);
+        if (file_ && *file_ == file)
+            return image_;
+        return std::nullopt;
+    }
+
+    void keep(PictureFile file, const QImage &image) {
+        const std::lock_guard lock(mutex_);
+        file_ = std::move(file);
+        image_ = image;
+    }
+
+  private:
+    std::mutex mutex_; // the main window decodes its picture on another thread
+    std::optional<PictureFile> file_;
+    QImage image_;
+};
+
+DecodedPictures &decodedPictures() {
+    static DecodedPictures pictures;
+    return pictures;
+}
+
+} // namespace
+
 QImage loadBackgroundPicture(const QString &path, PictureProblem *problem) {
     PictureProblem why = PictureProblem::Unreadable;
     const auto refuse = [&why, problem]() {
@@ -147,6 +211,14 @@ QImage loadBackgroundPicture(const QString &path, PictureProblem *problem) {
         why = PictureProblem::TooLarge;
         return refuse();
     }
+    const std::optional<PictureFile> identity = pictureFile(info);
+    if (identity) {
+        if (std::optional<QImage> shared = decodedPictures().find(*identity)) {
+            if (problem != nullptr)
+                *problem = PictureProblem::None;
+            return *shared;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return refuse();
@@ -164,6 +236,8 @@ QImage loadBackgroundPicture(const QString &path, PictureProblem *problem) {
     if (image.isNull()) {
         return refuse();
     }
+    if (identity)
+        decodedPictures().keep(*identity, image);
     if (problem != nullptr)
         *problem = PictureProblem::None;
     return image;

@@ -16,7 +16,8 @@ enum class PictureProblem { None, Missing, NotAFile, TooLarge, Unreadable };
 // 32-bit BMP files are read row by row straight into it, with ordered dithering so that smooth
 // skies do not band, and without a full-size intermediate copy; other formats go through
 // QImage. A null image when the file is missing or cannot be read; `problem`, when given, says
-// why.
+// why. The picture loaded last is kept: loading the same file again, unchanged, shares it
+// rather than decoding a second copy. Safe to call from any thread.
 QImage loadBackgroundPicture(const QString &path, PictureProblem *problem = nullptr);
 
 // Draws a window's background picture at its natural size from the top left corner; nothing

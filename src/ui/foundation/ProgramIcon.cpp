@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/ProgramIcon.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 
@@ -11,20 +18,66 @@ namespace larkwell::ui {
 
 namespace {
 
-QIcon builtInIcon() {
-    QIcon icon;
-    for (const int size : std::array{16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/larkwell/icons/larkwell-%1.png").arg(size),
-                     QSize(size, size));
-    return icon;
-}
+constexpr std::array builtInSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The pictures built into the program, each read from the resources only when it is drawn, so
+// that the icon holds no pixmaps while the program runs: the window system and the tray ask
+// for a size or two, and seldom again.
+class BuiltInIconEngine final : public QIconEngine {
+  public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+        // Its own picture where there is one; else the nearest larger one (the largest when
+        // none is), scaled down.
+        int side = builtInSizes.back();
+        for (const int candidate : builtInSizes) {
+            if (candidate >= size.width() && candidate >= size.height()) {
+                side = candidate;
+                break;
+            }
+        }
+        // Read as the PNG it is: a reader left to find out would load every image plugin
+        // (and the libraries behind them) to ask each whether it reads the file.
+        QImageReader reader(QStringLiteral(":/larkwell/icons/larkwell-%1.png").arg(side), "png");
+        reader.setAutoDetectImageFormat(false);
+        QPixmap picture = QPixmap::fromImage(reader.read());
+        if (picture.isNull() || size.isEmpty())
+            return {};
+        if (picture.size() != size)
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            const QStyleOption option;
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio =
+            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : builtInSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    [[nodiscard]] QIconEngine *clone() const override { return new BuiltInIconEngine; }
+    [[nodiscard]] QString key() const override { return QStringLiteral("larkwell-built-in"); }
+};
 
 } // namespace
 
 QIcon programIcon(const QString &themeName) {
     // A theme entry counts only when it can be drawn: without the SVG icon engine a theme that
     // holds only the scalable icon yields nothing, and the built-in pictures stand in.
-    return QIcon::fromTheme(themeName, builtInIcon());
+    QIcon themed = QIcon::fromTheme(themeName);
+    if (!themed.isNull() && !themed.availableSizes().isEmpty())
+        return themed;
+    return QIcon(new BuiltInIconEngine);
 }
 
 void addIconThemeSearchPath(const QString &iconsDir) {

@@ -2,8 +2,11 @@
 #include "ui/foundation/QtUiServices.h"
 
 #include "core/foundation/CalcError.h"
+#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/ReportPrinter.h"
+#include "ui/foundation/WaitCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,9 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -34,7 +34,7 @@ struct QtUiServices::PrintJob {
     std::vector<QString> lines;
 };
 
-QtUiServices::QtUiServices() {
+QtUiServices::QtUiServices() : pluginPath_(programPluginDirectories()) {
     focusTracking_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp,
                                       [this](QWindow *) { onFocusWindowChanged(); });
     onFocusWindowChanged();
@@ -50,6 +50,11 @@ void QtUiServices::setDialogParent(QWidget *parent) {
 
 void QtUiServices::setPdfOutput(const QString &path) {
     pdfOutput_ = path;
+}
+
+void QtUiServices::setPluginSearchPath(QStringList directories) {
+    pluginPath_ = std::move(directories);
+    reportPrinter_ = nullptr;
 }
 
 void QtUiServices::setOpener(const QString &program) {
@@ -77,28 +82,6 @@ QWidget *QtUiServices::dialogParent() const {
     }
     return nullptr;
 }
-
-namespace {
-
-// A dialog shows the normal pointer, also while the work that opened it shows the wait pointer.
-class NormalPointer {
-  public:
-    NormalPointer() : waiting_(QGuiApplication::overrideCursor() != nullptr) {
-        if (waiting_)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    }
-    ~NormalPointer() {
-        if (waiting_)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    NormalPointer(const NormalPointer &) = delete;
-    NormalPointer &operator=(const NormalPointer &) = delete;
-
-  private:
-    bool waiting_;
-};
-
-} // namespace
 
 QString dialogTitle(const Title &title) {
     if (!title.has_value()) {
@@ -224,52 +207,38 @@ QString proposedPdfFile(const QString &documentName) {
 
 bool QtUiServices::endDocument() {
     const std::unique_ptr<PrintJob> job = std::move(printJob_);
-    const std::vector<QString> lines = job ? job->lines : std::vector<QString>{};
-    QPrinter printer(QPrinter::HighResolution);
-    const QString name = documentName(lines);
-    printer.setDocName(name);
-    // Most desktops have no printer: the dialog then proposes a PDF file, so that the report can
-    // be kept all the same.
-    if (!pdfOutput_.isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfOutput_.isEmpty() ? proposedPdfFile(name) : pdfOutput_);
+    ReportPrinter *printer = loadReportPrinter();
+    if (printer == nullptr) {
+        messageBox(printingMissingText, MessageKind{}, std::nullopt);
+        return false;
     }
-    {
-        const NormalPointer pointer;
-        QPrintDialog dialog(&printer, dialogParent());
-        dialog.setObjectName(QStringLiteral("printDialog"));
-        dialog.setOptions(QAbstractPrintDialog::PrintToFile |
-                          QAbstractPrintDialog::PrintShowPageSize);
-        if (dialog.exec() != QDialog::Accepted) {
-            return false; // cancelled: nothing printed, nothing to say
-        }
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    PrintRequest request;
+    if (job)
+        request.lines = job->lines;
+    request.documentName = documentName(request.lines);
+    request.pdfOutput = pdfOutput_;
+    request.proposedPdfFile = proposedPdfFile(request.documentName);
+    request.dialogParent = dialogParent();
+    switch (printer->print(request)) {
+    case PrintOutcome::Printed:
+        return true;
+    case PrintOutcome::Cancelled:
+        return false; // nothing printed, nothing to say
+    case PrintOutcome::PrinterUnusable:
         throw CalcError("the printer cannot be used");
+    case PrintOutcome::NewPageRefused:
+        throw CalcError("the printer refused a new page");
+    case PrintOutcome::NotPrinted:
+        break;
     }
-    // Sized in points: the printer's pixels are far smaller than a screen's.
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(10.0);
-    painter.setFont(font);
-    const QFontMetrics metrics(painter.font(), &printer);
-    const int lineHeight = metrics.lineSpacing();
-    const int pageHeight = painter.viewport().height();
-    int y = metrics.ascent();
-    for (const QString &line : lines) {
-        if (y > pageHeight) {
-            if (!printer.newPage())
-                throw CalcError("the printer refused a new page");
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, line);
-        y += lineHeight;
-    }
-    if (!painter.end()) {
-        throw CalcError("the document could not be printed");
-    }
-    return true;
+    throw CalcError("the document could not be printed");
+}
+
+ReportPrinter *QtUiServices::loadReportPrinter() {
+    if (reportPrinter_ == nullptr)
+        reportPrinter_ =
+            qobject_cast<ReportPrinter *>(loadProgramPlugin(pluginPath_, reportPrinterPlugin));
+    return reportPrinter_;
 }
 
 namespace {

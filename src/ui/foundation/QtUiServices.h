@@ -5,14 +5,19 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 
-class QPainter;
-class QPrinter;
-
 namespace larkwell::ui {
+
+class ReportPrinter;
+
+// What a print says when the part of the program that prints cannot be loaded.
+inline constexpr const char *printingMissingText =
+    "The report cannot be printed: a part of the program is missing or damaged. Installing the "
+    "program again puts it back.";
 
 // The desktop services with real dialogs, the system clipboard, the print dialog and the
 // desktop's default applications.
@@ -34,6 +39,9 @@ class QtUiServices final : public UiServices {
     // The program that opens a file with the desktop's default application (xdg-open); tests
     // put a stand-in here.
     void setOpener(const QString &program);
+    // Where the printing plugin is looked for, in order (by default beside the program, then
+    // where an installation keeps its plugins). Printing loads it the first time.
+    void setPluginSearchPath(QStringList directories);
 
     Answer messageBox(std::string_view text, MessageKind kind, const Title &title) override;
     std::string inputBox(std::string_view prompt, const Title &title,
@@ -52,12 +60,15 @@ class QtUiServices final : public UiServices {
 
   private:
     void onFocusWindowChanged();
+    ReportPrinter *loadReportPrinter();
 
     QMetaObject::Connection focusTracking_;
     QPointer<QWidget> dialogParent_;
     QPointer<QWidget> lastProgramWindow_; // the program's window the user last had in front
     QString pdfOutput_;
     QString opener_ = QStringLiteral("xdg-open");
+    QStringList pluginPath_;
+    ReportPrinter *reportPrinter_ = nullptr; // the plugin's, once loaded: it is never unloaded
     struct PrintJob;
     std::unique_ptr<PrintJob> printJob_;
 };

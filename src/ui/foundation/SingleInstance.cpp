@@ -11,14 +11,19 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace larkwell::ui {
 
@@ -57,18 +62,106 @@ QString privateSocketDirectory() {
 }
 
 // The user of the process at the other end of a local socket, or -1 when it cannot be told.
-long long peerUser(qintptr descriptor) {
+long long peerUser(int descriptor) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    if (descriptor < 0 || ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED,
-                                       &credentials, &size) != 0)
+    if (descriptor < 0 ||
+        ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return -1;
     return credentials.uid;
 }
 
-bool peerIsThisUser(qintptr descriptor) {
+bool peerIsThisUser(int descriptor) {
     return peerUser(descriptor) == static_cast<long long>(::getuid());
 }
+
+// The address of a socket file; false when the path is too long for one.
+bool socketAddress(const QByteArray &path, sockaddr_un &address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(path.begin(), path.end(), static_cast<char *>(address.sun_path));
+    return true;
+}
+
+int newSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// Sends all of a short message; a peer that has gone is no error worth a signal.
+bool sendAll(int descriptor, QByteArrayView message) {
+    while (!message.isEmpty()) {
+        const ssize_t sent = ::send(descriptor, message.data(),
+                                    static_cast<std::size_t>(message.size()), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        message = message.sliced(sent);
+    }
+    return true;
+}
+
+// Reads what has arrived, up to `limit` bytes in all; false once the peer has closed its end
+// or the connection failed.
+bool receiveSome(int descriptor, QByteArray &received, qsizetype limit) {
+    for (;;) {
+        char buffer[64];
+        const qsizetype room = std::min<qsizetype>(sizeof buffer, limit - received.size());
+        if (room <= 0)
+            return true;
+        const ssize_t got = ::recv(descriptor, buffer, static_cast<std::size_t>(room), 0);
+        if (got > 0) {
+            received.append(buffer, got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+// One later start talking to the owner: it may send a line, is answered, and then let go. A
+// client that says nothing is dropped after a while; one that sends more than a request's
+// length without ending its line too.
+class ActivationClient : public QObject {
+  public:
+    ActivationClient(int descriptor, SingleInstance *owner, std::function<void()> activate)
+        : QObject(owner), descriptor_(descriptor), activate_(std::move(activate)),
+          readable_(descriptor, QSocketNotifier::Read) {
+        connect(&readable_, &QSocketNotifier::activated, this, &ActivationClient::onReadable);
+        QTimer::singleShot(5000, this, [this] { finish(); });
+    }
+    ~ActivationClient() override { ::close(descriptor_); }
+    ActivationClient(const ActivationClient &) = delete;
+    ActivationClient &operator=(const ActivationClient &) = delete;
+
+  private:
+    void onReadable() {
+        const bool open = receiveSome(descriptor_, received_, requestLimit);
+        if (const qsizetype end = received_.indexOf('\n'); end >= 0) {
+            if (QByteArrayView(received_).first(end + 1) == activateRequest) {
+                activate_();
+                (void)sendAll(descriptor_, activatedAnswer);
+            }
+            finish();
+        } else if (!open || received_.size() >= requestLimit) {
+            finish();
+        }
+    }
+
+    void finish() {
+        readable_.setEnabled(false);
+        deleteLater();
+    }
+
+    static constexpr qsizetype requestLimit = 64;
+    int descriptor_;
+    std::function<void()> activate_;
+    QSocketNotifier readable_;
+    QByteArray received_;
+};
 
 QString canonicalFolder(const QString &folder) {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -78,14 +171,10 @@ QString canonicalFolder(const QString &folder) {
 } // namespace
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), folder_(canonicalFolder(folder)) {
-    // Only this user may reach the socket.
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-}
+    : QObject(parent), folder_(canonicalFolder(folder)) {}
 
 SingleInstance::~SingleInstance() {
-    server_.close();
+    stopListening();
 }
 
 QString SingleInstance::lockFilePath() const {
@@ -130,71 +219,107 @@ SingleInstance::Claim SingleInstance::claim() {
         qWarning("Larkwell: no private directory for the activation socket");
         return Claim::Owner;
     }
-    QLocalServer::removeServer(socket);
-    if (!server_.listen(socket))
-        qWarning("Larkwell: cannot listen on %s: %s", qPrintable(socket),
-                 qPrintable(server_.errorString()));
+    socketFile_ = QFile::encodeName(socket);
+    listen();
     return Claim::Owner;
 }
 
+void SingleInstance::listen() {
+    sockaddr_un address{};
+    if (!socketAddress(socketFile_, address)) {
+        qWarning("Larkwell: the activation socket's path is too long: %s", socketFile_.constData());
+        socketFile_.clear();
+        return;
+    }
+    ::unlink(socketFile_.constData());
+    listener_ = newSocket();
+    bool bound = false;
+    const auto giveUp = [this, &bound](const char *what) {
+        qWarning("Larkwell: cannot %s %s: %s", what, socketFile_.constData(), std::strerror(errno));
+        if (bound)
+            ::unlink(socketFile_.constData());
+        if (listener_ >= 0)
+            ::close(listener_);
+        listener_ = -1;
+        socketFile_.clear();
+    };
+    if (listener_ < 0)
+        return giveUp("make a socket for");
+    bound = ::bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (!bound)
+        return giveUp("bind");
+    // Only this user may reach the socket, whatever the directory allows. Nobody can connect
+    // before listen(), so the file's access is narrowed in between.
+    if (::chmod(socketFile_.constData(), S_IRUSR | S_IWUSR) != 0)
+        return giveUp("make private");
+    if (::listen(listener_, 8) != 0)
+        return giveUp("listen on");
+    listenerNotifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    connect(listenerNotifier_.get(), &QSocketNotifier::activated, this,
+            &SingleInstance::onNewConnection);
+}
+
+void SingleInstance::stopListening() {
+    listenerNotifier_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+        listener_ = -1;
+        // The file is this program's as long as it holds the lock: no later start replaces it.
+        ::unlink(socketFile_.constData());
+    }
+}
+
 void SingleInstance::onNewConnection() {
-    while (QLocalSocket *client = server_.nextPendingConnection()) {
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        if (!peerIsThisUser(client->socketDescriptor())) {
-            client->abort();
-            client->deleteLater();
+    for (;;) {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // no more waiting (EAGAIN), or nothing to be done about it now
+        }
+        if (!peerIsThisUser(client)) {
+            ::close(client);
             continue;
         }
-        connect(client, &QLocalSocket::readyRead, this, [this, client] {
-            if (!client->canReadLine())
-                return;
-            const QByteArray request = client->readLine(64);
-            if (request == activateRequest.toByteArray()) {
-                emit activationRequested();
-                client->write(activatedAnswer.toByteArray());
-                client->flush();
-            }
-            client->disconnectFromServer();
-        });
-        // A client that never says anything is dropped after a while.
-        QTimer::singleShot(5000, client, [client] { client->abort(); });
+        new ActivationClient(client, this, [this] { emit activationRequested(); });
     }
 }
 
 bool SingleInstance::requestActivation(int timeoutMs) {
-    QLocalSocket socket;
+    const QString path = socketPathFor(folder_);
+    sockaddr_un address{};
+    if (path.isEmpty() || !socketAddress(QFile::encodeName(path), address))
+        return false;
+    const int descriptor = newSocket();
+    if (descriptor < 0)
+        return false;
+    const auto closeSocket = qScopeGuard([descriptor] { ::close(descriptor); });
+    int connected =
+        ::connect(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    while (connected != 0 && errno == EINTR)
+        connected =
+            ::connect(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    // A full backlog (EAGAIN) means an owner that is too busy to answer in time.
+    if (connected != 0)
+        return false;
+    // Only an answer from a program of this user counts: the socket's directory keeps others
+    // out, and the peer's user is checked as well, in case it does not.
+    if (!peerIsThisUser(descriptor) || !sendAll(descriptor, activateRequest))
+        return false;
+    // The owner may be this very thread (in a test), so the answer is awaited in an event loop
+    // of its own rather than with a blocking wait.
     QEventLoop loop;
     bool answered = false;
     QByteArray received;
-    // Only an answer from a program of this user counts: the socket's directory keeps others
-    // out, and the peer's user is checked as well, in case it does not.
-    bool trusted = false;
-    connect(&socket, &QLocalSocket::connected, &loop, [&socket, &trusted] {
-        trusted = peerIsThisUser(socket.socketDescriptor());
-        if (trusted)
-            socket.write(activateRequest.toByteArray());
-        else
-            socket.abort();
-    });
-    connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-        received += socket.readAll();
-        if (trusted && received.startsWith(activatedAnswer.toByteArray())) {
-            answered = true;
+    QSocketNotifier readable(descriptor, QSocketNotifier::Read);
+    connect(&readable, &QSocketNotifier::activated, &loop, [&] {
+        const bool open = receiveSome(descriptor, received, activatedAnswer.size());
+        answered = QByteArrayView(received) == activatedAnswer;
+        if (answered || !open || received.size() >= activatedAnswer.size())
             loop.quit();
-        }
     });
-    connect(&socket, &QLocalSocket::errorOccurred, &loop, [&loop] { loop.quit(); });
-    connect(&socket, &QLocalSocket::disconnected, &loop, [&loop] { loop.quit(); });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    const QString path = socketPathFor(folder_);
-    if (path.isEmpty())
-        return false;
-    socket.connectToServer(path);
-    // The owner may be this very thread (in a test), so the answer is awaited in an event loop
-    // of its own rather than with a blocking wait.
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    socket.abort();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     return answered;
 }
 

@@ -5,11 +5,13 @@
 #include "core/data/FolderLock.h"
 #include "core/foundation/UiServices.h"
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QSocketNotifier;
 
 namespace larkwell::ui {
 
@@ -22,7 +24,8 @@ namespace larkwell::ui {
 // without the lock could not keep a second one out.
 // The holder also listens on a local socket whose name comes from the folder's canonical path,
 // so that a later start on the same folder can ask it to bring its window forward, while
-// programs on different folders never meet.
+// programs on different folders never meet. The socket is a plain Unix socket watched by the
+// event loop: one line each way needs no networking library loaded at every start.
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
@@ -65,11 +68,15 @@ class SingleInstance : public QObject {
     void activationRequested();
 
   private:
+    void listen();
     void onNewConnection();
+    void stopListening();
 
     QString folder_;
     std::optional<FolderLock> lock_; // the last claim's outcome; held while Owner
-    QLocalServer server_;
+    int listener_ = -1;              // the listening socket while Owner, when it could be made
+    QByteArray socketFile_;          // its file, removed when the program ends
+    std::unique_ptr<QSocketNotifier> listenerNotifier_;
     bool owner_ = false;
 };
 

@@ -14,4 +14,14 @@ WaitCursor::~WaitCursor() {
     QGuiApplication::restoreOverrideCursor();
 }
 
+NormalPointer::NormalPointer() : waiting_(QGuiApplication::overrideCursor() != nullptr) {
+    if (waiting_)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+NormalPointer::~NormalPointer() {
+    if (waiting_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 } // namespace larkwell::ui

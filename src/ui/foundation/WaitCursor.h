@@ -13,4 +13,17 @@ class WaitCursor {
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
+// A dialog shows the normal pointer, also while the work that opened it shows the wait pointer:
+// for the lifetime of the object, when a wait pointer is showing.
+class NormalPointer {
+  public:
+    NormalPointer();
+    ~NormalPointer();
+    NormalPointer(const NormalPointer &) = delete;
+    NormalPointer &operator=(const NormalPointer &) = delete;
+
+  private:
+    bool waiting_;
+};
+
 } // namespace larkwell::ui

@@ -136,6 +136,12 @@ class SingleInstanceTest : public QObject {
         SingleInstance first(qPath(dir.path()));
         QCOMPARE(first.claim(), SingleInstance::Claim::Owner);
         QVERIFY(QFileInfo::exists(first.lockFilePath()));
+        // The socket is open to this user alone, whatever its directory allows.
+        const QByteArray socket = QFile::encodeName(SingleInstance::socketPathFor(first.folder()));
+        struct stat info {};
+        QCOMPARE(::lstat(socket.constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(info.st_mode & 0777, 0600U);
         const QSignalSpy activations(&first, &SingleInstance::activationRequested);
 
         // Another spelling of the same folder, through a link and a "./", is the same folder.
@@ -150,6 +156,33 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(first.claim(), SingleInstance::Claim::Owner);
         QVERIFY(second.requestActivation());
         QCOMPARE(activations.count(), 2);
+        // A client that sends something else, or nothing before it goes, brings nothing forward
+        // and leaves the owner answering.
+        for (const QByteArray &request : {QByteArray("open\n"), QByteArray()}) {
+            const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::copy(socket.begin(), socket.end(), static_cast<char *>(address.sun_path));
+            QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(::write(client, request.constData(), request.size()), request.size());
+            ::close(client);
+        }
+        QTest::qWait(50);
+        QCOMPARE(activations.count(), 2);
+        QVERIFY(second.requestActivation());
+        QCOMPARE(activations.count(), 3);
+    }
+
+    void theOwnerRemovesItsSocketWhenItEnds() {
+        const TempWorkDir dir;
+        QString socket;
+        {
+            SingleInstance owner(qPath(dir.path()));
+            QCOMPARE(owner.claim(), SingleInstance::Claim::Owner);
+            socket = SingleInstance::socketPathFor(owner.folder());
+            QVERIFY(QFileInfo::exists(socket));
+        }
+        QVERIFY(!QFileInfo::exists(socket));
     }
 
     void programsOnDifferentFoldersNeverMeet() {

@@ -8,6 +8,7 @@
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
+#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/QtUiServices.h"
@@ -328,6 +329,7 @@ class UiFoundationTest : public QObject {
     void printingGoesThroughTheDialogAndACancelPrintsNothing() {
         TempWorkDir dir;
         ui::QtUiServices services;
+        services.setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         const QString pdf = QString::fromStdString((dir.path() / "report.pdf").string());
         services.setPdfOutput(pdf);
         whenDialogOpens([](QWidget *dialog) {
@@ -451,6 +453,7 @@ class UiFoundationTest : public QObject {
     void printedTextsKeepTheirLines() {
         TempWorkDir dir;
         ui::QtUiServices services;
+        services.setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         const QString pdf = QString::fromStdString((dir.path() / "lines.pdf").string());
         services.setPdfOutput(pdf);
         std::string text;
@@ -462,6 +465,38 @@ class UiFoundationTest : public QObject {
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("/Count 3"));
+    }
+
+    // Printing is a plugin of its own: when it is missing or damaged, a print says so and
+    // prints nothing, and the next report starts afresh.
+    void aPrintWithoutItsPluginSaysSoAndPrintsNothing() {
+        TempWorkDir dir;
+        dir.write(ui::reportPrinterPlugin, "not a library");
+        ui::QtUiServices services;
+        const QString pdf = QString::fromStdString((dir.path() / "report.pdf").string());
+        services.setPdfOutput(pdf);
+        const QString empty = QString::fromStdString((dir.path() / "none").string());
+        for (const QStringList &path :
+             {QStringList{empty}, QStringList{QString::fromStdString(dir.path().string())}}) {
+            QString seen;
+            whenDialogOpens([&seen](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box != nullptr);
+                seen = box->text();
+                box->accept();
+            });
+            services.setPluginSearchPath(path);
+            services.printLine("line");
+            QVERIFY(!services.endDocument());
+            QCOMPARE(seen, QString::fromLatin1(ui::printingMissingText));
+            QVERIFY(!QFile::exists(pdf));
+        }
+        // With the plugin back, only the new report prints.
+        services.setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        whenDialogOpens([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->accept(); });
+        services.printLine("again");
+        QVERIFY(services.endDocument());
+        QVERIFY(QFile::exists(pdf));
     }
 
     void theTextCursorRestsWithoutInputAndBlinksAgainOnAKey() {
@@ -543,6 +578,23 @@ class UiFoundationTest : public QObject {
         QVERIFY(ui::loadBackgroundPicture(QStringLiteral("fifo.bmp")).isNull());
         std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.bmp");
         QVERIFY(ui::loadBackgroundPicture(QStringLiteral("zero.bmp")).isNull());
+    }
+
+    // The windows that show the same picture share one decoded copy; a file changed since, even
+    // to one of the same size, is decoded afresh.
+    void aPictureLoadedAgainIsSharedUntilItsFileChanges() {
+        const TempWorkDir dir;
+        std::string picture = bmpFile(4, 2, 24);
+        dir.write("p.bmp", picture);
+        const QImage first = ui::loadBackgroundPicture(QStringLiteral("p.bmp"));
+        QVERIFY(!first.isNull());
+        QCOMPARE(ui::loadBackgroundPicture(QStringLiteral("p.bmp")).constBits(), first.constBits());
+        picture.replace(54, 3, "\xFF\xFF\xFF", 3); // a white first pixel
+        dir.write("p.bmp", picture);
+        const QImage changed = ui::loadBackgroundPicture(QStringLiteral("p.bmp"));
+        QVERIFY(changed.constBits() != first.constBits());
+        QVERIFY(changed.pixelColor(0, 1) != first.pixelColor(0, 1)); // rows run from the bottom
+        QVERIFY(ui::loadBackgroundPicture(QStringLiteral("missing.bmp")).isNull());
     }
 
     void shippedCloudsLoadCloseToTheOriginal() {

@@ -267,6 +267,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", QByteArray::fromStdString(dir->path().string()));
         ui::QtUiServices desktop;
+        desktop.setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         const QString pdf =
             QString::fromStdString((dir->path() / "Ann's Milestones and Stats.pdf").string());
         if (!QPrinterInfo::defaultPrinter().isNull())
