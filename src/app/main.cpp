@@ -28,6 +28,12 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> exitCode =
             larkwell::app::handleCommandLine(argc, argv, commandLine))
         return *exitCode;
+    // The windows repaint a few small texts once a second. Through shared memory, each such
+    // repaint on an X server sends back a completion event that wakes two of the program's
+    // threads, which doubles its wake-ups at rest; plain requests send none and copy only a few
+    // kilobytes more. A setting of the user's own stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     // Ready by the time the main window measures its texts.
     std::jthread fontLoading = larkwell::ui::loadFontDatabaseInBackground();
