@@ -349,32 +349,37 @@ def journal_window_scenario(p, main):
     p.gone(journal, "Escape to close the journal window")
 
 
+def open_and_escape(p, main, left, top, title, check=None):
+    """Opens a window by the link at (left, top) on the main window, runs `check` on it, and
+    closes it with Escape."""
+    p.wait_active(main, "the main window")
+    p.act(p.click, main, left, top)
+    window = p.new_window(title, f"the window {title}")
+    p.wait_active(window, f"the window {title}")
+    if check is not None:
+        check(window)
+    p.keys("Escape")
+    p.gone(window, f"Escape to close the window {title}")
+
+
 def small_windows_scenario(p, main):
     for left, top, title in ((6390, 4355, "Information"), (8190, 4545, "^About Larkwell$")):
-        p.wait_active(main, "the main window")
-        p.act(p.click, main, left, top)
-        window = p.new_window(title, f"the window {title}")
-        p.wait_active(window, f"the window {title}")
-        p.keys("Escape")
-        p.gone(window, f"Escape to close the window {title}")
+        open_and_escape(p, main, left, top, title)
 
 
 def progress_window_scenario(p, main):
-    p.wait_active(main, "the main window")
-    p.act(p.click, main, 6390, 4770)  # "Progress Charts"
-    progress = p.new_window("Progress", "the progress window")
-    p.wait_active(progress, "the progress window")
     # The window opens whole on the screen, whatever the scale.
-    info = p.desktop.run("xwininfo", "-id", str(progress))
-    place = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
-             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-    screen = [int(n) for n in p.desktop.run("xdotool", "getdisplaygeometry").split()]
-    expect(place["Absolute upper-left X"] >= 0 and place["Absolute upper-left Y"] >= 0
-           and place["Absolute upper-left X"] + place["Width"] <= screen[0]
-           and place["Absolute upper-left Y"] + place["Height"] <= screen[1],
-           f"the progress window reaches past the screen: {place} on {screen}")
-    p.keys("Escape")
-    p.gone(progress, "Escape to close the progress window")
+    def whole_on_screen(progress):
+        info = p.desktop.run("xwininfo", "-id", str(progress))
+        place = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        screen = [int(n) for n in p.desktop.run("xdotool", "getdisplaygeometry").split()]
+        expect(place["Absolute upper-left X"] >= 0 and place["Absolute upper-left Y"] >= 0
+               and place["Absolute upper-left X"] + place["Width"] <= screen[0]
+               and place["Absolute upper-left Y"] + place["Height"] <= screen[1],
+               f"the progress window reaches past the screen: {place} on {screen}")
+
+    open_and_escape(p, main, 6390, 4770, "Progress", whole_on_screen)  # "Progress Charts"
 
 
 def run(program, shipped, work, scale):

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../stats/StatsFixture.h"
+#include "ChartPoints.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/milestones/MilestoneReports.h"
@@ -19,21 +19,10 @@ namespace larkwell {
 namespace {
 
 using testing::at;
+using testing::Expected;
+using testing::expectPoints;
 using testing::PersonSpec;
 using testing::stateWith;
-
-struct Expected {
-    const char *when;
-    double value;
-};
-
-void expectPoints(const ChartCurve &curve, const std::vector<Expected> &expected) {
-    ASSERT_EQ(curve.points.size(), expected.size()) << curve.name;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(curve.points[i].when, at(expected[i].when)) << curve.name << " point " << i;
-        EXPECT_NEAR(curve.points[i].value, expected[i].value, 1e-9) << curve.name << " point " << i;
-    }
-}
 
 struct PersonCase {
     const char *title;

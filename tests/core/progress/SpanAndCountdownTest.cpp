@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../stats/StatsFixture.h"
+#include "ChartPoints.h"
 
 #include "core/progress/GroupSpan.h"
 #include "core/progress/ProgressSeries.h"
@@ -14,20 +14,9 @@ namespace larkwell {
 namespace {
 
 using testing::at;
+using testing::Expected;
+using testing::expectPoints;
 using testing::stateWith;
-
-struct Expected {
-    const char *when;
-    double value;
-};
-
-void expectPoints(const ChartCurve &curve, const std::vector<Expected> &expected) {
-    ASSERT_EQ(curve.points.size(), expected.size()) << curve.name;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(curve.points[i].when, at(expected[i].when)) << curve.name << " point " << i;
-        EXPECT_NEAR(curve.points[i].value, expected[i].value, 1e-9) << curve.name << " point " << i;
-    }
-}
 
 // Anna has saved 20 cigarettes and $2 a day since 03/01/2024, Ben 10 cigarettes and 2.50 DM a
 // day since 12/05/2026.

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordedNotifications.h"
-#include "ScriptedUiServices.h"
-#include "TempWorkDir.h"
-#include "WindowTesting.h"
+#include "ProgressWindowFixture.h"
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
@@ -40,18 +37,6 @@ using namespace larkwell;
 
 namespace {
 
-using testing::NoNotifications;
-
-void setPerson(AppState &state, int r, const char *name, const char *date, const char *currency) {
-    PersonRow &row = state.table[r];
-    row.name = name;
-    row.quitDate = date;
-    row.quitTime = "08:30:00";
-    row.cigarettesPerDay = "20";
-    row.costPerPack = "6.50";
-    row.currencySymbol = currency;
-}
-
 QString cell(const QTableView *table, int row, int column) {
     return table->model()->index(row, column).data().toString();
 }
@@ -67,26 +52,14 @@ QString header(const QTableView *table, int column) {
 
 } // namespace
 
-class ChartReaderTest : public QObject {
+class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempWorkDir> dir_;
-    testing::ScriptedUiServices ui_;
-    FixedClock clock_{parseDateTime("12/20/2026 14:00:00")};
-    NoNotifications desktop_;
-    std::unique_ptr<MilestoneNotifier> notifier_;
-    AppState state_;
-    std::unique_ptr<ui::ProgressWindow> window_;
-
     ui::ProgressWindow &open() {
-        window_ = std::make_unique<ui::ProgressWindow>(
-            ui::ProgressWindowContext{state_, ui_, clock_, *notifier_, [] {}});
+        makeWindow();
         window_->show();
         return *window_;
-    }
-    template <typename T> T *control(const char *name, const testing::CallSite where = {}) const {
-        return testing::findControl<T>(window_.get(), name, where);
     }
     ui::ChartReader *reader(const char *name) {
         return qobject_cast<ui::ChartReader *>(control<QChartView>(name));
@@ -111,19 +84,13 @@ class ChartReaderTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<testing::TempWorkDir>();
-        ui_ = {};
-        notifier_ = std::make_unique<MilestoneNotifier>(desktop_);
-        state_ = {};
-        setPerson(state_, 0, "Jo & Co <b>", "06/14/2026", "$");
-        setPerson(state_, 1, "Ben", "12/20/2025", "EUR");
-        setPerson(state_, 2, "Cornelius", "03/01/1990", "$");
+        setUpProgressFixture();
+        testing::setProgressPerson(state_, 0, "Jo & Co <b>", "06/14/2026", "$");
+        testing::setProgressPerson(state_, 1, "Ben", "12/20/2025", "EUR");
+        testing::setProgressPerson(state_, 2, "Cornelius", "03/01/1990", "$");
         selectRow(state_, 0);
     }
-    void cleanup() {
-        window_.reset();
-        dir_.reset();
-    }
+    void cleanup() { tearDownProgressFixture(); }
 
     // The pointer need not hit the line: several pixels beside it, the nearest spot of the
     // nearest curve reads, and a marker under the pointer wins over the curve it sits on.
@@ -292,15 +259,17 @@ class ChartReaderTest : public QObject {
     // Live updates put a new chart into the view: the table reads it, the cursor stays.
     void aReplacedChartIsFollowed() {
         open();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         control<QTabWidget>("charts")->setCurrentIndex(1);
         ui::ChartReader *view = reader("groupChart");
         view->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), view);
         QVERIFY(view->cursor());
-        QTest::keyClick(view, Qt::Key_Home);
+        press(Qt::Key_Home);
         const qreal start = view->cursor()->x;
 
-        setPerson(state_, 3, "Dora", "01/01/2000", "$");
+        testing::setProgressPerson(state_, 3, "Dora", "01/01/2000", "$");
         const ProgressModel later =
             buildProgressModel(state_, parseDateTime("12/20/2026 15:00:00"));
         QChart *old = view->chart();
@@ -312,14 +281,15 @@ class ChartReaderTest : public QObject {
         QCOMPARE(cell(table, 4, 0), QStringLiteral("12/20/2026 15:00:00"));
         QVERIFY(view->cursor());
         QCOMPARE(view->cursor()->x, start);
-        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(QApplication::focusWidget(), view);
+        press(Qt::Key_End);
         QVERIFY(view->readingText().startsWith(QStringLiteral("12/20/2026 15:00:00")));
     }
 
     // Forty years of milestones: markers at least a marker apart, the rest in their clusters,
     // and every one in the table.
     void aFortyYearQuitThinsItsMarkers() {
-        setPerson(state_, 0, "Anna", "12/19/1986", "$");
+        testing::setProgressPerson(state_, 0, "Anna", "12/19/1986", "$");
         open();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         ui::ChartReader *view = reader("personChart");

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordedNotifications.h"
-#include "ScriptedUiServices.h"
-#include "TempWorkDir.h"
-#include "WindowTesting.h"
+#include "ProgressWindowFixture.h"
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
@@ -30,8 +27,6 @@
 using namespace larkwell;
 
 namespace {
-
-using testing::NoNotifications;
 
 struct Person {
     const char *name;
@@ -101,42 +96,22 @@ bool timeLabelsKeepApart(const QChart *chart) {
 
 } // namespace
 
-class ProgressAxesTest : public QObject {
+class ProgressAxesTest : public QObject, public testing::ProgressWindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempWorkDir> dir_;
-    testing::ScriptedUiServices ui_;
-    FixedClock clock_{parseDateTime("12/20/2026 14:00:00")};
-    NoNotifications desktop_;
-    std::unique_ptr<MilestoneNotifier> notifier_;
-    AppState state_;
-    std::unique_ptr<ui::ProgressWindow> window_;
-
     ui::ProgressWindow &open() {
-        window_ = std::make_unique<ui::ProgressWindow>(
-            ui::ProgressWindowContext{state_, ui_, clock_, *notifier_, [] {}});
+        makeWindow();
         window_->resize(1000, 640);
         window_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
         return *window_;
     }
-    template <typename T> T *control(const char *name, const testing::CallSite where = {}) const {
-        return testing::findControl<T>(window_.get(), name, where);
-    }
     QChart *chartOf(const char *view) const { return control<QChartView>(view)->chart(); }
 
   private slots:
-    void init() {
-        dir_ = std::make_unique<testing::TempWorkDir>();
-        ui_ = {};
-        notifier_ = std::make_unique<MilestoneNotifier>(desktop_);
-        state_ = {};
-    }
-    void cleanup() {
-        window_.reset();
-        dir_.reset();
-    }
+    void init() { setUpProgressFixture(); }
+    void cleanup() { tearDownProgressFixture(); }
 
     void axesReadAtEveryAgeOfAQuit_data() {
         QTest::addColumn<QString>("date");

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgressWindowFixture.h"
 // The progress window as a person opens it every day: the figures in large type above the
 // charts, the window following the clock while it is open, and a layout that leaves the charts
 // room on a small or strongly scaled screen.
-#include "RecordedNotifications.h"
-#include "ScriptedUiServices.h"
-#include "TempWorkDir.h"
-#include "WindowTesting.h"
 
 #include "core/foundation/Blanks.h"
 #include "core/foundation/Clock.h"
@@ -36,18 +33,10 @@ using namespace larkwell;
 
 namespace {
 
-using testing::NoNotifications;
-
 void setPerson(AppState &state, int r, const char *name, const char *date, const char *time,
                const char *currency) {
-    PersonRow &row = state.table[r];
-    row.name = name;
-    row.quitDate = date;
-    row.quitTime = time;
-    row.cigarettesPerDay = "20";
-    row.costPerPack = "6.50";
-    row.currencySymbol = currency;
-    row.minutesPerCigarette = "11";
+    testing::setProgressPerson(state, r, name, date, currency, time);
+    state.table[r].minutesPerCigarette = "11";
 }
 
 QString trimmedText(const std::string &text) {
@@ -56,26 +45,14 @@ QString trimmedText(const std::string &text) {
 
 } // namespace
 
-class ProgressHomeTest : public QObject {
+class ProgressHomeTest : public QObject, public testing::ProgressWindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempWorkDir> dir_;
-    testing::ScriptedUiServices ui_;
-    FixedClock clock_{parseDateTime("12/20/2026 14:00:00")};
-    NoNotifications desktop_;
-    std::unique_ptr<MilestoneNotifier> notifier_;
-    AppState state_;
-    std::unique_ptr<ui::ProgressWindow> window_;
-
     ui::ProgressWindow &open() {
-        window_ = std::make_unique<ui::ProgressWindow>(
-            ui::ProgressWindowContext{state_, ui_, clock_, *notifier_, [] {}});
+        makeWindow();
         window_->show();
         return *window_;
-    }
-    template <typename T> T *control(const char *name, const testing::CallSite where = {}) const {
-        return testing::findControl<T>(window_.get(), name, where);
     }
     QString text(const char *label) const { return control<QLabel>(label)->text(); }
     // One tick of the program's second at the clock's moment `moment`.
@@ -89,10 +66,7 @@ class ProgressHomeTest : public QObject {
 
   private slots:
     void init() {
-        dir_ = std::make_unique<testing::TempWorkDir>();
-        ui_ = {};
-        notifier_ = std::make_unique<MilestoneNotifier>(desktop_);
-        state_ = {};
+        setUpProgressFixture();
         clock_.set(parseDateTime("12/20/2026 14:00:00"));
         setPerson(state_, 0, "Anna", "06/14/2026", "08:30:00", "$");
         setPerson(state_, 1, "Ben", "12/20/2026", "13:56:00", "EUR");
@@ -100,10 +74,7 @@ class ProgressHomeTest : public QObject {
         setPerson(state_, 3, "Dora", "12/24/2026", "09:00:00", "$");
         selectRow(state_, 0);
     }
-    void cleanup() {
-        window_.reset();
-        dir_.reset();
-    }
+    void cleanup() { tearDownProgressFixture(); }
 
     // The headline and the main window's grid, worked out for the same clock, read the same at
     // every second, for a quit of minutes, of months and of forty years.

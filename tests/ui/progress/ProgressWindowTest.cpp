@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordedNotifications.h"
-#include "ScriptedUiServices.h"
-#include "TempWorkDir.h"
-#include "WindowTesting.h"
+#include "ProgressWindowFixture.h"
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
@@ -25,60 +22,29 @@
 
 using namespace larkwell;
 
-namespace {
+namespace {} // namespace
 
-using testing::NoNotifications;
-
-void setPerson(AppState &state, int r, const char *name, const char *date, const char *currency) {
-    PersonRow &row = state.table[r];
-    row.name = name;
-    row.quitDate = date;
-    row.quitTime = "08:30:00";
-    row.cigarettesPerDay = "20";
-    row.costPerPack = "6.50";
-    row.currencySymbol = currency;
-}
-
-} // namespace
-
-class ProgressWindowTest : public QObject {
+class ProgressWindowTest : public QObject, public testing::ProgressWindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempWorkDir> dir_;
-    testing::ScriptedUiServices ui_;
-    FixedClock clock_{parseDateTime("12/20/2026 14:00:00")};
-    NoNotifications desktop_;
-    std::unique_ptr<MilestoneNotifier> notifier_;
-    AppState state_;
-    std::unique_ptr<ui::ProgressWindow> window_;
     int cravingsOpened_ = 0;
 
     ui::ProgressWindow &open() {
-        window_ = std::make_unique<ui::ProgressWindow>(ui::ProgressWindowContext{
-            state_, ui_, clock_, *notifier_, [this] { ++cravingsOpened_; }});
+        makeWindow([this] { ++cravingsOpened_; });
         window_->show();
         return *window_;
-    }
-    template <typename T> T *control(const char *name, const testing::CallSite where = {}) const {
-        return testing::findControl<T>(window_.get(), name, where);
     }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<testing::TempWorkDir>();
-        ui_ = {};
-        notifier_ = std::make_unique<MilestoneNotifier>(desktop_);
-        state_ = {};
-        setPerson(state_, 0, "Anna", "06/14/2026", "$");
-        setPerson(state_, 1, "Ben", "12/20/2025", "EUR");
-        setPerson(state_, 2, "Cornelius", "03/01/1990", "$");
+        setUpProgressFixture();
+        testing::setProgressPerson(state_, 0, "Anna", "06/14/2026", "$");
+        testing::setProgressPerson(state_, 1, "Ben", "12/20/2025", "EUR");
+        testing::setProgressPerson(state_, 2, "Cornelius", "03/01/1990", "$");
         selectRow(state_, 0);
     }
-    void cleanup() {
-        window_.reset();
-        dir_.reset();
-    }
+    void cleanup() { tearDownProgressFixture(); }
 
     void showsTheThreeChartsOfTheModel() {
         ui::ProgressWindow &window = open();
