@@ -14,7 +14,6 @@ namespace larkwell {
 namespace {
 
 using testing::at;
-using testing::Expected;
 using testing::expectPoints;
 using testing::stateWith;
 
