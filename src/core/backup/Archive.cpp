@@ -174,16 +174,6 @@ void checkOpened(archive *a, int status) {
 
 } // namespace
 
-std::string printableName(std::string_view name) {
-    constexpr std::size_t maxShown = 60;
-    std::string shown;
-    for (const char c : name.substr(0, maxShown))
-        shown.push_back(c >= 0x20 && c < 0x7f ? c : '?');
-    if (name.size() > maxShown)
-        shown += "...";
-    return shown;
-}
-
 void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress) {

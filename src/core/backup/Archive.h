@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/foundation/CalcError.h"
+#include "core/backup/BackupContents.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,22 +10,6 @@
 #include <vector>
 
 namespace larkwell {
-
-// A backup that cannot be used: damaged, hostile, or not a backup at all. The message is one
-// line that names what is wrong.
-class BackupError : public CalcError {
-  public:
-    explicit BackupError(const std::string &what) : CalcError(what) {}
-};
-
-// Reports how far a long piece of work has come: `done` of `total` (bytes, or any unit the
-// caller names). Called from the thread that does the work.
-using ProgressFunction = std::function<void(std::int64_t done, std::int64_t total)>;
-
-struct ArchiveMember {
-    std::string name;
-    std::string bytes;
-};
 
 // The archive: a tar (ustar) archive compressed with zstd, each member a regular file under a
 // bare name, with the moment as its modification time (`modified`, seconds since 1970).
@@ -50,12 +34,5 @@ struct ArchiveLimits {
 std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
                                            const ProgressFunction &progress = {});
 std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits);
-
-// The prefix of every BackupError's message.
-inline constexpr std::string_view unusableBackupPrefix = "Not a usable backup: ";
-
-// A name from outside made safe to show on one line: printable ASCII kept, anything else "?",
-// at most 60 characters.
-[[nodiscard]] std::string printableName(std::string_view name);
 
 } // namespace larkwell

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/AutoBackup.h"
 
-#include "core/backup/Backup.h"
 #include "core/foundation/CalcError.h"
 
 #include <algorithm>
@@ -191,28 +190,12 @@ bool DailyBackups::due() {
     return true;
 }
 
-void writeDailyBackup(const std::string &path, const BackupContents &contents,
-                      const ProgressFunction &progress) {
-    ensureBackupFolder();
-    writeBackupFile(path, contents, progress);
-    removeExpiredBackups();
-}
-
 std::string DailyBackups::todaysPath() const {
     return std::string(backupFolderName) + "/" + dailyBackupName(clock_.now());
 }
 
-std::string DailyBackups::run(const ProgressFunction &progress) {
-    if (!due())
-        return {};
-    std::string path = todaysPath();
-    writeDailyBackup(path, collectDataFiles(clock_), progress);
-    markDone();
-    return path;
-}
-
-void DailyBackups::markDone() {
-    doneDay_ = clock_.now().day;
+void DailyBackups::markDone(DateTime day) {
+    doneDay_ = day.day;
 }
 
 } // namespace larkwell

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/backup/Archive.h"
-#include "core/backup/Backup.h"
+#include "core/backup/BackupContents.h"
 #include "core/foundation/Clock.h"
 
 #include <cstdint>
@@ -44,11 +43,6 @@ struct AutomaticBackup {
 // only. Empty when there is no folder.
 [[nodiscard]] std::vector<AutomaticBackup> listAutomaticBackups();
 
-// Writes a prepared daily backup to `path`: creates the folder, writes, removes what expired.
-// Throws CalcError. Safe on a worker thread when the contents were collected before.
-void writeDailyBackup(const std::string &path, const BackupContents &contents,
-                      const ProgressFunction &progress = {});
-
 // Creates the backup folder when it is missing and makes it private (0700). Throws CalcError.
 void ensureBackupFolder();
 
@@ -72,14 +66,10 @@ class DailyBackups {
 
     // Whether today's backup is still to be written. False when it was written or found today.
     [[nodiscard]] bool due();
-    // Writes today's backup of the working directory when it is due, then cleans up. Returns the
-    // backup's path, or "" when nothing was due. Throws CalcError when it could not be written;
-    // it stays due then.
-    std::string run(const ProgressFunction &progress = {});
-    // For a front end that reads the files itself and writes elsewhere (a worker thread): where
-    // today's backup goes, and a note that it was written.
+    // Where today's backup goes, for the front end that writes it (a worker, another process).
     [[nodiscard]] std::string todaysPath() const;
-    void markDone();
+    // A note that the backup of `day` was written: no further one is due that day.
+    void markDone(DateTime day);
 
   private:
     const Clock &clock_;

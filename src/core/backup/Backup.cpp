@@ -20,7 +20,6 @@ namespace larkwell {
 namespace {
 
 constexpr const char *backupFormatName = "larkwell-backup";
-constexpr std::int64_t maxManifestSize = std::int64_t{1} << 20;
 constexpr std::size_t peopleFileLinesPerRow = 5;
 constexpr std::size_t nameLine = 4; // of a row's five lines
 
@@ -112,51 +111,6 @@ std::string quotedName(std::string_view name) {
 
 } // namespace
 
-const ArchiveMember *BackupContents::find(std::string_view name) const {
-    const auto found = std::find_if(files.begin(), files.end(), [name](const ArchiveMember &file) {
-        return file.name == name;
-    });
-    return found == files.end() ? nullptr : &*found;
-}
-
-std::int64_t BackupContents::totalSize() const {
-    std::int64_t total = 0;
-    for (const ArchiveMember &file : files)
-        total += static_cast<std::int64_t>(file.bytes.size());
-    return total;
-}
-
-const char *programVersion() noexcept {
-    return LARKWELL_VERSION;
-}
-
-std::string isoMoment(DateTime moment) {
-    const CivilDate date = civilFromDays(moment.day);
-    const ClockTime time = clockTimeOf(moment);
-    char text[32]; // NOLINT: snprintf fills it
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month,
-                  date.day, time.hour, time.minute, time.second);
-    return text;
-}
-
-BackupContents collectDataFiles(const Clock &clock) {
-    BackupContents contents{isoMoment(clock.now()), programVersion(), {}};
-    std::int64_t total = 0;
-    for (const std::string &name : backupFileNames()) {
-        struct stat info {};
-        if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT)
-            continue; // never written: the backup holds no such file either
-        std::string bytes = readRegularFile(name, TextFile::maxFileSize);
-        total += static_cast<std::int64_t>(bytes.size());
-        // The manifest goes into the same bound.
-        if (total > maxBackupDataSize - maxManifestSize)
-            throw CalcError("Cannot back up: the data files together are larger than " +
-                            std::to_string(maxBackupDataSize >> 20) + " MiB");
-        contents.files.push_back({name, std::move(bytes)});
-    }
-    return contents;
-}
-
 void writeBackupFile(const std::string &path, const BackupContents &contents,
                      const ProgressFunction &progress) {
     const ArchiveMember manifest{manifestName, manifestText(contents)};
@@ -170,6 +124,24 @@ void writeBackupFile(const std::string &path, const BackupContents &contents,
     writeArchive(
         members, modified, [&out](std::string_view bytes) { out.write(bytes); }, progress);
     out.commit();
+}
+
+void writeDailyBackup(const std::string &path, const BackupContents &contents,
+                      const ProgressFunction &progress) {
+    ensureBackupFolder();
+    writeBackupFile(path, contents, progress);
+    removeExpiredBackups();
+}
+
+std::string runDailyBackup(DailyBackups &daily, const Clock &clock,
+                           const ProgressFunction &progress) {
+    if (!daily.due())
+        return {};
+    const DateTime now = clock.now();
+    std::string path = daily.todaysPath();
+    writeDailyBackup(path, collectDataFiles(clock), progress);
+    daily.markDone(now);
+    return path;
 }
 
 BackupContents checkedContents(std::vector<ArchiveMember> members) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/backup/Archive.h"
+#include "core/backup/AutoBackup.h"
+#include "core/backup/BackupContents.h"
 #include "core/foundation/Clock.h"
 
 #include <string>
@@ -9,36 +11,28 @@
 
 namespace larkwell {
 
-// One backup: every data file there was, as bytes, and when and by what they were taken.
-struct BackupContents {
-    std::string created;              // local moment, "yyyy-mm-ddThh:mm:ss"
-    std::string program;              // the program's version
-    std::vector<ArchiveMember> files; // in the order of backupFileNames(); absent files left out
-
-    [[nodiscard]] const ArchiveMember *find(std::string_view name) const;
-    [[nodiscard]] std::int64_t totalSize() const;
-};
-
 // The member that describes the others: JSON with the format's version, the program's version,
 // the moment, and each file's name, size and SHA-256.
 inline constexpr const char *manifestName = "manifest.json";
 inline constexpr int backupFormatVersion = 1;
 
-// The program's version, as backups and exports record it.
-[[nodiscard]] const char *programVersion() noexcept;
-
-// "yyyy-mm-ddThh:mm:ss" of a local moment.
-[[nodiscard]] std::string isoMoment(DateTime moment);
-
-// The data files of the working directory as they are now. A file that does not exist is left
-// out; one that exists but cannot be read whole fails with CalcError naming it, and so does a
-// folder that holds more than a backup may.
-BackupContents collectDataFiles(const Clock &clock);
-
 // Writes the backup to `path` through a temporary file and a rename, so a failure leaves any
 // earlier file of that name whole. Throws CalcError.
 void writeBackupFile(const std::string &path, const BackupContents &contents,
                      const ProgressFunction &progress = {});
+
+// Writes a prepared daily backup to `path`: creates the folder, writes, removes what expired.
+// Throws CalcError. Safe on a worker thread or in another process when the contents were
+// collected before.
+void writeDailyBackup(const std::string &path, const BackupContents &contents,
+                      const ProgressFunction &progress = {});
+
+// Writes today's backup of the working directory when `daily` says it is due, then cleans up,
+// all at once on the calling thread (the desktop program hands the writing to a process of its
+// own instead). Returns the backup's path, or "" when nothing was due. Throws CalcError when it
+// could not be written; it stays due then.
+std::string runDailyBackup(DailyBackups &daily, const Clock &clock,
+                           const ProgressFunction &progress = {});
 
 // Reads a backup with every check, before anything is touched: the archive opens; each member
 // is a regular file under the bare name of a data file, declared within the data files' limits

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/BackupFiles.h"
 
-#include "core/backup/Archive.h"
+#include "core/backup/BackupContents.h"
 #include "core/data/DataFileRegistry.h"
 #include "core/foundation/TextFile.h"
 

@@ -19,6 +19,8 @@ namespace larkwell {
 // All the data of one backup together: far above a real folder (ten people writing a page a
 // day for a lifetime stay below 100 MiB), and low enough to hold in memory while it is checked.
 inline constexpr std::int64_t maxBackupDataSize = std::int64_t{256} << 20;
+// The manifest's share of that bound.
+inline constexpr std::int64_t maxManifestSize = std::int64_t{1} << 20;
 
 // The whole of a regular file of at most `maxSize` bytes, read at once without blocking, so a
 // FIFO or a device fails at once. Throws BackupError: "Cannot open NAME: ..." or "Cannot read

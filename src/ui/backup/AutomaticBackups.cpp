@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/backup/AutomaticBackups.h"
 
-#include "core/backup/Backup.h"
+#include "core/backup/BackupContents.h"
+#include "ui/foundation/ProgramPlugin.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
-
-#include <memory>
 
 namespace larkwell::ui {
 
@@ -17,49 +17,145 @@ namespace {
 Q_LOGGING_CATEGORY(backupLog, "larkwell.backup")
 
 constexpr int startDelayMs = 3000;
+// The writer gets the files a piece at a time, so the program never holds a second copy of them.
+constexpr std::size_t pieceSize = std::size_t{256} << 10;
+// At the end of the program a writer that has every file is given this long to finish: a day's
+// backup takes a fraction of it. One that takes longer is ended and leaves only its temporary
+// file, which the data folder's clean-up removes.
+constexpr int finishAtQuitMs = 3000;
+// Of the writer's complaint, the first line and at most this much.
+constexpr qsizetype maxMessageLength = 300;
 
 } // namespace
 
 AutomaticBackups::AutomaticBackups(const Clock &clock, QObject *parent)
-    : QObject(parent), clock_(clock), daily_(clock) {
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &AutomaticBackups::runIfDue);
+    : QObject(parent), clock_(clock), daily_(clock), writerPath_(programPluginDirectories()) {
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &AutomaticBackups::backUpIfDue);
+}
+
+AutomaticBackups::~AutomaticBackups() {
+    if (writer_ == nullptr)
+        return;
+    writer_->disconnect(this);
+    if (stream_ != nullptr && stream_->atEnd()) {
+        writer_->closeWriteChannel();
+        if (writer_->waitForFinished(finishAtQuitMs)) {
+            delete writer_;
+            return;
+        }
+    }
+    // A writer whose input ends short writes nothing; one that is ended leaves at most its
+    // temporary file.
+    writer_->kill();
+    writer_->waitForFinished();
+    delete writer_;
 }
 
 void AutomaticBackups::start() {
     watcher_.addPath(QDir::currentPath());
     // A moment after the window shows, so that reading the files never delays it.
-    QTimer::singleShot(startDelayMs, this, &AutomaticBackups::runIfDue);
+    QTimer::singleShot(startDelayMs, this, &AutomaticBackups::backUpIfDue);
 }
 
-void AutomaticBackups::runIfDue() {
-    if (work_.busy() || !daily_.due())
+void AutomaticBackups::setWriterSearchPath(QStringList directories) {
+    writerPath_ = std::move(directories);
+}
+
+QString AutomaticBackups::writerProgram() const {
+    for (const QString &directory : writerPath_) {
+        const QFileInfo file(QDir(directory).filePath(QStringLiteral(LARKWELL_BACKUP_WRITER)));
+        if (file.isFile() && file.isExecutable())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+void AutomaticBackups::backUpIfDue() {
+    if (busy() || !daily_.due())
         return;
-    std::shared_ptr<const BackupContents> contents;
-    try {
-        // The files are read here, between two of the program's own writes; only compressing
-        // and writing the archive go to the worker.
-        contents = std::make_shared<const BackupContents>(collectDataFiles(clock_));
-    } catch (const std::exception &error) {
-        qCWarning(backupLog, "no automatic backup: %s", error.what());
+    const QString program = writerProgram();
+    if (program.isEmpty()) {
+        fail(QStringLiteral("the program's part that writes it, %1, is missing")
+                 .arg(QStringLiteral(LARKWELL_BACKUP_WRITER)));
         return;
     }
-    const std::string path = daily_.todaysPath();
-    disconnect(&work_, &BackgroundWork::finished, this, nullptr);
-    connect(&work_, &BackgroundWork::finished, this,
-            [this, path](const std::exception_ptr &failure) {
-                if (!failure) {
-                    daily_.markDone();
-                    emit written(QFile::decodeName(path.c_str()));
-                    return;
-                }
-                try {
-                    std::rethrow_exception(failure);
-                } catch (const std::exception &error) {
-                    // It stays due: the next change tries again.
-                    qCWarning(backupLog, "the automatic backup failed: %s", error.what());
-                }
-            });
-    work_.start([path, contents](const ProgressFunction &) { writeDailyBackup(path, *contents); });
+    std::shared_ptr<const BackupContents> contents;
+    try {
+        contents = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+    } catch (const std::exception &error) {
+        fail(QString::fromStdString(error.what()));
+        return;
+    }
+    writing_ = clock_.now();
+    const std::string name = dailyBackupName(writing_);
+    writingPath_ = QFile::decodeName((std::string(backupFolderName) + "/" + name).c_str());
+    stream_ = std::make_unique<ContentsStream>(std::move(contents));
+
+    auto *process = new QProcess(this);
+    writer_ = process;
+    process->setProgram(program);
+    // A fixed list: the name is the program's own, made from the date.
+    process->setArguments({QString::fromStdString(name)});
+    process->setWorkingDirectory(QDir::currentPath());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    connect(process, &QProcess::started, this, &AutomaticBackups::feedWriter);
+    connect(process, &QProcess::bytesWritten, this, &AutomaticBackups::feedWriter);
+    connect(process, &QProcess::finished, this, &AutomaticBackups::onWriterFinished);
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // Any other error ends in finished().
+        if (error == QProcess::FailedToStart && writer_ != nullptr) {
+            const QString reason = writer_->errorString();
+            writer_->deleteLater();
+            writer_ = nullptr;
+            stream_.reset();
+            fail(QStringLiteral("cannot start %1: %2")
+                     .arg(QStringLiteral(LARKWELL_BACKUP_WRITER), reason));
+        }
+    });
+    process->start();
+}
+
+void AutomaticBackups::feedWriter() {
+    if (writer_ == nullptr || stream_ == nullptr)
+        return;
+    while (writer_->bytesToWrite() < static_cast<qint64>(pieceSize)) {
+        const std::string_view piece = stream_->next(pieceSize);
+        if (piece.empty()) {
+            // The end of its input, once the last piece is through.
+            writer_->closeWriteChannel();
+            return;
+        }
+        writer_->write(piece.data(), static_cast<qint64>(piece.size()));
+    }
+}
+
+void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus status) {
+    if (writer_ == nullptr)
+        return;
+    const QByteArray complaint = writer_->readAllStandardError();
+    writer_->deleteLater();
+    writer_ = nullptr;
+    stream_.reset();
+    if (status == QProcess::NormalExit && exitCode == 0) {
+        daily_.markDone(writing_);
+        emit written(writingPath_);
+        return;
+    }
+    QString message = QString::fromLocal8Bit(complaint).section(QLatin1Char('\n'), 0, 0);
+    message.truncate(maxMessageLength);
+    if (message.isEmpty())
+        message = status == QProcess::CrashExit
+                      ? QStringLiteral("%1 crashed").arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
+                      : QStringLiteral("%1 ended with exit code %2")
+                            .arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
+                            .arg(exitCode);
+    fail(message);
+}
+
+void AutomaticBackups::fail(const QString &message) {
+    // It stays due: the next change tries again.
+    qCWarning(backupLog, "no automatic backup: %s", qUtf8Printable(message));
+    emit failed(message);
 }
 
 } // namespace larkwell::ui

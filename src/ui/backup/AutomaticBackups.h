@@ -2,11 +2,16 @@
 #pragma once
 
 #include "core/backup/AutoBackup.h"
+#include "core/backup/ContentsStream.h"
 #include "core/foundation/Clock.h"
-#include "ui/backup/BackgroundWork.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
 
 namespace larkwell::ui {
 
@@ -14,26 +19,49 @@ namespace larkwell::ui {
 // first change of each later day. A change is seen through the folder's own notifications (every
 // write ends in a rename there), so the program wakes for nothing while it rests, and a backup
 // that was written today makes the next changes cost one comparison of day numbers.
+//
+// The files are read here, on the GUI thread between two of the program's own writes, so a
+// backup never mixes two states of the folder. Compressing and writing the archive is the work
+// of larkwell-backup-writer, a process that gets the files on its standard input: the archive
+// code and its memory never enter the program, and the GUI thread never waits for it.
 class AutomaticBackups : public QObject {
     Q_OBJECT
   public:
     explicit AutomaticBackups(const Clock &clock, QObject *parent = nullptr);
+    // A writer still running finishes when it has all the files (briefly awaited), or is ended.
+    ~AutomaticBackups() override;
 
-    // The start-up backup, on the worker; from then on, a backup after the day's first change.
+    // The start-up backup, a moment after the window shows; from then on, a backup after the
+    // day's first change.
     void start();
-    // The work that runs, for tests.
-    [[nodiscard]] BackgroundWork &work() { return work_; }
+    // Starts today's backup when it is due and none is being written.
+    void backUpIfDue();
+    // Whether the writer runs.
+    [[nodiscard]] bool busy() const noexcept { return writer_ != nullptr; }
+
+    // Where the writer is looked for, in order: the program's plugin directories unless a test
+    // names others.
+    void setWriterSearchPath(QStringList directories);
 
   signals:
     void written(const QString &path);
+    // The backup could not be taken; it stays due. `message` is one line.
+    void failed(const QString &message);
 
   private:
-    void runIfDue();
+    void feedWriter();
+    void onWriterFinished(int exitCode, QProcess::ExitStatus status);
+    void fail(const QString &message);
+    [[nodiscard]] QString writerProgram() const;
 
     const Clock &clock_;
     DailyBackups daily_;
     QFileSystemWatcher watcher_;
-    BackgroundWork work_;
+    QStringList writerPath_;
+    QPointer<QProcess> writer_;              // while a backup is being written
+    std::unique_ptr<ContentsStream> stream_; // what the writer has still to get
+    DateTime writing_{};                     // the moment of the backup being written
+    QString writingPath_;
 };
 
 } // namespace larkwell::ui

@@ -11,7 +11,7 @@
 #include "core/journal/JournalModel.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
-#include "ui/backup/BackupWindow.h"
+#include "ui/backup/BackupWindowFactory.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 #include "ui/cravings/CravingsWindow.h"
 #include "ui/entry/EntryWindow.h"
@@ -784,7 +784,18 @@ void MainWindow::openCravings() {
 
 void MainWindow::openBackupWindow() {
     guarded([&] {
-        showFreshWindow(backupWindow_, new BackupWindow(state_, ui_, clock_, *this, this));
+        QWidget *window = nullptr;
+        {
+            // The first time, the window's plugin and the archive libraries are loaded.
+            WaitCursor wait;
+            if (BackupWindowFactory *factory = loadBackupWindowFactory(backupPluginPath_))
+                window = factory->createBackupWindow({state_, ui_, clock_, *this}, this);
+        }
+        if (window == nullptr) {
+            ui_.messageBox(backupWindowMissingText);
+            return;
+        }
+        showFreshWindow(backupWindow_, window);
     });
 }
 

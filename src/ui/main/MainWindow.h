@@ -7,6 +7,7 @@
 #include "core/stats/Statistics.h"
 #include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Pictures.h"
+#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/main/TickTimer.h"
 
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -103,6 +105,11 @@ class MainWindow : public QWidget, public MainWindowLink {
     // The "Backup & Export" link: the backup window, built afresh.
     void openBackupWindow();
     [[nodiscard]] QWidget *backupWindow() const { return backupWindow_.data(); }
+    // Where the backup window's plugin is looked for: the program's plugin directories unless a
+    // test names others.
+    void setBackupPluginPath(QStringList directories) {
+        backupPluginPath_ = std::move(directories);
+    }
     // Asks the exit question; true when the user wants to end the program.
     bool confirmExit();
     // A later start on this data folder: the main window comes forward, and with it the
@@ -175,9 +182,10 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool askingExit_ = false;             // the exit question is open
     bool ending_ = false;                 // the program is ending: close without asking
 
-    QPointer<QWidget> journalWindow_;   // the journal window while it is open
-    QPointer<QWidget> cravingsWindow_;  // the cravings window while it is open
-    QPointer<QWidget> backupWindow_;    // the backup window while it is open
+    QPointer<QWidget> journalWindow_;  // the journal window while it is open
+    QPointer<QWidget> cravingsWindow_; // the cravings window while it is open
+    QPointer<QWidget> backupWindow_;   // the backup window while it is open
+    QStringList backupPluginPath_ = programPluginDirectories();
     QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
 
     // The milestones window while it is open.

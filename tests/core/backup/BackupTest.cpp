@@ -7,6 +7,7 @@
 #include "TempWorkDir.h"
 #include "core/backup/AutoBackup.h"
 #include "core/backup/BackupFiles.h"
+#include "core/backup/ContentsStream.h"
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
 #include "core/data/DataFolder.h"
@@ -24,8 +25,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace larkwell {
 namespace {
@@ -113,6 +118,53 @@ TEST(Backup, TakesItsNamesFromTheDataFileList) {
     EXPECT_TRUE(isBackupFileName("bvj9.txt"));
     EXPECT_FALSE(isBackupFileName("brenvale.lock"));
     EXPECT_FALSE(isBackupFileName("manifest.json"));
+}
+
+// The stream that hands the files to the backup writer gives them back byte for byte, however
+// it is cut into pieces, and an empty file stays an empty file.
+TEST(ContentsStream, CarriesTheFilesWholeInAnyPieces) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    dir.write("bvj2.txt", "");
+    const FixedClock clock(moment);
+    const auto contents = std::make_shared<const BackupContents>(collectDataFiles(clock));
+    ContentsStream stream(contents);
+    std::string bytes;
+    for (std::string_view piece = stream.next(7); !piece.empty(); piece = stream.next(7)) {
+        EXPECT_LE(piece.size(), 7u);
+        bytes += piece;
+    }
+    EXPECT_TRUE(stream.atEnd());
+    EXPECT_EQ(bytes, streamedContents(*contents));
+    const BackupContents read = readContentsStream(bytes);
+    EXPECT_EQ(read.created, "2026-12-20T07:45:12");
+    EXPECT_EQ(read.program, programVersion());
+    Files expected = sampleFolder();
+    expected["bvj2.txt"] = "";
+    EXPECT_EQ(filesOf(read), expected);
+}
+
+TEST(ContentsStream, RefusesADamagedStreamNamingTheFault) {
+    const std::string head = "larkwell-backup-contents 1\ncreated 2026-12-20T07:45:12\nprogram 1\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"larkwell-backup-contents 2\n", "does not start with the format line"},
+        {head + "file 3 bvj0.txt\nabcfile 1 bvj0.txt\nd" + "end\n", "bvj0.txt comes twice"},
+        {head + "file x bvj0.txt\n", "does not give a size and a name"},
+        {head + "file 3bvj0.txt\nabc", "does not give a size and a name"},
+        {head + "file 67108865 bvj0.txt\n", "bvj0.txt is larger than a data file may be"},
+        {head + "file 0 brenvale.lock\nend\n", "\"brenvale.lock\" is not a data file"},
+        {head + "end\nmore", "there is more after the end line"},
+        {head + std::string(300, 'x'), "a line longer than 256 bytes"},
+        {head + "file 5 bvj0.txt\nabc", "incomplete: the stream ends within bvj0.txt"},
+    };
+    for (const auto &[stream, message] : cases) {
+        try {
+            (void)readContentsStream(stream);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const BackupError &error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(Backup, RefusesEveryHostileArchiveWithOneLineNamingTheFault) {
@@ -284,14 +336,14 @@ TEST(AutoBackup, OneADayPrivateFolderAndItsTemporaryFilesCleanedUp) {
     FixedClock clock(moment);
     DailyBackups daily(clock);
     EXPECT_TRUE(daily.due());
-    EXPECT_EQ(daily.run(), "backups/larkwell-2026-12-20.tar.zst");
+    EXPECT_EQ(runDailyBackup(daily, clock), "backups/larkwell-2026-12-20.tar.zst");
     EXPECT_FALSE(daily.due());
-    EXPECT_EQ(daily.run(), "");
+    EXPECT_EQ(runDailyBackup(daily, clock), "");
     // A second program start on the same day finds the backup there.
     DailyBackups later(clock);
     EXPECT_FALSE(later.due());
     clock.set(parseDateTime("12/21/2026 00:00:05"));
-    EXPECT_EQ(daily.run(), "backups/larkwell-2026-12-21.tar.zst");
+    EXPECT_EQ(runDailyBackup(daily, clock), "backups/larkwell-2026-12-21.tar.zst");
     EXPECT_EQ(filesOf(readBackupFile("backups/larkwell-2026-12-21.tar.zst")), sampleFolder());
 
     const std::vector<AutomaticBackup> listed = listAutomaticBackups();

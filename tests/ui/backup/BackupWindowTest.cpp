@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/backup/BackupWindow.h"
+#include "ui/backup/window/BackupWindow.h"
 
 #include "HostileArchives.h"
 #include "People.h"
@@ -101,7 +101,7 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
 
     void restoreSelectedAsksFirstAndBringsTheFilesBack() {
         DailyBackups daily(*clock);
-        QCOMPARE(daily.run(), std::string("backups/larkwell-2026-12-20.tar.zst"));
+        QCOMPARE(runDailyBackup(daily, *clock), std::string("backups/larkwell-2026-12-20.tar.zst"));
         const std::string journal = file("bvj0.txt");
         std::filesystem::remove(dir->path() / "bvj0.txt");
         dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Bo"}}));

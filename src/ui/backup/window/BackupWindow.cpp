@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/backup/BackupWindow.h"
+#include "ui/backup/window/BackupWindow.h"
 
 #include "core/backup/AutoBackup.h"
 #include "core/backup/Export.h"

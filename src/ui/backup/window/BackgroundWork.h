@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/backup/Archive.h"
+#include "core/backup/BackupContents.h"
 
 #include <QObject>
 #include <QPointer>

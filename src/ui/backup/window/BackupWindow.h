@@ -5,7 +5,7 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
-#include "ui/backup/BackgroundWork.h"
+#include "ui/backup/window/BackgroundWork.h"
 #include "ui/foundation/SecondaryWindow.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/backup/BackgroundWork.h"
+#include "ui/backup/window/BackgroundWork.h"
 
 #include <QMetaObject>
 

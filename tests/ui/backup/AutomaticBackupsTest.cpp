@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The daily backup written by the writer process of the build, and the backup window opened
+// from the main window through its plugin.
+#include "ui/backup/AutomaticBackups.h"
+
+#include "MainWindowHarness.h"
+#include "People.h"
+#include "core/backup/Backup.h"
+#include "core/backup/ContentsStream.h"
+#include "ui/backup/BackupWindowFactory.h"
+#include "ui/foundation/LinkLabel.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace larkwell;
+using larkwell::testing::MainWindowHarness;
+using larkwell::testing::peopleFileText;
+using larkwell::ui::AutomaticBackups;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+const QString writerPath = QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/larkwell-backup-writer");
+const std::string todaysBackup = "backups/larkwell-2026-12-20.tar.zst";
+
+Files filesOf(const BackupContents &contents) {
+    Files files;
+    for (const ArchiveMember &file : contents.files)
+        files[file.name] = file.bytes;
+    return files;
+}
+
+// The writer run by hand: its exit code and what it said.
+struct WriterRun {
+    int exitCode = -1;
+    QString complaint;
+};
+
+WriterRun runWriter(const QStringList &arguments, const std::string &input) {
+    QProcess writer;
+    writer.start(writerPath, arguments);
+    writer.write(input.data(), static_cast<qint64>(input.size()));
+    writer.closeWriteChannel();
+    if (!writer.waitForFinished(60000))
+        return {};
+    return {writer.exitStatus() == QProcess::NormalExit ? writer.exitCode() : -1,
+            QString::fromLocal8Bit(writer.readAllStandardError())};
+}
+
+} // namespace
+
+class AutomaticBackupsTest : public QObject, public MainWindowHarness {
+    Q_OBJECT
+
+    std::unique_ptr<AutomaticBackups> backups;
+
+    void makeBackups(const QStringList &writerDirectories = {LARKWELL_PLUGIN_BUILD_DIR}) {
+        backups = std::make_unique<AutomaticBackups>(*clock);
+        backups->setWriterSearchPath(writerDirectories);
+    }
+
+    void waitUntilDone() const { QTRY_VERIFY_WITH_TIMEOUT(!backups->busy(), 60000); }
+
+  private slots:
+    void init() {
+        setUp();
+        dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Ann"}}));
+        dir->write("bvj0.txt", "Date: 12/19/2026 07:00:00\r\nA good day.\r\n\r\n");
+    }
+    void cleanup() {
+        backups.reset();
+        tearDown();
+    }
+
+    // The files as they were when the backup was due, even when the folder changes while the
+    // writer runs; then nothing more is due that day.
+    void theWriterBacksUpExactlyWhatWasRead() {
+        std::string journal;
+        while (journal.size() < 3'000'000) // several pieces through the pipe
+            journal += "Date: 12/19/2026 07:00:00\r\nWalked " + std::to_string(journal.size()) +
+                       " steps instead.\r\n\r\n";
+        dir->write("bvj1.txt", journal);
+        const BackupContents expected = collectDataFiles(*clock);
+        makeBackups();
+        QSignalSpy written(backups.get(), &AutomaticBackups::written);
+        QSignalSpy failed(backups.get(), &AutomaticBackups::failed);
+        backups->backUpIfDue();
+        QVERIFY(backups->busy());
+        dir->write("bvj0.txt", "Date: 12/20/2026 07:00:00\r\nChanged meanwhile.\r\n\r\n");
+        backups->backUpIfDue(); // no second writer while one runs
+        waitUntilDone();
+
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.first().first().toString(), QString::fromStdString(todaysBackup));
+        const BackupContents read = readBackupFile(todaysBackup);
+        QVERIFY(filesOf(read) == filesOf(expected));
+        QCOMPARE(read.created, std::string("2026-12-20T07:45:12"));
+        const auto backupFolder = std::filesystem::directory_iterator(dir->path() / "backups");
+        QCOMPARE(std::distance(begin(backupFolder), end(backupFolder)), 1); // no temporary file
+
+        backups->backUpIfDue();
+        QVERIFY(!backups->busy());
+    }
+
+    // Whatever fails, no backup file appears, the reason goes out in one line, and the backup
+    // stays due for the next change.
+    void aFailureLeavesNoFileAndTheBackupDue_data() {
+        QTest::addColumn<bool>("writerThere");
+        QTest::addColumn<QString>("reason");
+        // The backup folder cannot be made (as a full or read-only disk would refuse it; the
+        // tests run as root, whom permissions do not stop).
+        QTest::newRow("cannot write") << true << "Cannot use the folder backups";
+        QTest::newRow("no writer") << false << "larkwell-backup-writer, is missing";
+    }
+    void aFailureLeavesNoFileAndTheBackupDue() {
+        QFETCH(bool, writerThere);
+        QFETCH(QString, reason);
+        dir->write("backups", "a file where the folder belongs");
+        makeBackups(writerThere ? QStringList{LARKWELL_PLUGIN_BUILD_DIR}
+                                : QStringList{QString::fromStdString(dir->path().string())});
+        QSignalSpy written(backups.get(), &AutomaticBackups::written);
+        QSignalSpy failed(backups.get(), &AutomaticBackups::failed);
+        backups->backUpIfDue();
+        waitUntilDone();
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        const QString message = failed.first().first().toString();
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY(!message.contains(QLatin1Char('\n')));
+        QCOMPARE(dir->read("backups"), std::string("a file where the folder belongs"));
+
+        // Once the folder can be made, the next change backs up.
+        std::filesystem::remove(dir->path() / "backups");
+        backups->setWriterSearchPath({LARKWELL_PLUGIN_BUILD_DIR});
+        backups->backUpIfDue();
+        waitUntilDone();
+        QCOMPARE(written.count(), 1);
+        QVERIFY(dir->exists(todaysBackup));
+    }
+
+    // The program ending while the writer runs neither waits long nor leaves a part of a backup.
+    void quittingWhileTheWriterRunsLeavesNoHalfFile() {
+        makeBackups();
+        backups->backUpIfDue();
+        QVERIFY(backups->busy());
+        backups.reset();
+        if (dir->exists(todaysBackup))
+            QVERIFY(filesOf(readBackupFile(todaysBackup)) == filesOf(collectDataFiles(*clock)));
+    }
+
+    // A stream cut short or damaged, or a call with a name that is not a daily backup's, is
+    // refused with exit code 2 and one line, and nothing is written.
+    void theWriterRefusesWhatIsNotAWholeStream_data() {
+        const std::string stream =
+            streamedContents({"2026-12-20T07:45:12",
+                              "0.2.0",
+                              {{"brenvale.dat", "12/01/2026\r\n"},
+                               {"bvj0.txt", "Date: 12/19/2026\r\nA good day.\r\n"}}});
+        const std::size_t fileStart = stream.find("file ");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        const QStringList daily{QString::fromStdString("larkwell-2026-12-20.tar.zst")};
+        const auto row = [](const char *name, const QStringList &arguments,
+                            const std::string &input, const char *message) {
+            QTest::newRow(name) << arguments
+                                << QByteArray(input.data(), static_cast<qsizetype>(input.size()))
+                                << QString::fromLatin1(message);
+        };
+        row("nothing", daily, "", "incomplete: the stream ends before the format line");
+        row("within the header", daily, stream.substr(0, fileStart + 8),
+            "incomplete: the stream ends before");
+        row("within a file", daily, stream.substr(0, stream.find("A good day")),
+            "incomplete: the stream ends within");
+        row("without the end line", daily, stream.substr(0, stream.size() - 4),
+            "incomplete: the stream ends before the end line");
+        row("not a data file", daily,
+            std::string(stream).replace(stream.find("bvj0.txt"), 8, "../x.txt"),
+            "damaged: \"../x.txt\" is not a data file");
+        row("another name", {QStringLiteral("../larkwell-2026-12-20.tar.zst")}, stream, "usage:");
+        row("no name", {}, stream, "usage:");
+    }
+    void theWriterRefusesWhatIsNotAWholeStream() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        const WriterRun run = runWriter(arguments, input.toStdString());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.complaint.startsWith(QStringLiteral("larkwell-backup-writer: ")),
+                 qPrintable(run.complaint));
+        QVERIFY2(run.complaint.contains(message), qPrintable(run.complaint));
+        QCOMPARE(run.complaint.count(QLatin1Char('\n')), 1);
+        QVERIFY(!dir->exists("backups"));
+    }
+
+    // "Backup & Export" loads the window's plugin; without the plugin it says what is wrong.
+    void theLinkOpensTheWindowFromItsPlugin() {
+        open();
+        auto *link = control<ui::LinkLabel>(QStringLiteral("backupLink"));
+        form->setBackupPluginPath({QString::fromStdString(dir->path().string())});
+        const std::size_t shown = services->messages.size();
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(services->messages.size(), shown + 1);
+        QCOMPARE(services->messageTexts().back(), std::string(ui::backupWindowMissingText));
+        QVERIFY(form->backupWindow() == nullptr);
+
+        form->setBackupPluginPath({LARKWELL_PLUGIN_BUILD_DIR});
+        QTest::mouseClick(link, Qt::LeftButton);
+        QWidget *window = form->backupWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->objectName(), QStringLiteral("BackupWindow"));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(services->messages.size(), shown + 1);
+    }
+};
+
+QTEST_MAIN(AutomaticBackupsTest)
+#include "AutomaticBackupsTest.moc"
