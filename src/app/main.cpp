@@ -23,7 +23,17 @@
 #include <optional>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[]) {
+#if defined(__GLIBC__)
+    // Each thread that allocates would get a heap of its own, kept for good once the thread
+    // ends: the start-up's font and picture loaders and the painting helpers share one instead.
+    // The main thread keeps the heap it has.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     larkwell::app::CommandLine commandLine;
     if (const std::optional<int> exitCode =
             larkwell::app::handleCommandLine(argc, argv, commandLine))
@@ -77,7 +87,7 @@ int main(int argc, char *argv[]) {
     // Looking the icon up in the desktop's themes and decoding its pictures, the tray and its
     // bus take longer than building the window: they follow its first frame.
     larkwell::ui::afterFirstFrame(&window, [&progress] {
-        QApplication::setWindowIcon(larkwell::ui::programIcon());
+        QApplication::setWindowIcon(larkwell::ui::windowIconOf(larkwell::ui::programIcon()));
         progress.showTrayIcon();
     });
     window.show();

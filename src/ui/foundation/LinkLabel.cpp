@@ -15,7 +15,9 @@
 namespace larkwell::ui {
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent, const QColor &color, bool bold)
-    : QLabel(text, parent) {
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
     QFont font = labelFont(bold);
     font.setUnderline(true);
     setFont(font);
@@ -25,7 +27,43 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent, const QColor &color, 
     setAutoFillBackground(false);
     setCursor(linkCursor());
     setFocusPolicy(Qt::StrongFocus);
-    setTextFormat(Qt::PlainText);
+}
+
+// A label that takes the focus keeps a text document of its own, for moving through its text
+// with the keyboard; a link's text is followed whole, never read in parts, and the main
+// window's sixteen documents would cost two thirds of a megabyte. The label builds the document
+// as it takes a text, a font or a style, and as it takes the focus: it does all but the last as
+// a label without the focus, and the link takes the focus as a plain widget does.
+template <typename Step> void LinkLabel::asUnfocusableLabel(Step step) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    step();
+    setFocusPolicy(policy);
+}
+
+void LinkLabel::setText(const QString &text) {
+    asUnfocusableLabel([&] { QLabel::setText(text); });
+}
+
+bool LinkLabel::event(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::LayoutDirectionChange: {
+        bool handled = false;
+        asUnfocusableLabel([&] { handled = QLabel::event(event); });
+        return handled;
+    }
+    default:
+        return QLabel::event(event);
+    }
+}
+
+void LinkLabel::focusInEvent(QFocusEvent *event) {
+    // Past the label's own, which would build the document; the widget's paints the focus mark.
+    QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 LinkLabel *LinkLabel::place(QWidget *parent, const char *name, const QString &text, int left,

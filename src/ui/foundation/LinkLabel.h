@@ -25,6 +25,10 @@ class LinkLabel : public QLabel {
     // The program's link pointer: a pointing hand drawn for this program.
     static QCursor linkCursor();
 
+    // The link's text, as a label's; shown as it is, never as rich text. Hides the label's own,
+    // which would give the link a text document it never uses.
+    void setText(const QString &text);
+
     // Follows the link, as a click or Enter does; a screen reader's press action comes here.
     void click();
 
@@ -32,12 +36,16 @@ class LinkLabel : public QLabel {
     void clicked();
 
   protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    template <typename Step> void asUnfocusableLabel(Step step);
+
     bool pressed_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <QStyleOption>
 
 #include <array>
+#include <utility>
 
 namespace larkwell::ui {
 
@@ -69,7 +70,42 @@ class BuiltInIconEngine final : public QIconEngine {
     [[nodiscard]] QString key() const override { return QStringLiteral("larkwell-built-in"); }
 };
 
+// Another icon with its larger sizes left out.
+class SizeCappedIconEngine final : public QIconEngine {
+  public:
+    SizeCappedIconEngine(QIcon icon, int largest) : icon_(std::move(icon)), largest_(largest) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon_.pixmap(size, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon_.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes = icon_.availableSizes(mode, state);
+        sizes.removeIf([this](const QSize &size) {
+            return size.width() > largest_ || size.height() > largest_;
+        });
+        return sizes;
+    }
+    [[nodiscard]] QIconEngine *clone() const override {
+        return new SizeCappedIconEngine(icon_, largest_);
+    }
+    [[nodiscard]] QString key() const override { return QStringLiteral("larkwell-capped"); }
+
+  private:
+    QIcon icon_;
+    int largest_;
+};
+
+constexpr int largestWindowIcon = 128;
+
 } // namespace
+
+QIcon windowIconOf(const QIcon &icon) {
+    return QIcon(new SizeCappedIconEngine(icon, largestWindowIcon));
+}
 
 QIcon programIcon(const QString &themeName) {
     // A theme entry counts only when it can be drawn: without the SVG icon engine a theme that

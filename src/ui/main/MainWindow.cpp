@@ -23,6 +23,7 @@
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/TickingText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/foundation/WindowTitle.h"
@@ -89,7 +90,7 @@ void showText(QLabel *label, std::string &shown, const std::string &text) {
         return;
     }
     shown = text;
-    label->setText(toQt(text));
+    setTickingText(*label, toQt(text));
 }
 
 // The time not smoked of the window's caption as the window's description gives it: without

@@ -34,6 +34,7 @@ class ProgramIconTest : public QObject {
     void builtInIconStandsInWhereNoThemeHasOne();
     void themeIconComesFirst_data();
     void themeIconComesFirst();
+    void windowsSendTheSmallerSizesAlone();
 };
 
 void ProgramIconTest::builtInIconStandsInWhereNoThemeHasOne() {
@@ -92,6 +93,18 @@ void ProgramIconTest::themeIconComesFirst() {
     ui::addIconThemeSearchPath(icons.path());
     QVERIFY(QIcon::themeSearchPaths().contains(QDir(icons.path()).canonicalPath()));
     QCOMPARE(centreOf(ui::programIcon(name)), colour);
+}
+
+void ProgramIconTest::windowsSendTheSmallerSizesAlone() {
+    const QIcon icon = ui::programIcon(QStringLiteral("larkwell-test-no-such-icon"));
+    const QIcon windowIcon = ui::windowIconOf(icon);
+    QList<QSize> expected = icon.availableSizes();
+    expected.removeIf([](const QSize &size) { return size.width() > 128; });
+    QCOMPARE(windowIcon.availableSizes(), expected);
+    QVERIFY(expected.contains(QSize(16, 16)) && expected.contains(QSize(128, 128)));
+    // The same pictures, and a larger size asked for still draws.
+    QCOMPARE(centreOf(windowIcon), centreOf(icon));
+    QCOMPARE(windowIcon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
 }
 
 QTEST_MAIN(ProgramIconTest)

@@ -4,6 +4,7 @@
 #include "core/progress/ProgressModel.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/TickingText.h"
 #include "ui/foundation/Twips.h"
 
 #include <QFontMetrics>
@@ -82,8 +83,7 @@ QLabel *plainLabel(QWidget *parent, const char *name, const QFont &font) {
 }
 
 void setIfChanged(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
+    setTickingText(*label, text);
 }
 
 // Before the quit the main window counts down in negative figures; the headline says what is

@@ -6,6 +6,7 @@
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/TickingText.h"
 #include "ui/foundation/Twips.h"
 
 #include <QGridLayout>
@@ -137,9 +138,7 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             labels.text->setFont(font);
             labels.due->setFont(font);
         }
-        if (labels.due->text() != due) {
-            labels.due->setText(due);
-        }
+        setTickingText(*labels.due, due);
     }
 }
 
