@@ -115,19 +115,31 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
     // Whatever fails, no backup file appears, the reason goes out in one line, and the backup
     // stays due for the next change.
     void aFailureLeavesNoFileAndTheBackupDue_data() {
-        QTest::addColumn<bool>("writerThere");
+        QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("reason");
         // The backup folder cannot be made (as a full or read-only disk would refuse it; the
         // tests run as root, whom permissions do not stop).
-        QTest::newRow("cannot write") << true << "Cannot use the folder backups";
-        QTest::newRow("no writer") << false << "larkwell-backup-writer, is missing";
+        QTest::newRow("cannot write") << "built"
+                                      << "Cannot use the folder backups";
+        QTest::newRow("no writer") << "missing"
+                                   << "larkwell-backup-writer, is missing";
+        QTest::newRow("crash") << "crashing"
+                               << "larkwell-backup-writer crashed";
     }
     void aFailureLeavesNoFileAndTheBackupDue() {
-        QFETCH(bool, writerThere);
+        QFETCH(QString, writer);
         QFETCH(QString, reason);
         dir->write("backups", "a file where the folder belongs");
-        makeBackups(writerThere ? QStringList{LARKWELL_PLUGIN_BUILD_DIR}
-                                : QStringList{QString::fromStdString(dir->path().string())});
+        const std::filesystem::path elsewhere = dir->path() / "elsewhere";
+        std::filesystem::create_directory(elsewhere);
+        if (writer == QStringLiteral("crashing")) {
+            const std::filesystem::path script = elsewhere / "larkwell-backup-writer";
+            dir->write("elsewhere/larkwell-backup-writer", "#!/bin/sh\nkill -SEGV $$\n");
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        makeBackups(writer == QStringLiteral("built")
+                        ? QStringList{LARKWELL_PLUGIN_BUILD_DIR}
+                        : QStringList{QString::fromStdString(elsewhere.string())});
         QSignalSpy written(backups.get(), &AutomaticBackups::written);
         QSignalSpy failed(backups.get(), &AutomaticBackups::failed);
         backups->backUpIfDue();
