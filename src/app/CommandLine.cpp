@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <string_view>
 #include <unistd.h>
 
@@ -71,6 +71,12 @@ void fail(CommandLine &line, const std::string &message) {
         line.error = message;
 }
 
+// Standard output and error through the C library: the C++ streams would set up the whole of
+// their locale machinery at every start of a program that seldom writes a line.
+void put(std::FILE *stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 bool isSet(const char *name) {
     const char *value = std::getenv(name);
     return value != nullptr && value[0] != '\0';
@@ -78,7 +84,7 @@ bool isSet(const char *name) {
 
 // The problem goes to standard error for a terminal and into a box for a start from the menu.
 void reportFailure(const QString &message) {
-    std::cerr << "brenvale: " << message.toStdString() << '\n';
+    put(stderr, "brenvale: " + message.toStdString() + '\n');
     QMessageBox::critical(nullptr, QStringLiteral("Larkwell"), message);
 }
 
@@ -141,21 +147,21 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
 std::optional<int> handleCommandLine(int argc, char **argv, CommandLine &line) {
     line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.help) {
-        std::cout << brenvaleUsageText;
+        put(stdout, brenvaleUsageText);
         return EXIT_SUCCESS;
     }
     if (line.version) {
-        std::cout << "brenvale " << LARKWELL_VERSION << '\n';
+        put(stdout, "brenvale " LARKWELL_VERSION "\n");
         return EXIT_SUCCESS;
     }
     if (!line.error.empty()) {
-        std::cerr << "brenvale: " << line.error << "\nTry 'brenvale --help'.\n";
+        put(stderr, "brenvale: " + line.error + "\nTry 'brenvale --help'.\n");
         return 2;
     }
     if (!line.platformNamed && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
         !isSet("WAYLAND_DISPLAY")) {
-        std::cerr << "brenvale: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
-                     "are unset)\n";
+        put(stderr, "brenvale: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
+                    "are unset)\n");
         return EXIT_FAILURE;
     }
     return std::nullopt;
@@ -182,7 +188,7 @@ std::optional<int> enterDataFolder(const CommandLine &line) {
         // it needs it, as it does for a file the user removed.
         for (const ShippedFileResult &result : bringInShippedFiles(shippedFolder(), folder))
             if (result.outcome == ShippedFileOutcome::Failed)
-                std::cerr << "brenvale: " << result.problem << '\n';
+                put(stderr, "brenvale: " + result.problem + '\n');
     }
     // The program opens its data files by bare name.
     if (::chdir(folder.c_str()) != 0) {

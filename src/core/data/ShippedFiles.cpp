@@ -12,11 +12,11 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,23 +185,26 @@ std::string sha256Hex(std::string_view bytes) {
 }
 
 std::vector<ShippedVersion> readShippedHashList(const std::filesystem::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    // Read whole through the system's calls, as every other file here: a C++ stream would set
+    // up the library's locales at every start of the program, for one short list.
+    const std::optional<std::string> bytes = readRegularFile(file);
+    if (!bytes)
         throw std::runtime_error("cannot read " + file.string());
     std::vector<ShippedVersion> versions;
-    std::string line;
-    while (std::getline(in, line)) {
+    std::string_view rest = *bytes;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.size() <= sha256HexLength + 2 || line.compare(sha256HexLength, 2, "  ") != 0)
             continue;
-        std::string hash = line.substr(0, sha256HexLength);
-        std::string name = line.substr(sha256HexLength + 2);
+        std::string hash(line.substr(0, sha256HexLength));
+        std::string name(line.substr(sha256HexLength + 2));
         // Only a bare name: the list can never make the program write outside the data folder.
         if (!isHex(hash) || name.find('/') != std::string::npos || name == "." || name == "..")
             continue;
         versions.push_back({std::move(name), std::move(hash)});
     }
-    if (in.bad())
-        throw std::runtime_error("cannot read " + file.string());
     return versions;
 }
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <fstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,17 +53,28 @@ namespace {
 // The permissions a file created the ordinary way would get. mkstemp creates 0600, which would
 // make every data file private after its first rewrite. Reading the mask from /proc avoids
 // umask(), whose set-and-restore would race with any other thread that creates files.
+// Read through the system's calls: a C++ stream would set up the library's locales for it.
 mode_t createdFileMode() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0) {
-            try {
-                const unsigned long mask = std::stoul(line.substr(6), nullptr, 8);
-                return static_cast<mode_t>(0666u & ~mask);
-            } catch (const std::exception &) {
-                break;
-            }
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0644;
+    std::string status;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        status.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    const std::size_t at = status.find("\nUmask:");
+    if (at != std::string::npos) {
+        try {
+            const unsigned long mask = std::stoul(status.substr(at + 7), nullptr, 8);
+            return static_cast<mode_t>(0666u & ~mask);
+        } catch (const std::exception &) {
         }
     }
     return 0644;
