@@ -6,17 +6,14 @@
 #include "core/progress/NotificationSetting.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/ProgramIcon.h"
+#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/progress/DBusNotifications.h"
 #include "ui/progress/ProgressWindowFactory.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
-#include <QPluginLoader>
 #include <QSystemTrayIcon>
 
 #include <utility>
@@ -41,8 +38,7 @@ ProgressCompanion::ProgressCompanion(const AppState &state, UiServices &ui, cons
     connect(desktop.get(), &DBusNotifications::activated, this, &ProgressCompanion::showSubject);
     desktop_ = std::move(desktop);
     notifier_.setChoice(readNotificationChoice());
-    const QString programDir = QCoreApplication::applicationDirPath();
-    pluginPath_ = {programDir, QDir(programDir).filePath(QStringLiteral(LARKWELL_PLUGIN_DIR))};
+    pluginPath_ = programPluginDirectories();
 }
 
 ProgressCompanion::~ProgressCompanion() {
@@ -209,23 +205,10 @@ QMenu *ProgressCompanion::trayMenu() {
 }
 
 ProgressWindowFactory *ProgressCompanion::loadFactory() {
-    if (factory_ != nullptr) {
-        return factory_;
-    }
-    for (const QString &directory : pluginPath_) {
-        const QString file = QDir(directory).filePath(QStringLiteral(LARKWELL_PROGRESS_PLUGIN));
-        if (!QFileInfo::exists(file)) {
-            continue;
-        }
-        // The loader is not unloaded: the window's code stays in memory once it has been used.
-        QPluginLoader loader(file);
-        factory_ = qobject_cast<ProgressWindowFactory *>(loader.instance());
-        if (factory_ != nullptr) {
-            return factory_;
-        }
-        qWarning("larkwell: %s", qPrintable(loader.errorString()));
-    }
-    return nullptr;
+    if (factory_ == nullptr)
+        factory_ = qobject_cast<ProgressWindowFactory *>(
+            loadProgramPlugin(pluginPath_, QStringLiteral(LARKWELL_PROGRESS_PLUGIN)));
+    return factory_;
 }
 
 void ProgressCompanion::openProgressWindow(QWidget *parent) {

@@ -82,10 +82,6 @@ QLabel *plainLabel(QWidget *parent, const char *name, const QFont &font) {
     return label;
 }
 
-void setIfChanged(QLabel *label, const QString &text) {
-    setTickingText(*label, text);
-}
-
 // Before the quit the main window counts down in negative figures; the headline says what is
 // still ahead, so its figures drop the sign.
 QString ahead(const std::string &text) {
@@ -188,31 +184,31 @@ void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &text
     }
     if (texts.quitAhead) {
         leadCaption->setFullText(QStringLiteral("%1 quits in:").arg(person));
-        setIfChanged(leadValue, ahead(texts.timeNotSmoked));
-        setIfChanged(money.caption, QStringLiteral("Still to spend before the quit"));
-        setIfChanged(money.value, ahead(texts.moneySaved));
-        setIfChanged(cigarettes.caption, QStringLiteral("Still to smoke before the quit"));
-        setIfChanged(cigarettes.value, ahead(texts.cigarettesNotSmoked));
+        setTickingText(*leadValue, ahead(texts.timeNotSmoked));
+        setTickingText(*money.caption, QStringLiteral("Still to spend before the quit"));
+        setTickingText(*money.value, ahead(texts.moneySaved));
+        setTickingText(*cigarettes.caption, QStringLiteral("Still to smoke before the quit"));
+        setTickingText(*cigarettes.value, ahead(texts.cigarettesNotSmoked));
     } else {
         leadCaption->setFullText(QStringLiteral("%1 has not smoked for:").arg(person));
-        setIfChanged(leadValue, toQt(texts.timeNotSmoked));
-        setIfChanged(money.caption, QStringLiteral("Money Saved"));
-        setIfChanged(money.value, toQt(texts.moneySaved));
-        setIfChanged(cigarettes.caption, QStringLiteral("Cigarettes not smoked"));
-        setIfChanged(cigarettes.value, toQt(texts.cigarettesNotSmoked));
+        setTickingText(*leadValue, toQt(texts.timeNotSmoked));
+        setTickingText(*money.caption, QStringLiteral("Money Saved"));
+        setTickingText(*money.value, toQt(texts.moneySaved));
+        setTickingText(*cigarettes.caption, QStringLiteral("Cigarettes not smoked"));
+        setTickingText(*cigarettes.value, toQt(texts.cigarettesNotSmoked));
     }
     // Nothing is regained before the quit.
     life.caption->setVisible(!texts.quitAhead);
     life.value->setVisible(!texts.quitAhead);
-    setIfChanged(life.value, toQt(texts.lifeRegained));
+    setTickingText(*life.value, toQt(texts.lifeRegained));
     const bool hasNext = !texts.nextMilestone.empty();
     for (QLabel *label : {next.caption, next.value, nextDue})
         label->setVisible(hasNext);
-    setIfChanged(next.value, toQt(texts.nextMilestone));
-    setIfChanged(nextDue,
-                 hasNext ? QStringLiteral("on %1, in %2")
-                               .arg(toQt(texts.nextMilestoneWhen), toQt(texts.timeToNextMilestone))
-                         : QString());
+    setTickingText(*next.value, toQt(texts.nextMilestone));
+    setTickingText(
+        *nextDue, hasNext ? QStringLiteral("on %1, in %2")
+                                .arg(toQt(texts.nextMilestoneWhen), toQt(texts.timeToNextMilestone))
+                          : QString());
 }
 
 void HeadlinePanel::setCompact(bool compact) {

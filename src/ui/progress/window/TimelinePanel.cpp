@@ -133,8 +133,8 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             paint(labels.text);
             paint(labels.due);
         }
-        QFont font = labelFont(next);
         if (labels.text->font().bold() != next) {
+            const QFont font = labelFont(next);
             labels.text->setFont(font);
             labels.due->setFont(font);
         }
