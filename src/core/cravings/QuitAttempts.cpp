@@ -38,9 +38,13 @@ QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now) {
     return attempt;
 }
 
+std::string attemptSpanText(DateTime quit, DateTime end) {
+    return std::string(trimBlanks(elapsedText(quit, end)));
+}
+
 AttemptTexts attemptTexts(const QuitAttempt &attempt) {
     AttemptTexts texts;
-    texts.time = std::string(trimBlanks(elapsedText(attempt.quitMoment, attempt.endMoment)));
+    texts.time = attemptSpanText(attempt.quitMoment, attempt.endMoment);
     texts.cigarettes = plainNumberText(std::floor(attempt.cigarettesNotSmoked));
     texts.money = attempt.currencySymbol + formatValue(attempt.moneySaved, "##,##0.00");
     return texts;

@@ -23,6 +23,8 @@ struct AttemptTexts {
     std::string money;
 };
 AttemptTexts attemptTexts(const QuitAttempt &attempt);
+// The span alone, as attemptTexts gives it: for an attempt whose figures cannot be calculated.
+std::string attemptSpanText(DateTime quit, DateTime end);
 
 // What a person answers when they log a slip.
 enum class SlipAnswer {

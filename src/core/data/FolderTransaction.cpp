@@ -79,8 +79,6 @@ void syncFolders(const std::vector<std::string> &paths) {
     for (const std::string &path : paths)
         folders.insert(directoryOf(path));
     for (const std::string &folder : folders) {
-        if (injectedFileFault(FileOperation::Sync, folder) != 0)
-            continue;
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
             ::fsync(fd);
