@@ -177,8 +177,8 @@ TEST_F(CravingCli, TheCurrentAttemptBeginsAtItsQuitWhateverItsFigures) {
 }
 
 TEST_F(CravingCli, ANewAttemptAtOrBeforeTheCurrentQuitIsRefusedAndNothingIsWritten) {
-    const Args slip = {"craving", "add", "--intensity", "5", "--trigger", "alcohol", "--slip",
-                       "--new-attempt"};
+    const Args slip = {"craving",   "add",     "--intensity", "5",
+                       "--trigger", "alcohol", "--slip",      "--new-attempt"};
     const std::string people = dir.read("brenvale.dat");
     for (const char *moment : {"11/30/2026 08:00:00", "12/01/2026 08:00:00"}) {
         SCOPED_TRACE(moment);

@@ -7,7 +7,6 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/TextFile.h"
 
-
 namespace larkwell {
 
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/cravings/CravingRecord.h"
-#include "core/foundation/CalcError.h"
 #include "core/data/PersonTable.h"
+#include "core/foundation/CalcError.h"
 #include "core/state/AppState.h"
 
 #include <string>

@@ -14,10 +14,22 @@ constexpr std::string_view rowMark = "{row}";
 constexpr std::string_view anyMark = "{any}";
 
 constexpr std::array registry{
-    &peopleFile,   &currencyFile,        &transactionMarkFile, &pairMarkFile,
-    &startFile,    &minutesFile,         &colorFile,           &notificationFile,
-    &templateFile, &journalFile,         &cravingsFile,        &attemptsFile,
-    &lockFile,     &backupFolder,        &automaticBackupFile, &informationFile,
+    &peopleFile,
+    &currencyFile,
+    &transactionMarkFile,
+    &pairMarkFile,
+    &startFile,
+    &minutesFile,
+    &colorFile,
+    &notificationFile,
+    &templateFile,
+    &journalFile,
+    &cravingsFile,
+    &attemptsFile,
+    &lockFile,
+    &backupFolder,
+    &automaticBackupFile,
+    &informationFile,
     &backgroundPictureFile,
 };
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <ctime>
-#include <time.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace larkwell {
@@ -100,7 +100,8 @@ void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFi
             !S_ISREG(info.st_mode))
             continue;
         // A time in the future (a clock set back) counts as recent: the file stays.
-        if (nanosecondsBetween(info.st_mtim, now) < static_cast<long double>(minimumAgeSeconds) * 1e9L)
+        if (nanosecondsBetween(info.st_mtim, now) <
+            static_cast<long double>(minimumAgeSeconds) * 1e9L)
             continue;
         // Were the entry swapped for a link or a directory since the look, unlinkat would
         // remove at most that link (never what it names) or fail on the directory.

@@ -74,8 +74,8 @@ class PeopleSaveError : public CalcError {
         PeopleFileUnreadable, // the old people file cannot be read, so nothing was written
         PeopleFileNotLoaded,  // it could not be read at start-up, so nothing was written
         NothingSaved,         // both files are as they were
-        PartlySaved, // one file holds the change and the other not, until the next start
-                     // completes or undoes it
+        PartlySaved,          // one file holds the change and the other not, until the next start
+                              // completes or undoes it
     };
     PeopleSaveError(Kind kind, const std::string &what) : CalcError(what), kind_(kind) {}
     [[nodiscard]] Kind kind() const noexcept { return kind_; }

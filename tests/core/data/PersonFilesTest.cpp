@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
+#include "core/data/FolderTransaction.h"
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"

@@ -4,6 +4,7 @@
 // data file old or every one new, and nothing of the transaction left behind. Marks that are no
 // marks of this program's touch nothing, and the pair mark of an earlier version is still put
 // right once.
+#include "core/data/FolderTransaction.h"
 #include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
@@ -14,7 +15,6 @@
 #include "core/cravings/CravingFiles.h"
 #include "core/cravings/QuitAttempts.h"
 #include "core/data/DataFolder.h"
-#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Clock.h"
@@ -55,9 +55,10 @@ const std::string oldCurrency = crlfLines({"$", "\x80", "$", "$", "$", "$", "$",
 void oldFolder(const TempWorkDir &dir) {
     dir.write(peopleFileName, oldPeople);
     dir.write(currencyFileName, oldCurrency);
-    dir.write(startFileName, crlfLines({"05/05/1985 10:00:00", "", "", "", "", "", "", "", "", ""}));
-    dir.write(minutesFileName,
-              crlfLines({" 7 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 "}));
+    dir.write(startFileName,
+              crlfLines({"05/05/1985 10:00:00", "", "", "", "", "", "", "", "", ""}));
+    dir.write(minutesFileName, crlfLines({" 7 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ",
+                                          " 10 ", " 10 ", " 10 "}));
     dir.write("bvj0.txt", crlfLines({"Date: 12/19/2026 07:00:00", "A good day.", ""}));
     dir.write("bvcravings0.txt",
               crlfLines({"larkwell-cravings\t1", "2026-12-19T07:00:00\t3\tother\t\t0\tA walk."}));
@@ -175,8 +176,7 @@ bool runInChild(const Transaction &transaction, const std::function<int(int)> &d
         return false;
     if (child == 0) {
         int calls = 0;
-        const FileFaults faults(
-            [&calls, &decide](FileOperation, int) { return decide(++calls); });
+        const FileFaults faults([&calls, &decide](FileOperation, int) { return decide(++calls); });
         try {
             transaction.run();
         } catch (const CalcError &) {
@@ -247,11 +247,11 @@ TEST(FolderTransaction, AKillAtEveryPointOfEveryTransactionLeavesAllOldOrAllNewA
         const auto count = [&counts](bool recovery, Outcome outcome) {
             return counts[{recovery, outcome}];
         };
-        std::cout << transaction.name << ": " << points << " kill points; recovery off: "
-                  << count(false, Outcome::Mix) << " mixed, " << count(false, Outcome::Old)
-                  << " old, " << count(false, Outcome::New) << " new; recovery on: "
-                  << count(true, Outcome::Mix) << " mixed, " << count(true, Outcome::Old)
-                  << " old, " << count(true, Outcome::New) << " new\n";
+        std::cout << transaction.name << ": " << points
+                  << " kill points; recovery off: " << count(false, Outcome::Mix) << " mixed, "
+                  << count(false, Outcome::Old) << " old, " << count(false, Outcome::New)
+                  << " new; recovery on: " << count(true, Outcome::Mix) << " mixed, "
+                  << count(true, Outcome::Old) << " old, " << count(true, Outcome::New) << " new\n";
         EXPECT_EQ(count(true, Outcome::Mix), 0);
         // The kills between the renames must have been reached: without the recovery they mix.
         EXPECT_GT(count(false, Outcome::Mix), 0);
