@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -305,6 +306,60 @@ TEST(FolderTransaction, AKillWhileAFailedCommitIsUndoneLeavesAllOldOrAllNew) {
             expectNothingLeft(dir);
         }
     }
+}
+
+// A data file that is a link to a file elsewhere in the folder is written through, and the
+// link stays: also when a crash leaves the change to the next start.
+TEST(FolderTransaction, ALinkedDataFileStaysALink) {
+    TempWorkDir dir;
+    oldFolder(dir);
+    std::filesystem::create_directory(dir.path() / "synced");
+    dir.write("synced/people.dat", oldPeople);
+    std::filesystem::remove(dir.path() / peopleFileName);
+    std::filesystem::create_symlink("synced/people.dat", dir.path() / peopleFileName);
+    std::string mark;
+    {
+        // Just before the people file's rename, the second, the folder is as a crash leaves it.
+        const testing::FailingRenames watching({}, [&](int number) {
+            if (number == 2)
+                mark = dir.read(transactionMarkFileName);
+        });
+        writePeopleAndCurrencyFiles(acceptedTable());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / peopleFileName));
+    const std::string newPeople = dir.read("synced/people.dat");
+    EXPECT_NE(newPeople, oldPeople);
+    EXPECT_NE(mark.find("brenvale.dat\t./synced/people.dat."), std::string::npos) << mark;
+
+    // The same change, interrupted before its first rename and completed at the next start.
+    dir.write("synced/people.dat", oldPeople);
+    dir.write(currencyFileName, oldCurrency);
+    FolderTransaction transaction;
+    transaction.replace(peopleFileName, newPeople);
+    transaction.remove("bvj0.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const FileFaults kill([](FileOperation operation, int) {
+            if (operation == FileOperation::Rename &&
+                std::filesystem::exists(transactionMarkFileName))
+                ::raise(SIGKILL);
+            return 0;
+        });
+        transaction.commit();
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(completeInterruptedTransaction(), TransactionRecovery::Completed);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / peopleFileName));
+    EXPECT_EQ(dir.read("synced/people.dat"), newPeople);
+    EXPECT_FALSE(dir.exists("bvj0.txt"));
+    // Nothing staged is left beside the file the link leads to.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "synced"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // A mark that is no mark of this program's is removed, and nothing it names is touched.
