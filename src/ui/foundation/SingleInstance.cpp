@@ -393,9 +393,9 @@ bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     case SingleInstance::Claim::Owner:
         // The data folder is the working directory. A change of several files that a crash
         // interrupted is completed or undone first, since its staged files look like any other
-        // leftover.
-        (void)completeInterruptedTransaction();
-        removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
+        // leftover; when it cannot be put right yet, they all stay for the next start.
+        if (completeInterruptedTransaction() != TransactionRecovery::Failed)
+            removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
         return true;
     case SingleInstance::Claim::Refused:
         // Unlocked, a second program could run beside this one and overwrite its changes.
