@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdio>
-#include <ctime>
 
 namespace larkwell {
 
@@ -126,23 +125,6 @@ std::string nameHash(std::string_view name) {
 }
 
 } // namespace
-
-std::int64_t utcSecondsOfLocal(DateTime local) {
-    const CivilDate date = civilFromDays(local.day);
-    const ClockTime time = clockTimeOf(local);
-    std::tm parts{};
-    parts.tm_year = date.year - 1900;
-    parts.tm_mon = date.month - 1;
-    parts.tm_mday = date.day;
-    parts.tm_hour = time.hour;
-    parts.tm_min = time.minute;
-    parts.tm_sec = time.second;
-    parts.tm_isdst = -1; // the zone's own rule for that day
-    const std::time_t seconds = std::mktime(&parts);
-    // A moment the system cannot place keeps its wall clock as UTC.
-    return seconds == static_cast<std::time_t>(-1) ? toSerialSeconds(local)
-                                                   : static_cast<std::int64_t>(seconds);
-}
 
 std::string milestoneCalendar(const MilestoneSchedule &schedule, const AppState &state,
                               DateTime now, std::int64_t stamp) {

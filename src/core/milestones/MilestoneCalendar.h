@@ -23,7 +23,4 @@ namespace larkwell {
                                             const AppState &state, DateTime now,
                                             std::int64_t stamp);
 
-// The local moment as seconds since 1970 UTC, by the system's time zone.
-[[nodiscard]] std::int64_t utcSecondsOfLocal(DateTime local);
-
 } // namespace larkwell
