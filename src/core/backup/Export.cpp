@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -245,60 +247,145 @@ std::optional<File> readRecords(const ArchiveMember *file, std::string_view form
     return read;
 }
 
-Json cravingsJson(const ArchiveMember *file, const ArchiveMember *attemptsFile, int row,
-                  KeptFiles &fileTexts) {
-    if (file == nullptr)
-        return nullptr;
-    const std::optional<CravingsFile> read = readRecords<CravingsFile>(
-        file, cravingsFormatName, row, parseCravingsText, cravingLine, fileTexts);
-    Json records = Json::array();
-    if (!read)
-        return records;
-    // A slip that began a new attempt ended the attempt at its own moment.
-    std::set<std::int64_t> attemptEnds;
-    if (attemptsFile != nullptr) {
-        try {
-            for (const QuitAttempt &attempt : parseAttemptsText(attemptsFile->bytes, row).records)
-                attemptEnds.insert(toSerialSeconds(attempt.endMoment));
-        } catch (const CalcError &) {
-            // No readable attempts: no slip began one that can be shown.
-        }
-    }
-    for (const CravingRecord &record : read->records)
-        records.push_back(
-            {{"moment", fileMomentText(record.moment)},
-             {"intensity", record.intensity},
-             {"trigger", triggerKey(record.trigger)},
-             {"triggerText", record.triggerText},
-             {"slip", record.slip},
-             {"newAttempt", record.slip && attemptEnds.contains(toSerialSeconds(record.moment))},
-             {"note", record.note}});
-    return records;
+void appendNumber(std::string &out, double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
 }
 
-Json attemptsJson(const ArchiveMember *file, int row, KeptFiles &fileTexts) {
-    if (file == nullptr)
-        return nullptr;
-    const std::optional<AttemptsFile> read = readRecords<AttemptsFile>(
-        file, attemptsFormatName, row, parseAttemptsText, attemptLine, fileTexts);
-    Json records = Json::array();
-    if (!read)
-        return records;
-    for (const QuitAttempt &attempt : read->records)
-        records.push_back({{"start", fileMomentText(attempt.quitMoment)},
-                           {"end", fileMomentText(attempt.endMoment)},
-                           {"seconds", attempt.seconds},
-                           {"cigarettesNotSmoked", attempt.cigarettesNotSmoked},
-                           {"moneySaved", attempt.moneySaved},
-                           {"currencySymbol", attempt.currencySymbol}});
-    return records;
+// A moment as the record files write it, without a text of its own for each.
+std::string_view momentText(DateTime moment, std::array<char, 32> &buffer) {
+    const CivilDate date = civilFromDays(moment.day);
+    const ClockTime time = clockTimeOf(moment);
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year,
+                      date.month, date.day, time.hour, time.minute, time.second);
+    return {buffer.data(), static_cast<std::size_t>(std::max(length, 0))};
+}
+
+// A record's fields, in the order given, as one line of JSON at the end of `out`: written in
+// place, since a file may hold many thousand records.
+class RecordLine {
+  public:
+    explicit RecordLine(std::string &out) : out_(out) {}
+    RecordLine &text(std::string_view key, std::string_view utf8) {
+        name(key);
+        appendJsonText(out_, utf8, FileEncoding::Utf8);
+        return *this;
+    }
+    RecordLine &moment(std::string_view key, DateTime moment) {
+        std::array<char, 32> buffer{};
+        return text(key, momentText(moment, buffer));
+    }
+    RecordLine &number(std::string_view key, double value) {
+        name(key);
+        appendNumber(out_, value);
+        return *this;
+    }
+    RecordLine &flag(std::string_view key, bool value) {
+        name(key);
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    void end() { out_ += '}'; }
+
+  private:
+    void name(std::string_view key) {
+        out_ += first_ ? "{\"" : ", \"";
+        first_ = false;
+        out_ += key;
+        out_ += "\": ";
+    }
+    std::string &out_;
+    bool first_ = true;
+};
+
+// Records as a JSON list, one record a line, written straight into text as the journal is: a
+// file of many thousand records would take many times its size as JSON values.
+template <typename Record, typename LineOf>
+void appendRecordList(std::string &text, const std::vector<Record> &records,
+                      std::string_view indent, LineOf lineOf) {
+    if (records.empty()) {
+        text += "[]";
+        return;
+    }
+    text += "[";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        text += indent;
+        text += "  ";
+        lineOf(RecordLine(text), records[i]);
+    }
+    text += "\n";
+    text += indent;
+    text += "]";
+}
+
+void appendCravings(std::string &text, const ArchiveMember *file,
+                    const std::optional<AttemptsFile> &attempts, int row, KeptFiles &fileTexts,
+                    std::string_view indent) {
+    if (file == nullptr) {
+        text += "null";
+        return;
+    }
+    const std::optional<CravingsFile> read = readRecords<CravingsFile>(
+        file, cravingsFormatName, row, parseCravingsText, cravingLine, fileTexts);
+    if (!read) {
+        text += "[]";
+        return;
+    }
+    // A slip that began a new attempt ended the attempt at its own moment.
+    std::set<std::int64_t> attemptEnds;
+    if (attempts)
+        for (const QuitAttempt &attempt : attempts->records)
+            attemptEnds.insert(toSerialSeconds(attempt.endMoment));
+    appendRecordList(text, read->records, indent,
+                     [&attemptEnds](RecordLine line, const CravingRecord &record) {
+                         const bool newAttempt =
+                             record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
+                         line.moment("moment", record.moment)
+                             .number("intensity", record.intensity)
+                             .text("trigger", triggerKey(record.trigger))
+                             .text("triggerText", record.triggerText)
+                             .flag("slip", record.slip)
+                             .flag("newAttempt", newAttempt)
+                             .text("note", record.note)
+                             .end();
+                     });
+}
+
+void appendAttempts(std::string &text, const ArchiveMember *file,
+                    const std::optional<AttemptsFile> &attempts, std::string_view indent) {
+    if (file == nullptr) {
+        text += "null";
+        return;
+    }
+    if (!attempts) {
+        text += "[]";
+        return;
+    }
+    appendRecordList(text, attempts->records, indent,
+                     [](RecordLine line, const QuitAttempt &attempt) {
+                         line.moment("start", attempt.quitMoment)
+                             .moment("end", attempt.endMoment)
+                             .number("seconds", static_cast<double>(attempt.seconds))
+                             .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
+                             .number("moneySaved", attempt.moneySaved)
+                             .text("currencySymbol", attempt.currencySymbol)
+                             .end();
+                     });
 }
 
 // A value's JSON at a depth of `indent` blanks: every line after the first moved right.
 std::string indented(const Json &value, std::string_view indent) {
-    std::string text = value.dump(2);
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-        text.insert(at + 1, indent);
+    const std::string dumped = value.dump(2);
+    std::string text;
+    text.reserve(dumped.size());
+    for (const char c : dumped) {
+        text += c;
+        if (c == '\n')
+            text += indent;
+    }
     return text;
 }
 
@@ -486,42 +573,12 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     for (std::size_t side = 0; side < sideFiles.size(); ++side)
         sides[side] = shownLines(files.find(sideFiles[side].fileName), personCount, fileTexts);
 
-    std::string persons = "[";
-    for (int row = 0; row < personCount; ++row) {
-        Json person = {{"row", row}};
-        for (std::size_t key = 0; key < peopleKeys.size(); ++key)
-            person[peopleKeys[key]] =
-                utf8(people[static_cast<std::size_t>(row) * peopleKeys.size() + key]);
-        for (std::size_t side = 0; side < sideFiles.size(); ++side)
-            person[sideFiles[side].key] = utf8(sides[side][static_cast<std::size_t>(row)]);
-        if (!state.table[row].isFree())
-            person["figures"] = {{"cigarettesNotSmoked", utf8(state.grid.cell(row, 1))},
-                                 {"moneySaved", utf8(state.grid.cell(row, 2))},
-                                 {"timeNotSmoked", utf8(state.grid.cell(row, 3))}};
-        person["template"] = templateJson(files.find(templateFileName(row)), fileTexts);
-        const ArchiveMember *attempts = files.find(attemptsFileName(row));
-        person["cravings"] =
-            cravingsJson(files.find(cravingsFileName(row)), attempts, row, fileTexts);
-        person["attempts"] = attemptsJson(attempts, row, fileTexts);
-        // The person's object without its closing brace, then the journal as its last field.
-        std::string object = indented(person, "    ");
-        object.resize(object.rfind('\n'));
-        persons += (row == 0 ? "\n    " : ",\n    ") + object + ",\n      \"journal\": " +
-                   journalJson(files.find(journalFileName(row)), fileTexts, "      ") + "\n    }";
-    }
-    persons += "\n  ]";
-
     Json settings = Json::object();
     for (const SettingFile &setting : settingFiles)
         settings[setting.key] =
             files.find(setting.fileName) == nullptr
                 ? Json(nullptr)
                 : Json(utf8(shownLines(files.find(setting.fileName), 1, fileTexts)[0]));
-
-    // Data files that this format has no place for yet are kept as they are.
-    for (const ArchiveMember &file : files.files)
-        if (!isModelled(file.name))
-            fileTexts.push_back(&file);
 
     // Where a file's text was read otherwise than its kind says, so import writes it back so.
     Json encodings = Json::object();
@@ -541,16 +598,51 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
                          {"timeNotSmoked", utf8(state.grid.totalTime)}}},
                        {"settings", settings},
                        {"encodings", encodings}};
-    // Appended piece by piece: a large file is held once as data and once as its JSON text.
+    // Appended piece by piece into one text: a large file is held once as data and once as its
+    // JSON text. Line ends and quotes take two characters in JSON, a Windows-1252 letter up to
+    // three, and a record file is given both as records and, when they cannot say it all, whole.
     std::string document = head.dump(2);
     document.resize(document.rfind('\n'));
-    std::size_t kept = 0;
-    for (const ArchiveMember *file : fileTexts)
-        kept += file->bytes.size();
-    // Line ends and quotes take two characters in JSON, a Windows-1252 letter up to three.
-    document.reserve(document.size() + persons.size() + kept * 2 + 4096);
-    document += ",\n  \"people\": ";
-    document += persons;
+    document.reserve(document.size() + static_cast<std::size_t>(files.totalSize()) * 3 + 65536);
+    document += ",\n  \"people\": [";
+    for (int row = 0; row < personCount; ++row) {
+        Json person = {{"row", row}};
+        for (std::size_t key = 0; key < peopleKeys.size(); ++key)
+            person[peopleKeys[key]] =
+                utf8(people[static_cast<std::size_t>(row) * peopleKeys.size() + key]);
+        for (std::size_t side = 0; side < sideFiles.size(); ++side)
+            person[sideFiles[side].key] = utf8(sides[side][static_cast<std::size_t>(row)]);
+        if (!state.table[row].isFree())
+            person["figures"] = {{"cigarettesNotSmoked", utf8(state.grid.cell(row, 1))},
+                                 {"moneySaved", utf8(state.grid.cell(row, 2))},
+                                 {"timeNotSmoked", utf8(state.grid.cell(row, 3))}};
+        person["template"] = templateJson(files.find(templateFileName(row)), fileTexts);
+        // The person's object without its closing brace, then the lists as its last fields.
+        std::string object = indented(person, "    ");
+        object.resize(object.rfind('\n'));
+        document += row == 0 ? "\n    " : ",\n    ";
+        document += object;
+        const ArchiveMember *attemptsBytes = files.find(attemptsFileName(row));
+        const std::optional<AttemptsFile> attempts =
+            attemptsBytes == nullptr
+                ? std::nullopt
+                : readRecords<AttemptsFile>(attemptsBytes, attemptsFormatName, row,
+                                            parseAttemptsText, attemptLine, fileTexts);
+        document += ",\n      \"cravings\": ";
+        appendCravings(document, files.find(cravingsFileName(row)), attempts, row, fileTexts,
+                       "      ");
+        document += ",\n      \"attempts\": ";
+        appendAttempts(document, attemptsBytes, attempts, "      ");
+        document += ",\n      \"journal\": ";
+        document += journalJson(files.find(journalFileName(row)), fileTexts, "      ");
+        document += "\n    }";
+    }
+    document += "\n  ]";
+
+    // Data files that this format has no place for yet are kept as they are.
+    for (const ArchiveMember &file : files.files)
+        if (!isModelled(file.name))
+            fileTexts.push_back(&file);
     document += ",\n  \"fileTexts\": {";
     for (std::size_t i = 0; i < fileTexts.size(); ++i) {
         document += i == 0 ? "\n    " : ",\n    ";
