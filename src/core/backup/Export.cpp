@@ -282,6 +282,11 @@ class RecordLine {
         appendNumber(out_, value);
         return *this;
     }
+    RecordLine &whole(std::string_view key, std::int64_t value) {
+        name(key);
+        out_ += std::to_string(value);
+        return *this;
+    }
     RecordLine &flag(std::string_view key, bool value) {
         name(key);
         out_ += value ? "true" : "false";
@@ -344,7 +349,7 @@ void appendCravings(std::string &text, const ArchiveMember *file,
                          const bool newAttempt =
                              record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
                          line.moment("moment", record.moment)
-                             .number("intensity", record.intensity)
+                             .whole("intensity", record.intensity)
                              .text("trigger", triggerKey(record.trigger))
                              .text("triggerText", record.triggerText)
                              .flag("slip", record.slip)
@@ -368,7 +373,7 @@ void appendAttempts(std::string &text, const ArchiveMember *file,
                      [](RecordLine line, const QuitAttempt &attempt) {
                          line.moment("start", attempt.quitMoment)
                              .moment("end", attempt.endMoment)
-                             .number("seconds", static_cast<double>(attempt.seconds))
+                             .whole("seconds", attempt.seconds)
                              .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
                              .number("moneySaved", attempt.moneySaved)
                              .text("currencySymbol", attempt.currencySymbol)
