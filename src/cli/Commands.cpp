@@ -22,7 +22,6 @@
 #include <string_view>
 
 namespace larkwell::cli {
-namespace {
 
 std::unique_ptr<Clock> makeClock(const CliOptions &options) {
     if (!options.now)
@@ -34,6 +33,8 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
                          *options.now + "\"");
     }
 }
+
+namespace {
 
 void noArguments(const CliOptions &options) {
     if (!options.arguments.empty())
