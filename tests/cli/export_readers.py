@@ -27,7 +27,7 @@ SCHEMA = sys.argv[2] if len(sys.argv) > 2 else "docs/export-schema.json"
 NOW = "01/04/2027 21:00:00"
 NOW_ISO = datetime.datetime(2027, 1, 4, 21, 0, 0)
 
-HYPERLINK = '=HYPERLINK("http://example.org/x","Zoë")'
+HYPERLINK = '=HYPERLINK("http://example.org/a/longer/path","Zoë Ångström")'
 PEOPLE = [
     ("12/31/2026", "08:30:00", "20", "10.50", "Ann", "$"),
     ("01/01/2015", "07:00:00", "15", "12.80", HYPERLINK, "£"),
@@ -247,6 +247,8 @@ class Exports(unittest.TestCase):
                 self.assertGreater(len(coming), 10)
                 self.assertEqual([(e.decoded("DTSTART"), str(e["SUMMARY"])) for e in events],
                                  coming)
+                name = PEOPLE[row][4]
+                self.assertEqual(str(calendar["X-WR-CALNAME"]), name + "'s milestones")
                 uids = [str(e["UID"]) for e in events]
                 self.assertEqual(len(set(uids)), len(uids))
                 again = icalendar.Calendar.from_ical(self.calendar(row))

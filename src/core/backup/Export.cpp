@@ -533,7 +533,7 @@ std::string encodedText(const std::string &name, const std::string &text,
     if (const auto given = encodings.find(name); given != encodings.end()) {
         encoding = given->second;
     } else if (journalFile.matches(name)) {
-        const std::string bytes = utf8ToCp1252(text);
+        std::string bytes = utf8ToCp1252(text);
         if (cp1252ToUtf8(bytes) == text && !isUtf8Journal(bytes))
             return bytes;
         encoding = FileEncoding::Utf8;

@@ -128,9 +128,10 @@ std::string nameHash(std::string_view name) {
 
 std::string milestoneCalendar(const MilestoneSchedule &schedule, const AppState &state,
                               DateTime now, std::int64_t stamp) {
-    const std::string name = cp1252ToUtf8(state.selectedPerson.name);
-    const std::string who =
-        "row" + std::to_string(state.selectedRow) + "-" + nameHash(state.selectedPerson.name);
+    // The row's whole name: the selected person's copy is cut to what the windows show.
+    const std::string &stored = state.table[state.selectedRow].name;
+    const std::string name = cp1252ToUtf8(stored);
+    const std::string who = "row" + std::to_string(state.selectedRow) + "-" + nameHash(stored);
     std::string out;
     appendLine(out, "BEGIN:VCALENDAR");
     appendLine(out, "VERSION:2.0");

@@ -441,7 +441,7 @@ void MilestonesWindow::onCopy() {
 
 void MilestonesWindow::onAddToCalendar() {
     guarded([&] {
-        const std::string name = cp1252ToUtf8(state_.selectedPerson.name);
+        const std::string name = cp1252ToUtf8(state_.table[state_.selectedRow].name);
         const std::string path =
             ui_.saveFileName("Add the coming milestones to a calendar",
                              (name.empty() ? std::string("larkwell") : name) + " milestones.ics");
