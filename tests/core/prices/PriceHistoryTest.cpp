@@ -6,6 +6,7 @@
 
 #include "core/cravings/QuitAttempts.h"
 #include "core/foundation/CalcError.h"
+#include "core/milestones/MilestoneReports.h"
 #include "core/milestones/MilestoneSchedule.h"
 #include "core/milestones/TargetCalculators.h"
 #include "core/prices/PriceHistory.h"
@@ -211,6 +212,28 @@ TEST(PriceHistoryMilestones, AMoneyEntryOnABoundary) {
     EXPECT_TRUE(has("01/11/2020 00:00:00   $50 saved ")) << entries.size();
     EXPECT_TRUE(has("01/09/2020 00:00:00   $40 saved "));
     EXPECT_TRUE(has("01/12/2020 16:00:00   $60 saved "));
+}
+
+TEST(PriceHistoryReports, TheForwardAndBackwardReportsSayTheyUseTodaysPrice) {
+    for (const bool history : {false, true}) {
+        SCOPED_TRACE(history ? "with a history" : "without");
+        AppState state = stateWith({{"Ann", "01/01/2020", "", "20", "6.00"}});
+        if (history)
+            state.prices[0].add(at("01/11/2020 00:00:00"), "5.00");
+        state.table[0].smokingStartDateTime = "01/01/2010 00:00:00";
+        const std::vector<std::string> pension = pensionReport(state, "5");
+        const bool saysSo = std::find(pension.begin(), pension.end(),
+                                      "(saving at today's price of a pack)") != pension.end();
+        EXPECT_EQ(saysSo, history);
+        const Report old =
+            oldSmokingStats(state, "10", "5", "01/01/2010 00:00:00", at("01/21/2020 00:00:00"));
+        const bool costSaysSo =
+            std::any_of(old.lines.begin(), old.lines.end(), [](const std::string &line) {
+                return line.starts_with("Your out of pocket cost was ") &&
+                       line.ends_with(" at today's price.");
+            });
+        EXPECT_EQ(costSaysSo, history);
+    }
 }
 
 TEST(PriceHistoryAttempts, AnEndedAttemptSumsItsPeriods) {
