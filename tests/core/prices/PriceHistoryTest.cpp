@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -139,9 +139,11 @@ TEST(PriceHistorySum, WithoutCountingEntriesEqualsTheFormulaToTheBit) {
                     moneySavedUntil(&ignored, quit, moment, moment, cpd, val(cost));
                 const double without =
                     moneySavedUntil(nullptr, quit, moment, moment, cpd, val(cost));
-                EXPECT_EQ(std::memcmp(&withHistory, &expected, sizeof expected), 0)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(withHistory),
+                          std::bit_cast<std::uint64_t>(expected))
                     << cpd << " " << cost << " " << span;
-                EXPECT_EQ(std::memcmp(&without, &expected, sizeof expected), 0);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(without),
+                          std::bit_cast<std::uint64_t>(expected));
             }
         }
     }
