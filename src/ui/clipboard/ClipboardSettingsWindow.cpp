@@ -4,6 +4,7 @@
 #include "core/clipboard/ClipboardSettings.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LinkLabel.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
@@ -176,13 +177,9 @@ void ClipboardSettingsWindow::buildControls() {
         {&helpButton, "Command5", "Help", 7785, 3645, 645, 330},
     };
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(b.text), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
-        button->setFont(plain);
         // Enter presses the focused button; the editor keeps Enter for its line breaks.
-        button->setAutoDefault(true);
-        *b.button = button;
+        *b.button = namedButton(this, b.name, QString::fromLatin1(b.text), plain,
+                                twipsRect(b.left, b.top, b.width, b.height));
     }
     connect(saveButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
     // Cancel / Exit is the user's own choice to drop the edit.

@@ -7,6 +7,7 @@
 #include "core/foundation/DateText.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
@@ -77,9 +78,7 @@ QString attemptItemText(const QuitAttempt &attempt, bool current) {
 }
 
 QLabel *headingLabel(const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setFont(labelFont(true));
-    return label;
+    return namedLabel(parent, nullptr, text, labelFont(true));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/PeopleGrid.h"
 
-#include "ui/controls/Builders.h"
 #include "ui/controls/LabelGrid.h"
 #include "ui/foundation/Borders.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/QuitInformationPanel.h"
 
-#include "ui/controls/Builders.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Twips.h"

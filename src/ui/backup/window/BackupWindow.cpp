@@ -5,6 +5,7 @@
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
 #include "core/foundation/Cp1252.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
@@ -33,12 +34,9 @@ constexpr int buttonHeight = 375;
 constexpr int buttonGap = 150;
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int slot, int top) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(labelFont());
-    b->setGeometry(
+    return namedButton(
+        parent, name, text, labelFont(),
         twipsRect(120 + slot * (buttonWidth + buttonGap), top, buttonWidth, buttonHeight));
-    return b;
 }
 
 QGroupBox *group(QWidget *parent, const char *name, const QString &title, int top, int height) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/controls/Builders.h"
+#include "ui/foundation/Builders.h"
 
 namespace larkwell::ui {
 
