@@ -381,15 +381,16 @@ void CravingsWindow::onLog() {
         if (!record)
             return;
         const bool newAttempt = record->slip && newAttemptOption->isChecked();
-        try {
-            WaitCursor wait;
-            logCraving(state_, *record,
-                       newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
-        } catch (const CalcError &error) {
-            // Nothing was stored: the craving stays in the form to be logged again.
-            setStatus(utf8(error.what()), true);
+        // When nothing was stored, the craving stays in the form to be logged again.
+        const bool logged = guarded(
+            [&] {
+                WaitCursor wait;
+                logCraving(state_, *record,
+                           newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
+            },
+            [this](const std::string &problem) { setStatus(utf8(problem), true); });
+        if (!logged)
             return;
-        }
         clearForm();
         const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
         setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)

@@ -212,20 +212,25 @@ void BackupWindow::closeEvent(QCloseEvent *event) {
     SecondaryWindow::closeEvent(event);
 }
 
+void BackupWindow::showProblem(const std::string &text) {
+    ui_.messageBox(text, {Buttons::Ok, Icon::Exclamation});
+}
+
 void BackupWindow::backUpNow() {
     const std::string path =
         ui_.saveFileName("Back up all data to", suggestedBackupName(clock_.now()));
     if (path.empty())
         return;
     BackupContents contents;
-    try {
-        // Read here, so the files are taken as they are at this moment.
-        const WaitCursor wait;
-        contents = collectDataFiles(clock_);
-    } catch (const CalcError &error) {
-        ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+    const bool collected = guarded(
+        [&] {
+            // Read here, so the files are taken as they are at this moment.
+            const WaitCursor wait;
+            contents = collectDataFiles(clock_);
+        },
+        [this](const std::string &problem) { showProblem(problem); });
+    if (!collected)
         return;
-    }
     const std::string summary = summaryText(summarize(contents));
     auto shared = std::make_shared<const BackupContents>(std::move(contents));
     run(
@@ -295,13 +300,14 @@ void BackupWindow::exportAs(const char *format) {
     if (path.empty())
         return;
     std::shared_ptr<const BackupContents> files;
-    try {
-        const WaitCursor wait;
-        files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
-    } catch (const CalcError &error) {
-        ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+    const bool collected = guarded(
+        [&] {
+            const WaitCursor wait;
+            files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+        },
+        [this](const std::string &problem) { showProblem(problem); });
+    if (!collected)
         return;
-    }
     // The worker gets a copy of the figures: the window's tick goes on changing them.
     auto figures = std::make_shared<const AppState>(state_);
     run(
