@@ -176,10 +176,8 @@ QWidget *CravingsWindow::buildForm() {
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(twips(120));
-    logButton = new QPushButton(QStringLiteral("&Log craving"), form);
-    logButton->setObjectName(QStringLiteral("logButton"));
-    rideButton = new QPushButton(QStringLiteral("&Ride it out"), form);
-    rideButton->setObjectName(QStringLiteral("rideButton"));
+    logButton = namedButton(form, "logButton", QStringLiteral("&Log craving"));
+    rideButton = namedButton(form, "rideButton", QStringLiteral("&Ride it out"));
     rideButton->setToolTip(
         QStringLiteral("A craving usually passes within a few minutes: breathe with the circle "
                        "for three of them."));
@@ -213,17 +211,14 @@ QWidget *CravingsWindow::buildRidePanel() {
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
     circle->setAccessibleName(QStringLiteral("Breathing guide"));
-    stopButton = new QPushButton(QStringLiteral("S&top"), panel);
-    stopButton->setObjectName(QStringLiteral("stopButton"));
+    stopButton = namedButton(panel, "stopButton", QStringLiteral("S&top"));
 
     passedQuestion = new QWidget(panel);
     passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
     auto *question = new QHBoxLayout(passedQuestion);
     question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
-    passedButton = new QPushButton(QStringLiteral("&Yes, it passed"), passedQuestion);
-    passedButton->setObjectName(QStringLiteral("passedButton"));
-    notPassedButton = new QPushButton(QStringLiteral("&Not yet"), passedQuestion);
-    notPassedButton->setObjectName(QStringLiteral("notPassedButton"));
+    passedButton = namedButton(passedQuestion, "passedButton", QStringLiteral("&Yes, it passed"));
+    notPassedButton = namedButton(passedQuestion, "notPassedButton", QStringLiteral("&Not yet"));
     question->addWidget(passedButton);
     question->addWidget(notPassedButton);
     passedQuestion->hide();
@@ -272,8 +267,7 @@ void CravingsWindow::buildControls() {
     attemptsList->setWordWrap(true);
     attemptsList->setAccessibleName(QStringLiteral("Attempts"));
 
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *left = new QVBoxLayout;

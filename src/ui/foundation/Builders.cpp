@@ -36,14 +36,19 @@ QLabel *fittedLabel(QWidget *parent, const char *name, const QString &text, cons
     return label;
 }
 
-QPushButton *namedButton(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                         const QRect &geometry) {
+QPushButton *namedButton(QWidget *parent, const char *name, const QString &text) {
     auto *button = new QPushButton(text, parent);
     nameControl(button, name);
+    button->setAutoDefault(true);
+    return button;
+}
+
+QPushButton *namedButton(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                         const QRect &geometry) {
+    QPushButton *button = namedButton(parent, name, text);
     button->setFont(font);
     if (!geometry.isNull())
         button->setGeometry(geometry);
-    button->setAutoDefault(true);
     return button;
 }
 

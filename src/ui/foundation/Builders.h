@@ -28,5 +28,7 @@ QLabel *fittedLabel(QWidget *parent, const char *name, const QString &text, cons
 // has the focus, as Space does; it never presses another one.
 QPushButton *namedButton(QWidget *parent, const char *name, const QString &text, const QFont &font,
                          const QRect &geometry = {});
+// The same in the font of its window, for a button that a layout places.
+QPushButton *namedButton(QWidget *parent, const char *name, const QString &text);
 
 } // namespace larkwell::ui

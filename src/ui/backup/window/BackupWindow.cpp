@@ -110,10 +110,8 @@ void BackupWindow::buildControls() {
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setFont(labelFont());
     statusLabel->setGeometry(twipsRect(groupLeft, 5040, 5100, 300));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setFont(labelFont());
-    closeButton->setGeometry(twipsRect(groupLeft + groupWidth - 1275, 4680, 1275, buttonHeight));
+    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"), labelFont(),
+                              twipsRect(groupLeft + groupWidth - 1275, 4680, 1275, buttonHeight));
 
     connect(backUpButton, &QPushButton::clicked, this, [this] { guarded([&] { backUpNow(); }); });
     connect(restoreButton, &QPushButton::clicked, this, [this] {
