@@ -70,15 +70,21 @@ EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, Ma
 EntryWindow::~EntryWindow() = default;
 
 void EntryWindow::buildControls() {
-    const QFont plain = labelFont();
-    const QFont bold = labelFont(true);
+    buildSteps();
+    buildRows();
+    buildFields();
+    buildButtons();
+    orderTabs();
+}
+
+void EntryWindow::buildSteps() {
     const QFont stepFont = namedFont(QStringLiteral("Arial"), 9.75, true);
     const QFont numberFont = namedFont(QStringLiteral("Arial"), 24, true);
 
     instructionLabel = fittedLabel(
         this, "Label7",
-        QStringLiteral("Enter quit dates (past, present or future). You MUST enter a name!"), bold,
-        twipsPoint(900, 150));
+        QStringLiteral("Enter quit dates (past, present or future). You MUST enter a name!"),
+        labelFont(true), twipsPoint(900, 150));
     instructionLabel->setAlignment(Qt::AlignCenter);
 
     stepsTitle =
@@ -122,7 +128,11 @@ void EntryWindow::buildControls() {
         setTextColor(*step.text, darkRed);
         setBordered(*step.text);
     }
+}
 
+void EntryWindow::buildRows() {
+    const QFont plain = labelFont();
+    const QFont bold = labelFont(true);
     // Column headers: the two long ones wrap over their narrow lists.
     nameHeader = fittedLabel(this, "Label12", QStringLiteral("Name"), bold, twipsPoint(2520, 960));
     dateHeader =
@@ -191,7 +201,10 @@ void EntryWindow::buildControls() {
         {costList, costHeader}, {currencyList, currencyHeader}};
     for (const auto &[list, heading] : headed)
         nameAfterLabel(list, heading);
+}
 
+void EntryWindow::buildFields() {
+    const QFont plain = labelFont();
     struct Caption {
         QLabel **label;
         const char *name;
@@ -260,7 +273,11 @@ void EntryWindow::buildControls() {
                 [this, field] { onFieldFocused(field); });
         *f.combo = combo;
     }
+}
 
+void EntryWindow::buildButtons() {
+    const QFont plain = labelFont();
+    const QFont bold = labelFont(true);
     struct Button {
         QPushButton **button;
         const char *name;
@@ -299,7 +316,9 @@ void EntryWindow::buildControls() {
         bold, twipsPoint(795, 6345));
     for (QLabel *note : {dateFormatNote, timeFormatNote, formatWarning})
         note->setAlignment(Qt::AlignCenter);
+}
 
+void EntryWindow::orderTabs() {
     // Tab runs through the fields, then the buttons, then the rows.
     QWidget *order[] = {nameField,      dateField,       hourField,   minuteField,
                         secondField,    cigarettesField, costField,   currencyField,
