@@ -65,6 +65,10 @@ class MainWindow : public QWidget, public MainWindowLink {
         return slots_.at(static_cast<std::size_t>(id)).data();
     }
 
+    // What the window's link does: the window's own rule where the registry names one, else the
+    // window built afresh in its slot.
+    void openWindow(WindowId id);
+
     // Opens the entry window, or brings it to the front when it is open already.
     void openEntryWindow();
     [[nodiscard]] QWidget *entryWindow() const { return shownWindow(WindowId::Entry); }

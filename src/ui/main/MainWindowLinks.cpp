@@ -34,22 +34,27 @@ void MainWindow::connectLinks() {
     });
     for (const auto &[link, action] :
          std::initializer_list<std::pair<LinkLabel *, void (MainWindow::*)()>>{
-             {l.milestones, &MainWindow::openMilestones},
              {l.decimals, &MainWindow::onDecimalLinkClicked},
              {l.backgroundColor, &MainWindow::onColorLinkClicked},
              {l.noClouds, &MainWindow::onCloudExplanationClicked},
-             {l.journal, &MainWindow::openJournal},
              {l.timeLife, &MainWindow::onTimeLifeLinkClicked},
              {l.copy, &MainWindow::onCopyLinkClicked},
              {l.groupCopy, &MainWindow::onGroupCopyLinkClicked},
              {l.changeClipboard, &MainWindow::onChangeClipboardLinkClicked},
-             {l.information, &MainWindow::openInformationWindow},
-             {l.progress, &MainWindow::openProgress},
-             {l.cravings, &MainWindow::openCravings},
-             {l.backup, &MainWindow::openBackupWindow},
-             {l.about, &MainWindow::openAboutWindow},
              {l.references, &MainWindow::onReferencesClicked}})
         connect(link, &LinkLabel::clicked, this, action);
+    for (const WindowEntry &entry : windowRegistry()) {
+        if (LinkLabel *link = l.windowLink(entry.id))
+            connect(link, &LinkLabel::clicked, this, [this, id = entry.id] { openWindow(id); });
+    }
+}
+
+void MainWindow::openWindow(WindowId id) {
+    const WindowEntry &entry = windowEntry(id);
+    if (entry.open != nullptr)
+        (this->*entry.open)();
+    else
+        guarded([&] { openInSlot(id); });
 }
 
 QWidget *MainWindow::shownWindow(WindowId id) const {
@@ -60,12 +65,15 @@ QWidget *MainWindow::shownWindow(WindowId id) const {
 }
 
 void MainWindow::openInSlot(WindowId id) {
-    QWidget *window = windowEntry(id).make({.state = state_,
-                                            .ui = ui_,
-                                            .clock = clock_,
-                                            .main = *this,
-                                            .parent = this,
-                                            .pluginPath = backupPluginPath_});
+    const WindowEntry &entry = windowEntry(id);
+    if (entry.make == nullptr)
+        return; // built elsewhere: the progress window by its companion
+    QWidget *window = entry.make({.state = state_,
+                                  .ui = ui_,
+                                  .clock = clock_,
+                                  .main = *this,
+                                  .parent = this,
+                                  .pluginPath = backupPluginPath_});
     if (window == nullptr) {
         // Only a window from a plugin can be missing.
         ui_.messageBox(backupWindowMissingText);
@@ -164,7 +172,7 @@ void MainWindow::openCravings() {
 }
 
 void MainWindow::openBackupWindow() {
-    guarded([&] { openInSlot(WindowId::Backup); });
+    openWindow(WindowId::Backup);
 }
 
 void MainWindow::onTimeLifeLinkClicked() {
@@ -172,11 +180,11 @@ void MainWindow::onTimeLifeLinkClicked() {
 }
 
 void MainWindow::openInformationWindow() {
-    guarded([&] { openInSlot(WindowId::Information); });
+    openWindow(WindowId::Information);
 }
 
 void MainWindow::openAboutWindow() {
-    guarded([&] { openInSlot(WindowId::About); });
+    openWindow(WindowId::About);
 }
 
 void MainWindow::onReferencesClicked() {

@@ -64,13 +64,12 @@ constexpr std::array<WindowEntry, windowIdCount> registry = {{
     {WindowId::Milestones, "milestones", "Form3", &MainWindow::openMilestones, &makeMilestones},
     {WindowId::ClipboardSettings, "clipboard settings", "Form4", &MainWindow::openClipboardSettings,
      &makeClipboardSettings},
-    {WindowId::About, "about", "Form5", &MainWindow::openAboutWindow, &makeAbout},
+    {WindowId::About, "about", "Form5", nullptr, &makeAbout},
     {WindowId::Journal, "journal", "Form6", &MainWindow::openJournal, &makeJournal},
-    {WindowId::Information, "information", "Form7", &MainWindow::openInformationWindow,
-     &makeInformation},
+    {WindowId::Information, "information", "Form7", nullptr, &makeInformation},
     {WindowId::Progress, "progress", "ProgressWindow", &MainWindow::openProgress, nullptr},
     {WindowId::Cravings, "cravings", "CravingsWindow", &MainWindow::openCravings, &makeCravings},
-    {WindowId::Backup, "backup", "BackupWindow", &MainWindow::openBackupWindow, &makeBackup},
+    {WindowId::Backup, "backup", "BackupWindow", nullptr, &makeBackup},
 }};
 
 // windowEntry() finds an entry by its place.

@@ -44,9 +44,10 @@ struct WindowContext {
 };
 
 // One window: the name tests and the documents call it by, its object name, what the main
-// window does to open it (the link's own rule: a selected person, a journal to write in) and
-// its factory, which builds it, not shown yet. The factory gives null when the window cannot be
-// built (its plugin is missing); the progress window has none, since its companion builds it.
+// window does to open it where a rule comes first (a selected person, a journal to write in;
+// null: it opens at once) and its factory, which builds it, not shown yet. The factory gives null
+// when the window cannot be built (its plugin is missing); the progress window has none, since its
+// companion builds it.
 struct WindowEntry {
     WindowId id;
     const char *key;

@@ -70,7 +70,7 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
             for (const ui::WindowEntry &entry : ui::windowRegistry()) {
                 if (!window.startsWith(QLatin1String(entry.key)))
                     continue;
-                (form.get()->*entry.open)();
+                form->openWindow(entry.id);
                 QWidget *shown = form->shownWindow(entry.id);
                 if (shown != nullptr && window.endsWith(QLatin1String("new")))
                     click(shown, "Label6");

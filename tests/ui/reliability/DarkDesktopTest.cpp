@@ -80,7 +80,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
         services->messages.clear();
         form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         const auto show = [&](const ui::WindowEntry &entry) {
-            (form.get()->*entry.open)();
+            form->openWindow(entry.id);
             if (window.startsWith(QLatin1String("journal-"))) {
                 emit shownWindow(entry.objectName)
                     ->findChild<ui::LinkLabel *>(window.endsWith(QLatin1String("writing"))

@@ -114,7 +114,7 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
         std::vector<std::function<void()>> windows;
         for (const ui::WindowEntry &entry : ui::windowRegistry()) {
             windows.emplace_back([this, &entry] {
-                (form.get()->*entry.open)();
+                form->openWindow(entry.id);
                 // These two open whatever the folder holds.
                 if (entry.id == ui::WindowId::Information || entry.id == ui::WindowId::About)
                     QVERIFY(form->windowInSlot(entry.id) != nullptr);
