@@ -182,11 +182,12 @@ void MainWindow::buildFooter() {
 
 void MainWindow::orderTabs() {
     // Tab follows the layout: the rows, then the links column by column, then Quit.
+    const std::vector<QWidget *> links = links_->tabOrder();
     std::vector<QWidget *> order;
+    order.reserve(personCount + links.size() + 1);
     for (int r = 0; r < personCount; ++r)
         order.push_back(people_->option(r));
-    for (QWidget *link : links_->tabOrder())
-        order.push_back(link);
+    order.insert(order.end(), links.begin(), links.end());
     order.push_back(quitButton);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
