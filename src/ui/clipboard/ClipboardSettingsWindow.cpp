@@ -82,12 +82,16 @@ ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui
 ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
 
 void ClipboardSettingsWindow::buildControls() {
-    const QFont plain = labelFont();
+    buildLinks();
+    buildBoxes();
+    buildButtons();
+    orderTabs();
+}
 
-    instructionLabel = new QLabel(
-        QStringLiteral("Click any of the below to add them to the clipboard settings."), this);
-    instructionLabel->setObjectName(QStringLiteral("Label10"));
-    instructionLabel->setTextFormat(Qt::PlainText);
+void ClipboardSettingsWindow::buildLinks() {
+    instructionLabel =
+        namedLabel(this, "Label10",
+                   QStringLiteral("Click any of the below to add them to the clipboard settings."));
     instructionLabel->setWordWrap(true);
     instructionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reaches to the editor's column, so two lines hold the text in this font as well.
@@ -124,10 +128,11 @@ void ClipboardSettingsWindow::buildControls() {
         });
         *place.label = label;
     }
+}
 
-    editorCaption = new QLabel(QStringLiteral("Enter text for clipboard here..."), this);
-    editorCaption->setObjectName(QStringLiteral("Label7"));
-    editorCaption->setTextFormat(Qt::PlainText);
+void ClipboardSettingsWindow::buildBoxes() {
+    const QFont plain = labelFont();
+    editorCaption = namedLabel(this, "Label7", QStringLiteral("Enter text for clipboard here..."));
     editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
     templateEditor = new QPlainTextEdit(this);
@@ -142,9 +147,8 @@ void ClipboardSettingsWindow::buildControls() {
     connect(templateEditor, &QPlainTextEdit::textChanged, this,
             &ClipboardSettingsWindow::onTemplateChanged);
 
-    previewCaption = new QLabel(QStringLiteral("The clipboard now looks like this."), this);
-    previewCaption->setObjectName(QStringLiteral("Label2"));
-    previewCaption->setTextFormat(Qt::PlainText);
+    previewCaption =
+        namedLabel(this, "Label2", QStringLiteral("The clipboard now looks like this."));
     previewCaption->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
 
     previewBox = new QPlainTextEdit(this);
@@ -161,7 +165,10 @@ void ClipboardSettingsWindow::buildControls() {
         previewBox->setPalette(pal);
     }
     previewCaption->setBuddy(previewBox);
+}
 
+void ClipboardSettingsWindow::buildButtons() {
+    const QFont plain = labelFont();
     struct Button {
         QPushButton **button;
         const char *name;
@@ -194,7 +201,9 @@ void ClipboardSettingsWindow::buildControls() {
     connect(secondDefaultButton, &QPushButton::clicked, this,
             [this] { onDefault(secondDefaultTemplate); });
     connect(helpButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onHelp);
+}
 
+void ClipboardSettingsWindow::orderTabs() {
     // Tab runs from the editor through the buttons, then down the links.
     QWidget *order[] = {templateEditor,  saveButton,         cancelButton,
                         clearButton,     firstDefaultButton, secondDefaultButton,

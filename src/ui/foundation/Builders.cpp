@@ -12,10 +12,15 @@ void nameControl(QWidget *control, const char *name) {
 
 } // namespace
 
-QLabel *namedLabel(QWidget *parent, const char *name, const QString &text, const QFont &font) {
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text) {
     auto *label = new QLabel(text, parent);
     nameControl(label, name);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text, const QFont &font) {
+    QLabel *label = namedLabel(parent, name, text);
     label->setFont(font);
     return label;
 }

@@ -15,7 +15,9 @@ namespace larkwell::ui {
 // reads its text as markup and every button answers Return alike. `name` is the control's
 // object name, by which tests and the layout tables find it; nullptr leaves it unnamed.
 
-// A plain-text label in `font`.
+// A plain-text label in the font of its window.
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text);
+// The same in `font`.
 QLabel *namedLabel(QWidget *parent, const char *name, const QString &text, const QFont &font);
 // The same, in `geometry`, its text aligned as given.
 QLabel *namedLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
