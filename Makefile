@@ -82,12 +82,15 @@ PACKAGE_FLAGS = eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags 
 PACKAGE_AGAIN_DIR := build/package-again
 # The last commit's time; a tree without its history (a source tarball) keeps a date given to it.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+# The commit, which names the build that the plugins must belong to (src/ui/CMakeLists.txt).
+SOURCE_COMMIT ?= $(shell git rev-parse HEAD 2>/dev/null)
 package: deps
 	@[ -n "$(SOURCE_DATE_EPOCH)" ] || { echo "make package: no commit to date the files by: set SOURCE_DATE_EPOCH" >&2; exit 1; }
 	$(MAKE) package-build
 	rm -rf $(PACKAGE_AGAIN_DIR) && mkdir -p $(PACKAGE_AGAIN_DIR)/src
 	scripts/copy-sources $(PACKAGE_AGAIN_DIR)/src
-	$(MAKE) -C $(PACKAGE_AGAIN_DIR)/src package-build SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH)
+	$(MAKE) -C $(PACKAGE_AGAIN_DIR)/src package-build SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) \
+	    SOURCE_COMMIT=$(SOURCE_COMMIT)
 	scripts/compare-packages $(PACKAGE_DIR) $(PACKAGE_AGAIN_DIR)/src/$(PACKAGE_DIR)
 	scripts/check-package $(PACKAGE_DIR)
 
@@ -99,7 +102,8 @@ package-build:
 	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
 	    -DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" \
 	    -DCMAKE_SHARED_LINKER_FLAGS="$$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$$LDFLAGS" \
-	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr && \
+	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DLARKWELL_SOURCE_COMMIT="$(SOURCE_COMMIT)" && \
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) && \
 	rm -f $(PACKAGE_DIR)/*.deb $(PACKAGE_DIR)/*.ddeb && \
 	(cd $(PACKAGE_DIR) && cpack) && \

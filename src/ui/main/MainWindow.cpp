@@ -786,11 +786,17 @@ void MainWindow::openCravings() {
 void MainWindow::openBackupWindow() {
     guarded([&] {
         QWidget *window = nullptr;
+        bool otherBuild = false;
         {
             // The first time, the window's plugin and the archive libraries are loaded.
             WaitCursor wait;
-            if (BackupWindowFactory *factory = loadBackupWindowFactory(backupPluginPath_))
+            if (BackupWindowFactory *factory =
+                    loadBackupWindowFactory(backupPluginPath_, &otherBuild))
                 window = factory->createBackupWindow({state_, ui_, clock_, *this}, this);
+        }
+        if (window == nullptr && otherBuild) {
+            offerRestartAfterUpdate(ui_);
+            return;
         }
         if (window == nullptr) {
             ui_.messageBox(backupWindowMissingText);

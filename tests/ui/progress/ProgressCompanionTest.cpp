@@ -8,8 +8,11 @@
 #include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
 #include "ui/progress/ProgressCompanion.h"
+#include "ui/progress/ProgressWindowFactory.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -202,6 +205,72 @@ class ProgressCompanionTest : public QObject {
         QVERIFY(companion->progressWindow() == nullptr);
         QCOMPARE(ui_.messages.size(), std::size_t{1});
         QVERIFY(ui_.messages[0].text.starts_with("The progress charts cannot be shown"));
+    }
+
+    // After an upgrade the running program finds the new version's plugin: of another build, or
+    // of another version of the window's interface. It never loads it, says so and restarts
+    // when the user agrees.
+    void aPluginOfAnotherBuildOffersARestart() {
+        const QString built = QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN);
+        QFile file(built);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray plugin = file.readAll();
+        const QByteArray build = ui::programBuild().toUtf8();
+        const QByteArray iid = LarkwellProgressWindowFactory_iid;
+        QVERIFY(plugin.contains(build) && plugin.contains(iid));
+        struct Case {
+            QByteArray from, to;
+            Answer answer;
+            int restarts;
+        };
+        // The same length, so that the plugin's metadata stay well formed.
+        QByteArray olderBuild = build;
+        olderBuild[0] = olderBuild[0] == '9' ? '8' : '9';
+        QByteArray olderInterface = iid;
+        olderInterface.back() = '1';
+        for (const Case &c : {Case{build, olderBuild, Answer::Yes, 1},
+                              Case{build, olderBuild, Answer::No, 0},
+                              Case{iid, olderInterface, Answer::Yes, 1}}) {
+            testing::ScriptedUiServices ui;
+            ui.answers.push_back(c.answer);
+            ui::ProgressCompanion companion(state_, ui, clock_);
+            const testing::TempWorkDir other;
+            QByteArray changed = plugin;
+            changed.replace(c.from, c.to);
+            other.write(LARKWELL_PROGRESS_PLUGIN, changed.toStdString());
+            const QString otherDir = QString::fromStdString(other.path().string());
+            companion.setPluginSearchPath({otherDir});
+            companion.openProgressWindow(nullptr);
+            QVERIFY(companion.progressWindow() == nullptr);
+            QCOMPARE(ui.messageTexts(),
+                     std::vector<std::string>{"Larkwell has been updated. Restart it to open this "
+                                              "window.\r\rRestart Larkwell now?"});
+            QCOMPARE(ui.messages[0].kind, (MessageKind{Buttons::YesNo, Icon::Information}));
+            QCOMPARE(ui.restarts, c.restarts);
+            // None of its code was mapped into the program.
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            QVERIFY(!maps.readAll().contains(QFile::encodeName(otherDir)));
+        }
+    }
+
+    // The program's own plugin further along the path still opens the window.
+    void aPluginOfThisBuildFurtherOnIsUsed() {
+        const testing::TempWorkDir other;
+        QFile file(QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray changed = file.readAll();
+        QByteArray build = ui::programBuild().toUtf8();
+        QByteArray olderBuild = build;
+        olderBuild[0] = olderBuild[0] == '9' ? '8' : '9';
+        changed.replace(build, olderBuild);
+        other.write(LARKWELL_PROGRESS_PLUGIN, changed.toStdString());
+        auto companion = make();
+        companion->setPluginSearchPath({QString::fromStdString(other.path().string()),
+                                        QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        companion->openProgressWindow(nullptr);
+        QVERIFY(companion->progressWindow() != nullptr);
+        QVERIFY(ui_.messages.empty());
     }
 };
 

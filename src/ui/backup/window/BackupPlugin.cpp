@@ -9,7 +9,7 @@ namespace larkwell::ui {
 // The root object of the backup window's plugin.
 class BackupPlugin : public QObject, public BackupWindowFactory {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID LarkwellBackupWindowFactory_iid)
+    Q_PLUGIN_METADATA(IID LarkwellBackupWindowFactory_iid FILE "larkwell-plugin.json")
     Q_INTERFACES(larkwell::ui::BackupWindowFactory)
   public:
     QWidget *createBackupWindow(const BackupWindowContext &context, QWidget *parent) override {

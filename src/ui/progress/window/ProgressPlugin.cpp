@@ -9,7 +9,7 @@ namespace larkwell::ui {
 // The root object of the progress window's plugin.
 class ProgressPlugin : public QObject, public ProgressWindowFactory {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID LarkwellProgressWindowFactory_iid)
+    Q_PLUGIN_METADATA(IID LarkwellProgressWindowFactory_iid FILE "larkwell-plugin.json")
     Q_INTERFACES(larkwell::ui::ProgressWindowFactory)
   public:
     QWidget *createProgressWindow(const ProgressWindowContext &context, QWidget *parent) override {

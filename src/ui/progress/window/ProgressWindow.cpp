@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
 #include "core/progress/QuitCountdown.h"
+#include "ui/desktop/StartAtLoginBox.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
@@ -174,6 +175,8 @@ void ProgressWindow::buildControls() {
     charts->addTab(pages_[2], QStringLiteral("&Pension"));
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
+    // Beside the notifications, which it keeps coming from the morning on.
+    startAtLoginOption = new StartAtLoginBox(context_.ui, this);
     // Every chart as a table of its figures instead, for a screen reader or a closer look.
     tableToggle = new QPushButton(QStringLiteral("Show as &table"), this);
     tableToggle->setObjectName(QStringLiteral("tableToggle"));
@@ -211,6 +214,8 @@ void ProgressWindow::buildControls() {
     option_->setContentsMargins(0, 0, 0, 0);
     option_->addWidget(notificationsOption->newLabel(this));
     option_->addWidget(notificationsOption);
+    option_->addSpacing(twips(180));
+    option_->addWidget(startAtLoginOption);
     option_->addStretch();
     notificationsOption->setMinimumWidth(twips(1500));
     // The row's arrangement follows the window's width (arrangeButtonRow), so the row holds
@@ -245,7 +250,8 @@ void ProgressWindow::buildControls() {
     headline->describe();
 
     setTabOrder(charts, notificationsOption);
-    setTabOrder(notificationsOption, cravingsButton);
+    setTabOrder(notificationsOption, startAtLoginOption);
+    setTabOrder(startAtLoginOption, cravingsButton);
     setTabOrder(cravingsButton, tableToggle);
     setTabOrder(tableToggle, exportButton);
     setTabOrder(exportButton, closeButton);

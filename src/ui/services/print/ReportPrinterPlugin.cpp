@@ -46,7 +46,7 @@ PrintOutcome printLines(QPrinter &printer, const std::vector<QString> &lines) {
 // The root object of the printing plugin.
 class ReportPrinterPlugin : public QObject, public ReportPrinter {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID LarkwellReportPrinter_iid)
+    Q_PLUGIN_METADATA(IID LarkwellReportPrinter_iid FILE "larkwell-plugin.json")
     Q_INTERFACES(larkwell::ui::ReportPrinter)
   public:
     PrintOutcome print(const PrintRequest &request) override {
