@@ -41,8 +41,8 @@ std::string filesSection(const std::string &page) {
 }
 
 bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '_' || c == '-' || c == '$' || c == '/' || c == '*';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-' || c == '$' || c == '/' || c == '*';
 }
 
 // Whether `name` stands in `text` as a word of its own, not as a part of a longer name.
@@ -50,9 +50,9 @@ bool namesAlone(const std::string &text, const std::string &name) {
     for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
         const std::size_t end = at + name.size();
         const bool before = at == 0 || !isNameCharacter(text[at - 1]);
-        const bool after = end == text.size() || !isNameCharacter(text[end]) ||
-                           (text[end] == '.' && (end + 1 == text.size() ||
-                                                 !isNameCharacter(text[end + 1])));
+        const bool after =
+            end == text.size() || !isNameCharacter(text[end]) ||
+            (text[end] == '.' && (end + 1 == text.size() || !isNameCharacter(text[end + 1])));
         if (before && after)
             return true;
     }

@@ -122,7 +122,8 @@ void writeStartAtLogin(const std::filesystem::path &folder, const StartAtLoginEn
     if (!std::filesystem::is_directory(folder, error)) {
         std::filesystem::create_directories(folder, error);
         if (error)
-            throw CalcError("the folder " + folder.string() + " cannot be made: " + error.message());
+            throw CalcError("the folder " + folder.string() +
+                            " cannot be made: " + error.message());
         // The configuration folders are the user's alone, as the base-directory rules make them.
         (void)::chmod(folder.c_str(), S_IRWXU);
     }

@@ -206,8 +206,9 @@ QMenu *ProgressCompanion::trayMenu() {
 
 ProgressWindowFactory *ProgressCompanion::loadFactory() {
     if (factory_ == nullptr) {
-        const ProgramPluginLoad load = loadProgramPlugin(
-            pluginPath_, QStringLiteral(LARKWELL_PROGRESS_PLUGIN), LarkwellProgressWindowFactory_iid);
+        const ProgramPluginLoad load =
+            loadProgramPlugin(pluginPath_, QStringLiteral(LARKWELL_PROGRESS_PLUGIN),
+                              LarkwellProgressWindowFactory_iid);
         factoryIsOtherBuild_ = load.outcome == ProgramPluginLoad::Outcome::OtherBuild;
         factory_ = qobject_cast<ProgressWindowFactory *>(load.root);
     }

@@ -37,11 +37,14 @@ ProgramPluginLoad loadProgramPlugin(const QStringList &directories, const QStrin
                 found.outcome = ProgramPluginLoad::Outcome::Broken;
             continue;
         }
-        const QString build =
-            metaData.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("build")).toString();
+        const QString build = metaData.value(QStringLiteral("MetaData"))
+                                  .toObject()
+                                  .value(QStringLiteral("build"))
+                                  .toString();
         if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(interfaceId) ||
             build != programBuild()) {
-            qWarning("larkwell: %s belongs to Larkwell %s, this is %s: not loaded", qPrintable(file),
+            qWarning("larkwell: %s belongs to Larkwell %s, this is %s: not loaded",
+                     qPrintable(file),
                      qPrintable(build.isEmpty() ? QStringLiteral("(unknown)") : build),
                      qPrintable(programBuild()));
             found.outcome = ProgramPluginLoad::Outcome::OtherBuild;

@@ -69,7 +69,7 @@ class QtUiServices final : public UiServices {
     QString pdfOutput_;
     QString opener_ = QStringLiteral("xdg-open");
     QStringList pluginPath_;
-    bool printerIsOtherBuild_ = false; // the printing plugin found is of another build
+    bool printerIsOtherBuild_ = false;       // the printing plugin found is of another build
     ReportPrinter *reportPrinter_ = nullptr; // the plugin's, once loaded: it is never unloaded
     struct PrintJob;
     std::unique_ptr<PrintJob> printJob_;

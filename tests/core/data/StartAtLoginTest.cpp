@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/StartAtLogin.h"
 
-#include "core/foundation/CalcError.h"
 #include "TempWorkDir.h"
+#include "core/foundation/CalcError.h"
 
 #include <gtest/gtest.h>
 

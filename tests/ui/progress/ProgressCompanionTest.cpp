@@ -211,7 +211,8 @@ class ProgressCompanionTest : public QObject {
     // of another version of the window's interface. It never loads it, says so and restarts
     // when the user agrees.
     void aPluginOfAnotherBuildOffersARestart() {
-        const QString built = QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN);
+        const QString built =
+            QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN);
         QFile file(built);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray plugin = file.readAll();
@@ -228,9 +229,9 @@ class ProgressCompanionTest : public QObject {
         olderBuild[0] = olderBuild[0] == '9' ? '8' : '9';
         QByteArray olderInterface = iid;
         olderInterface.back() = '1';
-        for (const Case &c : {Case{build, olderBuild, Answer::Yes, 1},
-                              Case{build, olderBuild, Answer::No, 0},
-                              Case{iid, olderInterface, Answer::Yes, 1}}) {
+        for (const Case &c :
+             {Case{build, olderBuild, Answer::Yes, 1}, Case{build, olderBuild, Answer::No, 0},
+              Case{iid, olderInterface, Answer::Yes, 1}}) {
             testing::ScriptedUiServices ui;
             ui.answers.push_back(c.answer);
             ui::ProgressCompanion companion(state_, ui, clock_);

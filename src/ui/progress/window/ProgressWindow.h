@@ -32,10 +32,10 @@ namespace larkwell::ui {
 
 // The progress window: the selected person's figures in large type, charts of the person's quit
 // with the milestones on it, of the group's totals and of the pension, the health timeline
-// beside them, the options for milestone notifications and for starting at login, and an export of the chart shown. Built
-// afresh each time it opens; it closes as soon as another window of the program becomes active.
-// While open it follows the clock: the figures and the timeline every second, the charts every
-// minute and as soon as the next milestone is reached.
+// beside them, the options for milestone notifications and for starting at login, and an export of
+// the chart shown. Built afresh each time it opens; it closes as soon as another window of the
+// program becomes active. While open it follows the clock: the figures and the timeline every
+// second, the charts every minute and as soon as the next milestone is reached.
 class ProgressWindow : public SecondaryWindow {
     Q_OBJECT
   public:
