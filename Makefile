@@ -94,9 +94,13 @@ package: deps
 	scripts/compare-packages $(PACKAGE_DIR) $(PACKAGE_AGAIN_DIR)/src/$(PACKAGE_DIR)
 	scripts/check-package $(PACKAGE_DIR)
 
-# One build of the packages, without the second build and the checks. A compiler cache with a
-# base folder would hand the compiler relative paths, which the path mapping does not reach.
+# One build of the packages, without the second build and the checks. Always from a fresh
+# folder, as a distribution builds: what a generator wrote for an earlier commit (such as the
+# dates of the built-in pictures, which follow SOURCE_DATE_EPOCH) never stays behind. A compiler
+# cache with a base folder would hand the compiler relative paths, which the path mapping does
+# not reach.
 package-build:
+	rm -rf $(PACKAGE_DIR)
 	unset CCACHE_BASEDIR && $(PACKAGE_FLAGS) && export SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) && \
 	    cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) \
 	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
@@ -105,7 +109,6 @@ package-build:
 	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr \
 	    -DLARKWELL_SOURCE_COMMIT="$(SOURCE_COMMIT)" && \
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) && \
-	rm -f $(PACKAGE_DIR)/*.deb $(PACKAGE_DIR)/*.ddeb && \
 	(cd $(PACKAGE_DIR) && cpack) && \
 	scripts/repair-dbgsym $(PACKAGE_DIR)
 
