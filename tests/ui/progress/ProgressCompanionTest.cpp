@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "OtherBuildPlugin.h"
 #include "RecordedNotifications.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
@@ -9,7 +10,6 @@
 #include "core/state/AppState.h"
 #include "ui/progress/ProgressCompanion.h"
 #include "ui/progress/ProgressWindowFactory.h"
-#include "ui/services/ProgramPlugin.h"
 
 #include <QAction>
 #include <QFile>
@@ -215,30 +215,27 @@ class ProgressCompanionTest : public QObject {
             QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN);
         QFile file(built);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray plugin = file.readAll();
-        const QByteArray build = ui::programBuild().toUtf8();
+        // Of another interface version: the number at the end of its id, one lower.
+        QByteArray olderInterface = file.readAll();
         const QByteArray iid = LarkwellProgressWindowFactory_iid;
-        QVERIFY(plugin.contains(build) && plugin.contains(iid));
+        QVERIFY(olderInterface.contains(iid));
+        QByteArray older = iid;
+        older.back() = '1';
+        olderInterface.replace(iid, older);
+        const QByteArray otherBuild = testing::pluginOfAnotherBuild(built);
+        QVERIFY(!otherBuild.isEmpty());
         struct Case {
-            QByteArray from, to;
+            QByteArray plugin;
             Answer answer;
             int restarts;
         };
-        // The same length, so that the plugin's metadata stay well formed.
-        QByteArray olderBuild = build;
-        olderBuild[0] = olderBuild[0] == '9' ? '8' : '9';
-        QByteArray olderInterface = iid;
-        olderInterface.back() = '1';
-        for (const Case &c :
-             {Case{build, olderBuild, Answer::Yes, 1}, Case{build, olderBuild, Answer::No, 0},
-              Case{iid, olderInterface, Answer::Yes, 1}}) {
+        for (const Case &c : {Case{otherBuild, Answer::Yes, 1}, Case{otherBuild, Answer::No, 0},
+                              Case{olderInterface, Answer::Yes, 1}}) {
             testing::ScriptedUiServices ui;
             ui.answers.push_back(c.answer);
             ui::ProgressCompanion companion(state_, ui, clock_);
             const testing::TempWorkDir other;
-            QByteArray changed = plugin;
-            changed.replace(c.from, c.to);
-            other.write(LARKWELL_PROGRESS_PLUGIN, changed.toStdString());
+            other.write(LARKWELL_PROGRESS_PLUGIN, c.plugin.toStdString());
             const QString otherDir = QString::fromStdString(other.path().string());
             companion.setPluginSearchPath({otherDir});
             companion.openProgressWindow(nullptr);
@@ -258,14 +255,10 @@ class ProgressCompanionTest : public QObject {
     // The program's own plugin further along the path still opens the window.
     void aPluginOfThisBuildFurtherOnIsUsed() {
         const testing::TempWorkDir other;
-        QFile file(QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray changed = file.readAll();
-        QByteArray build = ui::programBuild().toUtf8();
-        QByteArray olderBuild = build;
-        olderBuild[0] = olderBuild[0] == '9' ? '8' : '9';
-        changed.replace(build, olderBuild);
-        other.write(LARKWELL_PROGRESS_PLUGIN, changed.toStdString());
+        other.write(LARKWELL_PROGRESS_PLUGIN,
+                    testing::pluginOfAnotherBuild(
+                        QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN))
+                        .toStdString());
         auto companion = make();
         companion->setPluginSearchPath({QString::fromStdString(other.path().string()),
                                         QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
