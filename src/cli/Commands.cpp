@@ -9,6 +9,8 @@
 #include "cli/MilestoneCommands.h"
 #include "cli/ProgressCommands.h"
 
+#include "core/backup/Export.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
@@ -98,10 +100,10 @@ void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     state.programStartTime = session.clock->now();
     session.lock.emplace(FolderLock::tryTake("."));
     state.defaultFiles = session.lock->held() ? DefaultFiles::Write : DefaultFiles::KeepInMemory;
-    // Holding the folder, the tool puts right a pair of people and currency files that a crash
-    // left half replaced, as the desktop program does at its start, so both read the same.
+    // Holding the folder, the tool completes or undoes a change of several files that a crash
+    // interrupted, as the desktop program does at its start, so both read the same.
     if (session.lock->held())
-        (void)completeInterruptedPairCommit();
+        (void)completeInterruptedTransaction();
     loadPersonTable(state.table, state.defaultFiles);
     selectRow(state, options.row);
     state.decimalMode = options.decimals ? 1 : 0;
@@ -142,6 +144,22 @@ int runStats(const Session &session, std::ostream &out, std::ostream &err) {
     out << "timelife\t" << terminalText(state.timeLifeSavedText) << '\n';
     out << "now\t" << terminalText(state.nowText) << '\n';
     return exitDone;
+}
+
+std::string userPath(const CliOptions &options, const std::string &path) {
+    if (path.starts_with('/') || options.startDirectory.empty())
+        return path;
+    return options.startDirectory + "/" + path;
+}
+
+bool mayWrite(const CliOptions &options, const std::string &path, std::ostream &err) {
+    if (options.force || !exportTargetExists(path))
+        return true;
+    std::string shown;
+    for (const char c : path)
+        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    err << shown << " already exists; add --force to replace it.\n";
+    return false;
 }
 
 int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) {
