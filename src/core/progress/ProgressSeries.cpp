@@ -56,6 +56,8 @@ PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime unti
     series.now = now;
     series.cigarettesSoFar.name = "Cigarettes not smoked";
     series.cigarettesAhead.name = "Cigarettes to the next milestone";
+    series.cigarettesSoFar.unit = ChartUnit::Cigarettes;
+    series.cigarettesAhead.unit = ChartUnit::Cigarettes;
     series.moneySoFar.name = "Money saved";
     series.moneyAhead.name = "Money to the next milestone";
 
@@ -101,6 +103,7 @@ GroupSeries buildGroupSeries(const PersonTable &table, DateTime now,
                              const std::array<PriceHistory, personCount> *prices) {
     GroupSeries series;
     series.cigarettes.name = "Cigarettes not smoked";
+    series.cigarettes.unit = ChartUnit::Cigarettes;
     std::vector<DateTime> moments;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const PersonRow &row = table.rows[r];
