@@ -5,8 +5,10 @@
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/EntryComboBox.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/TypingLimitEdit.h"
+#include "ui/entry/PriceHistoryWindow.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/FocusMark.h"
@@ -300,6 +302,12 @@ void EntryWindow::buildButtons() {
     connect(helpButton, &QPushButton::clicked, this, &EntryWindow::onHelp);
     connect(deletePersonButton, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
 
+    priceHistoryLink = LinkLabel::place(this, "PriceHistoryLink",
+                                        QStringLiteral("Price history\u2026"), 7440, 5265);
+    priceHistoryLink->setAccessibleDescription(
+        QStringLiteral("Lists and changes the earlier costs per pack of the selected person"));
+    connect(priceHistoryLink, &LinkLabel::clicked, this, &EntryWindow::onPriceHistory);
+
     dateFormatNote =
         fittedLabel(this, "Label9",
                     QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
@@ -320,11 +328,11 @@ void EntryWindow::buildButtons() {
 
 void EntryWindow::orderTabs() {
     // Tab runs through the fields, then the buttons, then the rows.
-    QWidget *order[] = {nameField,      dateField,       hourField,   minuteField,
-                        secondField,    cigarettesField, costField,   currencyField,
-                        acceptButton,   cancelButton,    helpButton,  deletePersonButton,
-                        rowOptions[0],  nameList,        dateList,    timeList,
-                        cigarettesList, costList,        currencyList};
+    QWidget *order[] = {nameField,        dateField,       hourField,  minuteField,
+                        secondField,      cigarettesField, costField,  currencyField,
+                        acceptButton,     cancelButton,    helpButton, deletePersonButton,
+                        priceHistoryLink, rowOptions[0],   nameList,   dateList,
+                        timeList,         cigarettesList,  costList,   currencyList};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -474,6 +482,25 @@ void EntryWindow::onCancel() {
 
 void EntryWindow::onHelp() {
     guarded([&] { ui_.messageBox(entryHelpText(), MessageKind{}, std::string(entryHelpTitle)); });
+}
+
+void EntryWindow::onPriceHistory() {
+    guarded(
+        [&] {
+            const int row = model_.selectedRow();
+            // The history belongs to a person in the files; a row typed here but not yet
+            // accepted has no quit to count the periods from.
+            if (state_.table[row].isFree()) {
+                ui_.messageBox(priceHistoryNeedsPersonText,
+                               MessageKind{Buttons::Ok, Icon::Exclamation});
+                return;
+            }
+            // A child of this window: it is part of this window for the closing rule.
+            showFreshWindow(priceWindow_, new PriceHistoryWindow(state_, ui_, clock_, row, this));
+        },
+        [&](const std::string &message) {
+            ui_.messageBox(message, MessageKind{Buttons::Ok, Icon::Exclamation});
+        });
 }
 
 void EntryWindow::askToEndProgram() {

@@ -8,6 +8,8 @@
 #include "ui/controls/TypingLimitEdit.h"
 #include "ui/foundation/SecondaryWindow.h"
 
+#include <QPointer>
+
 #include <array>
 
 class QButtonGroup;
@@ -20,6 +22,7 @@ class QRadioButton;
 namespace larkwell::ui {
 
 class EntryComboBox;
+class LinkLabel;
 
 // The entry window, where people are added, changed and deleted. It edits a working copy of
 // the ten rows; Accept writes the people and currency files, reloads the table and makes the
@@ -65,6 +68,8 @@ class EntryWindow : public SecondaryWindow {
     void onAccept();
     void onCancel();
     void onHelp();
+    // Opens the selected saved person's price history, as a window of this one.
+    void onPriceHistory();
     // The question that offers to end the program when no name is entered.
     void askToEndProgram();
 
@@ -133,6 +138,8 @@ class EntryWindow : public SecondaryWindow {
     QPushButton *helpButton = nullptr;   // Command3: "Help"
     QPushButton *deletePersonButton =
         nullptr; // Command4: "Delete Person Above": empties the selected name
+    LinkLabel *priceHistoryLink = nullptr; // "Price history...": the selected row's earlier costs
+    QPointer<QWidget> priceWindow_;        // the open price history window, if any
 
     // Notes on the formats.
     QLabel *dateFormatNote = nullptr; // Label9: the date format

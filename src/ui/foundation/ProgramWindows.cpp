@@ -24,6 +24,17 @@ QWidget *widgetOf(const QWindow *window) {
     return nullptr;
 }
 
+// Whether `window` was opened as a window of `owner` (its parent, or its parent's parent, ...).
+bool ownedBy(const QWidget *window, const QWidget *owner) {
+    for (const QWidget *parent = window->parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        if (parent == owner) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void markProgramWindow(QWidget *window) {
@@ -58,6 +69,12 @@ void TransientWindowRule::onFocusWindowChanged() {
     // Dialogs, prompts and drop-down lists are not marked, so only a switch to another window
     // of the program closes this one.
     if (active == nullptr || !isProgramWindow(active)) {
+        return;
+    }
+    // A window opened as a child of this one (the price history of the entry window) is part
+    // of it: going there must not close the window it belongs to. The child keeps the rule
+    // itself, so it still closes when its owner or any other window comes to the front.
+    if (ownedBy(active, window_.data())) {
         return;
     }
     // Closed from the event loop rather than inside the activation change, and through close()

@@ -37,8 +37,9 @@ inline constexpr Qt::WindowFlags fixedDialogFlags =
 void showFreshWindow(QPointer<QWidget> &slot, QWidget *window);
 
 // A secondary window closes itself (through close(), so its own closing rule can still refuse)
-// as soon as another window of the program becomes active. Install once per secondary window;
-// the rule is owned by the window.
+// as soon as another window of the program becomes active. A window that has this one as its
+// parent (a child window opened from it) counts as part of it and does not close it. Install
+// once per secondary window; the rule is owned by the window.
 class TransientWindowRule : public QObject {
     Q_OBJECT
   public:

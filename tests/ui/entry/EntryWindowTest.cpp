@@ -6,6 +6,8 @@
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
 #include "ui/controls/EntryComboBox.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/entry/PriceHistoryWindow.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 
@@ -295,6 +297,108 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(services->messages.back().text, question.text);
         QCOMPARE(main->endCalls, 1);
         QVERIFY(!dir->exists("brenvale.dat"));
+    }
+
+    // The price history opens from the entry window as a window of it: going there keeps the
+    // entry window open, and every change is written to the row's file at once.
+    void priceHistoryListsAddsChangesAndRemovesPeriods() {
+        state->selectedRow = 0;
+        open();
+        auto *link = control<ui::LinkLabel>("PriceHistoryLink");
+        link->setFocus();
+        testing::pressKey(Qt::Key_Return);
+        QWidget *prices = nullptr;
+        QTRY_VERIFY((prices = form->findChild<QWidget *>("PriceHistoryWindow")) != nullptr &&
+                    prices->isActiveWindow());
+        QVERIFY(ui::isProgramWindow(prices));
+        QTest::qWait(20);
+        QVERIFY(form->isVisible()); // the entry window stays open behind it
+
+        // A button as the keyboard presses it: the focus on it, then Return.
+        const auto press = [prices](const char *button) {
+            testing::findControl<QPushButton>(prices, button)->setFocus();
+            testing::pressKey(Qt::Key_Return);
+        };
+        const auto typeIn = [prices](const char *field, const QString &text) {
+            testing::findControl<QLineEdit>(prices, field)->setFocus();
+            testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+            testing::typeKeys(text);
+        };
+        auto *list = testing::findControl<QListWidget>(prices, "PeriodsList");
+        auto *money = testing::findControl<QLabel>(prices, "MoneySaved");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("01/02/2020 09:30:00  to  now   3.50"));
+        const QString moneyAtFirst = money->text();
+        QVERIFY(moneyAtFirst.startsWith(QStringLiteral("Money saved: \u00A3")));
+
+        // Add: the focus starts in the date field, and Tab runs on through the fields.
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("UntilDate"));
+        testing::typeKeys(QStringLiteral("01/02/2022"));
+        testing::pressKey(Qt::Key_Tab);
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("09:30:00"));
+        testing::pressKey(Qt::Key_Tab);
+        testing::typeKeys(QStringLiteral("2.50"));
+        testing::pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("AddButton"));
+        testing::pressKey(Qt::Key_Return);
+        QVERIFY(services->messages.empty());
+        QCOMPARE(dir->read("bvprices0.txt"), "larkwell-prices\t1\r\n2022-01-02T09:30:00\t2.50\r\n");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("01/02/2020 09:30:00  to  01/02/2022 09:30:00   2.50"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("01/02/2022 09:30:00  to  now   3.50"));
+        QCOMPARE(state->prices[0].entries().size(), std::size_t{1});
+        QVERIFY(money->text().startsWith(moneyAtFirst + QStringLiteral(" before the change, ")));
+        QVERIFY(money->text() != moneyAtFirst);
+
+        // A refusal: the same moment again is one line, and nothing is written.
+        press("AddButton");
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        QVERIFY(services->messages.front().text.find('\n') == std::string::npos);
+        QCOMPARE(dir->read("bvprices0.txt"), "larkwell-prices\t1\r\n2022-01-02T09:30:00\t2.50\r\n");
+        services->messages.clear();
+
+        // Change: picking the entry fills the fields; a cost of 0 is refused, 2.75 is taken.
+        typeIn("UntilDate", QString());
+        list->setFocus();
+        testing::pressKey(Qt::Key_Home);
+        QCOMPARE(testing::findControl<QLineEdit>(prices, "UntilDate")->text(),
+                 QStringLiteral("01/02/2022"));
+        typeIn("Cost", QStringLiteral("0"));
+        press("ChangeButton");
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        services->messages.clear();
+        typeIn("Cost", QStringLiteral("2.75"));
+        press("ChangeButton");
+        QVERIFY(services->messages.empty());
+        QCOMPARE(dir->read("bvprices0.txt"), "larkwell-prices\t1\r\n2022-01-02T09:30:00\t2.75\r\n");
+
+        // Remove, with Return on the button; the current cost cannot be removed here.
+        list->setCurrentRow(0);
+        press("RemoveButton");
+        QCOMPARE(dir->read("bvprices0.txt"), "larkwell-prices\t1\r\n");
+        QCOMPARE(list->count(), 1);
+        list->setCurrentRow(0);
+        press("RemoveButton");
+        QCOMPARE(services->messages.size(), std::size_t{1});
+
+        // Esc closes the price window and leaves the entry window open.
+        services->messages.clear();
+        testing::pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(form->findChild<QWidget *>("PriceHistoryWindow") == nullptr);
+        QTest::qWait(20);
+        QVERIFY(form->isVisible());
+        QVERIFY(main->selectedRows.empty());
+    }
+
+    void priceHistoryOfAnUnsavedRowIsRefused() {
+        open();
+        control<QRadioButton>("Option1(4)")->click();
+        control<ui::LinkLabel>("PriceHistoryLink")->click();
+        QCOMPARE(services->messages.size(), std::size_t{1});
+        QCOMPARE(services->messages.front().text, std::string(ui::priceHistoryNeedsPersonText));
+        QVERIFY(form->findChild<QWidget *>("PriceHistoryWindow") == nullptr);
     }
 
     void closingIsRefusedWithoutANameAndFollowsTheRowOtherwise() {
