@@ -10,6 +10,7 @@
 #include "ui/controls/ListBox.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 
@@ -42,6 +43,7 @@ PriceHistoryWindow::PriceHistoryWindow(AppState &state, UiServices &ui, const Cl
       state_(state), ui_(ui), clock_(clock), row_(row) {
     buildControls();
     place({1200, 1200, 6600, 5100});
+    setWindowColor(buttonFace);
     showPeriods();
     showMoney(std::nullopt);
     dateField->setFocus();

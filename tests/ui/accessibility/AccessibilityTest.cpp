@@ -58,6 +58,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
             QTest::newRow(entry.key) << QString::fromLatin1(entry.key);
         for (const char *name : {"journal new", "journal view"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        // Opened from the entry window, so not in the registry.
+        QTest::newRow("price history") << QStringLiteral("price history");
     }
 
     void everyWindowNamesWhatItShows() {
@@ -67,6 +69,14 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         const std::function<QWidget *()> open = [&]() -> QWidget * {
             if (window == QLatin1String("main"))
                 return form.get();
+            if (window == QLatin1String("price history")) {
+                form->openWindow(ui::WindowId::Entry);
+                QWidget *entry = form->shownWindow(ui::WindowId::Entry);
+                if (entry == nullptr)
+                    return nullptr;
+                click(entry, "PriceHistoryLink");
+                return entry->findChild<QWidget *>(QStringLiteral("PriceHistoryWindow"));
+            }
             for (const ui::WindowEntry &entry : ui::windowRegistry()) {
                 if (!window.startsWith(QLatin1String(entry.key)))
                     continue;

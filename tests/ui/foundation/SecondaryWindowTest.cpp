@@ -8,6 +8,8 @@
 #include "core/progress/MilestoneNotifier.h"
 #include "core/stats/Statistics.h"
 #include "ui/backup/window/BackupWindow.h"
+#include "ui/entry/EntryWindow.h"
+#include "ui/entry/PriceHistoryWindow.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/Twips.h"
@@ -69,6 +71,9 @@ const std::vector<WindowCase> &windowCases() {
          false, MainColor::Desktop},
         {"BackupWindow", "Larkwell - Backup & Export", ui::WindowPlace{1200, 900, 7200, 5580}, true,
          false, MainColor::Never},
+        // Not in the registry: opened from the entry window, as a window of it.
+        {"PriceHistoryWindow", "LARKWELL - Price History", ui::WindowPlace{1200, 1200, 6600, 5100},
+         true, false, MainColor::Never},
     };
     return cases;
 }
@@ -81,6 +86,7 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
     NoNotifications desktop_;
     std::unique_ptr<MilestoneNotifier> notifier_;
     QPointer<ui::SecondaryWindow> window_;
+    std::unique_ptr<ui::EntryWindow> entryWindow_; // the owner of the price history window
 
     const WindowCase &windowCase() {
         QFETCH(int, index);
@@ -96,6 +102,10 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
             return new ui::ProgressWindow({*state, *services, *clock, *notifier_, {}});
         if (name == "BackupWindow")
             return new ui::BackupWindow(*state, *services, *clock, *main);
+        if (name == "PriceHistoryWindow") {
+            entryWindow_ = std::make_unique<ui::EntryWindow>(*state, *services, *clock, *main);
+            return new ui::PriceHistoryWindow(*state, *services, *clock, 0, entryWindow_.get());
+        }
         if (name == "Form5")
             return new ui::AboutWindow(*clock, "brenvale", "https://home.example/");
         for (const ui::WindowEntry &entry : ui::windowRegistry()) {
@@ -141,6 +151,7 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
 
     void cleanup() {
         delete window_.data();
+        entryWindow_.reset();
         notifier_.reset();
         tearDownFixture();
     }
@@ -152,6 +163,11 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
                 if (windowCases()[i].name == std::string(entry.objectName))
                     QTest::newRow(entry.objectName) << static_cast<int>(i);
             }
+        }
+        // The windows that other windows open, which the registry does not list.
+        for (std::size_t i = 0; i < windowCases().size(); ++i) {
+            if (windowCases()[i].name == std::string("PriceHistoryWindow"))
+                QTest::newRow(windowCases()[i].name) << static_cast<int>(i);
         }
     }
 

@@ -66,6 +66,8 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
         }
         for (const char *name : {"journal-writing", "journal-reading"})
             QTest::newRow(name) << QString::fromLatin1(name);
+        // Opened from the entry window, so not in the registry.
+        QTest::newRow("price-history") << QStringLiteral("price-history");
     }
 
     void everyTextReadsOnADarkDesktop() {
@@ -95,6 +97,17 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
             QCoreApplication::processEvents();
             checkAndKeep(shown, window);
         };
+        if (window == QLatin1String("price-history")) {
+            form->openWindow(ui::WindowId::Entry);
+            QWidget *entry = shownWindow("Form2");
+            QVERIFY(entry != nullptr);
+            emit entry->findChild<ui::LinkLabel *>(QStringLiteral("PriceHistoryLink"))->clicked();
+            QWidget *shown = shownWindow("PriceHistoryWindow");
+            QVERIFY(shown != nullptr);
+            QCoreApplication::processEvents();
+            checkAndKeep(shown, window);
+            return;
+        }
         if (window == QLatin1String("main")) {
             QWidget *shown = shownWindow("Form1");
             QVERIFY(shown != nullptr);
