@@ -2,6 +2,7 @@
 #include "core/data/DataFolder.h"
 
 #include "core/data/DataFileRegistry.h"
+#include "core/foundation/FileDescriptor.h"
 
 #include <algorithm>
 #include <ctime>
@@ -43,22 +44,20 @@ void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFi
               std::time_t now, int minimumAgeSeconds, std::vector<std::string> &removed) {
     // Every folder is opened relative to the one before and never through a link, so a folder
     // renamed or replaced meanwhile cannot turn the removal onto another one.
-    const int folder =
+    const FileDescriptor folderFd(
         subfolder.empty()
             ? ::dup(dataFolder)
             : ::openat(dataFolder, std::string(subfolder.substr(0, subfolder.size() - 1)).c_str(),
-                       O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (folder < 0)
+                       O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (!folderFd.valid())
         return;
-    const int listing = ::dup(folder);
-    const std::unique_ptr<DIR, DirectoryCloser> entries(listing >= 0 ? ::fdopendir(listing)
-                                                                     : nullptr);
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
-        ::close(folder);
+    const int folder = folderFd.get();
+    FileDescriptor listing(::dup(folder));
+    const std::unique_ptr<DIR, DirectoryCloser> entries(listing.valid() ? ::fdopendir(listing.get())
+                                                                        : nullptr);
+    if (!entries)
         return;
-    }
+    (void)listing.release(); // the listing owns it now
     while (const dirent *entry = ::readdir(entries.get())) {
         const std::string path =
             std::string(subfolder) + entry->d_name; // NOLINT: readdir's array, NUL-terminated
@@ -79,7 +78,6 @@ void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFi
         if (::unlinkat(folder, entry->d_name, 0) == 0)
             removed.push_back(path);
     }
-    ::close(folder);
 }
 
 } // namespace
@@ -98,9 +96,11 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
                                                    int minimumAgeSeconds,
                                                    std::span<const DataFile *const> files) {
     std::vector<std::string> removed;
-    const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (folder < 0)
+    const FileDescriptor folderFd(
+        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (!folderFd.valid())
         return removed;
+    const int folder = folderFd.get();
     // The data folder itself, then each folder within it that holds replaced files.
     std::vector<std::string_view> folders{""};
     for (const DataFile *file : files)
@@ -110,7 +110,6 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
     const std::time_t now = std::time(nullptr);
     for (const std::string_view subfolder : folders)
         removeIn(folder, subfolder, files, now, minimumAgeSeconds, removed);
-    ::close(folder);
     std::sort(removed.begin(), removed.end());
     return removed;
 }
