@@ -36,13 +36,12 @@ void reloadPersonTable(PersonTable &table);
 
 // Writers, each producing the exact file format, each line ended by CR LF. They throw CalcError
 // when the file cannot be written; the previous file then stays as it was.
-void writePeopleFile(const PersonTable &table);   // 50 lines, five per row
-void writeCurrencyFile(const PersonTable &table); // ten lines
-void writeStartFile(const PersonTable &table);    // ten lines
-void writeMinutesFile(const PersonTable &table);  // ten lines, each text as held
-void writeColorFile(int colorNumber);             // one line, " 8 "
+void writeStartFile(const PersonTable &table);   // ten lines
+void writeMinutesFile(const PersonTable &table); // ten lines, each text as held
+void writeColorFile(int colorNumber);            // one line, " 8 "
 
-// The people file and the currency file, as the pair that accepting the entry window writes.
+// The people file (50 lines, five per row) and the currency file (ten lines), as the pair that
+// accepting the entry window writes.
 // Both are written and synced before either replaces its old file, so a full disk fails before
 // anything changes. When the currency file cannot be put in place after the people file was,
 // the people file is put back as it was (or removed again when there was none), so that the two
