@@ -46,11 +46,22 @@ class Desktop:
         for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo"):
             if shutil.which(tool) is None:
                 skip(f"{tool} is not installed (scripts/install-deps installs it)")
+        try:
+            self.start(work, scale)
+        except BaseException:
+            # Nothing started here outlives the suite, whatever stopped it.
+            self.stop()
+            raise
+
+    def start_server(self, work, scale):
+        """Starts Xvfb; its display number, or "" when it gave none."""
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp", "-dpi", "96"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(work, "xvfb.log"), "a") as log:
+            server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp",
+                 "-dpi", "96"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
         os.close(write_end)
         self.processes.append(server)
         number = b""
@@ -61,15 +72,36 @@ class Desktop:
                 break
             number += chunk
         os.close(read_end)
-        if not number.strip():
+        return number.decode().strip()
+
+    @staticmethod
+    def reachable(number):
+        try:
+            return subprocess.run(["xprop", "-display", ":" + number, "-root"],
+                                  capture_output=True, timeout=30).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
+
+    def start(self, work, scale):
+        # A server that gives its number and then takes no client (seen with many servers
+        # starting at once on a loaded machine) is replaced by another; its log says why.
+        for _ in range(3):
+            number = self.start_server(work, scale)
+            if not number:
+                skip("no X server could start (Xvfb gave no display)")
+            if self.reachable(number):
+                break
             self.stop()
-            skip("no X server could start (Xvfb gave no display)")
+            self.processes = []
+        else:
+            with open(os.path.join(work, "xvfb.log")) as log:
+                raise Failure("no X server took a client: " + log.read()[-2000:])
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
                      "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER",
                      "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["DISPLAY"] = ":" + number
         if scale != 1:
             self.env["QT_SCALE_FACTOR"] = f"{scale:g}"
         # The X keyboard library reads counted strings with strndup, which the sanitizer's
@@ -384,6 +416,13 @@ def progress_window_scenario(p, main):
 
 def run(program, shipped, work, scale):
     desktop = Desktop(work, scale)
+    try:
+        run_on(desktop, program, shipped, work, scale)
+    finally:
+        desktop.stop()
+
+
+def run_on(desktop, program, shipped, work, scale):
     started = time.monotonic()
     folder = os.path.join(work, "data")
     write_people(folder, shipped)
@@ -421,7 +460,6 @@ def run(program, shipped, work, scale):
             p.process.kill()
             p.process.wait()
         p.log.close()
-        desktop.stop()
     print(f"desktop suite passed at scale {scale:g} in {time.monotonic() - started:.0f} s")
 
 
