@@ -54,13 +54,15 @@ class Desktop:
             raise
 
     def start_server(self, work, scale):
-        """Starts Xvfb; its display number, or "" when it gave none."""
+        """Starts Xvfb; its display number, or "" when it gave none. With -nopn a number of
+        which the server could make only some of its sockets (another server holds the rest) is
+        passed over, instead of being shared with that server."""
         read_end, write_end = os.pipe()
         with open(os.path.join(work, "xvfb.log"), "a") as log:
             server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                  f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp",
-                 "-dpi", "96"],
+                 "-nopn", "-dpi", "96"],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
         os.close(write_end)
         self.processes.append(server)
@@ -74,28 +76,24 @@ class Desktop:
         os.close(read_end)
         return number.decode().strip()
 
-    @staticmethod
-    def reachable(number):
-        try:
-            return subprocess.run(["xprop", "-display", ":" + number, "-root"],
-                                  capture_output=True, timeout=30).returncode == 0
-        except subprocess.TimeoutExpired:
-            return False
-
     def start(self, work, scale):
-        # A server that gives its number and then takes no client (seen with many servers
-        # starting at once on a loaded machine) is replaced by another; its log says why.
+        # Under load, with many X servers starting and ending at once, a server has given its
+        # number and then taken no client (openbox could not open the display). Such a server
+        # is replaced by another, three in all, and what it logged goes into the failure.
         for _ in range(3):
             number = self.start_server(work, scale)
             if not number:
                 skip("no X server could start (Xvfb gave no display)")
-            if self.reachable(number):
-                break
+            self.set_environment(work, scale, number)
+            if self.start_manager(work):
+                return
             self.stop()
             self.processes = []
-        else:
-            with open(os.path.join(work, "xvfb.log")) as log:
-                raise Failure("no X server took a client: " + log.read()[-2000:])
+        with open(self.manager_log) as manager, open(os.path.join(work, "xvfb.log")) as server:
+            raise Failure("openbox could open no X server's display: " + manager.read()[-1000:]
+                          + "; the X servers said: " + server.read()[-1000:])
+
+    def set_environment(self, work, scale, number):
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
                      "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER",
@@ -118,6 +116,10 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=work)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
         self.env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
+
+    def start_manager(self, work):
+        """Starts openbox; False when it ended at once, as it does when it cannot open the
+        display."""
         self.manager_log = os.path.join(work, "openbox.log")
         with open(self.manager_log, "w") as log:
             manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -127,11 +129,10 @@ class Desktop:
         # The window manager is up once it has claimed the screen.
         def managing():
             if manager.poll() is not None:
-                raise Failure(f"openbox ended with status {manager.returncode}: "
-                              + open(self.manager_log).read()[-2000:])
+                return "ended"
             return "window id #" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                              check=False)
-        self.wait(managing, "openbox to start", seconds=60)
+        return self.wait(managing, "openbox to start", seconds=60) is True
 
     def run(self, *args, check=True):
         done = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
