@@ -341,7 +341,7 @@ std::string backUpIfDue(DailyBackups &daily, const Clock &clock) {
     std::string sent;
     for (std::string_view piece = stream.next(65536); !piece.empty(); piece = stream.next(65536))
         sent += piece;
-    const std::string path = daily.todaysPath();
+    std::string path = daily.todaysPath();
     writeDailyBackup(path, readContentsStream(sent));
     daily.markDone(now);
     return path;
