@@ -21,7 +21,6 @@
 #include <string_view>
 
 namespace larkwell::cli {
-namespace {
 
 std::unique_ptr<Clock> makeClock(const CliOptions &options) {
     if (!options.now)
@@ -33,6 +32,8 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options) {
                          *options.now + "\"");
     }
 }
+
+namespace {
 
 void noArguments(const CliOptions &options) {
     if (!options.arguments.empty())
