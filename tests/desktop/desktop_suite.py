@@ -15,6 +15,7 @@ Exits 77 (skipped) with one line that says why when no X server can start here.
 """
 
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -54,32 +55,39 @@ class Desktop:
             raise
 
     def start_server(self, work, scale):
-        """Starts Xvfb; its display number, or "" when it gave none. With -nopn a number of
-        which the server could make only some of its sockets (another server holds the rest) is
-        passed over, instead of being shared with that server."""
-        read_end, write_end = os.pipe()
-        with open(os.path.join(work, "xvfb.log"), "a") as log:
-            server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                 f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp",
-                 "-nopn", "-dpi", "96"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
-        os.close(write_end)
-        self.processes.append(server)
-        number = b""
-        deadline = time.monotonic() + WAIT_SECONDS
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        return number.decode().strip()
+        """Starts Xvfb; its display number, or "" when none could be had. The number is drawn at
+        random from a wide range rather than left to the server: servers that search from 0
+        at once, on a machine that starts and ends many of them, have taken numbers that one
+        of the others was still using, and then took no client. A number in use makes the
+        server end at once (-nopn), and another is drawn."""
+        for _ in range(10):
+            number = str(random.randrange(1000, 50000))
+            read_end, write_end = os.pipe()
+            with open(os.path.join(work, "xvfb.log"), "a") as log:
+                server = subprocess.Popen(
+                    ["Xvfb", ":" + number, "-displayfd", str(write_end), "-screen", "0",
+                     f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp",
+                     "-nopn", "-dpi", "96"],
+                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
+            os.close(write_end)
+            self.processes.append(server)
+            ready = b""
+            deadline = time.monotonic() + WAIT_SECONDS
+            while not ready.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                ready += chunk
+            os.close(read_end)
+            if ready.strip():
+                return ready.decode().strip()
+            self.stop()
+            self.processes = []
+        return ""
 
     def start(self, work, scale):
-        # Under load, with many X servers starting and ending at once, a server has given its
-        # number and then taken no client (openbox could not open the display). Such a server
-        # is replaced by another, three in all, and what it logged goes into the failure.
+        # Should openbox still fail to open the display, another server is tried (three in
+        # all), and what openbox and the servers logged goes into the failure.
         for _ in range(3):
             number = self.start_server(work, scale)
             if not number:
