@@ -25,6 +25,8 @@ namespace larkwell {
 
 namespace {
 
+constexpr std::size_t sha256HexLength = 64; // the hexadecimal digits of a SHA-256
+
 std::string errnoText() {
     return std::strerror(errno);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/foundation/Sha256.h"
+#include "core/data/Sha256.h"
 
 #include <filesystem>
 #include <string>

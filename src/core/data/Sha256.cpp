@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/foundation/Sha256.h"
+#include "core/data/Sha256.h"
 
 #include <nettle/sha2.h>
 
@@ -7,8 +7,6 @@
 #include <cstdint>
 
 namespace larkwell {
-
-static_assert(sha256HexLength == std::size_t{2} * SHA256_DIGEST_SIZE);
 
 std::string sha256Hex(std::string_view bytes) {
     sha256_ctx context{};
@@ -18,7 +16,7 @@ std::string sha256Hex(std::string_view bytes) {
     sha256_digest(&context, digest.size(), digest.data());
     static constexpr std::string_view digits = "0123456789abcdef";
     std::string text;
-    text.reserve(sha256HexLength);
+    text.reserve(std::size_t{2} * SHA256_DIGEST_SIZE);
     for (const std::uint8_t byte : digest) {
         text += digits[byte >> 4U];
         text += digits[byte & 0xFU];
