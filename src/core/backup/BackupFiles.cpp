@@ -17,6 +17,11 @@ std::vector<std::string> backupFileNames() {
         [](const DataFile &file) { return file.update == FileUpdate::Replaced && file.closed(); });
 }
 
+FileEncoding backupFileEncoding(std::string_view name) {
+    const DataFile *file = findDataFile(name);
+    return file != nullptr ? file->encoding : FileEncoding::Binary;
+}
+
 bool isBackupFileName(std::string_view name) {
     const std::vector<std::string> names = backupFileNames();
     return std::find(names.begin(), names.end(), name) != names.end();

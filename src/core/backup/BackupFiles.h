@@ -13,6 +13,8 @@ namespace larkwell {
 // Every data file that a backup holds, by bare name, in the order the program names them.
 [[nodiscard]] std::vector<std::string> backupFileNames();
 [[nodiscard]] bool isBackupFileName(std::string_view name);
+// How the file's bytes are to be read as text, from the registry.
+[[nodiscard]] FileEncoding backupFileEncoding(std::string_view name);
 
 // All the data of one backup together: far above a real folder (ten people writing a page a
 // day for a lifetime stay below 100 MiB), and low enough to hold in memory while it is checked.
