@@ -182,9 +182,9 @@ class Program:
                                  str(self.process.pid), "--name", title, check=False)
         return [int(w) for w in found.split()]
 
-    def window(self, title, what=None):
+    def window(self, title, what=None, seconds=WAIT_SECONDS):
         return self.desktop.wait(lambda: (self.windows(title) or [None])[-1],
-                                 what or f"a window titled {title!r}")
+                                 what or f"a window titled {title!r}", seconds)
 
     def gone(self, window, what):
         def closed():
@@ -444,7 +444,10 @@ def run_on(desktop, program, shipped, work, scale):
     desktop.env["PATH"] = stand_ins + os.pathsep + desktop.env.get("PATH", "")
     p = Program(desktop, program, folder)
     try:
-        main = p.window("Year|Month|Week|Day|Hour|Minute|Second|Larkwell", "the main window")
+        # The program's start, with the sanitizers on a machine busy with other suites, has
+        # taken longer than any later step: it gets the time openbox gets.
+        main = p.window("Year|Month|Week|Day|Hour|Minute|Second|Larkwell", "the main window",
+                        seconds=60)
         p.wait_active(main, "the main window")
         for scenario in (main_window_scenario, entry_window_scenario,
                          milestones_window_scenario, clipboard_window_scenario,
