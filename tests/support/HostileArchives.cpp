@@ -180,6 +180,18 @@ std::string validBackupBytes() {
     return archiveOf(withManifest(dataMembers(), manifestOf(dataMembers())));
 }
 
+// 64 MiB of a manifest's text: thousands of empty objects, which a parser that builds the
+// whole document would turn into gigabytes.
+std::string hugeManifest() {
+    std::string text = R"({"format": "larkwell-backup", "version": 1, "files": [)";
+    const std::size_t size = std::size_t{64} << 20;
+    text.reserve(size);
+    while (text.size() + 5 < size)
+        text += "{},";
+    text.resize(size - 2, ' ');
+    return text + "]}";
+}
+
 std::vector<HostileInput> hostileBackups() {
     const std::string valid = validBackupBytes();
     std::string corrupted = valid;
@@ -213,7 +225,11 @@ std::vector<HostileInput> hostileBackups() {
         {"ten-thousand-members.tar.zst", archiveOf(thousands), "appears twice"},
         {"zip-bomb.tar.zst", archiveOf({{"bvj0.txt", {}, AE_IFREG, {}, 100 << 20}}, true),
          "not a backup archive"},
-        {"zstd-bomb.tar.zst", archiveOf(bomb), "together declare more than 256 MiB"},
+        // Each member one endless line of zeros: refused within its first MiB.
+        {"zstd-bomb.tar.zst", archiveOf(bomb), "bvj0.txt has a line longer than 1 MiB"},
+        // A few kilobytes that hold 64 MiB of JSON as the manifest: refused from its header.
+        {"huge-manifest.tar.zst", archiveOf(withManifest(dataMembers(), hugeManifest())),
+         "\"manifest.json\" declares 67108864 bytes"},
         {"lying-checksum.tar.zst",
          archiveOf(withManifest(dataMembers(), manifestOf(dataMembers(), "1", "bvj0.txt"))),
          "bvj0.txt does not match its checksum in the manifest"},

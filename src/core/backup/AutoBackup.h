@@ -19,9 +19,10 @@ inline constexpr int keptMonthlyBackups = 12;
 inline constexpr int keptBeforeRestoreBackups = 5;
 
 // "larkwell-2026-12-20.tar.zst": the backup of a day. A restore first keeps the files it replaces
-// as "larkwell-2026-12-20-074512-before-restore.tar.zst".
+// as "larkwell-2026-12-20-074512-before-restore.tar.zst", and a later restore within the same
+// second as "larkwell-2026-12-20-074512-before-restore-2.tar.zst" (sequence 2), and so on.
 [[nodiscard]] std::string dailyBackupName(DateTime day);
-[[nodiscard]] std::string beforeRestoreBackupName(DateTime moment);
+[[nodiscard]] std::string beforeRestoreBackupName(DateTime moment, int sequence = 1);
 // The default name that "back up now" offers.
 [[nodiscard]] std::string suggestedBackupName(DateTime moment);
 
@@ -31,6 +32,7 @@ struct AutomaticBackup {
     std::string fileName; // within the backup folder
     std::string date;     // "yyyy-mm-dd", from the name
     AutomaticKind kind = AutomaticKind::Daily;
+    int sequence = 1; // of the before-restore backups of one second
     std::int64_t size = 0;
 
     [[nodiscard]] std::string path() const; // "backups/" + fileName

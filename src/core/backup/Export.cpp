@@ -241,7 +241,9 @@ std::string journalFrom(const Reading &person, const std::string &where) {
 
 } // namespace
 
-std::string exportJson(const BackupContents &files, const AppState &state) {
+namespace {
+
+std::string buildExportJson(const BackupContents &files, const AppState &state) {
     KeptFiles fileTexts;
     Json absent = Json::array();
     for (const std::string &name : backupFileNames())
@@ -314,6 +316,29 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     document += ",\n  \"absentFiles\": ";
     document += indented(absent, "  ");
     document += "\n}\n";
+    return document;
+}
+
+} // namespace
+
+std::string exportJson(const BackupContents &files, const AppState &state) {
+    const auto refused = [](const CalcError &error) {
+        std::string what = error.what();
+        for (const std::string_view prefix : {unusableBackupPrefix, unusableExportPrefix})
+            if (what.starts_with(prefix))
+                what.erase(0, prefix.size());
+        return CalcError("The export was not made: " + what);
+    };
+    // An export is only worth making when it can be imported again: a folder whose files the
+    // readers refuse is said so now, not when the export is needed.
+    std::string document;
+    try {
+        checkDataFiles(files);
+        document = buildExportJson(files, state);
+        (void)importJson(document);
+    } catch (const BackupError &error) {
+        throw refused(error);
+    }
     return document;
 }
 
@@ -465,7 +490,8 @@ std::string exportText(const BackupContents &files, const AppState &state) {
 }
 
 void writeExportFile(const std::string &path, std::string_view text) {
-    TextFile file = TextFile::openOutput(path);
+    // An export holds health data: the user's alone, wherever it goes.
+    TextFile file = TextFile::openPrivateOutput(path);
     file.write(text);
     file.commit();
 }

@@ -33,9 +33,7 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
     try {
         checkDataFiles(contents);
         // What is replaced is kept first, so even a restore of the wrong backup can be undone.
-        ensureBackupFolder();
-        safetyPath = std::string(backupFolderName) + "/" + beforeRestoreBackupName(clock.now());
-        writeBackupFile(safetyPath, collectDataFiles(clock));
+        safetyPath = writeBeforeRestoreBackup(collectDataFiles(clock), clock.now());
 
         previous.reserve(names.size());
         for (const std::string &name : names)
