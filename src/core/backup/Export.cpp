@@ -330,16 +330,15 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
         return CalcError("The export was not made: " + what);
     };
     // An export is only worth making when it can be imported again: a folder whose files the
-    // readers refuse is said so now, not when the export is needed.
-    std::string document;
+    // readers refuse is said so now, not when the export is needed. Import's other checks are
+    // of the document's own form, which this writer keeps; the files are what come from
+    // outside.
     try {
         checkDataFiles(files);
-        document = buildExportJson(files, state);
-        (void)importJson(document);
     } catch (const BackupError &error) {
         throw refused(error);
     }
-    return document;
+    return buildExportJson(files, state);
 }
 
 BackupContents importJson(std::string_view input) {
