@@ -18,7 +18,7 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/UiServices.h"
-#include "ui/foundation/EntryComboBox.h"
+#include "ui/controls/EntryComboBox.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/main/MainWindow.h"

@@ -7,6 +7,7 @@
 #include "core/foundation/Clock.h"
 #include "core/state/AppState.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
+#include "ui/controls/Cp1252Input.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/journal/JournalWindow.h"

@@ -4,17 +4,17 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
-#include "ui/foundation/Accessibility.h"
-#include "ui/foundation/CursorBlinkRest.h"
-#include "ui/foundation/FirstFrame.h"
+#include "ui/desktop/CursorBlinkRest.h"
+#include "ui/desktop/FirstFrame.h"
+#include "ui/desktop/ProgramIcon.h"
+#include "ui/desktop/SingleInstance.h"
 #include "ui/foundation/Fonts.h"
-#include "ui/foundation/ProgramIcon.h"
-#include "ui/foundation/QtUiServices.h"
-#include "ui/foundation/SingleInstance.h"
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
+#include "ui/services/QtUiServices.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "ui/backup/AutomaticBackups.h"
 
 #include "core/backup/BackupContents.h"
-#include "ui/foundation/ProgramPlugin.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QDir>
 #include <QFile>

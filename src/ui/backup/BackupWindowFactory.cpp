@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/backup/BackupWindowFactory.h"
 
-#include "ui/foundation/ProgramPlugin.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QObject>
 

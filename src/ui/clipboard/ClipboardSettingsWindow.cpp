@@ -2,9 +2,10 @@
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 
 #include "core/clipboard/ClipboardSettings.h"
+#include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
-#include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"

@@ -2,17 +2,18 @@
 #include "ui/entry/EntryWindow.h"
 
 #include "core/foundation/CalcError.h"
-#include "ui/foundation/Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/controls/Cp1252Input.h"
+#include "ui/controls/EntryComboBox.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/TypingLimitEdit.h"
 #include "ui/foundation/Borders.h"
-#include "ui/foundation/EntryComboBox.h"
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
-#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
-#include "ui/foundation/TypingLimitEdit.h"
 #include "ui/foundation/WaitCursor.h"
 
 #include <QButtonGroup>

@@ -5,8 +5,8 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
+#include "ui/controls/TypingLimitEdit.h"
 #include "ui/foundation/SecondaryWindow.h"
-#include "ui/foundation/TypingLimitEdit.h"
 
 #include <array>
 

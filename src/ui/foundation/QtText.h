@@ -2,13 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <QValidator>
 
 #include <string>
 #include <string_view>
-
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace larkwell::ui {
 
@@ -21,25 +17,9 @@ std::string fromQt(const QString &text);
 QString messageText(std::string_view cp1252);
 // Whether every character of the text can be stored in a Windows-1252 file.
 bool fitsCp1252(const QString &text);
+// Whether one UTF-16 unit is a whole character that a Windows-1252 file can hold.
+bool fitsCp1252(QChar ch);
 // The text without the characters that Windows-1252 cannot hold.
 QString keepCp1252(const QString &text);
-
-// For line edits and editable combo boxes whose text ends up in a data file: characters the
-// code page cannot hold are dropped as they are typed or pasted, the rest of the input stays, and
-// a note under the field names what was left out.
-class Cp1252Validator : public QValidator {
-    Q_OBJECT
-  public:
-    explicit Cp1252Validator(QObject *parent = nullptr);
-    State validate(QString &input, int &pos) const override;
-    void fixup(QString &input) const override;
-};
-
-// Installs a Cp1252Validator owned by the line edit.
-void refuseNonCp1252(QLineEdit *edit);
-// The same for a multi-line editor: every insertion (typing, a paste, a drop) is cleaned of the
-// characters the code page cannot hold in one pass over what was inserted, however long, and the
-// note names them.
-void refuseNonCp1252(QPlainTextEdit *editor);
 
 } // namespace larkwell::ui

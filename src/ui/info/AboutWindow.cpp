@@ -3,10 +3,10 @@
 
 #include "core/foundation/DateServices.h"
 #include "core/info/About.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
-#include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"

@@ -2,10 +2,10 @@
 #include "ui/info/InformationWindow.h"
 
 #include "core/info/Information.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
-#include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/SecondTimer.h"

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/JournalWindow.h"
 
+#include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/controls/ListBox.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
-#include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/ListBox.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"

@@ -5,11 +5,11 @@
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Pictures.h"
-#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/main/TickTimer.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>

@@ -4,14 +4,14 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
 #include "core/progress/NotificationSetting.h"
+#include "ui/desktop/ProgramIcon.h"
 #include "ui/foundation/Guarded.h"
-#include "ui/foundation/ProgramIcon.h"
-#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/progress/DBusNotifications.h"
 #include "ui/progress/ProgressWindowFactory.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>

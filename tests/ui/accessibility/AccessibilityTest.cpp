@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a screen reader meets it: each interactive object and list named, each link a
 // link that can be pressed, and the events a key sends.
-#include "ui/foundation/Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
 #include "AccessibleWalk.h"
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "WindowTesting.h"
 #include "core/foundation/DateServices.h"
-#include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/ListBox.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/controls/ListBox.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
 

@@ -8,7 +8,7 @@
 #include "core/backup/Backup.h"
 #include "core/backup/ContentsStream.h"
 #include "ui/backup/BackupWindowFactory.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 
 #include <QProcess>
 #include <QSignalSpy>

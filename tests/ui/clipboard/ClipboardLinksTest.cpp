@@ -5,7 +5,7 @@
 #include "People.h"
 #include "core/clipboard/ClipboardTemplate.h"
 #include "ui/clipboard/ClipboardSettingsWindow.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/foundation/DateServices.h"
 #include "core/stats/Statistics.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
 
 #include <QLabel>

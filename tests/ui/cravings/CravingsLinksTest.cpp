@@ -4,7 +4,7 @@
 
 #include "MainWindowHarness.h"
 #include "People.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Twips.h"
 
 #include <QRadioButton>

@@ -5,7 +5,7 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "ui/foundation/EntryComboBox.h"
+#include "ui/controls/EntryComboBox.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 

@@ -7,7 +7,7 @@
 
 #include "TempWorkDir.h"
 #include "core/data/DataFileRegistry.h"
-#include "ui/foundation/SingleInstance.h"
+#include "ui/desktop/SingleInstance.h"
 
 #include <QLockFile>
 #include <QSysInfo>

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempWorkDir.h"
 #include "core/foundation/CalcError.h"
-#include "ui/foundation/CursorBlinkRest.h"
-#include "ui/foundation/FirstFrame.h"
+#include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LeftOutNote.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/desktop/CursorBlinkRest.h"
+#include "ui/desktop/FirstFrame.h"
 #include "ui/foundation/Fonts.h"
-#include "ui/foundation/LeftOutNote.h"
-#include "ui/foundation/LinkLabel.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
-#include "ui/foundation/ProgramPlugin.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
-#include "ui/foundation/QtUiServices.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/services/ProgramPlugin.h"
+#include "ui/services/QtUiServices.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "WindowTesting.h"
 #include "core/foundation/DateServices.h"
 #include "core/info/About.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Twips.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
 
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "core/stats/TimeLifeDialogs.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 
 #include <QLabel>
 #include <QRadioButton>

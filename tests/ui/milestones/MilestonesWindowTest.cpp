@@ -6,11 +6,11 @@
 #include "WindowTesting.h"
 #include "core/stats/Statistics.h"
 #include "core/stats/TimeLifeDialogs.h"
-#include "ui/foundation/EntryComboBox.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/EntryComboBox.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
-#include "ui/foundation/QtUiServices.h"
 #include "ui/foundation/SecondTimer.h"
+#include "ui/services/QtUiServices.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "core/foundation/DateServices.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Twips.h"
 #include "ui/progress/ProgressCompanion.h"
 

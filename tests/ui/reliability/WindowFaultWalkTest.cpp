@@ -9,7 +9,7 @@
 #include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
 #include "core/entry/EntryModel.h"
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 
 #include <QLineEdit>
 #include <QPushButton>

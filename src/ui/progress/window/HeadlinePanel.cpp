@@ -2,9 +2,9 @@
 #include "ui/progress/window/HeadlinePanel.h"
 
 #include "core/progress/ProgressModel.h"
+#include "ui/controls/TickingText.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/QtText.h"
-#include "ui/foundation/TickingText.h"
 #include "ui/foundation/Twips.h"
 
 #include <QFontMetrics>

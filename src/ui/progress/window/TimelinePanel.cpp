@@ -3,10 +3,10 @@
 
 #include "core/foundation/DateServices.h"
 #include "core/progress/HealthTimeline.h"
+#include "ui/controls/TickingText.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
-#include "ui/foundation/TickingText.h"
 #include "ui/foundation/Twips.h"
 
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/ProgramIcon.h"
+#include "ui/desktop/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plugin that prints the reports: the print dialog, and the lines drawn page after page.
 
-#include "ui/foundation/ReportPrinter.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/services/ReportPrinter.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/SingleInstance.h"
+#include "ui/desktop/SingleInstance.h"
 
 #include "core/data/DataFolder.h"
 #include "core/data/PersonFiles.h"

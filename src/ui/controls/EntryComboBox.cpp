@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/EntryComboBox.h"
+#include "ui/controls/EntryComboBox.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

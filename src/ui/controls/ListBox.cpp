@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/ListBox.h"
+#include "ui/controls/ListBox.h"
 
 #include <QAccessible>
 

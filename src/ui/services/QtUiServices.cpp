@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/QtUiServices.h"
+#include "ui/services/QtUiServices.h"
 
 #include "core/foundation/CalcError.h"
-#include "ui/foundation/ProgramPlugin.h"
+#include "ui/controls/Cp1252Input.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
-#include "ui/foundation/ReportPrinter.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/services/ProgramPlugin.h"
+#include "ui/services/ReportPrinter.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/ProgramPlugin.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/LinkLabel.h"
+#include "ui/controls/LinkLabel.h"
 
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/TickingText.h"
+#include "ui/controls/TickingText.h"
 #include "ui/foundation/Fonts.h"
 
 #include <QGuiApplication>

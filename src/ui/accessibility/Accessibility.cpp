@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
 
-#include "ui/foundation/LabelGrid.h"
-#include "ui/foundation/LinkLabel.h"
-#include "ui/foundation/ListBox.h"
+#include "ui/controls/LabelGrid.h"
+#include "ui/controls/LinkLabel.h"
+#include "ui/controls/ListBox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/LeftOutNote.h"
+#include "ui/controls/LeftOutNote.h"
 
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/CursorBlinkRest.h"
+#include "ui/desktop/CursorBlinkRest.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/LabelGrid.h"
+#include "ui/controls/LabelGrid.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

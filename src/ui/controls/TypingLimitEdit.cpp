@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/TypingLimitEdit.h"
+#include "ui/controls/TypingLimitEdit.h"
 
 #include <QStyle>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/foundation/WindowTitle.h"
+#include "ui/desktop/WindowTitle.h"
 
 #include <QGuiApplication>
 #include <QVariant>
