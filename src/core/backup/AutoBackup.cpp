@@ -218,4 +218,18 @@ void DailyBackups::markDone(DateTime day) {
     doneDay_ = day.day;
 }
 
+std::optional<std::string> BackupFailureNotice::take(DateTime now) {
+    if (!reason_ || now.day == shownDay_)
+        return std::nullopt;
+    shownDay_ = now.day;
+    return backupFailedText(*reason_);
+}
+
+std::string backupFailedText(std::string_view reason) {
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
+        reason.remove_suffix(1);
+    return "Today's automatic backup could not be made: " + std::string(reason) +
+           ".\r\rYour earlier backups are kept. Larkwell tries again after your next change.";
+}
+
 } // namespace larkwell

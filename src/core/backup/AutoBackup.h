@@ -5,6 +5,7 @@
 #include "core/foundation/Clock.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,5 +78,26 @@ class DailyBackups {
     const Clock &clock_;
     std::int32_t doneDay_ = -1000000000;
 };
+
+// What the user is told of an automatic backup that failed (a full disk, a file that cannot be
+// read): the reason, once a day, at the next moment they look at the program, until a backup is
+// written again. A failure is never only a line in a log: their backups may be older than they
+// think.
+class BackupFailureNotice {
+  public:
+    void failed(std::string reason) { reason_ = std::move(reason); }
+    void succeeded() noexcept { reason_.reset(); }
+    [[nodiscard]] bool pending() const noexcept { return reason_.has_value(); }
+    // The message to show now: while a failure waits and none was shown on the day of `now`.
+    // What it returns counts as shown for that day.
+    [[nodiscard]] std::optional<std::string> take(DateTime now);
+
+  private:
+    std::optional<std::string> reason_;
+    std::int32_t shownDay_ = -1000000000;
+};
+
+// The message of a failed automatic backup, `reason` being one line (Windows-1252).
+[[nodiscard]] std::string backupFailedText(std::string_view reason);
 
 } // namespace larkwell
