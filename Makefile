@@ -11,7 +11,8 @@ FUZZ_SECONDS ?= 60
 # The run of the line-based readers on inputs past the 1 MiB line limit (default: a quarter).
 FUZZ_LONG_SECONDS ?=
 
-.PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean soak
+.PHONY: all deps run test build-test bench bench-window screenshots package fuzz fuzz-check format \
+	tidy clean soak
 
 all: build-release
 
@@ -34,6 +35,7 @@ build-test: deps
 test: build-test
 	scripts/check-format
 	scripts/run-tidy $(TEST_DIR) $(JOBS)
+	$(MAKE) --no-print-directory fuzz-check
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -92,6 +94,17 @@ fuzz: deps
 	    -DLARKWELL_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	FUZZ_LONG_SECONDS="$(FUZZ_LONG_SECONDS)" scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Every fuzz target built with its engine and run for a few seconds over its committed seeds (the
+# long inputs too), so that no harness goes stale between runs of make fuzz. Part of make test.
+FUZZ_CHECK_SECONDS ?= 3
+fuzz-check: deps
+	cmake -S . -B $(FUZZ_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DLARKWELL_BUILD_FUZZ=ON -DLARKWELL_BUILD_UI=OFF \
+	    -DLARKWELL_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	FUZZ_SEEDS_ONLY=1 FUZZ_JOBS=$(JOBS) FUZZ_LONG_SECONDS=2 \
+	    scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_CHECK_SECONDS)
 
 format:
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs clang-format -i
