@@ -336,7 +336,7 @@ TEST(CliBackup, ABombOfAnArchiveIsRefusedInLittleMemory) {
     // a process of its own, but after other tests of the same process the figure is theirs.
     struct rusage self {};
     ::getrusage(RUSAGE_SELF, &self);
-    if (self.ru_maxrss > 32 * 1024)
+    if (self.ru_maxrss > 32L * 1024)
         GTEST_SKIP() << "this process already used " << self.ru_maxrss << " KiB; run it alone";
     const Folder folder;
     const auto before = everything(folder.data);
@@ -363,7 +363,7 @@ TEST(CliBackup, ABombOfAnArchiveIsRefusedInLittleMemory) {
         const ToolRun run = folder.run({"restore", file.string()});
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
-        EXPECT_LT(run.maxResidentKiB, 64 * 1024);
+        EXPECT_LT(run.maxResidentKiB, 64L * 1024);
         std::cout << name << " (" << fs::file_size(file) << " bytes): peak resident memory "
                   << run.maxResidentKiB << " KiB\n";
         EXPECT_EQ(everything(folder.data), before);

@@ -21,7 +21,6 @@ namespace larkwell {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::crlfLines;
 using testing::peopleFileText;
 using testing::runTool;
 using testing::TempWorkDir;

@@ -348,7 +348,7 @@ std::string writeBeforeRestoreBackup(const BackupContents &contents, DateTime mo
         stagedBackup(folder + beforeRestoreBackupName(moment), contents, {}, Kept::AsTheyAre);
     // Two restores within one second each keep their own copy: the second takes the next name.
     for (int sequence = 1; sequence <= maxNamesPerSecond; ++sequence) {
-        const std::string path = folder + beforeRestoreBackupName(moment, sequence);
+        std::string path = folder + beforeRestoreBackupName(moment, sequence);
         if (out.commitAsNew(path))
             return path;
     }

@@ -177,6 +177,10 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
         return;
     }
     QString message = QString::fromLocal8Bit(complaint).section(QLatin1Char('\n'), 0, 0);
+    // The writer names itself first, which tells the user nothing.
+    const QString self = QStringLiteral(LARKWELL_BACKUP_WRITER ": ");
+    if (message.startsWith(self))
+        message.remove(0, self.size());
     message.truncate(maxMessageLength);
     if (message.isEmpty())
         message = status == QProcess::CrashExit
