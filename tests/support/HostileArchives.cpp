@@ -151,9 +151,12 @@ std::string manifestOf(const std::vector<Member> &members, const std::string &ve
         std::string sum = sha256Hex(members[i].bytes);
         if (members[i].name == lieAbout)
             sum = sha256Hex("something else");
+        // A member of zeros is declared at its size; its checksum is not worth computing.
+        const std::int64_t size = members[i].zeros > 0
+                                      ? members[i].zeros
+                                      : static_cast<std::int64_t>(members[i].bytes.size());
         text += (i == 0 ? "" : ", ") + std::string("{\"name\": \"") + members[i].name +
-                "\", \"size\": " + std::to_string(members[i].bytes.size()) + ", \"sha256\": \"" +
-                sum + "\"}";
+                "\", \"size\": " + std::to_string(size) + ", \"sha256\": \"" + sum + "\"}";
     }
     return text + "]}\n";
 }
@@ -201,7 +204,7 @@ std::vector<HostileInput> hostileBackups() {
     std::vector<Member> thousands;
     thousands.reserve(10000);
     for (int i = 0; i < 10000; ++i)
-        thousands.push_back({"bvj" + std::to_string(i % 10) + ".txt", journal});
+        thousands.push_back({"bvj0.txt", journal});
 
     std::vector<Member> bomb;
     bomb.reserve(5);
@@ -222,11 +225,13 @@ std::vector<HostileInput> hostileBackups() {
          "is not a data file of the program"},
         {"declared-2gb.tar.zst", zstdOf(tarHeaderDeclaring("bvj0.txt", std::uint64_t{2} << 30)),
          "declares 2147483648 bytes"},
-        {"ten-thousand-members.tar.zst", archiveOf(thousands), "appears twice"},
+        {"ten-thousand-members.tar.zst",
+         archiveOf(withManifest(thousands, manifestOf({{"bvj0.txt", journal}}))), "appears twice"},
         {"zip-bomb.tar.zst", archiveOf({{"bvj0.txt", {}, AE_IFREG, {}, 100 << 20}}, true),
          "not a backup archive"},
         // Each member one endless line of zeros: refused within its first MiB.
-        {"zstd-bomb.tar.zst", archiveOf(bomb), "bvj0.txt has a line longer than 1 MiB"},
+        {"zstd-bomb.tar.zst", archiveOf(withManifest(bomb, manifestOf(bomb))),
+         "bvj0.txt has a line longer than 1 MiB"},
         // A few kilobytes that hold 64 MiB of JSON as the manifest: refused from its header.
         {"huge-manifest.tar.zst", archiveOf(withManifest(dataMembers(), hugeManifest())),
          "\"manifest.json\" declares 67108864 bytes"},

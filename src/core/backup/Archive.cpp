@@ -149,6 +149,8 @@ std::vector<ArchiveMember> readAll(archive *a, const ArchiveLimits &limits,
         if (status != ARCHIVE_OK)
             unusable("the archive is truncated or damaged (" + libraryError(a) + ")");
         checkHeader(entry, limits, seen, declaredTotal);
+        if (limits.beforeMember)
+            limits.beforeMember(archive_entry_pathname(entry), archive_entry_size(entry));
         ArchiveMember member{archive_entry_pathname(entry), {}};
         const auto size = static_cast<std::size_t>(archive_entry_size(entry));
         // Reserved, not filled: the pages are only touched as the data arrive, so a header that
@@ -173,6 +175,8 @@ std::vector<ArchiveMember> readAll(archive *a, const ArchiveLimits &limits,
             if (progress)
                 progress(archive_filter_bytes(a, -1), archiveSize);
         }
+        if (limits.afterMember)
+            limits.afterMember(member);
         members.push_back(std::move(member));
     }
     return members;

@@ -30,6 +30,11 @@ struct ArchiveLimits {
     // measured as the data come, so a member of one endless line (a compression bomb, say) fails
     // as soon as it passes the limit, long before its declared size is read.
     std::size_t maxLineLength = 0;
+    // When set, called with each member's name and declared size once its header passed the
+    // rules above, before its data are read, and with the member once it is read: either may
+    // throw BackupError to end the reading at the first member that is wrong.
+    std::function<void(std::string_view name, std::int64_t size)> beforeMember;
+    std::function<void(const ArchiveMember &member)> afterMember;
 };
 
 // Reads every member of an archive file, or of archive bytes in memory. Throws BackupError,

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 
 namespace larkwell {
@@ -245,14 +246,54 @@ Manifest parseManifest(std::string_view text) {
 
 enum class Lines { Checked, AsTheyAre };
 
-ArchiveLimits backupLimits(Lines lines = Lines::Checked) {
+// The manifest comes first, as this program writes it. Each member after it is held to its
+// entry before its data are read, and to its checksum as soon as it is read, so a hostile
+// archive fails at its first false member, not after its data were all unpacked.
+class ManifestFirst {
+  public:
+    void before(std::string_view name, std::int64_t size) const {
+        if (!manifest_) {
+            if (name != manifestName)
+                unusable("the archive has no manifest before its files");
+            return;
+        }
+        const ManifestEntry *entry = find(name);
+        if (entry == nullptr)
+            unusable("the archive holds " + printableName(name) +
+                     ", which the manifest does not list");
+        if (size < 0 || entry->size != static_cast<std::uint64_t>(size))
+            unusable(printableName(name) + " does not have the size that the manifest gives");
+    }
+    void after(const ArchiveMember &member) {
+        if (!manifest_) {
+            manifest_ = parseManifest(member.bytes);
+            return;
+        }
+        if (sha256Hex(member.bytes) != find(member.name)->sha256)
+            unusable(member.name + " does not match its checksum in the manifest");
+    }
+
+  private:
+    [[nodiscard]] const ManifestEntry *find(std::string_view name) const {
+        for (const ManifestEntry &entry : manifest_->files)
+            if (entry.name == name)
+                return &entry;
+        return nullptr;
+    }
+    std::optional<Manifest> manifest_;
+};
+
+ArchiveLimits backupLimits(ManifestFirst &order, Lines lines = Lines::Checked) {
     // The manifest is checked against its own limit before a byte of it is read, and every
     // member against the readers' line limit as it comes.
     return {[](std::string_view name) { return name == manifestName || isBackupFileName(name); },
             [](std::string_view name) {
                 return name == manifestName ? maxManifestSize : TextFile::maxFileSize;
             },
-            maxBackupDataSize, lines == Lines::Checked ? TextFile::maxLineLength : 0};
+            maxBackupDataSize,
+            lines == Lines::Checked ? TextFile::maxLineLength : 0,
+            [&order](std::string_view name, std::int64_t size) { order.before(name, size); },
+            [&order](const ArchiveMember &member) { order.after(member); }};
 }
 
 std::int64_t serialSecondsOf(const std::string &iso) {
@@ -310,11 +351,13 @@ TextFile stagedBackup(const std::string &path, const BackupContents &contents,
         members, modified, [&out](std::string_view bytes) { out.write(bytes); }, progress);
     out.stage();
     try {
-        if (kept == Kept::Restorable)
+        if (kept == Kept::Restorable) {
             (void)readBackupFile(out.temporaryName());
-        else
+        } else {
+            ManifestFirst order;
             (void)checkedArchive(
-                readArchiveFile(out.temporaryName(), backupLimits(Lines::AsTheyAre)));
+                readArchiveFile(out.temporaryName(), backupLimits(order, Lines::AsTheyAre)));
+        }
     } catch (const BackupError &error) {
         throw refused(error);
     }
@@ -427,11 +470,13 @@ void checkDataFiles(const BackupContents &contents) {
 }
 
 BackupContents readBackupFile(const std::string &path, const ProgressFunction &progress) {
-    return checkedContents(readArchiveFile(path, backupLimits(), progress));
+    ManifestFirst order;
+    return checkedContents(readArchiveFile(path, backupLimits(order), progress));
 }
 
 BackupContents readBackupBytes(std::string_view bytes) {
-    return checkedContents(readArchiveBytes(bytes, backupLimits()));
+    ManifestFirst order;
+    return checkedContents(readArchiveBytes(bytes, backupLimits(order)));
 }
 
 BackupSummary summarize(const BackupContents &contents) {
