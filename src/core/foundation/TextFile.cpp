@@ -531,6 +531,12 @@ bool TextFile::commitAsNew(const std::string &name) {
     return true;
 }
 
+std::string TextFile::releaseStaged() {
+    stage();
+    staged_ = false;
+    return std::exchange(tempName_, std::string());
+}
+
 void TextFile::commit() {
     if (mode_ == Mode::Output) {
         stage();

@@ -86,6 +86,11 @@ class TextFile {
     // with the temporary kept for another name, when one exists. Fails as commit() does.
     [[nodiscard]] bool commitAsNew(const std::string &name);
 
+    // Output: stages (unless done) and hands the staged temporary file over to the caller, who
+    // renames or removes it: from here on the TextFile leaves it alone. Returns its name, which
+    // lies beside the target (replacedPath) in the same folder.
+    std::string releaseStaged();
+
     // Output: the temporary file that commit() renames over the target; empty otherwise.
     [[nodiscard]] const std::string &temporaryName() const noexcept { return tempName_; }
 
