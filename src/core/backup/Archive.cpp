@@ -208,9 +208,6 @@ void checkOpened(archive *a, int status) {
 void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress) {
-    ArchivePtr a(archive_write_new());
-    if (!a)
-        throw CalcError("Cannot write a backup: out of memory");
     // libarchive writes the plain tar; the frames, with their checksums, are zstd's own.
     std::int64_t total = 0;
     for (const ArchiveMember *member : members)
@@ -227,6 +224,12 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
         zstd.write(bytes);
     };
     SinkContext context{&tarSink, {}};
+    // Made after what its callback writes to, so that it goes first: freeing an archive that a
+    // failure left open flushes its last block through the callback, which must still find
+    // the compressor (a full disk ended in a crash otherwise).
+    ArchivePtr a(archive_write_new());
+    if (!a)
+        throw CalcError("Cannot write a backup: out of memory");
     const auto check = [&](int status) {
         if (status == ARCHIVE_OK)
             return;

@@ -251,6 +251,43 @@ TEST(Backup, ReadsTheManifestFieldByField) {
     }
 }
 
+// A disk that fills at any write of a backup: the failure is reported, the file it would have
+// replaced stays as it was, and nothing else is left.
+TEST(Backup, AFullDiskAtAnyWriteLeavesTheOldBackup) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    const BackupContents contents = collectDataFiles(clock);
+    dir.write("old.tar.zst", "the old backup");
+    int writes = 0;
+    {
+        const FileFaults counting;
+        writeBackupFile("counted.tar.zst", contents);
+        writes = counting.count(FileOperation::Write) + counting.count(FileOperation::Flush);
+        fs::remove("counted.tar.zst");
+    }
+    ASSERT_GT(writes, 1);
+    const std::vector<std::string> before = dir.entries();
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Flush}) {
+        for (int number = 1; number <= writes; ++number) {
+            SCOPED_TRACE(operationName(operation) + " " + std::to_string(number));
+            const FileFaults fault(operation, number);
+            try {
+                writeBackupFile("old.tar.zst", contents);
+            } catch (const CalcError &error) {
+                EXPECT_NE(std::string(error.what()).find("old.tar.zst"), std::string::npos)
+                    << error.what();
+            }
+            if (fault.injected()) {
+                EXPECT_EQ(dir.read("old.tar.zst"), "the old backup");
+                EXPECT_EQ(dir.entries(), before);
+            }
+            if (!fault.injected() || dir.read("old.tar.zst") != "the old backup")
+                dir.write("old.tar.zst", "the old backup");
+        }
+    }
+}
+
 TEST(Backup, ReadsOnlyARegularFileAndNeverBlocksOnAFifo) {
     TempWorkDir dir;
     ASSERT_EQ(::mkfifo("pipe.tar.zst", 0600), 0);
