@@ -233,13 +233,13 @@ TEST(CliBackup, AFolderThatCannotBeRestoredIsNeitherBackedUpNorExported) {
     const auto beside = namesIn(folder.dir.path());
 
     for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
-             {"backup", archive},
-             {"export", "--format", "json", json},
+             {"backup", "--force", archive},
+             {"export", "--format", "json", "--force", json},
              {"export", "--format", "json"},
              {"craving", "add", "--intensity", "3", "--trigger", "stress"},
              {"craving", "add", "--intensity", "3", "--trigger", "stress", "--slip",
               "--new-attempt"}}) {
-        SCOPED_TRACE(args[0] + " " + args[1]);
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args.back());
         const ToolRun run = folder.run(args);
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(run.out, "");
@@ -311,7 +311,7 @@ TEST(CliBackup, BackupsAndExportsAreTheUsersAlone) {
     std::ofstream(dir / "old.tar.zst") << "an old file";
     fs::permissions(dir / "old.tar.zst", fs::perms(0644));
     ASSERT_EQ(folder.run({"backup", (dir / "new.tar.zst").string()}).exitCode, 0);
-    ASSERT_EQ(folder.run({"backup", (dir / "old.tar.zst").string()}).exitCode, 0);
+    ASSERT_EQ(folder.run({"backup", "--force", (dir / "old.tar.zst").string()}).exitCode, 0);
     for (const char *format : {"json", "csv", "text"})
         ASSERT_EQ(folder
                       .run({"export", "--format", format,

@@ -101,7 +101,7 @@ TEST(CliFullOutput, EveryCommandFailsWhenItsOutputIsLost) {
         {"craving", "list"},
         {"craving", "summary"},
         {"attempts"},
-        {"backup", archive},
+        {"backup", "--force", archive},
         {"restore", archive},
         {"import", json},
         {"backups"},
