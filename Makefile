@@ -14,7 +14,8 @@ FUZZ_SECONDS ?= 60
 # The run of the line-based readers on inputs past the 1 MiB line limit (default: a quarter).
 FUZZ_LONG_SECONDS ?=
 
-.PHONY: all deps run test build-test bench bench-window screenshots package package-build fuzz format tidy clean soak
+.PHONY: all deps run test build-test bench bench-window screenshots package package-build fuzz \
+	fuzz-check format tidy clean soak
 
 all: build-release
 
@@ -36,6 +37,7 @@ build-test: deps
 test: build-test
 	scripts/check-format
 	scripts/run-tidy $(TEST_DIR) $(JOBS)
+	$(MAKE) --no-print-directory fuzz-check
 	ctest --preset test -j $(JOBS)
 
 bench: deps
@@ -111,6 +113,15 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_LONG_SECONDS="$(FUZZ_LONG_SECONDS)" scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Every fuzz target built with its engine and run for a few seconds over its committed seeds (the
+# long inputs too), so that no harness goes stale between runs of make fuzz. Part of make test.
+FUZZ_CHECK_SECONDS ?= 3
+fuzz-check: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SEEDS_ONLY=1 FUZZ_JOBS=$(JOBS) FUZZ_LONG_SECONDS=2 \
+	    scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_CHECK_SECONDS)
 
 format:
 	git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs clang-format -i

@@ -26,6 +26,11 @@ bool printableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+// The system's machine id: 32 lowercase hex digits. Only such a line tells computers apart.
+bool isMachineId(std::string_view text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 FolderLock::Problem problemOf(int error) {
     switch (error) {
     case ENOSPC:
@@ -152,7 +157,9 @@ std::optional<LockHolder> parseLockFileText(std::string_view text) {
             return std::nullopt;
     }
     // A fourth line is the machine id; whatever follows it (a later version's additions) is
-    // left alone.
+    // left alone. Anything else there (a damaged record, a hand edit) is no machine id: it must
+    // not make this computer's own stale lock look like another computer's, which would lock
+    // the user out of their own folder.
     LockHolder holder;
     const std::string_view pid = lines[0];
     const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), holder.pid);
@@ -163,7 +170,7 @@ std::optional<LockHolder> parseLockFileText(std::string_view text) {
     holder.host = std::string(lines[2]);
     if (const std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos) {
         const std::string_view machine = text.substr(0, lineEnd);
-        if (printableAscii(machine))
+        if (isMachineId(machine))
             holder.machine = std::string(machine);
     }
     return holder;
@@ -195,7 +202,7 @@ std::string thisMachineId() {
         std::string id(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
         while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
             id.pop_back();
-        if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos)
+        if (isMachineId(id))
             return id;
     }
     return {};

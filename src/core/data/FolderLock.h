@@ -39,7 +39,8 @@ inline constexpr std::size_t maxLockFileSize = 4096;
 
 // The lock file's text for `holder`, and the reading of such a text (nothing when it names no
 // holder: the lines must be a process number of 1 or more, a name and a computer's name, each
-// of printable ASCII, ended by LF; a fourth such line is the machine id).
+// of printable ASCII, ended by LF; a fourth line of 32 lowercase hex digits is the machine id,
+// and any other fourth line is no part of the holder).
 [[nodiscard]] std::string lockFileText(const LockHolder &holder);
 [[nodiscard]] std::optional<LockHolder> parseLockFileText(std::string_view text);
 

@@ -275,6 +275,9 @@ void FolderTransaction::stage(const std::string &name, const std::string *bytes)
 }
 
 void FolderTransaction::replace(const std::string &name, std::string_view bytes) {
+    // No change stores what the readers would refuse: that file, and every backup of the
+    // folder, would no longer read.
+    requireReadableDataFile(name, bytes);
     const std::string content(bytes);
     stage(name, &content);
 }

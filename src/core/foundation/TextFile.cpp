@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -188,14 +189,19 @@ TextFile TextFile::openInput(const std::string &name) {
 }
 
 TextFile TextFile::openOutput(const std::string &name) {
-    return openReplacing(name, false);
+    return openReplacing(name, Permissions::Kept);
 }
 
 TextFile TextFile::openRepair(const std::string &name) {
-    return openReplacing(name, true);
+    return openReplacing(name, Permissions::Repaired);
 }
 
-TextFile TextFile::openReplacing(const std::string &name, bool repair) {
+TextFile TextFile::openPrivateOutput(const std::string &name) {
+    return openReplacing(name, Permissions::Private);
+}
+
+TextFile TextFile::openReplacing(const std::string &name, Permissions permissions) {
+    const bool repair = permissions == Permissions::Repaired;
     std::string target = resolveLinks(name);
     struct stat info {};
     const bool exists = ::stat(target.c_str(), &info) == 0;
@@ -229,7 +235,10 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
     // first, since a change of owner may clear permission bits.
     if (keepPermissions)
         (void)::fchown(fd.get(), info.st_uid, info.st_gid);
-    ::fchmod(fd.get(), keepPermissions ? (info.st_mode & 07777) : createdFileMode());
+    constexpr mode_t privateMode = 0600;
+    ::fchmod(fd.get(), permissions == Permissions::Private ? privateMode
+                       : keepPermissions                   ? (info.st_mode & 07777)
+                                                           : createdFileMode());
     std::FILE *file = ::fdopen(fd.get(), "wb");
     if (file == nullptr) {
         const int error = errno;
@@ -416,6 +425,42 @@ void TextFile::stage() {
     staged_ = true;
 }
 
+// Makes a rename durable. The new file is in place already, so a failure here is not reported
+// as a failed write.
+void TextFile::syncFolder() const noexcept {
+    const FileDescriptor dir(
+        ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
+}
+
+bool TextFile::commitAsNew(const std::string &name) {
+    if (mode_ != Mode::Output)
+        fail("Not open for writing:", name_, 0);
+    stage();
+    int error = injectedFileFault(FileOperation::Rename, name) != 0 ? errno : 0;
+    if (error == 0 &&
+        ::renameat2(AT_FDCWD, tempName_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+        error = errno;
+        // A file system without the exclusive rename: a hard link is exclusive too.
+        if (error == EINVAL || error == ENOSYS) {
+            error = ::link(tempName_.c_str(), name.c_str()) == 0 ? 0 : errno;
+            if (error == 0)
+                ::unlink(tempName_.c_str());
+        }
+    }
+    if (error == EEXIST)
+        return false;
+    if (error != 0) {
+        discard();
+        fail("Cannot write", name, error);
+    }
+    tempName_.clear();
+    staged_ = false;
+    syncFolder();
+    return true;
+}
+
 std::string TextFile::releaseStaged() {
     stage();
     staged_ = false;
@@ -433,12 +478,7 @@ void TextFile::commit() {
         }
         tempName_.clear();
         staged_ = false;
-        // Make the rename itself durable. The new file is in place already, so a failure here
-        // is not reported as a failed write.
-        const FileDescriptor dir(
-            ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.valid())
-            ::fsync(dir.get());
+        syncFolder();
         return;
     }
     if (file_ == nullptr)

@@ -44,6 +44,10 @@ class TextFile {
     // read is replaced whatever its permissions, and the new one gets those of any new file, so
     // that the repaired file can be read again. Otherwise the same as openOutput.
     static TextFile openRepair(const std::string &name);
+    // Output of a file that leaves the data folder or holds all of it (a backup, an export): the
+    // new file is the user's alone (0600) whatever it replaces, since it holds health data.
+    // Otherwise the same as openOutput.
+    static TextFile openPrivateOutput(const std::string &name);
     static TextFile openAppend(const std::string &name); // creates the file when missing
     // The file that an output of `name` replaces: symbolic links followed, as openOutput
     // follows them. Throws CalcError as openOutput would.
@@ -79,6 +83,11 @@ class TextFile {
     // flushes and closes. Input: closes. Fails when the data could not be written.
     void commit();
 
+    // Output: stages (unless done) and renames the temporary file to `name`, a file in the same
+    // folder that does not exist yet; an existing file of that name is never replaced. False,
+    // with the temporary kept for another name, when one exists. Fails as commit() does.
+    [[nodiscard]] bool commitAsNew(const std::string &name);
+
     // Output: stages (unless done) and hands the staged temporary file over to the caller, who
     // renames or removes it: from here on the TextFile leaves it alone. Returns its name, which
     // lies beside the target (replacedPath) in the same folder.
@@ -91,7 +100,9 @@ class TextFile {
     enum class Mode { Input, Output, Append };
     TextFile(Mode mode, std::string name, std::string target, std::string tempName,
              std::FILE *file);
-    static TextFile openReplacing(const std::string &name, bool repair);
+    enum class Permissions { Kept, Repaired, Private };
+    static TextFile openReplacing(const std::string &name, Permissions permissions);
+    void syncFolder() const noexcept;
     void discard() noexcept;
     // One character of input, counted against maxFileSize; EOF at the end.
     int next();
