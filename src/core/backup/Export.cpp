@@ -615,7 +615,9 @@ std::map<std::string, FileEncoding> encodingsFrom(const Reading &json) {
 
 } // namespace
 
-std::string exportJson(const BackupContents &files, const AppState &state) {
+namespace {
+
+std::string buildExportJson(const BackupContents &files, const AppState &state) {
     KeptFiles fileTexts;
     Json absent = Json::array();
     for (const std::string &name : backupFileNames())
@@ -713,6 +715,28 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     document += indented(absent, "  ");
     document += "\n}\n";
     return document;
+}
+
+} // namespace
+
+std::string exportJson(const BackupContents &files, const AppState &state) {
+    const auto refused = [](const CalcError &error) {
+        std::string what = error.what();
+        for (const std::string_view prefix : {unusableBackupPrefix, unusableExportPrefix})
+            if (what.starts_with(prefix))
+                what.erase(0, prefix.size());
+        return CalcError("The export was not made: " + what);
+    };
+    // An export is only worth making when it can be imported again: a folder whose files the
+    // readers refuse is said so now, not when the export is needed. Import's other checks are
+    // of the document's own form, which this writer keeps; the files are what come from
+    // outside.
+    try {
+        checkDataFiles(files);
+    } catch (const BackupError &error) {
+        throw refused(error);
+    }
+    return buildExportJson(files, state);
 }
 
 BackupContents importJson(std::string_view input) {
@@ -835,7 +859,8 @@ bool exportTargetExists(const std::string &path) {
 }
 
 void writeExportFile(const std::string &path, std::string_view text) {
-    TextFile file = TextFile::openOutput(path);
+    // An export holds health data: the user's alone, wherever it goes.
+    TextFile file = TextFile::openPrivateOutput(path);
     file.write(text);
     file.commit();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -129,6 +130,17 @@ inline constexpr DataFile backgroundPictureFile{
 
 // The entry that `path` (relative to the data folder) is a name of, or null.
 [[nodiscard]] const DataFile *findDataFile(std::string_view path) noexcept;
+
+// The one rule of what a data file may hold, for its writers as for every reader: within the
+// size that the readers take (TextFile::maxFileSize) and, for a text file, without a line
+// longer than they read (TextFile::maxLineLength, lines ended where the readers end them: CR
+// LF, a lone CR or a lone LF). A writer that stored more would make the file, and every backup
+// of the folder, unreadable. Nothing when `bytes` keep the rule; otherwise what is wrong, as
+// one line that starts with the file's name.
+[[nodiscard]] std::optional<std::string> dataFileProblem(std::string_view name,
+                                                         std::string_view bytes);
+// The same as a failure: throws CalcError with that line when the rule is broken.
+void requireReadableDataFile(std::string_view name, std::string_view bytes);
 
 // Every concrete name of the entries that `keep` accepts (all of them when it is null), in the
 // registry's order.

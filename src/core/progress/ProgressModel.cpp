@@ -109,12 +109,6 @@ std::string markerText(const ProgressModel &model, const MilestoneMarker &marker
            moneyLine(model.person->currency, marker.figures.money);
 }
 
-std::size_t pensionPointNear(double secondsFromFirst) {
-    // The mean month of the calendar, 365.2425 days a year.
-    constexpr double secondsPerMonth = 30.436875 * secondsPerDay;
-    return static_cast<std::size_t>(std::max(0.0, std::round(secondsFromFirst / secondsPerMonth)));
-}
-
 std::string pensionPointText(const ProgressModel &model, std::size_t curve, std::size_t point) {
     if (curve >= model.pension.size() || point >= model.pension[curve].points.size())
         return {};
