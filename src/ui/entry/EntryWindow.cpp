@@ -303,7 +303,7 @@ void EntryWindow::buildButtons() {
     connect(deletePersonButton, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
 
     priceHistoryLink = LinkLabel::place(this, "PriceHistoryLink",
-                                        QStringLiteral("Price history\u2026"), 7440, 5265);
+                                        QStringLiteral("Price history\u2026"), 5655, 5580);
     priceHistoryLink->setAccessibleDescription(
         QStringLiteral("Lists and changes the earlier costs per pack of the selected person"));
     connect(priceHistoryLink, &LinkLabel::clicked, this, &EntryWindow::onPriceHistory);
