@@ -64,9 +64,13 @@ void QtUiServices::setOpener(const QString &program) {
 
 void QtUiServices::onFocusWindowChanged() {
     QWidget *active = QApplication::activeWindow();
-    if (isProgramWindow(active)) {
-        lastProgramWindow_ = active;
+    if (!isProgramWindow(active)) {
+        return;
     }
+    std::erase_if(programWindows_, [active](const QPointer<QWidget> &window) {
+        return window.isNull() || window.data() == active;
+    });
+    programWindows_.insert(programWindows_.begin(), active);
 }
 
 QWidget *QtUiServices::dialogParent() const {
@@ -78,8 +82,17 @@ QWidget *QtUiServices::dialogParent() const {
     if (QWidget *active = QApplication::activeWindow(); active != nullptr && active->isVisible()) {
         return active;
     }
-    if (!lastProgramWindow_.isNull() && lastProgramWindow_->isVisible()) {
-        return lastProgramWindow_.data();
+    for (const QPointer<QWidget> &window : programWindows_) {
+        if (!window.isNull() && window->isVisible()) {
+            return window.data();
+        }
+    }
+    // Never none while a window of the program is on the screen: a box without an owner opens in
+    // the middle of the screen, apart from the window it speaks of.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (isProgramWindow(window) && window->isVisible()) {
+            return window;
+        }
     }
     return nullptr;
 }

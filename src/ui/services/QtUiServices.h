@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace larkwell::ui {
 
@@ -64,7 +65,9 @@ class QtUiServices final : public UiServices {
 
     QMetaObject::Connection focusTracking_;
     QPointer<QWidget> dialogParent_;
-    QPointer<QWidget> lastProgramWindow_; // the program's window the user last had in front
+    // The program's windows the user has had in front, the latest first: when that one has
+    // closed (the entry window after Accept), the one it came from owns the dialog.
+    std::vector<QPointer<QWidget>> programWindows_;
     QString pdfOutput_;
     QString opener_ = QStringLiteral("xdg-open");
     QStringList pluginPath_;
