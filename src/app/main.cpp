@@ -20,6 +20,7 @@
 #include <QDir>
 
 #include <clocale>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -74,8 +75,14 @@ int main(int argc, char *argv[]) {
     larkwell::ui::QtUiServices ui;
     // Before the main window reads or repairs any data file: one program per data folder.
     larkwell::ui::SingleInstance instance(QDir::currentPath());
-    if (!larkwell::ui::startAsOnlyProgram(instance, ui))
-        return 0;
+    switch (larkwell::ui::startAsOnlyProgram(instance, ui)) {
+    case larkwell::ui::StartOutcome::Start:
+        break;
+    case larkwell::ui::StartOutcome::AlreadyRunning:
+        return 0; // the program the person wanted is in front: nothing went wrong
+    case larkwell::ui::StartOutcome::Refused:
+        return EXIT_FAILURE; // the message said so: it did not start
+    }
     larkwell::SystemClock clock;
     // The shared state and the progress features outlive the main window and every window it
     // opens, since those read them until they go.
