@@ -2,7 +2,9 @@
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 
 #include "core/clipboard/ClipboardSettings.h"
+#include "core/foundation/TextFile.h"
 #include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
@@ -129,7 +131,7 @@ void ClipboardSettingsWindow::buildControls() {
     editorCaption->setTextFormat(Qt::PlainText);
     editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
-    templateEditor = new QPlainTextEdit(this);
+    templateEditor = new LineLimitedEdit(TextFile::maxLineLength, this);
     templateEditor->setObjectName(QStringLiteral("Text1"));
     templateEditor->setGeometry(twipsRect(boxesLeft, 360, boxesWidth, 1275));
     templateEditor->setFont(plain);
