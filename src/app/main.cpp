@@ -88,6 +88,13 @@ int main(int argc, char *argv[]) {
     // opens, since those read them until they go.
     larkwell::AppState state;
     larkwell::ui::ProgressCompanion progress(state, ui, clock);
+    // Only the program that holds the folder backs it up; it does at start and after the first
+    // change of each day, whichever folder it runs on. Started before the main window is built:
+    // a message that the window starts with (a missing picture, in a new folder) holds up all
+    // that follows until it is answered, and the backup is due all the same.
+    larkwell::ui::AutomaticBackups backups(clock);
+    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
+        backups.start();
     larkwell::ui::MainWindow window(state, progress, ui, clock);
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
@@ -98,10 +105,5 @@ int main(int argc, char *argv[]) {
         progress.showTrayIcon();
     });
     window.show();
-    // Only the program that holds the folder backs it up; it does at start and after the first
-    // change of each day.
-    larkwell::ui::AutomaticBackups backups(clock);
-    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
-        backups.start();
     return QApplication::exec();
 }

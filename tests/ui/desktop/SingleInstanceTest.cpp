@@ -366,6 +366,29 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(later.claim(), SingleInstance::Claim::Owner);
     }
 
+    // brenvale --dir backs its folder up as the default folder is backed up, also while the
+    // message of a new folder (no picture there) waits for an answer.
+    void aFolderNamedOnTheCommandLineGetsItsDailyBackup() {
+        const TempWorkDir dir;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LARKWELL_BRENVALE),
+                      {QStringLiteral("--dir"), qPath(dir.path())});
+        QVERIFY(program.waitForStarted());
+        const auto backedUp = [&dir] {
+            std::error_code error;
+            for (const auto &entry : fs::directory_iterator(dir.path() / "backups", error))
+                if (entry.path().string().ends_with(".tar.zst"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(backedUp(), 30000);
+        program.kill();
+        QVERIFY(program.waitForFinished());
+    }
+
     // The real program in a process of its own: it holds the folder, answers a later start,
     // and once killed its lock and socket are taken over.
     void theRunningProgramHoldsItsFolderUntilItIsKilled() {
