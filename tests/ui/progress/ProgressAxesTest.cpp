@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/ProgressWindow.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -236,6 +238,20 @@ class ProgressAxesTest : public QObject, public testing::ProgressWindowFixture {
             }
         }
         QCOMPARE(moneyAxes.size(), 4);
+    }
+
+    // 46.25 cigarettes still to come: the headline and the chart's subtitle say the same.
+    void theHeadlineAndTheChartCountWhatIsStillToSmokeAlike() {
+        setPerson(state_, 0, {"Jordan", "12/22/2026", "10:24:00", "25", "5.00", "$"});
+        selectRow(state_, 0);
+        (void)refreshStatistics(state_, clock_);
+        open();
+        const QString headline = control<QLabel>("headlineCigarettes")->text();
+        QCOMPARE(headline, QStringLiteral("47"));
+        QVERIFY2(plainTitleLines(chartOf("personChart"))
+                     .value(1)
+                     .contains(QStringLiteral(", %1 cigarettes and ").arg(headline)),
+                 qPrintable(plainTitleLines(chartOf("personChart")).value(1)));
     }
 
     // A quit still ahead is counted down: nothing below zero, the curve falls to nothing at
