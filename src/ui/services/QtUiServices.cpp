@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWindow>
@@ -304,9 +305,19 @@ void QtUiServices::startProgram(const std::string &program, const std::string &a
     }
 }
 
-std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view suggestedName) {
+std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view suggestedName,
+                                       std::string_view fileTypes) {
     const QString proposed = QDir::home().filePath(toQt(suggestedName));
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed);
+    const QString types = toQt(fileTypes);
+    QString chosenType;
+    QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed, types,
+                                                types.isEmpty() ? nullptr : &chosenType);
+    // A name typed without an extension is saved as the type chosen beside it.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        static const QRegularExpression pattern(QStringLiteral("\\(\\*(\\.[^ )]+)"));
+        if (const QRegularExpressionMatch match = pattern.match(chosenType); match.hasMatch())
+            path += match.captured(1);
+    }
     return path.toLocal8Bit().toStdString();
 }
 

@@ -53,7 +53,8 @@ class QtUiServices final : public UiServices {
     bool endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
-    std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
+    std::string saveFileName(std::string_view prompt, std::string_view suggestedName,
+                             std::string_view fileTypes) override;
     std::string openFileName(std::string_view prompt) override;
 
     // The window a dialog opens over now.

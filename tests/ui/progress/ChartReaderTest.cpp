@@ -332,6 +332,8 @@ class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
         control<QPushButton>("exportButton")->click();
         QCOMPARE(ui_.saveDialogs,
                  (std::vector<std::string>{"larkwell-pension.png", "larkwell-pension.png"}));
+        // The dialog offers the two kinds of picture, not just any file.
+        QCOMPARE(ui_.saveTypes.back(), std::string("PNG picture (*.png);;SVG drawing (*.svg)"));
         QVERIFY(ui_.messages.empty());
         const QImage picture(png, "PNG");
         // Twice the screen's own resolution.
