@@ -37,6 +37,10 @@ struct Session {
     explicit Session(const CliOptions &options);
 };
 
+// The clock of --now, or the local clock without it; throws UsageError for a --now that is no
+// moment of the calendar.
+std::unique_ptr<Clock> makeClock(const CliOptions &options);
+
 // Takes the data folder's lock if it can, loads the data of the working directory, selects the
 // row and runs the ticks. Reports a failed tick on `err`, once.
 void startUp(Session &session, const CliOptions &options, std::ostream &err);

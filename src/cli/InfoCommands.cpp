@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/InfoCommands.h"
 
+#include "core/foundation/DateTime.h"
 #include "core/info/Information.h"
 
 #include <charconv>
@@ -29,6 +30,19 @@ std::int64_t secondsOf(const CliOptions &options) {
     return seconds;
 }
 
+// The count is shown at a moment SECONDS after the program started, and the clock cannot be set
+// outside the calendar, just as --now cannot. Compared as differences, so no sum can overflow.
+void requireMomentInCalendar(const CliOptions &options, std::int64_t seconds) {
+    const std::int64_t start = toSerialSeconds(makeClock(options)->now());
+    const std::int64_t first = std::int64_t{firstCalendarDay} * secondsPerDay;
+    const std::int64_t last = std::int64_t{lastCalendarDay} * secondsPerDay + secondsPerDay - 1;
+    if (seconds > last - start || seconds < first - start) {
+        throw UsageError("deaths takes seconds that keep the clock between 01/01/0100 00:00:00 "
+                         "and 12/31/9999 23:59:59, not " +
+                         options.arguments.at(0));
+    }
+}
+
 } // namespace
 
 void checkInfoArguments(const CliOptions &options) {
@@ -39,7 +53,7 @@ void checkInfoArguments(const CliOptions &options) {
     if (options.command == "info")
         (void)subjectOf(options);
     else
-        (void)secondsOf(options);
+        requireMomentInCalendar(options, secondsOf(options));
 }
 
 int runInfoCommand(const Session & /*session*/, const CliOptions &options, std::ostream &out) {

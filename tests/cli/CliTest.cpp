@@ -4,6 +4,7 @@
 #include "TempWorkDir.h"
 #include "ToolRun.h"
 #include "core/data/FolderLock.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ using testing::TempWorkDir;
 using testing::ToolRun;
 
 // A folder as a crash between Accept's two renames leaves it: new people, old currencies, and
-// the commit's mark. Holding the folder, the tool completes the pair before it reads it.
+// the transaction's mark. Holding the folder, the tool completes the pair before it reads it.
 TEST(CliStats, APairThatACrashLeftHalfReplacedIsCompletedFirst) {
     TempWorkDir crashed;
     {
@@ -48,12 +49,12 @@ TEST(CliStats, APairThatACrashLeftHalfReplacedIsCompletedFirst) {
         });
         writePeopleAndCurrencyFiles(table);
     }
-    ASSERT_TRUE(crashed.exists(pairMarkFileName));
+    ASSERT_TRUE(crashed.exists(transactionMarkFileName));
     const ToolRun run =
         runTool({"--dir", crashed.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("0\tAnn Marie\t20\tDM2.15\t1 Day\n")) << run.out;
-    EXPECT_FALSE(crashed.exists(pairMarkFileName));
+    EXPECT_FALSE(crashed.exists(transactionMarkFileName));
 }
 
 TEST(CliStats, PrintsGridTotalsCaptionAndClock) {
@@ -477,6 +478,38 @@ TEST(CliInfo, DeathCountAfterSeconds) {
     }
 }
 
+TEST(CliInfo, DeathCountOnlyInsideTheCalendar) {
+    // From 01/01/2010 the calendar's last moment, 12/31/9999 23:59:59, is 252,139,996,799 seconds
+    // on; the clock cannot be set past it, as --now cannot.
+    const struct {
+        const char *now;
+        const char *seconds;
+        int exitCode;
+        const char *out;
+    } cases[] = {
+        {"01/01/2010 00:00:00", "252139996799", 0, " 3,195,933,744.00 \n"},
+        {"01/01/2010 00:00:00", "252139996800", 2, ""},
+        {"01/01/2010 00:00:00", "315537897599", 2, ""}, // printed 3,999,517,043.11 once
+        {"01/01/2010 00:00:00", "9223372036854775807", 2, ""},
+        {"12/31/9999 23:59:59", "0", 0, " 0.00 \n"},
+        {"12/31/9999 23:59:59", "1", 2, ""},
+    };
+    for (const auto &c : cases) {
+        TempWorkDir dir;
+        const ToolRun run =
+            runTool({"--dir", dir.path().string(), "--now", c.now, "deaths", c.seconds});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.now << " + " << c.seconds;
+        EXPECT_EQ(run.out, c.out) << c.seconds;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(run.err, std::string("larkwell: deaths takes seconds that keep the clock "
+                                           "between 01/01/0100 00:00:00 and 12/31/9999 "
+                                           "23:59:59, not ") +
+                                   c.seconds + "\n");
+            EXPECT_TRUE(dir.entries().empty()) << c.seconds; // refused before the start-up
+        }
+    }
+}
+
 TEST(CliInfo, BadArgumentsExitTwoBeforeTouchingTheDirectory) {
     TempWorkDir dir;
     const std::vector<std::vector<std::string>> bad = {
@@ -681,6 +714,103 @@ TEST_F(CliMilestones, ProgressPrintsWhatTheProgressWindowShows) {
     EXPECT_EQ(refused.exitCode, 5);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "Please select a displayed name for whom to show progress charts.\n");
+}
+
+// One person who quit on 01/01/2000, ten years on, driven to the edges of the numbers: rates and
+// minutes too large for a double or giving no number, amounts too large to show.
+class CliReportEdges : public ::testing::Test {
+  protected:
+    ToolRun run(const std::string &quitDate, std::vector<std::string> args) {
+        TempWorkDir dir;
+        dir.write("brenvale.dat", peopleFileText({{quitDate, "00:00:00", "20", "2.00", "Ann"}}));
+        args.insert(args.begin(), {"--dir", dir.path().string(), "--now", "01/01/2010 00:00:00"});
+        return runTool(args);
+    }
+};
+
+TEST_F(CliReportEdges, ReportsEndWhereAValueCannotBeComputed) {
+    constexpr const char *miles = "    3.27 total miles\n";
+    constexpr const char *cost = "Your out of pocket cost was $6,424.00.\n";
+    const struct {
+        const char *quit;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string end; // the last lines of the report
+    } cases[] = {
+        // An infinite rate and one that gives no number used to read "too large to show" and
+        // the report went on to its end with exit 0.
+        {"01/01/2000",
+         {"--minutes", "Skip", "--rate", "1e999", "report", "old"},
+         3,
+         std::string(miles) + "\n" + cost},
+        {"01/01/2000",
+         {"--minutes", "Skip", "--rate", "-1201", "report", "old"},
+         3,
+         std::string(miles) + "\n" + cost},
+        {"01/01/2000",
+         {"--minutes", "Skip", "--rate", "1e5", "report", "old"},
+         0,
+         std::string(cost) +
+             "The same money in the bank at 1e5 percent interest\n would have given you an "
+             "amount too large to show.\n\nYou smoked for:\n"},
+        // Minutes too large for a number: only the breakdown computes with them. A quit still
+        // ahead used to stop with exit 3 after the share.
+        {"01/01/2030",
+         {"--minutes", "1e999", "report", "current"},
+         0,
+         "You've quit for -51.55% of the time you smoked.\n\nThere is more benefit to quitting "
+         "now - not later.\n"},
+        {"01/01/2000",
+         {"--minutes", "1e999", "report", "current"},
+         3,
+         "You've quit for 113.73% of the time you smoked.\n\nAt 1e999 minutes per cigarette "
+         "your time / life is longer by\n"},
+        {"01/01/2000",
+         {"--minutes", "1e999", "report", "old"},
+         3,
+         std::string(miles) + "\nAt 1e999 minutes per cigarette your time / life is shorter by\n"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun report = run(c.quit, c.args);
+        const std::string what = c.quit + (" " + c.args.at(c.args.size() - 3));
+        EXPECT_EQ(report.exitCode, c.exitCode) << what << report.err;
+        if (c.exitCode == 0) {
+            EXPECT_NE(report.out.find(c.end), std::string::npos) << what << report.out;
+        } else {
+            EXPECT_TRUE(report.out.ends_with(c.end)) << what << report.out;
+        }
+        EXPECT_EQ(report.err, "") << what;
+    }
+}
+
+TEST_F(CliReportEdges, ExportFollowsTheOldReport) {
+    for (const char *rate : {"1e999", "-1201"}) {
+        const ToolRun hidden = run("01/01/2000", {"--minutes", "Skip", "--rate", rate, "export"});
+        EXPECT_EQ(hidden.exitCode, 3) << rate;
+        EXPECT_EQ(hidden.out, "") << rate;
+        EXPECT_EQ(hidden.err, "Print and Copy To Clipboard are not available.\n") << rate;
+    }
+    const ToolRun shown = run("01/01/2000", {"--minutes", "Skip", "--rate", "1e5", "export"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\n would have given you an amount too large to show.\n"),
+              std::string::npos);
+}
+
+TEST_F(CliReportEdges, PensionAmountsFromOneQuadrillionAreTooLargeToShow) {
+    const struct {
+        const char *rate;
+        const char *forty;
+    } cases[] = {
+        {"70", "  ...in 40 years: 687,559,261,204,247.88\n"},
+        {"72", "  ...in 40 years: too large to show\n"}, // 1,422,666,322,364,824.50
+        {"1e999", "  ...in 40 years: too large to show\n"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun pension = run("01/01/2000", {"--rate", c.rate, "report", "pension"});
+        EXPECT_EQ(pension.exitCode, 0) << c.rate;
+        EXPECT_NE(pension.out.find(c.forty), std::string::npos) << c.rate << pension.out;
+        EXPECT_TRUE(pension.out.ends_with("it's a decision you can live with!\n")) << c.rate;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -141,7 +142,10 @@ bool readShortDecimal(std::string_view body, double &value) noexcept {
     return true;
 }
 
-double convertScanned(std::string_view text, const NumberScan &scan) {
+enum class TooLarge { Throw, Infinity };
+
+double convertScanned(std::string_view text, const NumberScan &scan,
+                      TooLarge tooLarge = TooLarge::Throw) {
     const std::string_view body = text.substr(scan.bodyStart, scan.length - scan.bodyStart);
     double value = 0.0;
     if (readShortDecimal(body, value))
@@ -150,6 +154,10 @@ double convertScanned(std::string_view text, const NumberScan &scan) {
         std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         if (atLeastOne(body)) {
+            if (tooLarge == TooLarge::Infinity) {
+                constexpr double infinity = std::numeric_limits<double>::infinity();
+                return scan.negative ? -infinity : infinity;
+            }
             throw CalcError("The number " + std::string(text.substr(0, scan.length)) +
                             " is too large.");
         }
@@ -169,6 +177,15 @@ double val(std::string_view text) {
         return 0.0;
     }
     return convertScanned(text, scan);
+}
+
+double valOrInfinity(std::string_view text) {
+    text = trimLeadingBlanks(text);
+    const NumberScan scan = scanNumber(text);
+    if (scan.length == 0) {
+        return 0.0;
+    }
+    return convertScanned(text, scan, TooLarge::Infinity);
 }
 
 double toNumber(std::string_view text) {

@@ -106,20 +106,6 @@ std::string smokingTimeText(DateTime start, DateTime quit) {
     return std::string(trimBlanks(text));
 }
 
-// The money a monthly saving would grow to at the rate, as "###,###,##0.00"; nothing when the
-// amount cannot be represented to the cent.
-std::optional<std::string> bankValueText(double monthlySaving, double months,
-                                         std::string_view rateText) {
-    try {
-        const std::optional<double> amount = bankValue(monthlySaving, months, val(rateText));
-        if (!amount)
-            return std::nullopt;
-        return formatValue(*amount, "###,###,##0.00");
-    } catch (const CalcError &) {
-        return std::nullopt;
-    }
-}
-
 std::string currencyOf(const PersonRow &row) {
     return trimBlanks(row.currencySymbol).empty() ? std::string("$") : row.currencySymbol;
 }
@@ -131,18 +117,24 @@ double monthlySavingOf(const SelectedPerson &person) {
                          val(person.costPerPack));
 }
 
+double grownSaving(double monthlySaving, double months, double ratePercent) {
+    return futureValue(checkedFinite(ratePercent) / 100 / 12, months, -monthlySaving, 0);
+}
+
+bool showableAmount(double amount) noexcept {
+    // Also false for a NaN, which compares false with everything.
+    return std::fabs(amount) < smallestAmountTooLargeToShow;
+}
+
 std::optional<double> bankValue(double monthlySaving, double months, double ratePercent) {
-    // From here on a double no longer holds an amount to the cent, and the figure would run to
-    // dozens of digits that mean nothing.
-    constexpr double largestAmountShown = 1e15;
     try {
-        const double amount = futureValue(ratePercent / 100 / 12, months, -monthlySaving, 0);
-        if (!(std::fabs(amount) < largestAmountShown))
-            return std::nullopt;
-        return amount;
+        const double amount = grownSaving(monthlySaving, months, ratePercent);
+        if (showableAmount(amount))
+            return amount;
     } catch (const CalcError &) {
-        return std::nullopt;
+        // Not computable: nothing to show either.
     }
+    return std::nullopt;
 }
 
 std::string spanBackFromNowText(double seconds, DateTime now) {
@@ -195,7 +187,9 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
                         " of the time you smoked.");
         lines.emplace_back();
 
-        const double minutes = val(minutesText);
+        // Only the breakdown computes with the minutes: a value too large for a number still
+        // passes the test against 0 and fails there.
+        const double minutes = valOrInfinity(minutesText);
         if (minutes != 0) {
             if (cigarettes < 0) {
                 lines.emplace_back("There is more benefit to quitting now - not later.");
@@ -267,7 +261,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
                 lines.push_back("    " + formatValue(value, pattern) + words);
         }
 
-        const double minutes = val(minutesText);
+        const double minutes = valOrInfinity(minutesText);
         if (minutes != 0) {
             lines.emplace_back();
             lines.push_back("At " + std::string(minutesText) +
@@ -281,14 +275,15 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         lines.push_back("Your out of pocket cost was " + symbol + formatValue(cost, "##,##0.00") +
                         ".");
         const double months = static_cast<double>(smokedSeconds) / averageMonthSeconds;
-        // Only an absurd rate makes the amount too large; the report goes on without it.
-        const std::optional<std::string> bankValue =
-            bankValueText(monthlySavingOf(person), months, rateText);
+        // An infinite rate or a result that is no finite number ends the report here; only an
+        // absurd but finite rate makes the amount too large to show, and the report goes on.
+        const double bank = grownSaving(monthlySavingOf(person), months, valOrInfinity(rateText));
         lines.push_back("The same money in the bank at " + std::string(rateText) +
                         " percent interest");
-        lines.push_back(bankValue ? " would have given you " + symbol + *bankValue + "."
-                                  : std::string(" would have given you an amount ") +
-                                        unrepresentableAmountText + ".");
+        lines.push_back(showableAmount(bank) ? " would have given you " + symbol +
+                                                   formatValue(bank, "###,###,##0.00") + "."
+                                             : std::string(" would have given you an amount ") +
+                                                   unrepresentableAmountText + ".");
         lines.emplace_back();
 
         lines.emplace_back("You smoked for:");
@@ -314,16 +309,22 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         "cigarettes at " + std::string(rateText) + " percent interest would be...",
         "",
     };
+    // A saving beyond any number, an infinite rate or an amount that is no finite number is too
+    // large to show, like any amount of 16 digits before the point; the report goes on.
+    std::optional<double> monthlySaving;
+    try {
+        monthlySaving = monthlySavingOf(state.selectedPerson);
+    } catch (const CalcError &) {
+    }
+    const double ratePercent = valOrInfinity(rateText);
     for (int years = 5; years <= 40; years += 5) {
-        std::optional<std::string> amount;
-        try {
-            amount = bankValueText(monthlySavingOf(state.selectedPerson), years * 12.0, rateText);
-        } catch (const CalcError &) {
-            // A cost or a count beyond any number: no amount either.
-        }
+        const std::optional<double> amount =
+            monthlySaving ? bankValue(*monthlySaving, years * 12.0, ratePercent) : std::nullopt;
         // One more blank before a one-digit count lines the years up.
         lines.push_back((years < 10 ? "  ...in   " : "  ...in ") + std::to_string(years) +
-                        " years: " + amount.value_or(unrepresentableAmountText));
+                        " years: " +
+                        (amount ? formatValue(*amount, "###,###,##0.00")
+                                : std::string(unrepresentableAmountText)));
     }
     lines.emplace_back();
     lines.emplace_back("Quitting cigarettes is your best life insurance!");

@@ -69,6 +69,25 @@ TEST(ValTest, FailsOnlyWhenTheNumberDoesNotFitADouble) {
     EXPECT_EQ(val("-0.0001e-400"), 0.0);
 }
 
+TEST(ValTest, OrInfinityReadsTheNumbersValCannotHoldAsInfinities) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"1e999", infinity},
+        {"-1e999", -infinity},
+        {" 2e308x", infinity},
+        {"1e-999", 0},
+        {"12.5 minutes", 12.5},
+        {"Skip", 0},
+        {"", 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(valOrInfinity(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 TEST(ToNumberTest, TheWholeTrimmedTextMustBeANumber) {
     const struct {
         const char *text;

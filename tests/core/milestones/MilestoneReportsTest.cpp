@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -283,20 +287,202 @@ TEST(PensionReport, Projection) {
         EXPECT_EQ(pensionOf(nothing, "5").at(13), "  ...in 40 years: 0.00");
 }
 
-TEST(PensionReport, AmountsTooLargeToRepresent) {
-    for (const char *rate : {"1e300", "1e999", "999999999"}) {
-        const Lines lines = pensionOf({}, rate);
-        ASSERT_EQ(lines.size(), 17U) << rate;
-        EXPECT_EQ(lines.at(13), "  ...in 40 years: too large to show") << rate;
+// The one person of the command-line examples, ten years after a quit on 01/01/2000.
+const Smoker examplePerson{.quit = "01/01/2000 00:00:00"};
+constexpr const char *exampleNow = "01/01/2010 00:00:00";
+
+TEST(ShowableAmount, TheCutOffIsOneQuadrillionInSize) {
+    const double below = std::nextafter(1e15, 0.0);
+    const struct {
+        double amount;
+        bool shown;
+    } cases[] = {
+        {below, true},
+        {-below, true},
+        {1e15, false},
+        {-1e15, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(showableAmount(c.amount), c.shown) << c.amount;
+    // bankValue gives what can be computed and shown, nothing else.
+    EXPECT_EQ(bankValue(1e13, 100, 0), std::nullopt);
+    EXPECT_EQ(bankValue(below, 1, 0), below);
+    EXPECT_EQ(bankValue(60.875, 60, std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_THROW((void)grownSaving(60.875, 60, std::numeric_limits<double>::infinity()), CalcError);
+    EXPECT_THROW((void)grownSaving(60.875, 105.5, -1201), CalcError); // a negative base: NaN
+}
+
+TEST(PensionReport, AmountsTooLargeToShowAndTheReportGoesOn) {
+    // Twenty a day; at a cost of 547570157426.4202 five years at 0 percent save exactly 1e15, and
+    // one step of the cost less saves the largest amount below it.
+    const struct {
+        const char *what;
+        Smoker smoker;
+        const char *rate;
+        std::size_t line;
+        const char *text;
+    } cases[] = {
+        {"70 percent, 40 years", examplePerson, "70", 13,
+         "  ...in 40 years: 687,559,261,204,247.88"},
+        {"72 percent, 40 years", examplePerson, "72", 13, "  ...in 40 years: too large to show"},
+        {"72 percent, 35 years", examplePerson, "72", 12,
+         "  ...in 35 years: 43,127,187,309,282.45"},
+        {"just below 1e15",
+         {.costPerPack = "547570157426.4201"},
+         "0",
+         6,
+         "  ...in   5 years: 999,999,999,999,999.75"},
+        {"exactly 1e15",
+         {.costPerPack = "547570157426.4202"},
+         "0",
+         6,
+         "  ...in   5 years: too large to show"},
+        {"minus 1e15",
+         {.costPerPack = "-547570157426.4202"},
+         "0",
+         6,
+         "  ...in   5 years: too large to show"},
+        {"an infinite rate", examplePerson, "1e999", 6, "  ...in   5 years: too large to show"},
+        {"a rate whose result overflows", examplePerson, "1e300", 6,
+         "  ...in   5 years: too large to show"},
+        {"a saving beyond any number",
+         {.costPerPack = "1e999"},
+         "5",
+         6,
+         "  ...in   5 years: too large to show"},
+        {"a steep rate, early years", examplePerson, "100", 6, "  ...in   5 years: 88,260.60"},
+        {"a steep rate, late years", examplePerson, "100", 13,
+         "  ...in 40 years: too large to show"},
+    };
+    for (const auto &c : cases) {
+        const Lines lines = pensionOf(c.smoker, c.rate);
+        ASSERT_EQ(lines.size(), 17U) << c.what;
+        EXPECT_EQ(lines.at(c.line), c.text) << c.what;
+        EXPECT_EQ(lines.back(), "In very many ways, it's a decision you can live with!") << c.what;
     }
-    // A rate that still fits for the early years shows those.
-    const Lines steep = pensionOf({}, "100");
-    EXPECT_EQ(steep.at(6).find("too large"), std::string::npos);
-    EXPECT_EQ(steep.at(13), "  ...in 40 years: too large to show");
-    // The bank value of the old smoking stats says the same, and that report still completes.
-    const OldRun run = oldOf({}, "Skip", "1e300", "01/01/2008 12:00:00");
-    EXPECT_TRUE(run.report.complete);
-    EXPECT_EQ(run.report.lines.at(18), " would have given you an amount too large to show.");
+}
+
+TEST(OldSmokingStats, BankValueTooLargeToShowOrNotComputable) {
+    // 60 average months of smoking (157,788,000 seconds), so the bank at 0 percent gives back 60
+    // months of saving, as the pension's five years do.
+    const Smoker sixtyMonths{.quit = "03/16/1996 06:00:01"};
+    const struct {
+        const char *what;
+        Smoker smoker;
+        const char *rate;
+        const char *bankLine; // nullptr: the report ends after the out-of-pocket cost
+    } cases[] = {
+        {"an ordinary rate", examplePerson, "5", " would have given you $8,047.51."},
+        {"just below 1e15",
+         {.quit = sixtyMonths.quit, .costPerPack = "547570157426.4201"},
+         "0",
+         " would have given you $999,999,999,999,999.75."},
+        {"exactly 1e15",
+         {.quit = sixtyMonths.quit, .costPerPack = "547570157426.4202"},
+         "0",
+         " would have given you an amount too large to show."},
+        {"finite but too large", examplePerson, "100000",
+         " would have given you an amount too large to show."},
+        {"an infinite rate", examplePerson, "1e999", nullptr},
+        {"minus an infinite rate", examplePerson, "-1e999", nullptr},
+        {"no number (a negative base)", examplePerson, "-1201", nullptr},
+        {"a result beyond any number", examplePerson, "1e300", nullptr},
+    };
+    for (const auto &c : cases) {
+        const Report report = oldOf(c.smoker, "Skip", c.rate, exampleNow).report;
+        const auto cost =
+            std::find_if(report.lines.begin(), report.lines.end(), [](const std::string &line) {
+                return line.starts_with("Your out of pocket cost was ");
+            });
+        ASSERT_NE(cost, report.lines.end()) << c.what;
+        const Lines after(cost + 1, report.lines.end());
+        if (c.bankLine == nullptr) {
+            EXPECT_FALSE(report.complete) << c.what;
+            EXPECT_EQ(after, Lines{}) << c.what;
+        } else {
+            EXPECT_TRUE(report.complete) << c.what;
+            ASSERT_GE(after.size(), 2U) << c.what;
+            EXPECT_EQ(after.at(0),
+                      "The same money in the bank at " + std::string(c.rate) + " percent interest")
+                << c.what;
+            EXPECT_EQ(after.at(1), c.bankLine) << c.what;
+        }
+    }
+    EXPECT_EQ(oldOf(examplePerson, "Skip", "1e999", exampleNow).report.lines.back(),
+              "Your out of pocket cost was $6,424.00.");
+}
+
+TEST(TimeLifeReports, MinutesBeyondANumberFailOnlyWhereTheyAreUsed) {
+    const Smoker quitAhead{.quit = "01/01/2030 00:00:00"};
+    const Smoker quitNow{.quit = exampleNow};
+    const struct {
+        const char *what;
+        Smoker smoker;
+        const char *minutes;
+        bool complete;
+        Lines end;
+    } current[] = {
+        {"a quit ahead only tests the minutes",
+         quitAhead,
+         "1e999",
+         true,
+         {"You've quit for -51.55% of the time you smoked.", "",
+          "There is more benefit to quitting now - not later."}},
+        {"the breakdown cannot be computed",
+         examplePerson,
+         "1e999",
+         false,
+         {"You've quit for 113.73% of the time you smoked.", "",
+          "At 1e999 minutes per cigarette your time / life is longer by"}},
+        {"minus infinity",
+         examplePerson,
+         "-1e999",
+         false,
+         {"", "At -1e999 minutes per cigarette your time / life is longer by"}},
+        {"no cigarette yet: 0 times infinity",
+         quitNow,
+         "1e999",
+         false,
+         {"", "At 1e999 minutes per cigarette your time / life is longer by"}},
+        {"skipped",
+         examplePerson,
+         "Skip",
+         true,
+         {"You've quit for 113.73% of the time you smoked.", ""}},
+    };
+    for (const auto &c : current) {
+        const Report report = currentOf(c.smoker, c.minutes, exampleNow);
+        EXPECT_EQ(report.complete, c.complete) << c.what;
+        EXPECT_EQ(
+            tail(report.lines, report.lines.size() - std::min(report.lines.size(), c.end.size())),
+            c.end)
+            << c.what;
+    }
+
+    const struct {
+        const char *what;
+        Smoker smoker;
+        Lines end;
+    } old[] = {
+        {"the breakdown cannot be computed",
+         examplePerson,
+         {"    3.27 total miles", "",
+          "At 1e999 minutes per cigarette your time / life is shorter by"}},
+        {"nothing smoked: 0 times infinity",
+         {.smokingStart = "04/05/1998 08:30:00"},
+         {"", "", "At 1e999 minutes per cigarette your time / life is shorter by"}},
+    };
+    for (const auto &c : old) {
+        const Report report = oldOf(c.smoker, "1e999", "5", exampleNow).report;
+        EXPECT_FALSE(report.complete) << c.what;
+        EXPECT_EQ(
+            tail(report.lines, report.lines.size() - std::min(report.lines.size(), c.end.size())),
+            c.end)
+            << c.what;
+    }
 }
 
 TEST(SpanBackFromNow, ShortUnitParts) {

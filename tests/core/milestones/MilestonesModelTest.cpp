@@ -231,9 +231,18 @@ TEST_F(MilestonesModelTest, RateRebuildsOldStatsAndPension) {
     EXPECT_EQ(model.oldSmokingStats().at(21), " would have given you $5,152.71.");
     EXPECT_EQ(model.revisions().schedule, before.schedule);
     EXPECT_EQ(model.revisions().currentQuitStats, before.currentQuitStats);
-    model.changeRate("1e300", state, clock, ui);
+    // A bank value too large to show is said in words; one that cannot be computed at all ends
+    // the old smoking stats, and Print and Copy To Clipboard go with it.
+    model.changeRate("100000", state, clock, ui);
     EXPECT_EQ(model.pensionReport().at(6), "  ...in   5 years: too large to show");
+    EXPECT_EQ(model.oldSmokingStats().at(21), " would have given you an amount too large to show.");
     EXPECT_TRUE(model.printVisible());
+    model.changeRate("1e999", state, clock, ui);
+    EXPECT_EQ(model.pensionReport().at(6), "  ...in   5 years: too large to show");
+    EXPECT_EQ(model.oldSmokingStats().back(), "Your out of pocket cost was $5,152.71.");
+    EXPECT_FALSE(model.oldSmokingStatsComplete());
+    EXPECT_FALSE(model.printVisible());
+    EXPECT_FALSE(model.copyVisible());
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -229,9 +229,19 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 3,652.50"));
         testing::typeKeys(QStringLiteral("1e300"));
         QCOMPARE(item("List4", 13), QStringLiteral("  ...in 40 years: too large to show"));
+        // No bank value can be computed at that rate: the old smoking stats end before it, and
+        // Print and Copy To Clipboard go with them.
+        QCOMPARE(list("List2")->count(), 20);
+        QCOMPARE(item("List2", 19), QStringLiteral("Your out of pocket cost was $5,152.71."));
+        QVERIFY(!button("Command2")->isVisible());
+        QVERIFY(!button("Command3")->isVisible());
+        // A finite amount too large to show is said in words, and the report completes.
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("1e5"));
         QCOMPARE(item("List2", 21),
                  QStringLiteral(" would have given you an amount too large to show."));
         QVERIFY(button("Command2")->isVisible());
+        QVERIFY(button("Command3")->isVisible());
         QCOMPARE(QApplication::focusWidget(), rate); // typing keeps the focus
         QVERIFY(services->messages.empty());
 
