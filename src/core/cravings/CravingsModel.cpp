@@ -56,16 +56,16 @@ std::string weeksLine(const CravingSummary &summary) {
     for (std::size_t i = 0; i < count; ++i) {
         const WeekCravings &week = summary.weeks[i];
         // The first week is what "this week against the first" compares with.
-        const bool shown = count <= allWeeksUpTo || i == 0 || week.cravings > 0 ||
-                           i + recentWeeksShown >= count;
+        const bool shown =
+            count <= allWeeksUpTo || i == 0 || week.cravings > 0 || i + recentWeeksShown >= count;
         if (!shown) {
             ++hidden;
             continue;
         }
         if (hidden > 0) {
             line += separator;
-            line += "(" + countText(static_cast<int>(hidden), "week", "weeks") +
-                    " without cravings)";
+            line +=
+                "(" + countText(static_cast<int>(hidden), "week", "weeks") + " without cravings)";
             hidden = 0;
         }
         line += separator;

@@ -16,8 +16,8 @@ std::string progressMilestoneLabel(std::string_view scheduleLabel) {
         const char c = scheduleLabel[i];
         if (c < '0' || c > '9') {
             // "cigs" as a whole word only.
-            if (scheduleLabel.substr(i, 4) == "cigs" && (i == 0 || scheduleLabel[i - 1] == ' ' ||
-                                                       scheduleLabel[i - 1] == '(') &&
+            if (scheduleLabel.substr(i, 4) == "cigs" &&
+                (i == 0 || scheduleLabel[i - 1] == ' ' || scheduleLabel[i - 1] == '(') &&
                 (i + 4 == scheduleLabel.size() || scheduleLabel[i + 4] == ' ' ||
                  scheduleLabel[i + 4] == ')')) {
                 out += "cigarettes";

@@ -27,8 +27,8 @@ struct ScheduledMilestone {
 [[nodiscard]] std::string progressMilestoneLabel(std::string_view scheduleLabel);
 
 // A person's milestone schedule, as the milestones window builds it for that person with the
-// stored minutes per cigarette, in chronological order, worded by progressMilestoneLabel. Empty when the quit moment cannot be
-// read; milestones that cannot be computed are left out.
+// stored minutes per cigarette, in chronological order, worded by progressMilestoneLabel. Empty
+// when the quit moment cannot be read; milestones that cannot be computed are left out.
 std::vector<ScheduledMilestone> personMilestones(const PersonRow &row, DateTime now);
 
 } // namespace larkwell

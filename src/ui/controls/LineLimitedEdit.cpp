@@ -67,7 +67,8 @@ qsizetype LineLimitedEdit::longestLineWith(const QString &insert) const {
         longest = std::max(longest, line);
         line = 0;
         // CR LF is one break.
-        if (ch == QLatin1Char('\r') && i + 1 < insert.size() && insert.at(i + 1) == QLatin1Char('\n'))
+        if (ch == QLatin1Char('\r') && i + 1 < insert.size() &&
+            insert.at(i + 1) == QLatin1Char('\n'))
             ++i;
     }
     return std::max(longest, line + after);

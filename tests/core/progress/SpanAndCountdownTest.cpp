@@ -117,8 +117,8 @@ TEST(QuitCountdown, CigarettesToComeAreCountedAsTheMainWindowCountsThem) {
         double left;
         double whole;
     };
-    for (const Case c : {Case{46.25, 47}, Case{46.0, 46}, Case{25.000000000004, 25},
-                         Case{0.0001, 1}, Case{0, 0}})
+    for (const Case c :
+         {Case{46.25, 47}, Case{46.0, 46}, Case{25.000000000004, 25}, Case{0.0001, 1}, Case{0, 0}})
         EXPECT_EQ(wholeCigarettesToCome(c.left), c.whole) << c.left;
 }
 

@@ -138,7 +138,8 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(newest->text(0), QStringLiteral("12/20/2026 09:30:00"));
         QCOMPARE(newest->text(1), QStringLiteral("Before a restore"));
         QCOMPARE(form->backupList->topLevelItem(1)->text(1), QStringLiteral("Daily"));
-        QVERIFY(form->backupList->topLevelItem(1)->text(0).startsWith(QStringLiteral("12/20/2026 ")));
+        QVERIFY(
+            form->backupList->topLevelItem(1)->text(0).startsWith(QStringLiteral("12/20/2026 ")));
         // The selection stays where the user put it while the folder changes.
         form->backupList->setCurrentItem(form->backupList->topLevelItem(1));
         dir->write("backups/larkwell-2026-12-20-110000-before-restore.tar.zst", "copy");

@@ -35,7 +35,6 @@ std::string pictureMessage() {
            QDir::toNativeSeparators(QDir::currentPath()).toStdString();
 }
 
-
 QColor basic(int n) {
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colorOf(n)));
 }

@@ -120,13 +120,20 @@ class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
         // labels and title.
         QTest::mouseMove(view->viewport(), onView(view, line->at(0), line) + QPoint(3, -3));
         QTRY_VERIFY(view->cursor().has_value() && view->cursor()->x < halfway.x());
-        const QRect plot = view->mapFromScene(view->chart()->mapRectToScene(view->chart()->plotArea()))
-                               .boundingRect();
+        const QRect plot =
+            view->mapFromScene(view->chart()->mapRectToScene(view->chart()->plotArea()))
+                .boundingRect();
         const QRect label = view->findChild<QLabel *>(QStringLiteral("chartReading"))->geometry();
         QVERIFY2(label.top() >= plot.top() - 1 && label.bottom() <= plot.bottom() + 1,
                  qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
-                                .arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())
-                                .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
+                                .arg(label.x())
+                                .arg(label.y())
+                                .arg(label.width())
+                                .arg(label.height())
+                                .arg(plot.x())
+                                .arg(plot.y())
+                                .arg(plot.width())
+                                .arg(plot.height())));
 
         // On a marker, its milestones, the name as it is written.
         auto *markers = qobject_cast<QScatterSeries *>(view->chart()->series().last());

@@ -55,7 +55,8 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
     void everyTextReadsOnADarkDesktop_data() {
         QTest::addColumn<QString>("window");
         for (const char *name : {"main", "entry", "milestones", "clipboard", "journal-writing",
-                                 "journal-reading", "information", "about", "cravings", "progress"})
+                                 "journal-reading", "information", "about", "cravings", "progress",
+                                 "backup"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -67,6 +68,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
         dir->write("bvj0.txt", "Date: 12/19/2026 09:00:00\r\nA first day.\r\n\r\n");
         open();
         form->progress().setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         // Without the cloud picture every window shows its own colours, the ones to judge.
         services->messages.clear();
         const struct {
@@ -97,6 +99,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
             {"about", "Form5", [this] { form->openAboutWindow(); }},
             {"cravings", "CravingsWindow", [this] { form->openCravings(); }},
             {"progress", "ProgressWindow", [this] { form->openProgress(); }},
+            {"backup", "BackupWindow", [this] { form->openBackupWindow(); }},
         };
         for (const auto &w : windows) {
             if (window != QLatin1String(w.name))

@@ -179,7 +179,8 @@ void BackupWindow::buildControls() {
 void BackupWindow::refreshList() {
     // The selection stays on the backup it was on, when that one is still there.
     const QTreeWidgetItem *current = backupList->currentItem();
-    const QString selected = current != nullptr ? current->data(0, Qt::UserRole).toString() : QString();
+    const QString selected =
+        current != nullptr ? current->data(0, Qt::UserRole).toString() : QString();
     backupList->clear();
     const QLocale locale;
     QTreeWidgetItem *reselect = nullptr;

@@ -185,8 +185,8 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
             const QColor &color = moneyColors.at(i % moneyColors.size());
             const FigureRange range = rangeOf({&curve}, fromZero);
             // Every axis says what it counts, in its curve's colour, one per currency.
-            QCategoryAxis *money =
-                valueAxis(moneyTitle(curve.name), color, moneyScale(range.low, range.high, curve.name));
+            QCategoryAxis *money = valueAxis(moneyTitle(curve.name), color,
+                                             moneyScale(range.low, range.high, curve.name));
             money->setGridLineVisible(false);
             group->addAxis(money, i % 2 == 0 ? Qt::AlignRight : Qt::AlignLeft);
             QLineSeries *moneyLine = lineOf(curve, moneyTitle(curve.name), color, false);

@@ -365,10 +365,9 @@ void ProgressWindow::exportChart() {
             return;
         static const std::array<const char *, 3> names = {
             "larkwell-progress.png", "larkwell-group.png", "larkwell-pension.png"};
-        const std::string path =
-            context_.ui.saveFileName("Export the chart as a PNG or SVG picture",
-                                     names.at(static_cast<std::size_t>(charts->currentIndex())),
-                                     chartPictureTypes);
+        const std::string path = context_.ui.saveFileName(
+            "Export the chart as a PNG or SVG picture",
+            names.at(static_cast<std::size_t>(charts->currentIndex())), chartPictureTypes);
         if (path.empty())
             return;
         const QString file = QString::fromLocal8Bit(path.c_str());
