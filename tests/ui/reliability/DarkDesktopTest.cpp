@@ -54,9 +54,9 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
 
     void everyTextReadsOnADarkDesktop_data() {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"main", "entry", "milestones", "clipboard", "journal-writing",
-                                 "journal-reading", "information", "about", "cravings", "progress",
-                                 "backup"})
+        for (const char *name :
+             {"main", "entry", "milestones", "clipboard", "journal-writing", "journal-reading",
+              "information", "about", "cravings", "progress", "backup"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
