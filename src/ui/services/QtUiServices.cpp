@@ -310,8 +310,11 @@ std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view
     const QString proposed = QDir::home().filePath(toQt(suggestedName));
     const QString types = toQt(fileTypes);
     QString chosenType;
+    // The caller asks before it replaces a file (mayReplaceFile), in a dialog that tests see;
+    // the file dialog's own question would come first and ask twice.
     QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed, types,
-                                                types.isEmpty() ? nullptr : &chosenType);
+                                                types.isEmpty() ? nullptr : &chosenType,
+                                                QFileDialog::DontConfirmOverwrite);
     // A name typed without an extension is saved as the type chosen beside it.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
         static const QRegularExpression pattern(QStringLiteral("\\(\\*(\\.[^ )]+)"));
