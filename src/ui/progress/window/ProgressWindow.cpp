@@ -7,6 +7,7 @@
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/progress/QuitCountdown.h"
 #include "ui/desktop/WindowTitle.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -176,18 +177,15 @@ void ProgressWindow::buildControls() {
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
     // Every chart as a table of its figures instead, for a screen reader or a closer look.
-    tableToggle = new QPushButton(QStringLiteral("Show as &table"), this);
-    tableToggle->setObjectName(QStringLiteral("tableToggle"));
+    tableToggle = namedButton(this, "tableToggle", QStringLiteral("Show as &table"));
     tableToggle->setCheckable(true);
     connect(tableToggle, &QPushButton::toggled, this, [this](bool shown) {
         for (ChartPage *page : pages_)
             page->showTable(shown);
     });
-    exportButton = new QPushButton(QStringLiteral("&Export Picture..."), this);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportButton = namedButton(this, "exportButton", QStringLiteral("&Export Picture..."));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
-    cravingsButton = new QPushButton(QStringLiteral("C&ravings && Slips"), this);
-    cravingsButton->setObjectName(QStringLiteral("cravingsButton"));
+    cravingsButton = namedButton(this, "cravingsButton", QStringLiteral("C&ravings && Slips"));
     cravingsButton->setEnabled(static_cast<bool>(context_.openCravings));
     connect(cravingsButton, &QPushButton::clicked, this, [this] {
         // The cravings window takes over from this one, as the main window's link does.
@@ -195,8 +193,7 @@ void ProgressWindow::buildControls() {
         close();
         open();
     });
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     buttons_ = new QGridLayout;
