@@ -189,8 +189,12 @@ class Program:
         return self.desktop.run("xclip", "-o", "-selection", "clipboard", check=False)
 
     def file(self, name):
-        with open(os.path.join(self.folder, name), "rb") as data:
-            return data.read()
+        """The bytes of a data file; none when it is not (yet) there."""
+        try:
+            with open(os.path.join(self.folder, name), "rb") as data:
+                return data.read()
+        except FileNotFoundError:
+            return b""
 
     def act(self, action, *args):
         """Does something that opens a window; the windows open before it are remembered, so

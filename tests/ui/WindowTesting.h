@@ -180,10 +180,6 @@ inline QStringList poorlyContrastedTexts(QWidget *window, double minimum = 4.5) 
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window) || widget->window() != window)
             continue;
-        // A control that is switched off is drawn faint on purpose, and no contrast rule asks
-        // more of it.
-        if (!widget->isEnabled())
-            continue;
         QRect area = widget->rect();
         bool showsText = false;
         if (auto *label = qobject_cast<QLabel *>(widget))
