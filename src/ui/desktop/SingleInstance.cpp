@@ -380,7 +380,7 @@ std::string folderNotLockedText(const QString &folder, FolderLock::Problem probl
            "second Larkwell can overwrite your changes.";
 }
 
-bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
+StartOutcome startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     switch (instance.claim()) {
     case SingleInstance::Claim::Owner:
         // The data folder is the working directory. A change of several files that a crash
@@ -388,13 +388,13 @@ bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
         // leftover; when it cannot be put right yet, they all stay for the next start.
         if (completeInterruptedTransaction() != TransactionRecovery::Failed)
             removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
-        return true;
+        return StartOutcome::Start;
     case SingleInstance::Claim::Refused:
         // Unlocked, a second program could run beside this one and overwrite its changes.
         ui.messageBox(
             folderNotLockedText(instance.folder(), instance.lockProblem(), instance.lockError()),
             {Buttons::Ok, Icon::Critical});
-        return false;
+        return StartOutcome::Refused;
     case SingleInstance::Claim::InUse:
         break;
     }
@@ -402,7 +402,7 @@ bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     ui.messageBox(folderInUseText(instance.folder(), reached,
                                   reached ? QString() : instance.otherHolderHost()),
                   {Buttons::Ok, Icon::Information});
-    return false;
+    return StartOutcome::AlreadyRunning;
 }
 
 } // namespace larkwell::ui

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/JournalWindow.h"
 
+#include "core/foundation/TextFile.h"
 #include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
 #include "ui/foundation/Builders.h"
@@ -91,7 +93,7 @@ void JournalWindow::buildControls() {
     writingFrame = new QGroupBox(QStringLiteral("New Journal Entry"), this);
     writingFrame->setObjectName(QStringLiteral("Frame1"));
     writingFrame->setGeometry(twipsRect(frameLeft, 810, frameWidth, 3255));
-    draftEditor = new QPlainTextEdit(writingFrame);
+    draftEditor = new LineLimitedEdit(TextFile::maxLineLength, writingFrame);
     draftEditor->setObjectName(QStringLiteral("Text2"));
     draftEditor->setGeometry(twipsRect(120, 300, 7935, 2100));
     draftEditor->setFont(namedFont(QStringLiteral("Arial"), 9.75));

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -253,8 +254,9 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
         if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
-            ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
-                           Title{"File Not Found"});
+            ui_.messageBox(
+                pictureMissingText(fromQt(QDir::toNativeSeparators(QDir::currentPath()))),
+                MessageKind{}, Title{pictureMissingTitle});
         } else {
             // The picture is there but cannot be used: say why, not that it is missing.
             const PictureRefusal why =

@@ -152,6 +152,43 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
             services->messageTexts().back().c_str());
     }
 
+    // Opened before the first automatic backup is written, the list fills in when it is, and
+    // two copies of one day show their times.
+    void theListFollowsTheBackupFolder() {
+        open();
+        QCOMPARE(form->backupList->topLevelItemCount(), 0);
+        // Written as the backup writer writes the daily backup, after the window opened.
+        writeDailyBackup("backups/larkwell-2026-12-20.tar.zst", collectDataFiles(*clock));
+        QTRY_COMPARE(form->backupList->topLevelItemCount(), 1);
+        dir->write("backups/larkwell-2026-12-20-093000-before-restore.tar.zst", "copy");
+        QTRY_COMPARE(form->backupList->topLevelItemCount(), 2);
+        const QTreeWidgetItem *newest = form->backupList->topLevelItem(0);
+        QCOMPARE(newest->text(0), QStringLiteral("12/20/2026 09:30:00"));
+        QCOMPARE(newest->text(1), QStringLiteral("Before a restore"));
+        QCOMPARE(form->backupList->topLevelItem(1)->text(1), QStringLiteral("Daily"));
+        QVERIFY(
+            form->backupList->topLevelItem(1)->text(0).startsWith(QStringLiteral("12/20/2026 ")));
+        // The selection stays where the user put it while the folder changes.
+        form->backupList->setCurrentItem(form->backupList->topLevelItem(1));
+        dir->write("backups/larkwell-2026-12-20-110000-before-restore.tar.zst", "copy");
+        QTRY_COMPARE(form->backupList->topLevelItemCount(), 3);
+        QCOMPARE(form->backupList->currentItem()->text(1), QStringLiteral("Daily"));
+    }
+
+    // An export says where it went in the status line, with no box to dismiss.
+    void anExportIsReportedInTheStatusLineAlone() {
+        const std::string path = (dir->path() / "people.csv").string();
+        services->savePaths.push_back(path);
+        open();
+        const std::size_t shown = services->messages.size();
+        press(form->exportCsvButton);
+        waitForWork();
+        QCOMPARE(services->messages.size(), shown);
+        QCOMPARE(form->statusLabel->accessibleDescription(),
+                 QStringLiteral("Exported to %1.").arg(QString::fromStdString(path)));
+        QVERIFY(dir->exists("people.csv"));
+    }
+
     void aHostileBackupIsRefusedAndNothingChanges() {
         const std::string before = file("brenvale.dat");
         for (const testing::HostileInput &input : testing::hostileBackups()) {

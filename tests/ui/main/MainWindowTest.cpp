@@ -10,6 +10,7 @@
 #include "core/stats/Statistics.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,12 @@ using larkwell::testing::ScriptedUiServices;
 
 namespace {
 
-constexpr const char *pictureMessage = "The file 'CLOUDS.BMP' was not found!";
+// The start-up message names the picture as it lies on disk and the folder it belongs in.
+std::string pictureMessage() {
+    return "The file 'clouds.bmp' was not found in the data folder:\r\r" +
+           QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+}
+
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
 
@@ -65,7 +71,7 @@ class MainWindowTest : public QObject, public MainWindowHarness {
     void startsInAnEmptyDirectoryWithThePictureMessageAndTheEntryWindow() {
         open();
         QCOMPARE(services->messages.size(), std::size_t{1});
-        QCOMPARE(services->messages[0].text, std::string(pictureMessage));
+        QCOMPARE(services->messages[0].text, pictureMessage());
         QCOMPARE(services->messages[0].title, Title{"File Not Found"});
         QCOMPARE(services->messages[0].kind, MessageKind{});
         QVERIFY(form->state().cloudPictureMissing);

@@ -355,6 +355,13 @@ void ProgressWindow::refreshTimeline() {
                       context_.clock.now());
 }
 
+namespace {
+
+// What the export dialog offers: a PNG picture, or an SVG drawing that scales without blur.
+constexpr std::string_view chartPictureTypes = "PNG picture (*.png);;SVG drawing (*.svg)";
+
+} // namespace
+
 void ProgressWindow::exportChart() {
     guarded([&] {
         const ChartPage *page = pages_.at(static_cast<std::size_t>(charts->currentIndex()));
@@ -362,9 +369,9 @@ void ProgressWindow::exportChart() {
             return;
         static const std::array<const char *, 3> names = {
             "larkwell-progress.png", "larkwell-group.png", "larkwell-pension.png"};
-        const std::string path =
-            context_.ui.saveFileName("Export the chart as a PNG or SVG picture",
-                                     names.at(static_cast<std::size_t>(charts->currentIndex())));
+        const std::string path = context_.ui.saveFileName(
+            "Export the chart as a PNG or SVG picture",
+            names.at(static_cast<std::size_t>(charts->currentIndex())), chartPictureTypes);
         if (path.empty())
             return;
         const QString file = QString::fromLocal8Bit(path.c_str());
