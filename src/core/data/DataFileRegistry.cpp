@@ -15,7 +15,7 @@ constexpr std::string_view anyMark = "{any}";
 
 constexpr std::array registry{
     &peopleFile,   &currencyFile,        &pairMarkFile,     &startFile,
-    &minutesFile,  &colorFile,           &notificationFile, &templateFile,
+    &minutesFile,  &colorFile,           &notificationFile, &zoomFile, &templateFile,
     &journalFile,  &cravingsFile,        &attemptsFile,     &lockFile,
     &backupFolder, &automaticBackupFile, &informationFile,  &backgroundPictureFile,
 };
