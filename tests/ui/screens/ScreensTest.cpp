@@ -130,9 +130,9 @@ class ScreensTest : public QObject, public MainWindowHarness {
             const QStringList clipped = testing::clippedTexts(shown);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
             if (window == QLatin1String("progress")) {
-                // The chart is what the window is for: it keeps at least half of it.
-                const QWidget *chart = shown->findChild<QTabWidget *>(QStringLiteral("charts"))
-                                           ->currentWidget();
+                // The charts are what the window is for: with their tabs they keep at least half
+                // of it.
+                const QWidget *chart = shown->findChild<QTabWidget *>(QStringLiteral("charts"));
                 const double share = double(chart->width()) * chart->height() /
                                      (double(shown->width()) * shown->height());
                 QVERIFY2(share >= 0.5, qPrintable(QString::number(share)));

@@ -46,7 +46,7 @@ namespace {
 constexpr std::int64_t chartSeconds = 60;
 
 // The timeline's own width, and the least it is given before the charts give way.
-constexpr int timelineTwips = 4500;
+constexpr int timelineTwips = 3900;
 constexpr int narrowTimelineTwips = 2250;
 // Below this height or width the figures above the charts take less room.
 constexpr int compactBelowTwips = 7200;
@@ -81,10 +81,10 @@ ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *pa
 ProgressWindow::~ProgressWindow() = default;
 
 int ProgressWindow::timelineWidthFor(int windowWidth) {
-    // Three eighths of the window at most, so the charts keep more than half of it with the
-    // margins and their tabs; below its narrow width the timeline no longer reads and the charts
-    // get no more.
-    return std::clamp(windowWidth * 3 / 8, twips(narrowTimelineTwips), twips(timelineTwips));
+    // A third of the window at most, so the charts with their tabs keep at least half of it
+    // beside the figures above them; below its narrow width the timeline no longer reads and the
+    // charts get no more.
+    return std::clamp(windowWidth / 3, twips(narrowTimelineTwips), twips(timelineTwips));
 }
 
 void ProgressWindow::resizeEvent(QResizeEvent *event) {
