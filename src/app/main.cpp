@@ -3,8 +3,8 @@
 // it changes into at start-up: the one named by --dir, else the user's own.
 
 #include "app/CommandLine.h"
-#include "core/state/ZoomSetting.h"
 #include "core/foundation/Clock.h"
+#include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
 #include "ui/desktop/CursorBlinkRest.h"
@@ -12,8 +12,8 @@
 #include "ui/desktop/ProgramIcon.h"
 #include "ui/desktop/SingleInstance.h"
 #include "ui/foundation/Fonts.h"
-#include "ui/foundation/Zoom.h"
 #include "ui/foundation/StylePixmapCache.h"
+#include "ui/foundation/Zoom.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
 #include "ui/services/QtUiServices.h"

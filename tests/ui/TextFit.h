@@ -42,16 +42,15 @@ inline int widestLine(const QWidget *widget, const QString &text) {
 
 inline QString describe(const QWidget *widget, const QString &text, int needed, int has) {
     return QStringLiteral("%1 (%2) \"%3\": needs %4, has %5")
-        .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()),
-             text.left(40))
+        .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()), text.left(40))
         .arg(needed)
         .arg(has);
 }
 
 // Room for a label's text: inside its frame, margin and indent.
 inline QRect labelTextRoom(const QLabel *label) {
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                -label->margin(), -label->margin());
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                -label->margin());
     if (label->indent() > 0)
         room.adjust(label->indent(), 0, 0, 0);
     return room;

@@ -30,8 +30,8 @@ int readZoomPercent() noexcept {
         int percent = 0;
         const auto [end, error] =
             std::from_chars(value.data(), value.data() + value.size(), percent);
-        if (error == std::errc() && end == value.data() + value.size() &&
-            percent >= smallestZoom && percent <= largestZoom)
+        if (error == std::errc() && end == value.data() + value.size() && percent >= smallestZoom &&
+            percent <= largestZoom)
             return percent;
     } catch (const std::exception &) {
         // A setting of comfort: nothing about its file may stop anything.

@@ -97,7 +97,8 @@ class ZoomKeys final : public QObject {
         if (next != percent) {
             setUserZoom(next / 100.0);
             // Drawn again after the key's own event has ended, never inside it.
-            QMetaObject::invokeMethod(this, [] { applyZoom(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { applyZoom(); }, Qt::QueuedConnection);
             try {
                 writeZoomPercent(next);
             } catch (const CalcError &) {

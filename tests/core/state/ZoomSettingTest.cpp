@@ -39,10 +39,9 @@ TEST(ZoomSetting, KeysStepToTheEndsAndStayThere) {
         int direction;
         int to;
     };
-    for (const Case c : {Case{100, 1, 110}, Case{110, 1, 125}, Case{175, 1, 200},
-                         Case{200, 1, 200}, Case{200, -1, 175}, Case{110, -1, 100},
-                         Case{100, -1, 100}, Case{130, 1, 150}, Case{130, -1, 125},
-                         Case{150, 0, 150}})
+    for (const Case c : {Case{100, 1, 110}, Case{110, 1, 125}, Case{175, 1, 200}, Case{200, 1, 200},
+                         Case{200, -1, 175}, Case{110, -1, 100}, Case{100, -1, 100},
+                         Case{130, 1, 150}, Case{130, -1, 125}, Case{150, 0, 150}})
         EXPECT_EQ(nextZoomStep(c.from, c.direction), c.to) << c.from << " by " << c.direction;
 }
 

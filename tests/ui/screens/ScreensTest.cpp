@@ -50,8 +50,7 @@ class ScreensTest : public QObject, public MainWindowHarness {
         if (shots.isEmpty())
             return;
         QDir().mkpath(shots);
-        window->grab().save(
-            QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(name, runName())));
+        window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(name, runName())));
     }
 
   private slots:
@@ -71,9 +70,9 @@ class ScreensTest : public QObject, public MainWindowHarness {
 
     void everyWindowFitsItsScreen_data() {
         QTest::addColumn<QString>("window");
-        for (const char *name : {"main", "entry", "milestones", "clipboard", "journal-writing",
-                                 "journal-reading", "information", "about", "cravings", "progress",
-                                 "backup"})
+        for (const char *name :
+             {"main", "entry", "milestones", "clipboard", "journal-writing", "journal-reading",
+              "information", "about", "cravings", "progress", "backup"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
