@@ -64,6 +64,21 @@ void keepOnScreen(QWidget *window) {
         window->move(moved.topLeft());
 }
 
+// The zoom a key asks for, from `percent`; -1 for a key that is none of the zoom keys.
+int zoomAfterKey(int key, int percent) {
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return nextZoomStep(percent, 1);
+    case Qt::Key_Minus:
+        return nextZoomStep(percent, -1);
+    case Qt::Key_0:
+        return smallestZoom;
+    default:
+        return -1;
+    }
+}
+
 class ZoomKeys final : public QObject {
   public:
     using QObject::QObject;
@@ -79,21 +94,9 @@ class ZoomKeys final : public QObject {
         if (modifiers != Qt::ControlModifier || QApplication::activeModalWidget() != nullptr)
             return QObject::eventFilter(watched, event);
         const int percent = static_cast<int>(std::lround(personFactor * 100));
-        int next = percent;
-        switch (key->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            next = nextZoomStep(percent, 1);
-            break;
-        case Qt::Key_Minus:
-            next = nextZoomStep(percent, -1);
-            break;
-        case Qt::Key_0:
-            next = smallestZoom;
-            break;
-        default:
+        const int next = zoomAfterKey(key->key(), percent);
+        if (next < 0)
             return QObject::eventFilter(watched, event);
-        }
         if (next != percent) {
             setUserZoom(next / 100.0);
             // Drawn again after the key's own event has ended, never inside it.
