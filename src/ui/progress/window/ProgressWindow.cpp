@@ -117,7 +117,30 @@ void ProgressWindow::hideEvent(QHideEvent *event) {
     SecondaryWindow::hideEvent(event);
 }
 
+void ProgressWindow::togglePause() {
+    if (context_.notifier.pausedUntil()) {
+        context_.notifier.resume();
+    } else {
+        guarded([&] {
+            const DateTime now = context_.clock.now();
+            context_.notifier.pause(now, dateAdd(DateUnit::Second, notificationPauseSeconds, now));
+        });
+    }
+    showPauseState();
+}
+
+void ProgressWindow::showPauseState() {
+    const bool paused = context_.notifier.pausedUntil().has_value();
+    const QString text =
+        paused ? QStringLiteral("Res&ume notifications") : QStringLiteral("Pa&use for an hour");
+    if (pauseButton->text() != text)
+        pauseButton->setText(text);
+    // Nothing to pause while no milestone is told.
+    pauseButton->setEnabled(paused || context_.notifier.choice() != NotificationChoice::None);
+}
+
 void ProgressWindow::onSecond() {
+    showPauseState(); // a pause ends by itself, or the tray ended it
     const DateTime now = context_.clock.now();
     const std::int64_t age = toSerialSeconds(now) - toSerialSeconds(builtAt_);
     const bool milestoneReached = model_.nextMilestone && now >= model_.nextMilestone->when;
@@ -211,6 +234,13 @@ void ProgressWindow::buildControls() {
     option_->setContentsMargins(0, 0, 0, 0);
     option_->addWidget(notificationsOption->newLabel(this));
     option_->addWidget(notificationsOption);
+    pauseButton = new QPushButton(this);
+    pauseButton->setObjectName(QStringLiteral("pauseButton"));
+    connect(pauseButton, &QPushButton::clicked, this, &ProgressWindow::togglePause);
+    connect(notificationsOption, &QComboBox::currentIndexChanged, this,
+            &ProgressWindow::showPauseState);
+    showPauseState();
+    option_->addWidget(pauseButton);
     option_->addStretch();
     notificationsOption->setMinimumWidth(twips(1500));
     // The row's arrangement follows the window's width (arrangeButtonRow), so the row holds
