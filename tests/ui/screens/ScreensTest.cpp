@@ -10,6 +10,7 @@
 #include "People.h"
 #include "TextFit.h"
 #include "WindowTesting.h"
+#include "core/state/ZoomSetting.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Zoom.h"
 
@@ -58,10 +59,13 @@ class ScreensTest : public QObject, public MainWindowHarness {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         bool ok = false;
         const int zoom = qEnvironmentVariableIntValue("LARKWELL_TEST_ZOOM", &ok);
-        if (ok) {
+        if (ok)
             ui::setUserZoom(zoom / 100.0);
-            ui::applyZoom();
-        }
+        // A desktop font of this many points, as the program reads the desktop's at start.
+        const double points = qEnvironmentVariable("LARKWELL_TEST_DESKTOP_POINTS").toDouble(&ok);
+        if (ok)
+            ui::setDesktopTextFactor(desktopTextFactor(points));
+        ui::applyZoom();
         QApplication::setFont(ui::labelFont());
         qInfo("%s", qPrintable(runName()));
     }
