@@ -9,6 +9,7 @@
 #include "cli/MilestoneCommands.h"
 #include "cli/ProgressCommands.h"
 
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
@@ -98,10 +99,10 @@ void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     state.programStartTime = session.clock->now();
     session.lock.emplace(FolderLock::tryTake("."));
     state.defaultFiles = session.lock->held() ? DefaultFiles::Write : DefaultFiles::KeepInMemory;
-    // Holding the folder, the tool puts right a pair of people and currency files that a crash
-    // left half replaced, as the desktop program does at its start, so both read the same.
+    // Holding the folder, the tool completes or undoes a change of several files that a crash
+    // interrupted, as the desktop program does at its start, so both read the same.
     if (session.lock->held())
-        (void)completeInterruptedPairCommit();
+        (void)completeInterruptedTransaction();
     loadPersonTable(state.table, state.defaultFiles);
     selectRow(state, options.row);
     state.decimalMode = options.decimals ? 1 : 0;

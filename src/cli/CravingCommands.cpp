@@ -125,10 +125,21 @@ int runCravingCommand(Session &session, const CliOptions &options, std::ostream 
         for (std::size_t i = 0; i < model.endedAttempts.size(); ++i)
             printAttempt(out, std::to_string(i + 1), model.endedAttempts[i],
                          momentText(model.endedAttempts[i].endMoment));
-        if (const std::optional<QuitAttempt> current = currentAttempt(state, row, now))
+        if (!model.quitMoment) {
+            err << "The quit date of this person cannot be read, so the current attempt is not "
+                   "known.\n";
+            return exitFailed;
+        }
+        if (const std::optional<QuitAttempt> current = currentAttempt(state, row, now)) {
             printAttempt(out, "current", *current, "now");
-        else if (model.quitMoment)
+        } else if (*model.quitMoment > now) {
             out << "current\t" << momentText(*model.quitMoment) << "\tnot begun\n";
+        } else {
+            // Begun, as the summary counts it; only the figures (0 cigarettes a day, say)
+            // cannot be calculated, and their fields stay empty.
+            out << "current\t" << momentText(*model.quitMoment) << "\tnow\t"
+                << attemptSpanText(*model.quitMoment, now) << "\t\t\n";
+        }
         return exitDone;
     }
     if (options.arguments[0] == "list") {

@@ -4,6 +4,7 @@
 #include "TempWorkDir.h"
 #include "ToolRun.h"
 #include "core/data/FolderLock.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ using testing::TempWorkDir;
 using testing::ToolRun;
 
 // A folder as a crash between Accept's two renames leaves it: new people, old currencies, and
-// the commit's mark. Holding the folder, the tool completes the pair before it reads it.
+// the transaction's mark. Holding the folder, the tool completes the pair before it reads it.
 TEST(CliStats, APairThatACrashLeftHalfReplacedIsCompletedFirst) {
     TempWorkDir crashed;
     {
@@ -48,12 +49,12 @@ TEST(CliStats, APairThatACrashLeftHalfReplacedIsCompletedFirst) {
         });
         writePeopleAndCurrencyFiles(table);
     }
-    ASSERT_TRUE(crashed.exists(pairMarkFileName));
+    ASSERT_TRUE(crashed.exists(transactionMarkFileName));
     const ToolRun run =
         runTool({"--dir", crashed.path().string(), "--now", "12/20/2026 07:30:00", "stats"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("0\tAnn Marie\t20\tDM2.15\t1 Day\n")) << run.out;
-    EXPECT_FALSE(crashed.exists(pairMarkFileName));
+    EXPECT_FALSE(crashed.exists(transactionMarkFileName));
 }
 
 TEST(CliStats, PrintsGridTotalsCaptionAndClock) {

@@ -148,5 +148,55 @@ TEST_F(CravingCli, AFreeRowARunningProgramAndBadLines) {
     EXPECT_EQ(dir.read("bvcravings0.txt"), "not a cravings file\r\n");
 }
 
+// The current attempt as `attempts` shows it: begun whenever its quit moment has passed, whether
+// or not its figures can be calculated, as the summary counts it; an unreadable quit date is said.
+TEST_F(CravingCli, TheCurrentAttemptBeginsAtItsQuitWhateverItsFigures) {
+    const char *now = "12/06/2026 08:00:00";
+    for (const char *cigarettes : {"0", "1e999"}) {
+        SCOPED_TRACE(cigarettes);
+        dir.write("brenvale.dat",
+                  peopleFileText({{"12/01/2026", "08:00:00", cigarettes, "10.00", "Ann"}}));
+        const ToolRun attempts = run(now, {"attempts"});
+        EXPECT_EQ(attempts.exitCode, 0) << attempts.err;
+        EXPECT_EQ(attempts.out, "current\t12/01/2026 08:00:00\tnow\t5 Days\t\t\n");
+        EXPECT_NE(run(now, {"craving", "summary"})
+                      .out.find("Longest attempt: 5 Days (12/01/2026 to now, the current one)."),
+                  std::string::npos);
+    }
+    dir.write("brenvale.dat", peopleFileText({{"12/08/2026", "08:00:00", "20", "10.00", "Ann"}}));
+    EXPECT_EQ(run(now, {"attempts"}).out, "current\t12/08/2026 08:00:00\tnot begun\n");
+
+    dir.write("brenvale.dat", peopleFileText({{"13/45/2026", "08:00:00", "20", "10.00", "Ann"}}));
+    const ToolRun unreadable = run(now, {"attempts"});
+    EXPECT_EQ(unreadable.exitCode, 3);
+    EXPECT_EQ(unreadable.out, "");
+    // After the start's own "Unable to calculate".
+    EXPECT_TRUE(unreadable.err.ends_with("\nThe quit date of this person cannot be read, so the "
+                                         "current attempt is not known.\n"))
+        << unreadable.err;
+}
+
+TEST_F(CravingCli, ANewAttemptAtOrBeforeTheCurrentQuitIsRefusedAndNothingIsWritten) {
+    const Args slip = {"craving",   "add",     "--intensity", "5",
+                       "--trigger", "alcohol", "--slip",      "--new-attempt"};
+    const std::string people = dir.read("brenvale.dat");
+    for (const char *moment : {"11/30/2026 08:00:00", "12/01/2026 08:00:00"}) {
+        SCOPED_TRACE(moment);
+        const ToolRun refused = run(moment, slip);
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, "A new attempt must begin after the current one, which begins on "
+                               "12/01/2026 08:00:00. Nothing was changed.\n");
+        EXPECT_FALSE(dir.exists("bvcravings0.txt"));
+        EXPECT_FALSE(dir.exists("bvattempts0.txt"));
+        EXPECT_EQ(dir.read("brenvale.dat"), people);
+    }
+    const ToolRun accepted = run("12/01/2026 08:00:01", slip);
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_EQ(run("12/02/2026 08:00:01", {"attempts"}).out,
+              "1\t12/01/2026 08:00:00\t12/01/2026 08:00:01\t1 Second\t0\t$0.00\n"
+              "current\t12/01/2026 08:00:01\tnow\t1 Day\t20\t$10.00\n");
+}
+
 } // namespace
 } // namespace larkwell

@@ -20,11 +20,11 @@ class RestoreError : public CalcError {
 // each file it holds is replaced, and each data file it does not hold is removed.
 //
 // Call it only while holding the data folder's lock. First the current files are kept as a
-// before-restore backup in the backup folder (its path is returned). Then every new file is
-// written and synced beside its target, and a copy of every old one staged too, before the first
-// is put in place; so all that can fail after that point is a rename, and a failed rename is
-// undone by renaming the old files back. Throws RestoreError when anything fails: the previous
-// files are whole then.
+// before-restore backup in the backup folder (its path is returned). Then every data file changes
+// in one folder transaction, so that a failure, a kill or a power cut at any point leaves (after
+// the next start) the previous files or the backup's, never a mix. Throws RestoreError when
+// anything fails: the previous files are whole then, or the message says that the next start
+// puts them right.
 std::string restoreBackup(const BackupContents &contents, const Clock &clock);
 
 // After a restore: the program's table read from the restored files as at start-up (a side

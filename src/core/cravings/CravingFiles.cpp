@@ -189,8 +189,10 @@ std::string readWhole(const std::string &fileName) {
     }
 }
 
-void appendLine(const std::string &fileName, std::string_view formatName, int version,
-                std::string_view kind, const std::string &line) {
+// The file's bytes with `line` added at the end. A file that cannot be read whole, or is not of
+// this kind, or would grow beyond what any reader takes, throws CalcError.
+std::string appendedText(const std::string &fileName, std::string_view formatName, int version,
+                         std::string_view kind, const std::string &line) {
     const std::string text = readWhole(fileName);
     if (!text.empty()) {
         std::size_t position = 0;
@@ -203,16 +205,17 @@ void appendLine(const std::string &fileName, std::string_view formatName, int ve
         static_cast<std::size_t>(TextFile::maxFileSize))
         throw CalcError(fileName + " is full: it cannot grow beyond 64 MiB.");
 
-    TextFile out = TextFile::openOutput(fileName);
+    std::string bytes;
     if (text.empty()) {
-        out.writeLine(headerLine(formatName, version));
+        bytes = headerLine(formatName, version) + "\r\n";
     } else {
-        out.write(text);
+        bytes = text;
         if (needsLineEnd)
-            out.write("\r\n");
+            bytes += "\r\n";
     }
-    out.writeLine(line);
-    out.commit();
+    bytes += line;
+    bytes += "\r\n";
+    return bytes;
 }
 
 void appendLaterFields(std::string &line, const std::vector<std::string> &laterFields) {
@@ -378,18 +381,32 @@ AttemptsFile readAttemptsFile(int row) {
     return parseAttemptsText(readWhole(attemptsFileName(row)), row);
 }
 
-void appendCraving(const CravingRecord &record) {
+std::string cravingsTextWith(const CravingRecord &record) {
     if (const std::optional<std::string> problem = cravingProblem(record))
         throw CalcError(*problem);
-    appendLine(cravingsFileName(record.row), cravingsFormatName, cravingsFormatVersion, "cravings",
-               cravingLine(record));
+    return appendedText(cravingsFileName(record.row), cravingsFormatName, cravingsFormatVersion,
+                        "cravings", cravingLine(record));
+}
+
+std::string attemptsTextWith(const QuitAttempt &attempt) {
+    if (!isUtf8(attempt.currencySymbol))
+        throw CalcError("The currency symbol is not UTF-8 text.");
+    return appendedText(attemptsFileName(attempt.row), attemptsFormatName, attemptsFormatVersion,
+                        "attempts", attemptLine(attempt));
+}
+
+void appendCraving(const CravingRecord &record) {
+    const std::string bytes = cravingsTextWith(record);
+    TextFile out = TextFile::openOutput(cravingsFileName(record.row));
+    out.write(bytes);
+    out.commit();
 }
 
 void appendAttempt(const QuitAttempt &attempt) {
-    if (!isUtf8(attempt.currencySymbol))
-        throw CalcError("The currency symbol is not UTF-8 text.");
-    appendLine(attemptsFileName(attempt.row), attemptsFormatName, attemptsFormatVersion, "attempts",
-               attemptLine(attempt));
+    const std::string bytes = attemptsTextWith(attempt);
+    TextFile out = TextFile::openOutput(attemptsFileName(attempt.row));
+    out.write(bytes);
+    out.commit();
 }
 
 } // namespace larkwell

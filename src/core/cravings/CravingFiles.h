@@ -63,6 +63,11 @@ AttemptsFile parseAttemptsText(std::string_view text, int row);
 void appendCraving(const CravingRecord &record);
 void appendAttempt(const QuitAttempt &attempt);
 
+// What the row's file holds with the record added, as appendCraving and appendAttempt write it,
+// for a change of several files that stages them together. Throws CalcError as they do.
+std::string cravingsTextWith(const CravingRecord &record);
+std::string attemptsTextWith(const QuitAttempt &attempt);
+
 // A text as one tab-separated field, with the files' escapes for \, tab, CR and LF.
 std::string escapedText(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "core/cravings/QuitAttempts.h"
 
 #include "core/cravings/CravingFiles.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/Blanks.h"
 #include "core/foundation/CalcError.h"
@@ -22,17 +23,6 @@ namespace {
 
 const char *const unchangedText = " Nothing was changed.";
 
-// Puts both files back; says so in the message when one of them could not be.
-[[noreturn]] void undoAndThrow(FileBackup &cravings, std::optional<FileBackup> &attempts,
-                               const std::string &message) {
-    bool restored = cravings.restore();
-    if (attempts)
-        restored = attempts->restore() && restored;
-    if (!restored)
-        throw CalcError(message + " The slip may have been logged all the same.");
-    throw CalcError(message + unchangedText);
-}
-
 } // namespace
 
 QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now) {
@@ -48,9 +38,13 @@ QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now) {
     return attempt;
 }
 
+std::string attemptSpanText(DateTime quit, DateTime end) {
+    return std::string(trimBlanks(elapsedText(quit, end)));
+}
+
 AttemptTexts attemptTexts(const QuitAttempt &attempt) {
     AttemptTexts texts;
-    texts.time = std::string(trimBlanks(elapsedText(attempt.quitMoment, attempt.endMoment)));
+    texts.time = attemptSpanText(attempt.quitMoment, attempt.endMoment);
     texts.cigarettes = plainNumberText(std::floor(attempt.cigarettesNotSmoked));
     texts.money = attempt.currencySymbol + formatValue(attempt.moneySaved, "##,##0.00");
     return texts;
@@ -66,10 +60,17 @@ void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer)
     if (const std::optional<std::string> problem = cravingProblem(record))
         throw CalcError(*problem);
     const PersonRow &person = state.table[record.row];
-    std::optional<QuitAttempt> ended;
+    QuitAttempt ended;
     try {
-        if (quitMomentOf(person.quitDate, person.quitTime) <= record.moment)
-            ended = closeAttempt(person, record.row, record.moment);
+        const DateTime quit = quitMomentOf(person.quitDate, person.quitTime);
+        // Attempts follow one another: one that began at or after the slip would overlap the
+        // new one, and every day between the two would count twice.
+        if (record.moment <= quit)
+            throw SlipRefused("A new attempt must begin after the current one, which begins on " +
+                              formatValue(quit, "mm/dd/yyyy hh:mm:ss") + "." + unchangedText);
+        ended = closeAttempt(person, record.row, record.moment);
+    } catch (const SlipRefused &) {
+        throw;
     } catch (const CalcError &) {
         throw CalcError("The current attempt cannot be ended, because its figures cannot be "
                         "calculated. Please correct the quit data." +
@@ -79,42 +80,25 @@ void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer)
     written[record.row].quitDate = formatValue(record.moment, "mm/dd/yyyy");
     written[record.row].quitTime = formatValue(record.moment, "hh:mm:ss");
 
-    // The files as they are, staged for putting back, so that undoing needs renames alone.
-    std::optional<FileBackup> cravings;
-    std::optional<FileBackup> attempts;
+    // The slip, the ended attempt and the new quit date are one change: after a failure or a
+    // crash at any point of it (and the next start), all of it is in the files or none.
+    FolderTransaction transaction;
     try {
-        cravings.emplace(cravingsFileName(record.row));
-        cravings->prepareRestore();
-        if (ended) {
-            attempts.emplace(attemptsFileName(record.row));
-            attempts->prepareRestore();
-        }
+        transaction.replace(cravingsFileName(record.row), cravingsTextWith(record));
+        transaction.replace(attemptsFileName(record.row), attemptsTextWith(ended));
+        stagePeopleAndCurrencyFiles(transaction, written);
     } catch (const CalcError &error) {
         throw CalcError(std::string("The slip could not be logged: ") + error.what() +
                         unchangedText);
     }
     try {
-        appendCraving(record);
-    } catch (const CalcError &error) {
-        throw CalcError(std::string("The slip could not be logged: ") + error.what() +
-                        unchangedText);
-    }
-    try {
-        if (ended)
-            appendAttempt(*ended);
-    } catch (const CalcError &error) {
-        undoAndThrow(*cravings, attempts,
-                     std::string("The attempt could not be ended: ") + error.what());
-    }
-    try {
-        writePeopleAndCurrencyFiles(written);
-    } catch (const PeopleSaveError &error) {
-        if (error.kind() != PeopleSaveError::Kind::CurrencyNotSaved)
-            undoAndThrow(*cravings, attempts,
-                         std::string("The new quit date could not be saved: ") + error.what());
-    } catch (const CalcError &error) {
-        undoAndThrow(*cravings, attempts,
-                     std::string("The new quit date could not be saved: ") + error.what());
+        transaction.commit();
+    } catch (const TransactionError &error) {
+        if (error.undone())
+            throw CalcError(std::string("The slip could not be logged: ") + error.what() +
+                            unchangedText);
+        throw CalcError(std::string("The slip could not be logged whole: ") + error.what() +
+                        ". Larkwell completes or undoes it when it next starts.");
     }
 
     // Read back from what was just written; whatever cannot be read keeps the written text.

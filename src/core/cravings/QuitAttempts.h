@@ -3,6 +3,7 @@
 
 #include "core/cravings/CravingRecord.h"
 #include "core/data/PersonTable.h"
+#include "core/foundation/CalcError.h"
 #include "core/state/AppState.h"
 
 #include <string>
@@ -22,6 +23,8 @@ struct AttemptTexts {
     std::string money;
 };
 AttemptTexts attemptTexts(const QuitAttempt &attempt);
+// The span alone, as attemptTexts gives it: for an attempt whose figures cannot be calculated.
+std::string attemptSpanText(DateTime quit, DateTime end);
 
 // What a person answers when they log a slip.
 enum class SlipAnswer {
@@ -35,17 +38,23 @@ inline constexpr const char *keepQuitDateText =
     "Keep my quit date: one slip does not undo my progress.";
 inline constexpr const char *startNewAttemptText = "Start a new attempt now.";
 
+// A slip that would start a new attempt at or before the start of the current one.
+class SlipRefused : public CalcError {
+  public:
+    explicit SlipRefused(const std::string &what) : CalcError(what) {}
+};
+
 // Logs a craving of the person in `record.row`. A slip answered StartNewAttempt also ends the
-// row's attempt at the record's moment (written to its attempts file with its figures; a quit
-// still ahead has no attempt to end) and gives the row that moment as its new quit date and
-// time, written with the currency file as the entry window's Accept writes them; the table and
-// the selected person then follow. Any other answer, or a craving that is no slip, only adds
+// row's attempt at the record's moment (written to its attempts file with its figures) and gives
+// the row that moment as its new quit date and time, written with the currency file as the entry
+// window's Accept writes them; the table and the selected person then follow. A new attempt must
+// begin after the current one: a slip at or before the current quit moment (a quit still ahead
+// included) is refused with SlipRefused. Any other answer, or a craving that is no slip, only adds
 // the record.
 //
-// All or nothing: throws CalcError with a message for the user when anything fails, and the
-// files and the state are then as they were. The one exception is a currency file that could
-// not be replaced after the people file was: the people file then holds the new quit date, the
-// currency file its unchanged symbols, so the new attempt has begun and no error is raised.
+// All or nothing: the files of a new attempt change in one folder transaction. Throws CalcError
+// with a message for the user when anything fails, and the files and the state are then as they
+// were (or, when even the undo failed, the message says that the next start puts them right).
 void logCraving(AppState &state, const CravingRecord &record,
                 SlipAnswer answer = SlipAnswer::KeepQuitDate);
 

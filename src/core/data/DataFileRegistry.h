@@ -25,6 +25,8 @@ enum class FileEncoding {
 // How a file reaches the disk, which tells the clean-up what an interrupted write leaves.
 enum class FileUpdate {
     Replaced, // written whole to "<name>.XXXXXX" beside it, then renamed over it
+    Mark,     // a folder transaction's mark, replaced as above: there only while a change of
+              // several files runs, it belongs to this computer and is never backed up
     Lock,     // the folder's lock: made and removed by its holder alone
     Folder,   // a folder the program makes; its pattern ends with '/'
     ReadOnly, // shipped with the program or put there by the user; never written
@@ -67,10 +69,15 @@ inline constexpr DataFile peopleFile{
 inline constexpr DataFile currencyFile{
     "bv$.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the entry window's Accept, together with the people file: a currency symbol per row"};
+inline constexpr DataFile transactionMarkFile{
+    "bvtxn.dat", FileEncoding::Binary, FileUpdate::Mark,
+    "every change of several files (Accept, a restore or import, a slip that starts a new "
+    "attempt), while it renames them: each file with the SHA-256 of its new and old contents, "
+    "for a start after a crash to complete or undo the change (FolderTransaction.h)"};
 inline constexpr DataFile pairMarkFile{
-    "bvpair.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
-    "the entry window's Accept, while it replaces the people and currency files: the staged "
-    "files, for a start after a crash to complete the pair"};
+    "bvpair.dat", FileEncoding::Windows1252, FileUpdate::Mark,
+    "earlier versions' Accept, while it replaced the people and currency files: read once at "
+    "the next start, which completes or undoes that pair, and then gone"};
 inline constexpr DataFile startFile{
     "bvstart.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the milestones window and the start-up repair: the date smoking began, per row"};

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace larkwell {
@@ -25,7 +26,7 @@ struct DirectoryCloser {
 };
 
 bool leavesTemporaryFiles(const DataFile &file) {
-    return file.update == FileUpdate::Replaced;
+    return file.update == FileUpdate::Replaced || file.update == FileUpdate::Mark;
 }
 
 // Whether `path` (relative to the data folder) is a temporary file of a name of `file`.
@@ -36,11 +37,38 @@ bool isTemporaryOfEntry(std::string_view path, const DataFile &file) noexcept {
     return isTemporaryFileOf(path, stem) && file.matches(stem);
 }
 
+// The moment a file changed now would carry: the later of the fine clock and the time stamp
+// the folder's file system gives a file created this moment (an unnamed one, which nothing else
+// sees). The system's seconds clock is no measure: a file system that stamps with a finer clock
+// makes a file written a moment ago look up to a second in the future, and a remote one stamps
+// with its own clock.
+struct timespec folderNow(int folder) {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int probe = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe >= 0) {
+        struct stat info {};
+        if (::fstat(probe, &info) == 0 &&
+            (info.st_mtim.tv_sec > now.tv_sec ||
+             (info.st_mtim.tv_sec == now.tv_sec && info.st_mtim.tv_nsec > now.tv_nsec)))
+            now = info.st_mtim;
+        ::close(probe);
+    }
+    return now;
+}
+
+// How long ago `then` was at `now`, in nanoseconds; negative for a moment ahead.
+long double nanosecondsBetween(const struct timespec &then, const struct timespec &now) {
+    return (static_cast<long double>(now.tv_sec) - static_cast<long double>(then.tv_sec)) * 1e9L +
+           (static_cast<long double>(now.tv_nsec) - static_cast<long double>(then.tv_nsec));
+}
+
 // Removes the stale temporary files of the registry's entries in `subfolder` ("" or a folder
 // name with its final '/') of the open data folder `dataFolder`, adding their paths to
 // `removed`.
 void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFile *const> files,
-              std::time_t now, int minimumAgeSeconds, std::vector<std::string> &removed) {
+              const struct timespec &now, int minimumAgeSeconds,
+              std::vector<std::string> &removed) {
     // Every folder is opened relative to the one before and never through a link, so a folder
     // renamed or replaced meanwhile cannot turn the removal onto another one.
     const int folder =
@@ -72,7 +100,8 @@ void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFi
             !S_ISREG(info.st_mode))
             continue;
         // A time in the future (a clock set back) counts as recent: the file stays.
-        if (std::difftime(now, info.st_mtime) < minimumAgeSeconds)
+        if (nanosecondsBetween(info.st_mtim, now) <
+            static_cast<long double>(minimumAgeSeconds) * 1e9L)
             continue;
         // Were the entry swapped for a link or a directory since the look, unlinkat would
         // remove at most that link (never what it names) or fail on the directory.
@@ -107,7 +136,7 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
         if (leavesTemporaryFiles(*file) &&
             std::find(folders.begin(), folders.end(), file->folder()) == folders.end())
             folders.push_back(file->folder());
-    const std::time_t now = std::time(nullptr);
+    const struct timespec now = folderNow(folder);
     for (const std::string_view subfolder : folders)
         removeIn(folder, subfolder, files, now, minimumAgeSeconds, removed);
     ::close(folder);

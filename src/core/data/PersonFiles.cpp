@@ -2,6 +2,7 @@
 #include "core/data/PersonFiles.h"
 
 #include "core/data/DataFolder.h"
+#include "core/data/FolderTransaction.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/TextFile.h"
@@ -151,9 +152,9 @@ PeopleRead readPeopleFile(PersonTable &table) {
     }
 }
 
-// The mark of a commit of the people and currency files in progress: it names the staged files
-// and tells the new contents apart from the old, so that a start after a crash can complete the
-// commit, or undo what an interrupted undo left.
+// The mark that earlier versions wrote while they replaced the people and currency files: it
+// names the staged files and tells the new contents apart from the old. A start that finds one
+// completes that commit, or undoes what an interrupted undo left; nothing writes it any more.
 constexpr std::string_view pairMarkFormat = "larkwell pair commit 1";
 
 struct PairMark {
@@ -174,30 +175,12 @@ std::uint64_t contentHash(std::string_view bytes) {
     return hash;
 }
 
-std::string hexOf(std::uint64_t value) {
-    std::array<char, 16> digits{};
-    for (std::size_t i = digits.size(); i-- > 0; value >>= 4)
-        digits[i] = "0123456789abcdef"[value & 15];
-    return {digits.data(), digits.size()};
-}
-
 std::optional<std::uint64_t> parseHex(std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     if (text.size() != 16 || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-void writePairMark(const PairMark &mark) {
-    TextFile file = TextFile::openOutput(pairMarkFileName);
-    file.writeLine(pairMarkFormat);
-    file.writeLine(mark.people);
-    file.writeLine(mark.currency);
-    file.writeLine(mark.previous);
-    file.writeLine(hexOf(mark.peopleHash));
-    file.writeLine(hexOf(mark.currencyHash));
-    file.commit();
 }
 
 // The hash of a file's bytes; nothing when it is missing or cannot be read.
@@ -286,52 +269,35 @@ void writeColorFile(int colorNumber) {
     file.commit();
 }
 
-void writePeopleAndCurrencyFiles(const PersonTable &table) {
+void stagePeopleAndCurrencyFiles(FolderTransaction &transaction, const PersonTable &table) {
     using Kind = PeopleSaveError::Kind;
     if (table.peopleFileUnread)
         throw PeopleSaveError(Kind::PeopleFileNotLoaded,
                               std::string(peopleFileName) + " could not be read at start-up");
     // Without the old people file a failed currency write could not be undone.
-    std::optional<FileBackup> previousPeople;
     try {
-        previousPeople.emplace(peopleFileName);
+        const FileBackup previousPeople(peopleFileName);
     } catch (const CalcError &error) {
         throw PeopleSaveError(Kind::PeopleFileUnreadable, error.what());
     }
-
-    // Everything that needs disk space happens before the first rename: both new files, the
-    // copy of the old people file that puts it back, and the mark that names them all, which
-    // lets a start after a crash between the two renames complete the pair. After that only
-    // renames are left.
-    const std::string peopleText = peopleBytes(table);
-    const std::string currencyText = columnBytes(table, &PersonRow::currencySymbol);
-    std::optional<TextFile> people;
-    std::optional<TextFile> currency;
     try {
-        people.emplace(TextFile::openOutput(peopleFileName));
-        people->write(peopleText);
-        people->stage();
-        currency.emplace(TextFile::openOutput(currencyFileName));
-        currency->write(currencyText);
-        currency->stage();
-        previousPeople->prepareRestore();
-        writePairMark({people->temporaryName(), currency->temporaryName(),
-                       previousPeople->stagedName(), contentHash(peopleText),
-                       contentHash(currencyText)});
-        people->commit();
+        transaction.replace(peopleFileName, peopleBytes(table));
+        transaction.replace(currencyFileName, columnBytes(table, &PersonRow::currencySymbol));
     } catch (const CalcError &error) {
-        // The people file is as it was, so the mark has nothing to complete.
-        ::unlink(pairMarkFileName);
         throw PeopleSaveError(Kind::NothingSaved, error.what());
     }
+}
+
+void writePeopleAndCurrencyFiles(const PersonTable &table) {
+    FolderTransaction transaction;
+    stagePeopleAndCurrencyFiles(transaction, table);
     try {
-        currency->commit();
-    } catch (const CalcError &error) {
-        const bool restored = previousPeople->restore();
-        ::unlink(pairMarkFileName);
-        throw PeopleSaveError(restored ? Kind::NothingSaved : Kind::CurrencyNotSaved, error.what());
+        transaction.commit();
+    } catch (const TransactionError &error) {
+        throw PeopleSaveError(error.undone() ? PeopleSaveError::Kind::NothingSaved
+                                             : PeopleSaveError::Kind::PartlySaved,
+                              error.what());
     }
-    ::unlink(pairMarkFileName);
 }
 
 PairRecovery completeInterruptedPairCommit() noexcept {

@@ -3,6 +3,7 @@
 
 #include "core/data/DataFileRegistry.h"
 #include "core/data/FolderAccess.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
 
@@ -42,18 +43,17 @@ void writeStartFile(const PersonTable &table);    // ten lines
 void writeMinutesFile(const PersonTable &table);  // ten lines, each text as held
 void writeColorFile(int colorNumber);             // one line, " 8 "
 
-// The people file and the currency file, as the pair that accepting the entry window writes.
-// Both are written and synced before either replaces its old file, so a full disk fails before
-// anything changes. When the currency file cannot be put in place after the people file was,
-// the people file is put back as it was (or removed again when there was none), so that the two
-// files agree. While the two are replaced, a mark (bvpair.dat) names the staged files, so that
-// a crash between the renames is completed at the next start (completeInterruptedPairCommit).
-// Refuses a table whose people file could not be read at start-up (peopleFileUnread): writing it
-// would overwrite the people in it. Throws PeopleSaveError, which tells what the files hold
-// afterwards.
+// The people file and the currency file, as the pair that accepting the entry window writes:
+// one folder transaction, so that the two files agree whatever ends the write, and a full disk
+// fails before anything changes. Refuses a table whose people file could not be read at start-up
+// (peopleFileUnread): writing it would overwrite the people in it. Throws PeopleSaveError, which
+// tells what the files hold afterwards.
 void writePeopleAndCurrencyFiles(const PersonTable &table);
+// The same two files staged into a larger change (a slip that starts a new attempt), which the
+// caller commits. Throws PeopleSaveError as above, with nothing replaced.
+void stagePeopleAndCurrencyFiles(FolderTransaction &transaction, const PersonTable &table);
 
-// What a start found of a pair commit that a crash interrupted.
+// What a start found of a pair commit of an earlier version that a crash interrupted.
 enum class PairRecovery {
     Nothing,   // no commit was in progress (or its mark was no mark of this program's)
     Completed, // the new people and currencies are both in place now
@@ -61,9 +61,10 @@ enum class PairRecovery {
     Failed,    // the files could not be put right; the mark stays for the next start
 };
 
-// At start-up, while holding the folder's lock and before any data file is read: completes or
-// undoes a commit of the people and currency files that a crash interrupted, so that the two
-// files agree again. The data folder is the working directory. Never fails.
+// Completes or undoes a commit of the people and currency files that an earlier version began
+// and a crash interrupted (its mark is bvpair.dat), so that the two files agree again; the mark
+// is gone afterwards. completeInterruptedTransaction() calls it: call that instead. The data
+// folder is the working directory. Never fails.
 PairRecovery completeInterruptedPairCommit() noexcept;
 
 // A failed write of the people and currency files, with what it left on disk.
@@ -73,7 +74,8 @@ class PeopleSaveError : public CalcError {
         PeopleFileUnreadable, // the old people file cannot be read, so nothing was written
         PeopleFileNotLoaded,  // it could not be read at start-up, so nothing was written
         NothingSaved,         // both files are as they were
-        CurrencyNotSaved,     // the people file holds the new people, the currency file the old
+        PartlySaved,          // one file holds the change and the other not, until the next start
+                              // completes or undoes it
     };
     PeopleSaveError(Kind kind, const std::string &what) : CalcError(what), kind_(kind) {}
     [[nodiscard]] Kind kind() const noexcept { return kind_; }

@@ -168,22 +168,6 @@ void removeStaleCopies(const std::vector<std::string> &names,
 
 } // namespace
 
-std::string sha256Hex(std::string_view bytes) {
-    sha256_ctx context{};
-    sha256_init(&context);
-    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t *>(bytes.data()));
-    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
-    sha256_digest(&context, digest.size(), digest.data());
-    static constexpr std::string_view digits = "0123456789abcdef";
-    std::string text;
-    text.reserve(sha256HexLength);
-    for (const std::uint8_t byte : digest) {
-        text += digits[byte >> 4U];
-        text += digits[byte & 0xFU];
-    }
-    return text;
-}
-
 std::vector<ShippedVersion> readShippedHashList(const std::filesystem::path &file) {
     // Read whole through the system's calls, as every other file here: a C++ stream would set
     // up the library's locales at every start of the program, for one short list.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/data/Sha256.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,9 +17,6 @@ namespace larkwell {
 // The shipped folder holds a list of the SHA-256 of every version of each file that was ever
 // shipped, in the format of sha256sum ("HASH  NAME", one a line). Its name:
 inline constexpr std::string_view shippedHashListName = "shipped.sha256";
-
-// The SHA-256 of the bytes, as 64 lower-case hexadecimal digits.
-[[nodiscard]] std::string sha256Hex(std::string_view bytes);
 
 // One line of the list per version; a name appears once for each version shipped.
 struct ShippedVersion {

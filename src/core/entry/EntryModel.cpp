@@ -409,11 +409,10 @@ std::string acceptFailureText(const std::exception &error) {
         return std::string("The quit data could not be saved, because ") + peopleFileName +
                " could not be read when Larkwell started, and saving now would overwrite the "
                "people in it. Close Larkwell, check that file, and start Larkwell again.";
-    case PeopleSaveError::Kind::CurrencyNotSaved:
-        return "The people were saved, but their currencies could not be: " +
-               dataFilePathText(currencyFileName) +
-               " still holds the previous ones. Check that the data folder can be written and "
-               "accept again.";
+    case PeopleSaveError::Kind::PartlySaved:
+        return "The quit data could not be saved whole: " + std::string(saveError->what()) +
+               ". Larkwell completes or undoes the change when it next starts. Check that " +
+               dataFilePathText("") + " can be written.";
     case PeopleSaveError::Kind::NothingSaved:
         break;
     }

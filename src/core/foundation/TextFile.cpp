@@ -485,6 +485,12 @@ void TextFile::stage() {
     staged_ = true;
 }
 
+std::string TextFile::releaseStaged() {
+    stage();
+    staged_ = false;
+    return std::exchange(tempName_, std::string());
+}
+
 void TextFile::commit() {
     if (mode_ == Mode::Output) {
         stage();

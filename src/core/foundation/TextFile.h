@@ -77,6 +77,11 @@ class TextFile {
     // flushes and closes. Input: closes. Fails when the data could not be written.
     void commit();
 
+    // Output: stages (unless done) and hands the staged temporary file over to the caller, who
+    // renames or removes it: from here on the TextFile leaves it alone. Returns its name, which
+    // lies beside the target (replacedPath) in the same folder.
+    std::string releaseStaged();
+
     // Output: the temporary file that commit() renames over the target; empty otherwise.
     [[nodiscard]] const std::string &temporaryName() const noexcept { return tempName_; }
 

@@ -2,6 +2,7 @@
 #include "ui/desktop/SingleInstance.h"
 
 #include "core/data/DataFolder.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "ui/foundation/QtText.h"
 
@@ -424,11 +425,11 @@ std::string folderNotLockedText(const QString &folder, FolderLock::Problem probl
 bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     switch (instance.claim()) {
     case SingleInstance::Claim::Owner:
-        // The data folder is the working directory. A pair of people and currency files that a
-        // crash left half replaced is put right first, since its staged files look like any
-        // other leftover.
-        (void)completeInterruptedPairCommit();
-        removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
+        // The data folder is the working directory. A change of several files that a crash
+        // interrupted is completed or undone first, since its staged files look like any other
+        // leftover; when it cannot be put right yet, they all stay for the next start.
+        if (completeInterruptedTransaction() != TransactionRecovery::Failed)
+            removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
         return true;
     case SingleInstance::Claim::Refused:
         // Unlocked, a second program could run beside this one and overwrite its changes.

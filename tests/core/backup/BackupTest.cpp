@@ -11,6 +11,7 @@
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
 #include "core/data/DataFolder.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateServices.h"
@@ -283,7 +284,8 @@ TEST(Restore, AFailureAtAnyWriteLeavesThePreviousFilesWhole) {
                                 return message.find(f.name) != std::string::npos;
                             }) ||
                 message.find("bvj7.txt") != std::string::npos ||
-                message.find("backups/") != std::string::npos;
+                message.find("backups/") != std::string::npos ||
+                message.find(transactionMarkFileName) != std::string::npos;
             EXPECT_TRUE(namesAFile) << message;
         }
     }

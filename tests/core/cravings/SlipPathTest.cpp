@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A slip that starts a new attempt changes three files: the cravings, the attempts and the
-// people file (with its currency file, as Accept writes them). Whatever fails, the folder holds
-// all the old files or all the new ones.
+// A slip that starts a new attempt changes four files in one transaction: the cravings, the
+// attempts, the people file and its currency file. Whatever fails, the folder holds all the old
+// files or all the new ones.
 #include "core/cravings/CravingFiles.h"
 #include "core/cravings/QuitAttempts.h"
 
 #include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Clock.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace larkwell {
@@ -108,13 +110,40 @@ TEST_F(SlipFixture, ANewAttemptEndsTheOldOneWithTheMainWindowsFiguresAndMovesThe
     EXPECT_EQ(state.table[0].timeNotSmokedText, "1 Hour");
 }
 
-TEST_F(SlipFixture, AQuitStillAheadHasNoAttemptToEndAndBeginsNow) {
-    selectRow(state, 1);
-    slip.row = 1;
-    logCraving(state, slip, SlipAnswer::StartNewAttempt);
-    EXPECT_FALSE(dir.exists("bvattempts1.txt"));
-    EXPECT_EQ(state.table[1].quitDate, "12/20/2026");
-    EXPECT_EQ(state.selectedPerson.quitDate, "12/20/2026");
+// Attempts follow one another: a new one that would begin at or before the current one's start
+// (a quit still ahead included) would overlap it and count its days twice.
+TEST_F(SlipFixture, ANewAttemptAtOrBeforeTheCurrentStartIsRefusedAndWritesNothing) {
+    struct Case {
+        int row;
+        const char *moment;
+    };
+    for (const Case c : {Case{0, "03/14/2019 08:30:00"}, Case{0, "03/14/2019 08:29:59"},
+                         Case{0, "01/01/2019 00:00:00"}, Case{1, "12/20/2026 07:45:12"}}) {
+        SCOPED_TRACE(std::to_string(c.row) + " at " + c.moment);
+        selectRow(state, c.row);
+        slip.row = c.row;
+        slip.moment = parseDateTime(c.moment);
+        const Snapshot before = snapshot(dir);
+        const PersonTable table = state.table;
+        try {
+            logCraving(state, slip, SlipAnswer::StartNewAttempt);
+            ADD_FAILURE() << "accepted";
+        } catch (const SlipRefused &error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.find('\n'), std::string::npos);
+            EXPECT_EQ(message, c.row == 0 ? "A new attempt must begin after the current one, "
+                                            "which begins on 03/14/2019 08:30:00. Nothing was "
+                                            "changed."
+                                          : "A new attempt must begin after the current one, "
+                                            "which begins on 12/25/2026 00:00:00. Nothing was "
+                                            "changed.");
+        }
+        EXPECT_EQ(snapshot(dir), before);
+        EXPECT_EQ(state.table, table);
+        // The slip itself may still be logged, keeping the quit date.
+        logCraving(state, slip, SlipAnswer::KeepQuitDate);
+        EXPECT_EQ(readCravingsFile(c.row).records.back(), slip);
+    }
 }
 
 TEST_F(SlipFixture, FiguresThatCannotBeCalculatedRefuseTheNewAttempt) {
@@ -166,34 +195,44 @@ TEST_F(SlipFixture, AFailureAtAnyFileOperationLeavesAllTheOldFilesOrAllTheNewOne
 }
 
 TEST_F(SlipFixture, RenamesThatFailInTurnKeepTheFilesInAgreement) {
-    // Renames in order: the cravings file, the attempts file, the mark that names the staged
-    // pair, the people file, the currency file, then whatever putting back needs.
-    {
-        // The currency file cannot follow and the people file cannot be put back: the new quit
-        // date stands beside the unchanged symbols, so the new attempt has begun.
-        const FailingRenames renames({5, 6});
-        logCraving(state, slip, SlipAnswer::StartNewAttempt);
-    }
-    EXPECT_EQ(state.table[0].quitDate, "12/20/2026");
-    EXPECT_EQ(readAttemptsFile(0).records.size(), 2U);
-    EXPECT_EQ(dir.read(currencyFileName).substr(0, 1), "\x80");
-
-    slip.moment = parseDateTime("12/20/2026 09:00:00");
     const Snapshot before = snapshot(dir);
+    Snapshot changed;
     {
-        // The people file fails, and so does putting the cravings file back.
-        const FailingRenames renames({4, 5});
-        try {
-            logCraving(state, slip, SlipAnswer::StartNewAttempt);
-            ADD_FAILURE() << "no failure";
-        } catch (const CalcError &error) {
-            EXPECT_TRUE(std::string(error.what()).ends_with("may have been logged all the same."));
-        }
+        const AppState start = state;
+        logCraving(state, slip, SlipAnswer::StartNewAttempt);
+        changed = snapshot(dir);
+        for (const auto &[name, bytes] : before)
+            dir.write(name, bytes);
+        state = start;
     }
-    const Snapshot after = snapshot(dir);
-    EXPECT_EQ(after.at(peopleFileName), before.at(peopleFileName));
-    EXPECT_EQ(after.at("bvattempts0.txt"), before.at("bvattempts0.txt"));
-    EXPECT_EQ(after.size(), before.size()); // no temporary file left
+    // Renames in order: the mark, the cravings file, the attempts file, the people file, the
+    // currency file, then putting back the files before the one that failed, the last first.
+    // When putting back fails too, the mark stays and the next start completes the change
+    // (every file new, or staged still) or undoes it.
+    struct Case {
+        std::set<int> failing;
+        bool completed; // by the next start; otherwise undone
+    };
+    for (const Case &c : {Case{{5, 6}, false}, Case{{4, 5}, false}, Case{{3, 4}, true}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.failing));
+        for (const auto &[name, bytes] : before)
+            dir.write(name, bytes);
+        AppState start = state;
+        {
+            const FailingRenames renames(c.failing);
+            try {
+                logCraving(start, slip, SlipAnswer::StartNewAttempt);
+                ADD_FAILURE() << "no failure";
+            } catch (const CalcError &error) {
+                EXPECT_TRUE(std::string(error.what()).ends_with("when it next starts."))
+                    << error.what();
+            }
+        }
+        EXPECT_EQ(start.table, state.table);
+        EXPECT_EQ(completeInterruptedTransaction(),
+                  c.completed ? TransactionRecovery::Completed : TransactionRecovery::Undone);
+        EXPECT_EQ(snapshot(dir), c.completed ? changed : before);
+    }
 }
 
 } // namespace

@@ -17,10 +17,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -201,6 +203,40 @@ TEST(DataFolder, ATemporaryFileChangedJustNowMayBeAWriteInProgressAndStays) {
     EXPECT_TRUE(dir.exists("bvls.dat.Future"));
     // Without the grace period (nothing else can be writing), the recent one goes too.
     EXPECT_EQ(removeStaleTemporaryFiles(".", 0), (std::vector<std::string>{"bvstart.dat.Recent"}));
+}
+
+// Ages are measured to the nanosecond against the clock that stamps files: a file written just
+// after a second began is no file from the future, and the grace period ends where it says.
+TEST(DataFolder, TheAgeOfATemporaryFileIsMeasuredAtItsBoundaries) {
+    TempWorkDir dir;
+    const auto stamp = [&dir](const std::string &name, double secondsAgo) {
+        dir.write(name, "x");
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const auto nanoseconds = static_cast<long long>(secondsAgo * 1e9);
+        long long total =
+            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec - nanoseconds;
+        const std::array<struct timespec, 2> times = {
+            timespec{total / 1000000000LL, total % 1000000000LL},
+            timespec{total / 1000000000LL, total % 1000000000LL}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times.data(), 0), 0);
+    };
+    // Just after a second began, where the seconds of a coarser clock still show the last one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        struct timespec now {};
+        do
+            ::clock_gettime(CLOCK_REALTIME, &now);
+        while (now.tv_nsec > 1000000);
+        stamp("bvstart.dat.AtNow1", 0);
+        EXPECT_EQ(removeStaleTemporaryFiles(".", 0),
+                  (std::vector<std::string>{"bvstart.dat.AtNow1"}));
+    }
+    stamp("bvstart.dat.Young1", staleTemporaryAgeSeconds - 0.5);
+    stamp("bvstart.dat.Stale1", staleTemporaryAgeSeconds + 0.5);
+    stamp("bvstart.dat.Ahead1", -2);
+    EXPECT_EQ(removeStaleTemporaryFiles(), (std::vector<std::string>{"bvstart.dat.Stale1"}));
+    EXPECT_EQ(removeStaleTemporaryFiles(".", 0), (std::vector<std::string>{"bvstart.dat.Young1"}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bvstart.dat.Ahead1"}));
 }
 
 TEST(DataFolder, AMissingOrUnreadableFolderRemovesNothing) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/PersonFiles.h"
+#include "core/data/FolderTransaction.h"
 
 #include "FileFaults.h"
 #include "TempWorkDir.h"
@@ -410,14 +411,14 @@ TEST_F(PeopleAndCurrencyPair, EverythingIsWrittenBeforeTheFirstRename) {
     FailingRenames renames({2}, [&](int number) {
         if (number == 2)
             for (const std::string &name : dir.entries())
-                if (name != pairMarkFileName)
+                if (name != transactionMarkFileName)
                     staged.push_back(name.substr(0, name.find('.')) + ":" + dir.read(name));
     });
     EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::NothingSaved);
-    // The old files, the two new ones and the copy of the old people file.
+    // The old files, the two new ones and the copies of the old ones.
     std::vector<std::string> expected = {"brenvale:" + oldPeople, "brenvale:" + newPeople,
                                          "brenvale:" + oldPeople, "bv$:" + oldCurrency,
-                                         "bv$:" + newCurrency};
+                                         "bv$:" + newCurrency,    "bv$:" + oldCurrency};
     std::sort(staged.begin(), staged.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(staged, expected);
@@ -436,12 +437,17 @@ TEST_F(PeopleAndCurrencyPair, AFailureAfterTheFirstRenameSaysWhatTheFilesHold) {
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
     {
-        // Putting it back fails too: the people file holds the new people.
+        // Putting it back fails too: the people file holds the new people, and the mark stays.
         FailingRenames renames({3, 4});
-        EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::CurrencyNotSaved);
+        EXPECT_EQ(failedWrite(), PeopleSaveError::Kind::PartlySaved);
     }
     EXPECT_NE(dir.read("brenvale.dat").find("New"), std::string::npos);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    ASSERT_TRUE(dir.exists(transactionMarkFileName));
+    // The next start completes the pair: the new currency file is still staged.
+    EXPECT_EQ(completeInterruptedTransaction(), TransactionRecovery::Completed);
+    EXPECT_NE(dir.read("brenvale.dat").find("New"), std::string::npos);
+    EXPECT_EQ(dir.read("bv$.dat").substr(0, 4), "DM\r\n");
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
 }
 
@@ -519,7 +525,7 @@ TEST(LoadPersonTable, APeopleFileThatCannotBeReadIsNeverWrittenOver) {
         if (regular) {
             EXPECT_EQ(dir.read("brenvale.dat"), before);
         }
-        EXPECT_FALSE(dir.exists(pairMarkFileName));
+        EXPECT_FALSE(dir.exists(transactionMarkFileName));
     }
 
     // Once the file reads again, so does the table, and it may be saved.

@@ -4,6 +4,7 @@
 #include "FileFaults.h"
 #include "People.h"
 #include "TempWorkDir.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 
@@ -384,15 +385,20 @@ TEST_F(EntryModelTest, AFailedAcceptSaysWhatTheFilesHold) {
         // The currency file and the restore of the people file both fail on a full disk.
         // The renames: the commit's mark, the people file, the currency file, the people back.
         testing::FailingRenames renames({3, 4});
-        EXPECT_EQ(failureText(), "The people were saved, but their currencies could not be: " +
-                                     dir.path().string() +
-                                     "/bv$.dat still holds the previous ones. Check that the data "
-                                     "folder can be written and accept again.");
+        EXPECT_EQ(failureText(), "The quit data could not be saved whole: Cannot write bv$.dat: "
+                                 "No space left on device. Larkwell completes or undoes the "
+                                 "change when it next starts. Check that " +
+                                     dir.path().string() + "/ can be written.");
     }
     EXPECT_NE(dir.read("brenvale.dat").find("Changed"), std::string::npos);
     EXPECT_EQ(dir.read("bv$.dat"), oldCurrency);
+    // The next start completes the pair, whose currency file is still staged.
+    EXPECT_EQ(completeInterruptedTransaction(), TransactionRecovery::Completed);
+    EXPECT_NE(dir.read("brenvale.dat").find("Changed"), std::string::npos);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"brenvale.dat", "bv$.dat"}));
 
     dir.write("brenvale.dat", oldPeople);
+    dir.write("bv$.dat", oldCurrency);
     {
         testing::FailingRenames renames({3}); // the people file is put back
         EXPECT_EQ(failureText(), saveFailedText);
