@@ -196,6 +196,7 @@ class WaylandProgram(desktop_suite.Program):
         if shots:
             os.makedirs(shots, exist_ok=True)
             WaylandProgram.shots += 1
+            time.sleep(0.5)  # the window's first frame follows its activation
             title = re.sub(r"[^A-Za-z0-9]+", "-", self.title(window)).strip("-")[:40]
             self.screenshot(os.path.join(
                 shots, f"wayland-scale{self.desktop.scale:g}-{WaylandProgram.shots:02d}-{title}.png"))
