@@ -11,6 +11,7 @@
 #include "core/foundation/CalcError.h"
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -24,20 +25,15 @@ constexpr const char *folderHeldText =
 constexpr std::array<std::string_view, 4> folderCommands = {"backup", "restore", "import",
                                                             "backups"};
 
-// A FILE named on the command line is where the user stood, not in the data directory.
-std::string userPath(const CliOptions &options, const std::string &path) {
-    if (path.starts_with('/') || options.startDirectory.empty())
-        return path;
-    return options.startDirectory + "/" + path;
-}
-
 void oneFile(const CliOptions &options) {
     if (options.arguments.size() != 1)
         throw UsageError(options.command + " takes one FILE");
 }
 
-int runBackup(const CliOptions &options, const Clock &clock, std::ostream &out) {
+int runBackup(const CliOptions &options, const Clock &clock, std::ostream &out, std::ostream &err) {
     const std::string path = userPath(options, options.arguments[0]);
+    if (!mayWrite(options, path, err))
+        return exitRefused;
     const BackupContents contents = collectDataFiles(clock);
     writeBackupFile(path, contents);
     // Read back with every check a restore makes, so a backup that was written is one that
@@ -79,6 +75,16 @@ int runBackupsList(std::ostream &out) {
     return exitDone;
 }
 
+std::optional<CsvTable> csvTableNamed(std::string_view name) {
+    if (name == "people")
+        return CsvTable::People;
+    if (name == "cravings")
+        return CsvTable::Cravings;
+    if (name == "attempts")
+        return CsvTable::Attempts;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isFolderCommand(const CliOptions &options) {
@@ -98,7 +104,7 @@ int runFolderCommand(const CliOptions &options, std::ostream &out, std::ostream 
     const Session session(options); // the clock of --now, and no start-up
     try {
         if (options.command == "backup")
-            return runBackup(options, *session.clock, out);
+            return runBackup(options, *session.clock, out, err);
         const std::string path = userPath(options, options.arguments[0]);
         return runRestore(options.command == "restore" ? readBackupFile(path)
                                                        : readImportFile(path),
@@ -116,6 +122,11 @@ void checkExportArguments(const CliOptions &options) {
     }
     if (*options.format != "json" && *options.format != "csv" && *options.format != "text")
         throw UsageError("--format takes json, csv or text, not \"" + *options.format + "\"");
+    if (options.what && *options.format != "csv")
+        throw UsageError("--what goes with --format csv");
+    if (options.what && csvTableNamed(*options.what) == std::nullopt)
+        throw UsageError("--what takes people, cravings or attempts, not \"" + *options.what +
+                         "\"");
     if (options.arguments.size() > 1)
         throw UsageError("export takes at most one FILE");
 }
@@ -125,17 +136,22 @@ int runExportCommand(Session &session, const CliOptions &options, std::ostream &
     if (!options.format)
         return runMilestoneCommand(session, options, out, err);
     try {
+        const std::string path =
+            options.arguments.empty() ? std::string() : userPath(options, options.arguments[0]);
+        if (!path.empty() && !mayWrite(options, path, err))
+            return exitRefused;
         std::string text;
         if (*options.format == "csv")
-            text = exportCsv(session.state);
+            text = exportCsv(collectDataFiles(*session.clock), session.state,
+                             csvTableNamed(options.what.value_or("people")).value());
         else if (*options.format == "text")
             text = exportText(collectDataFiles(*session.clock), session.state);
         else
             text = exportJson(collectDataFiles(*session.clock), session.state);
-        if (options.arguments.empty())
+        if (path.empty())
             out << text;
         else
-            writeExportFile(userPath(options, options.arguments[0]), text);
+            writeExportFile(path, text);
     } catch (const CalcError &error) {
         err << error.what() << '\n';
         return exitFailed;

@@ -14,11 +14,14 @@ const char *const usageText =
     "Commands:\n"
     "  stats                 the main window's grid, totals, caption and clock\n"
     "  milestones            the milestones of the selected person\n"
+    "  milestones --format ics [FILE]\n"
+    "                        the coming milestones as a calendar file\n"
     "  report current|old|pension\n"
     "                        one of the milestone window's reports\n"
     "  export                the milestone window's clipboard text\n"
     "  export --format json|csv|text [FILE]\n"
-    "                        all the data as JSON, the figures as CSV, the journals as text\n"
+    "                        all the data as JSON, a table as CSV, figures and journals as\n"
+    "                        text\n"
     "  backup FILE           a backup of every data file, checked after it is written\n"
     "  restore FILE          puts a backup's files back (not while the program runs)\n"
     "  import FILE           puts the files of a JSON export back, as restore does\n"
@@ -54,7 +57,9 @@ const char *const usageText =
     "  --note TEXT           craving add: a note\n"
     "  --slip                craving add: the person smoked; the quit date stays\n"
     "  --new-attempt         craving add --slip: the slip ends the attempt, a new one begins\n"
-    "  --format FORMAT       export: json, csv or text\n"
+    "  --format FORMAT       export: json, csv or text; milestones: ics\n"
+    "  --what TABLE          export --format csv: people (default), cravings or attempts\n"
+    "  --force               export, backup: replace a FILE that exists\n"
     "  -h, --help            this text\n"
     "  --version             the version\n";
 
@@ -129,6 +134,10 @@ CliOptions parseCliOptions(const std::vector<std::string> &args) {
             flag(options.newAttempt);
         else if (name == "--format")
             options.format = value();
+        else if (name == "--what")
+            options.what = value();
+        else if (name == "--force")
+            flag(options.force);
         else if (name == "--decimals")
             flag(options.decimals);
         else if (name == "-h" || name == "--help")

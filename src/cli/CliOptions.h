@@ -28,7 +28,9 @@ struct CliOptions {
     std::optional<std::string> note;
     bool slip = false;
     bool newAttempt = false;
-    std::optional<std::string> format; // export: json, csv or text
+    std::optional<std::string> format; // export: json, csv or text; milestones: ics
+    std::optional<std::string> what;   // export --format csv: people, cravings or attempts
+    bool force = false;                // a FILE that exists may be replaced
     bool help = false;
     bool version = false;
 

@@ -9,6 +9,7 @@
 #include "cli/MilestoneCommands.h"
 #include "cli/ProgressCommands.h"
 
+#include "core/backup/Export.h"
 #include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
@@ -143,6 +144,22 @@ int runStats(const Session &session, std::ostream &out, std::ostream &err) {
     out << "timelife\t" << terminalText(state.timeLifeSavedText) << '\n';
     out << "now\t" << terminalText(state.nowText) << '\n';
     return exitDone;
+}
+
+std::string userPath(const CliOptions &options, const std::string &path) {
+    if (path.starts_with('/') || options.startDirectory.empty())
+        return path;
+    return options.startDirectory + "/" + path;
+}
+
+bool mayWrite(const CliOptions &options, const std::string &path, std::ostream &err) {
+    if (options.force || !exportTargetExists(path))
+        return true;
+    std::string shown;
+    for (const char c : path)
+        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    err << shown << " already exists; add --force to replace it.\n";
+    return false;
 }
 
 int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) {

@@ -45,6 +45,13 @@ std::unique_ptr<Clock> makeClock(const CliOptions &options);
 // row and runs the ticks. Reports a failed tick on `err`, once.
 void startUp(Session &session, const CliOptions &options, std::ostream &err);
 
+// A FILE named on the command line: where the user stood, not in the data directory.
+[[nodiscard]] std::string userPath(const CliOptions &options, const std::string &path);
+
+// Whether the command may write `path`: nothing stands there yet, or --force was given. When it
+// may not, one line says so on `err`; the command then exits with exitRefused.
+[[nodiscard]] bool mayWrite(const CliOptions &options, const std::string &path, std::ostream &err);
+
 int runStats(const Session &session, std::ostream &out, std::ostream &err);
 
 // Runs the command of `options`; returns the exit code.

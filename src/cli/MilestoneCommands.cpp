@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/MilestoneCommands.h"
 
+#include "core/backup/Export.h"
+#include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
+#include "core/milestones/MilestoneCalendar.h"
 #include "core/milestones/MilestonesModel.h"
 #include "core/milestones/TargetCalculators.h"
 
@@ -60,6 +63,28 @@ int printSchedule(const MilestonesModel &model, std::ostream &out) {
     return exitDone;
 }
 
+// The coming milestones as a calendar file, on standard output or into FILE.
+int writeCalendar(const MilestonesModel &model, const Session &session, const CliOptions &options,
+                  std::ostream &out, std::ostream &err) {
+    const DateTime now = session.clock->now();
+    const std::string calendar =
+        milestoneCalendar(model.schedule(), session.state, now, utcSecondsOfLocal(now));
+    if (options.arguments.empty()) {
+        out << calendar;
+        return exitDone;
+    }
+    const std::string path = userPath(options, options.arguments[0]);
+    if (!mayWrite(options, path, err))
+        return exitRefused;
+    try {
+        writeExportFile(path, calendar);
+    } catch (const CalcError &error) {
+        err << error.what() << '\n';
+        return exitFailed;
+    }
+    return exitDone;
+}
+
 int printReport(const MilestonesModel &model, std::string_view name, std::ostream &out) {
     if (name == "current") {
         printLines(out, model.currentQuitStats());
@@ -106,6 +131,13 @@ int printTarget(const MilestonesModel &model, Session &session, TargetKind kind,
 void checkMilestoneArguments(const CliOptions &options) {
     const std::string &command = options.command;
     const std::vector<std::string> &args = options.arguments;
+    if (command == "milestones" && options.format) {
+        if (*options.format != "ics")
+            throw UsageError("milestones --format takes ics, not \"" + *options.format + "\"");
+        if (args.size() > 1)
+            throw UsageError("milestones --format ics takes at most one FILE");
+        return;
+    }
     if (command == "milestones" || command == "export") {
         if (!args.empty())
             throw UsageError(command + " takes no arguments");
@@ -143,7 +175,8 @@ int runMilestoneCommand(Session &session, const CliOptions &options, std::ostrea
 
     const std::string &command = options.command;
     if (command == "milestones")
-        return printSchedule(model, out);
+        return options.format ? writeCalendar(model, session, options, out, err)
+                              : printSchedule(model, out);
     if (command == "report")
         return printReport(model, options.arguments.at(0), out);
     if (command == "export")

@@ -191,10 +191,10 @@ TEST(CliBackup, ExportAndImportRoundTripByteForByte) {
 
     const ToolRun csv = folder.run({"export", "--format=csv"});
     EXPECT_EQ(csv.exitCode, 0) << csv.err;
-    EXPECT_TRUE(csv.out.starts_with("Name,Quit date,")) << csv.out;
+    EXPECT_TRUE(csv.out.starts_with("\"Name\",\"Quit\",")) << csv.out;
     const ToolRun text = folder.run({"export", "--format", "text"});
-    EXPECT_TRUE(text.out.starts_with("Ann's Journal\n=============\n\nDate: 12/19/2026"))
-        << text.out;
+    EXPECT_TRUE(text.out.starts_with("Larkwell: journals and quit figures\n")) << text.out;
+    EXPECT_NE(text.out.find("\nAnn\n---\n"), std::string::npos) << text.out;
 }
 
 TEST(CliBackup, BadCommandLinesExitTwo) {
@@ -205,7 +205,11 @@ TEST(CliBackup, BadCommandLinesExitTwo) {
                                                {"import"},
                                                {"backups", "x"},
                                                {"export", "--format", "xml"},
-                                               {"export", "--format", "csv", "a", "b"}}) {
+                                               {"export", "--format", "csv", "a", "b"},
+                                               {"export", "--format", "json", "--what", "x"},
+                                               {"export", "--format", "csv", "--what", "x"},
+                                               {"milestones", "--format", "pdf"},
+                                               {"milestones", "--format", "ics", "a", "b"}}) {
         const ToolRun run = folder.run(args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_EQ(run.out, "");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/Archive.h"
 
+#include "core/backup/ZstdFrames.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -21,7 +23,7 @@ namespace {
 
 // zstd's fastest positive level: a backup runs at every start, and journal text still shrinks
 // about four to one.
-constexpr const char *compressionLevel = "1";
+constexpr int compressionLevel = 1;
 constexpr unsigned maxCompressionThreads = 4;
 constexpr std::int64_t parallelCompressionSize = std::int64_t{4} << 20;
 constexpr std::size_t writeChunk = std::size_t{1} << 20;
@@ -180,7 +182,22 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
     ArchivePtr a(archive_write_new());
     if (!a)
         throw CalcError("Cannot write a backup: out of memory");
-    SinkContext context{&sink, {}};
+    // libarchive writes the plain tar; the frames, with their checksums, are zstd's own.
+    std::int64_t total = 0;
+    for (const ArchiveMember *member : members)
+        total += static_cast<std::int64_t>(member->bytes.size());
+    // A large folder is compressed on a few of the processor's cores (the archive is the same
+    // whatever their number); a small one, as most are, on this thread alone, without the
+    // workers' buffers.
+    const unsigned threads =
+        total > parallelCompressionSize
+            ? std::max(1U, std::min(maxCompressionThreads, std::thread::hardware_concurrency()))
+            : 0U;
+    ZstdWriter zstd(sink, compressionLevel, threads);
+    const std::function<void(std::string_view)> tarSink = [&zstd](std::string_view bytes) {
+        zstd.write(bytes);
+    };
+    SinkContext context{&tarSink, {}};
     const auto check = [&](int status) {
         if (status == ARCHIVE_OK)
             return;
@@ -188,23 +205,9 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
             std::rethrow_exception(context.failure);
         throw CalcError("Cannot write a backup: " + libraryError(a.get()));
     };
-    check(archive_write_add_filter_zstd(a.get()));
-    check(archive_write_set_filter_option(a.get(), "zstd", "compression-level", compressionLevel));
     check(archive_write_set_format_ustar(a.get()));
     // No padding to tar's 10 KiB blocks after the compression.
     check(archive_write_set_bytes_in_last_block(a.get(), 1));
-    std::int64_t total = 0;
-    for (const ArchiveMember *member : members)
-        total += static_cast<std::int64_t>(member->bytes.size());
-    // A large folder is compressed on a few of the processor's cores (the archive is the same
-    // whatever their number); a small one, as most are, on this thread alone, without the
-    // workers' buffers.
-    if (total > parallelCompressionSize) {
-        const unsigned cores =
-            std::max(1U, std::min(maxCompressionThreads, std::thread::hardware_concurrency()));
-        check(archive_write_set_filter_option(a.get(), "zstd", "threads",
-                                              std::to_string(cores).c_str()));
-    }
     check(archive_write_open2(a.get(), &context, nullptr, writeCallback, nullptr, nullptr));
     std::int64_t done = 0;
     const std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
@@ -215,7 +218,10 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
         archive_entry_set_filetype(entry.get(), AE_IFREG);
         archive_entry_set_perm(entry.get(), 0600);
         archive_entry_set_size(entry.get(), static_cast<la_int64_t>(member.bytes.size()));
-        archive_entry_set_mtime(entry.get(), static_cast<time_t>(modified), 0);
+        // Each file keeps its own modification time; a member without one (the manifest) gets
+        // the moment of the backup.
+        archive_entry_set_mtime(
+            entry.get(), static_cast<time_t>(member.modified != 0 ? member.modified : modified), 0);
         check(archive_write_header(a.get(), entry.get()));
         for (std::size_t at = 0; at < member.bytes.size(); at += writeChunk) {
             const std::size_t length = std::min(writeChunk, member.bytes.size() - at);
@@ -227,6 +233,7 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
         }
     }
     check(archive_write_close(a.get()));
+    zstd.finish();
 }
 
 std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,

@@ -102,7 +102,7 @@ std::int64_t serialSecondsOf(const std::string &iso) {
                     &time.hour, &time.minute, &time.second) != 6 ||
         !isValidCivil(date.year, date.month, date.day))
         return 0;
-    return toSerialSeconds(makeDateTime(date, time));
+    return utcSecondsOfLocal(makeDateTime(date, time));
 }
 
 std::string quotedName(std::string_view name) {
@@ -118,8 +118,7 @@ void writeBackupFile(const std::string &path, const BackupContents &contents,
     for (const ArchiveMember &file : contents.files)
         members.push_back(&file);
     TextFile out = TextFile::openOutput(path);
-    // The members carry the moment of the backup, the local clock read as if it were UTC, as
-    // the program keeps no time zones.
+    // A member without a time of its own (the manifest) carries the moment of the backup.
     const std::int64_t modified = serialSecondsOf(contents.created);
     writeArchive(
         members, modified, [&out](std::string_view bytes) { out.write(bytes); }, progress);

@@ -56,12 +56,13 @@ BackupContents collectDataFiles(const Clock &clock) {
         if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT)
             continue; // never written: the backup holds no such file either
         std::string bytes = readRegularFile(name, TextFile::maxFileSize);
+        const std::int64_t modified = ::lstat(name.c_str(), &info) == 0 ? info.st_mtim.tv_sec : 0;
         total += static_cast<std::int64_t>(bytes.size());
         // The manifest goes into the same bound.
         if (total > maxBackupDataSize - maxManifestSize)
             throw CalcError("Cannot back up: the data files together are larger than " +
                             std::to_string(maxBackupDataSize >> 20) + " MiB");
-        contents.files.push_back({name, std::move(bytes)});
+        contents.files.push_back({name, std::move(bytes), modified});
     }
     return contents;
 }

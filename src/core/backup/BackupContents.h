@@ -30,6 +30,7 @@ using ProgressFunction = std::function<void(std::int64_t done, std::int64_t tota
 struct ArchiveMember {
     std::string name;
     std::string bytes;
+    std::int64_t modified = 0; // seconds since 1970 UTC; 0 when unknown
 };
 
 // The prefix of every BackupError's message.

@@ -5,6 +5,7 @@
 #include "core/backup/JournalLayout.h"
 #include "core/backup/JsonText.h"
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/cravings/CravingFiles.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/TextFile.h"
@@ -14,8 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -51,10 +55,31 @@ std::string utf8(std::string_view bytes) {
     return cp1252ToUtf8(bytes);
 }
 
-// Appends Windows-1252 text as a JSON string, converted and escaped in one pass. The large texts
-// (journals, whole files) go this way straight into the document, without the copies that a
-// JSON value and its dump would make of each.
-void appendJsonText(std::string &out, std::string_view bytes) {
+// How a file's bytes read as text: the registry's encoding, except for a journal that a desktop
+// editor saved as UTF-8, and a UTF-8 file that is not UTF-8 (damaged, or written by hand), whose
+// bytes are then each read as Windows-1252 so that every one of them comes back on import.
+FileEncoding textEncodingOf(std::string_view name, std::string_view bytes) {
+    if (journalFile.matches(name))
+        return isUtf8Journal(bytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252;
+    if (backupFileEncoding(name) == FileEncoding::Utf8 && isValidUtf8(bytes))
+        return FileEncoding::Utf8;
+    return FileEncoding::Windows1252;
+}
+
+FileEncoding registryEncodingOf(std::string_view name) {
+    return backupFileEncoding(name) == FileEncoding::Utf8 ? FileEncoding::Utf8
+                                                          : FileEncoding::Windows1252;
+}
+
+const char *encodingName(FileEncoding encoding) {
+    return encoding == FileEncoding::Utf8 ? "utf-8" : "windows-1252";
+}
+
+// Appends text as a JSON string, converted from the file's encoding and escaped in one pass. The
+// large texts (journals, whole files) go this way straight into the document, without the copies
+// that a JSON value and its dump would make of each.
+void appendJsonText(std::string &out, std::string_view bytes,
+                    FileEncoding encoding = FileEncoding::Windows1252) {
     constexpr std::string_view hex = "0123456789abcdef";
     out += '"';
     for (const char c : bytes) {
@@ -82,7 +107,8 @@ void appendJsonText(std::string &out, std::string_view bytes) {
             out += "\\u00";
             out += hex[byte >> 4U];
             out += hex[byte & 0x0fU];
-        } else if (byte < 0x80) {
+        } else if (byte < 0x80 || encoding == FileEncoding::Utf8) {
+            // UTF-8 was checked whole before: its sequences go through as they stand.
             out += c;
         } else {
             // Windows-1252 reaches no further than U+2122: two or three bytes of UTF-8.
@@ -139,7 +165,8 @@ std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count
 // Whether the structured part of the export holds the file.
 bool isModelled(std::string_view name) {
     for (int row = 0; row < personCount; ++row)
-        if (name == templateFileName(row) || name == journalFileName(row))
+        if (name == templateFileName(row) || name == journalFileName(row) ||
+            name == cravingsFileName(row) || name == attemptsFileName(row))
             return true;
     return name == peopleFileName ||
            std::any_of(sideFiles.begin(), sideFiles.end(),
@@ -170,25 +197,200 @@ std::string journalJson(const ArchiveMember *file, KeptFiles &fileTexts, std::st
     }
     if (split->empty())
         return "[]";
+    const FileEncoding encoding = textEncodingOf(file->name, file->bytes);
     std::string text = "[";
     text.reserve(file->bytes.size() * 2);
     for (std::size_t i = 0; i < split->size(); ++i) {
         text += i == 0 ? "\n" : ",\n";
         text += indent;
         text += "  {\"date\": ";
-        appendJsonText(text, (*split)[i].date);
+        appendJsonText(text, (*split)[i].date, encoding);
         text += ", \"text\": ";
-        appendJsonText(text, (*split)[i].text);
+        appendJsonText(text, (*split)[i].text, encoding);
         text += "}";
     }
     return text + "\n" + std::string(indent) + "]";
 }
 
+std::string headerLine(std::string_view formatName, int version) {
+    return std::string(formatName) + '\t' + std::to_string(version);
+}
+
+// A record file as its records would write it: the first line, then one line a record.
+template <typename Record, typename LineOf>
+std::string recordFileBytes(std::string_view formatName, int version,
+                            const std::vector<Record> &records, LineOf lineOf) {
+    std::string bytes = headerLine(formatName, version);
+    bytes += crlf;
+    for (const Record &record : records) {
+        bytes += lineOf(record);
+        bytes += crlf;
+    }
+    return bytes;
+}
+
+// The records of a row's cravings or attempts file, read as the cravings window reads them, or
+// nothing when the file is not of its kind. The file's own text is kept in "fileTexts" unless
+// the records give it back byte for byte.
+template <typename File, typename Parse, typename LineOf>
+std::optional<File> readRecords(const ArchiveMember *file, std::string_view formatName, int row,
+                                Parse parse, LineOf lineOf, KeptFiles &fileTexts) {
+    std::optional<File> read;
+    try {
+        read = parse(file->bytes, row);
+    } catch (const CalcError &) {
+        // Not a file of this kind: its bytes alone can bring it back.
+    }
+    if (!read || read->badLines > 0 || read->version == 0 ||
+        recordFileBytes(formatName, read->version, read->records, lineOf) != file->bytes)
+        fileTexts.push_back(file);
+    return read;
+}
+
+void appendNumber(std::string &out, double value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
+}
+
+// A moment as the record files write it, without a text of its own for each.
+std::string_view momentText(DateTime moment, std::array<char, 32> &buffer) {
+    const CivilDate date = civilFromDays(moment.day);
+    const ClockTime time = clockTimeOf(moment);
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year,
+                      date.month, date.day, time.hour, time.minute, time.second);
+    return {buffer.data(), static_cast<std::size_t>(std::max(length, 0))};
+}
+
+// A record's fields, in the order given, as one line of JSON at the end of `out`: written in
+// place, since a file may hold many thousand records.
+class RecordLine {
+  public:
+    explicit RecordLine(std::string &out) : out_(out) {}
+    RecordLine &text(std::string_view key, std::string_view utf8) {
+        name(key);
+        appendJsonText(out_, utf8, FileEncoding::Utf8);
+        return *this;
+    }
+    RecordLine &moment(std::string_view key, DateTime moment) {
+        std::array<char, 32> buffer{};
+        return text(key, momentText(moment, buffer));
+    }
+    RecordLine &number(std::string_view key, double value) {
+        name(key);
+        appendNumber(out_, value);
+        return *this;
+    }
+    RecordLine &whole(std::string_view key, std::int64_t value) {
+        name(key);
+        out_ += std::to_string(value);
+        return *this;
+    }
+    RecordLine &flag(std::string_view key, bool value) {
+        name(key);
+        out_ += value ? "true" : "false";
+        return *this;
+    }
+    void end() { out_ += '}'; }
+
+  private:
+    void name(std::string_view key) {
+        out_ += first_ ? "{\"" : ", \"";
+        first_ = false;
+        out_ += key;
+        out_ += "\": ";
+    }
+    std::string &out_;
+    bool first_ = true;
+};
+
+// Records as a JSON list, one record a line, written straight into text as the journal is: a
+// file of many thousand records would take many times its size as JSON values.
+template <typename Record, typename LineOf>
+void appendRecordList(std::string &text, const std::vector<Record> &records,
+                      std::string_view indent, LineOf lineOf) {
+    if (records.empty()) {
+        text += "[]";
+        return;
+    }
+    text += "[";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        text += indent;
+        text += "  ";
+        lineOf(RecordLine(text), records[i]);
+    }
+    text += "\n";
+    text += indent;
+    text += "]";
+}
+
+void appendCravings(std::string &text, const ArchiveMember *file,
+                    const std::optional<AttemptsFile> &attempts, int row, KeptFiles &fileTexts,
+                    std::string_view indent) {
+    if (file == nullptr) {
+        text += "null";
+        return;
+    }
+    const std::optional<CravingsFile> read = readRecords<CravingsFile>(
+        file, cravingsFormatName, row, parseCravingsText, cravingLine, fileTexts);
+    if (!read) {
+        text += "[]";
+        return;
+    }
+    // A slip that began a new attempt ended the attempt at its own moment.
+    std::set<std::int64_t> attemptEnds;
+    if (attempts)
+        for (const QuitAttempt &attempt : attempts->records)
+            attemptEnds.insert(toSerialSeconds(attempt.endMoment));
+    appendRecordList(text, read->records, indent,
+                     [&attemptEnds](RecordLine line, const CravingRecord &record) {
+                         const bool newAttempt =
+                             record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
+                         line.moment("moment", record.moment)
+                             .whole("intensity", record.intensity)
+                             .text("trigger", triggerKey(record.trigger))
+                             .text("triggerText", record.triggerText)
+                             .flag("slip", record.slip)
+                             .flag("newAttempt", newAttempt)
+                             .text("note", record.note)
+                             .end();
+                     });
+}
+
+void appendAttempts(std::string &text, const ArchiveMember *file,
+                    const std::optional<AttemptsFile> &attempts, std::string_view indent) {
+    if (file == nullptr) {
+        text += "null";
+        return;
+    }
+    if (!attempts) {
+        text += "[]";
+        return;
+    }
+    appendRecordList(text, attempts->records, indent,
+                     [](RecordLine line, const QuitAttempt &attempt) {
+                         line.moment("start", attempt.quitMoment)
+                             .moment("end", attempt.endMoment)
+                             .whole("seconds", attempt.seconds)
+                             .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
+                             .number("moneySaved", attempt.moneySaved)
+                             .text("currencySymbol", attempt.currencySymbol)
+                             .end();
+                     });
+}
+
 // A value's JSON at a depth of `indent` blanks: every line after the first moved right.
 std::string indented(const Json &value, std::string_view indent) {
-    std::string text = value.dump(2);
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-        text.insert(at + 1, indent);
+    const std::string dumped = value.dump(2);
+    std::string text;
+    text.reserve(dumped.size());
+    for (const char c : dumped) {
+        text += c;
+        if (c == '\n')
+            text += indent;
+    }
     return text;
 }
 
@@ -205,19 +407,21 @@ const Reading &member(const Reading &object, const char *key, const std::string 
     return *found;
 }
 
-std::string text(const Reading &object, const char *key, const std::string &where) {
-    const Reading &value = member(object, key, where);
-    if (!value.is_string())
-        unusable(where + "." + key + " is not a text");
-    // Characters that Windows-1252 cannot hold become "?", as they do when typed.
-    return utf8ToCp1252(value.get<std::string>());
+// A field that may be left out; null stands for an absent file, as leaving it out does.
+const Reading *optional(const Reading &object, const char *key) {
+    const auto found = object.find(key);
+    return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
-const Reading &objectAt(const Reading &object, const char *key, const std::string &where) {
-    const Reading &value = member(object, key, where);
-    if (!value.is_object())
-        unusable(where + "." + key + " is not an object");
-    return value;
+// The text as UTF-8; each file is encoded once it is whole.
+std::string text(const Reading &value, const std::string &where) {
+    if (!value.is_string())
+        unusable(where + " is not a text");
+    return value.get<std::string>();
+}
+
+std::string text(const Reading &object, const char *key, const std::string &where) {
+    return text(member(object, key, where), where + "." + key);
 }
 
 const Reading &listAt(const Reading &object, const char *key, const std::string &where) {
@@ -227,16 +431,136 @@ const Reading &listAt(const Reading &object, const char *key, const std::string 
     return value;
 }
 
-std::string journalFrom(const Reading &person, const std::string &where) {
-    const Reading &entries = listAt(person, "journal", where);
+const Reading &listIn(const Reading &value, const std::string &where) {
+    if (!value.is_array())
+        unusable(where + " is not a list");
+    return value;
+}
+
+const Reading &objectIn(const Reading &list, std::size_t i, const std::string &where) {
+    if (!list[i].is_object())
+        unusable(where + " is not an object");
+    return list[i];
+}
+
+std::string journalFrom(const Reading &entries, const std::string &where) {
     std::vector<JournalEntry> journal;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string at = where + ".journal[" + std::to_string(i) + "]";
-        if (!entries[i].is_object())
-            unusable(at + " is not an object");
-        journal.push_back({text(entries[i], "date", at), text(entries[i], "text", at)});
+    for (std::size_t i = 0; i < listIn(entries, where).size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Reading &entry = objectIn(entries, i, at);
+        journal.push_back({text(entry, "date", at), text(entry, "text", at)});
     }
     return journalBytes(journal);
+}
+
+DateTime momentFrom(const Reading &object, const char *key, const std::string &where) {
+    const std::optional<DateTime> moment = parseFileMoment(text(object, key, where));
+    if (!moment)
+        unusable(where + "." + key + " is not a moment such as 2024-03-01T08:30:00");
+    return *moment;
+}
+
+std::string cravingsFrom(const Reading &records, int row, const std::string &where) {
+    std::vector<CravingRecord> cravings;
+    for (std::size_t i = 0; i < listIn(records, where).size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Reading &object = objectIn(records, i, at);
+        CravingRecord record;
+        record.row = row;
+        record.moment = momentFrom(object, "moment", at);
+        const Reading &intensity = member(object, "intensity", at);
+        if (!intensity.is_number_integer() || intensity.get<std::int64_t>() < minimumIntensity ||
+            intensity.get<std::int64_t>() > maximumIntensity)
+            unusable(at + ".intensity is not a whole number from 1 to 5");
+        record.intensity = intensity.get<int>();
+        const std::optional<Trigger> trigger = triggerWithKey(text(object, "trigger", at));
+        if (!trigger)
+            unusable(at + ".trigger is not one of " + triggerKeyList());
+        record.trigger = *trigger;
+        if (const Reading *triggerText = optional(object, "triggerText"))
+            record.triggerText = text(*triggerText, at + ".triggerText");
+        const Reading &slip = member(object, "slip", at);
+        if (!slip.is_boolean())
+            unusable(at + ".slip is not true or false");
+        record.slip = slip.get<bool>();
+        if (const Reading *note = optional(object, "note"))
+            record.note = text(*note, at + ".note");
+        if (const std::optional<std::string> problem = cravingProblem(record))
+            unusable(at + ": " + *problem);
+        cravings.push_back(std::move(record));
+    }
+    return recordFileBytes(cravingsFormatName, cravingsFormatVersion, cravings, cravingLine);
+}
+
+double numberFrom(const Reading &object, const char *key, const std::string &where) {
+    const Reading &value = member(object, key, where);
+    if (!value.is_number())
+        unusable(where + "." + key + " is not a number");
+    return value.get<double>();
+}
+
+std::string attemptsFrom(const Reading &records, int row, const std::string &where) {
+    std::vector<QuitAttempt> attempts;
+    for (std::size_t i = 0; i < listIn(records, where).size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Reading &object = objectIn(records, i, at);
+        QuitAttempt attempt;
+        attempt.row = row;
+        attempt.quitMoment = momentFrom(object, "start", at);
+        attempt.endMoment = momentFrom(object, "end", at);
+        if (attempt.endMoment < attempt.quitMoment)
+            unusable(at + ".end lies before its start");
+        attempt.seconds = toSerialSeconds(attempt.endMoment) - toSerialSeconds(attempt.quitMoment);
+        if (const Reading *seconds = optional(object, "seconds");
+            seconds != nullptr &&
+            (!seconds->is_number_integer() || seconds->get<std::int64_t>() != attempt.seconds))
+            unusable(at + ".seconds is not the span from start to end");
+        attempt.cigarettesNotSmoked = numberFrom(object, "cigarettesNotSmoked", at);
+        attempt.moneySaved = numberFrom(object, "moneySaved", at);
+        attempt.currencySymbol = text(object, "currencySymbol", at);
+        attempts.push_back(std::move(attempt));
+    }
+    return recordFileBytes(attemptsFormatName, attemptsFormatVersion, attempts, attemptLine);
+}
+
+// How import stores a file's text. A journal that the export does not say more of is written
+// as the program writes a new one, unless Windows-1252 cannot hold its text or its bytes would
+// then read as UTF-8: it is written in UTF-8 then, as a desktop editor saves it, instead of
+// losing characters.
+std::string encodedText(const std::string &name, const std::string &text,
+                        const std::map<std::string, FileEncoding> &encodings) {
+    FileEncoding encoding = registryEncodingOf(name);
+    if (const auto given = encodings.find(name); given != encodings.end()) {
+        encoding = given->second;
+    } else if (journalFile.matches(name)) {
+        std::string bytes = utf8ToCp1252(text);
+        if (cp1252ToUtf8(bytes) == text && !isUtf8Journal(bytes))
+            return bytes;
+        encoding = FileEncoding::Utf8;
+    }
+    // Characters that Windows-1252 cannot hold become "?", as they do when typed.
+    return encoding == FileEncoding::Utf8 ? text : utf8ToCp1252(text);
+}
+
+std::map<std::string, FileEncoding> encodingsFrom(const Reading &json) {
+    std::map<std::string, FileEncoding> encodings;
+    const Reading *given = optional(json, "encodings");
+    if (given == nullptr)
+        return encodings;
+    if (!given->is_object())
+        unusable("export.encodings is not an object");
+    for (const auto &[name, value] : given->items()) {
+        if (!isBackupFileName(name))
+            unusable("export.encodings names \"" + printableName(name) +
+                     "\", which is not a data file");
+        if (value == "utf-8")
+            encodings[name] = FileEncoding::Utf8;
+        else if (value == "windows-1252")
+            encodings[name] = FileEncoding::Windows1252;
+        else
+            unusable("export.encodings." + name + " is neither \"utf-8\" nor \"windows-1252\"");
+    }
+    return encodings;
 }
 
 } // namespace
@@ -254,7 +578,38 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     for (std::size_t side = 0; side < sideFiles.size(); ++side)
         sides[side] = shownLines(files.find(sideFiles[side].fileName), personCount, fileTexts);
 
-    std::string persons = "[";
+    Json settings = Json::object();
+    for (const SettingFile &setting : settingFiles)
+        settings[setting.key] =
+            files.find(setting.fileName) == nullptr
+                ? Json(nullptr)
+                : Json(utf8(shownLines(files.find(setting.fileName), 1, fileTexts)[0]));
+
+    // Where a file's text was read otherwise than its kind says, so import writes it back so.
+    Json encodings = Json::object();
+    for (const ArchiveMember &file : files.files) {
+        const FileEncoding encoding = textEncodingOf(file.name, file.bytes);
+        if (encoding != registryEncodingOf(file.name))
+            encodings[file.name] = encodingName(encoding);
+    }
+
+    const Json head = {{"format", exportFormatName},
+                       {"version", exportFormatVersion},
+                       {"program", files.program},
+                       {"exported", files.created},
+                       {"group",
+                        {{"cigarettesNotSmoked", utf8(state.grid.totalCigarettes)},
+                         {"moneySaved", utf8(state.grid.totalMoney)},
+                         {"timeNotSmoked", utf8(state.grid.totalTime)}}},
+                       {"settings", settings},
+                       {"encodings", encodings}};
+    // Appended piece by piece into one text: a large file is held once as data and once as its
+    // JSON text. Line ends and quotes take two characters in JSON, a Windows-1252 letter up to
+    // three, and a record file is given both as records and, when they cannot say it all, whole.
+    std::string document = head.dump(2);
+    document.resize(document.rfind('\n'));
+    document.reserve(document.size() + static_cast<std::size_t>(files.totalSize()) * 3 + 65536);
+    document += ",\n  \"people\": [";
     for (int row = 0; row < personCount; ++row) {
         Json person = {{"row", row}};
         for (std::size_t key = 0; key < peopleKeys.size(); ++key)
@@ -267,48 +622,39 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
                                  {"moneySaved", utf8(state.grid.cell(row, 2))},
                                  {"timeNotSmoked", utf8(state.grid.cell(row, 3))}};
         person["template"] = templateJson(files.find(templateFileName(row)), fileTexts);
-        // The person's object without its closing brace, then the journal as its last field.
+        // The person's object without its closing brace, then the lists as its last fields.
         std::string object = indented(person, "    ");
         object.resize(object.rfind('\n'));
-        persons += (row == 0 ? "\n    " : ",\n    ") + object + ",\n      \"journal\": " +
-                   journalJson(files.find(journalFileName(row)), fileTexts, "      ") + "\n    }";
+        document += row == 0 ? "\n    " : ",\n    ";
+        document += object;
+        const ArchiveMember *attemptsBytes = files.find(attemptsFileName(row));
+        const std::optional<AttemptsFile> attempts =
+            attemptsBytes == nullptr
+                ? std::nullopt
+                : readRecords<AttemptsFile>(attemptsBytes, attemptsFormatName, row,
+                                            parseAttemptsText, attemptLine, fileTexts);
+        document += ",\n      \"cravings\": ";
+        appendCravings(document, files.find(cravingsFileName(row)), attempts, row, fileTexts,
+                       "      ");
+        document += ",\n      \"attempts\": ";
+        appendAttempts(document, attemptsBytes, attempts, "      ");
+        document += ",\n      \"journal\": ";
+        document += journalJson(files.find(journalFileName(row)), fileTexts, "      ");
+        document += "\n    }";
     }
-    persons += "\n  ]";
-
-    Json settings = Json::object();
-    for (const SettingFile &setting : settingFiles)
-        settings[setting.key] = utf8(shownLines(files.find(setting.fileName), 1, fileTexts)[0]);
+    document += "\n  ]";
 
     // Data files that this format has no place for yet are kept as they are.
     for (const ArchiveMember &file : files.files)
         if (!isModelled(file.name))
             fileTexts.push_back(&file);
-
-    const Json head = {{"format", exportFormatName},
-                       {"version", exportFormatVersion},
-                       {"program", files.program},
-                       {"exported", files.created},
-                       {"group",
-                        {{"cigarettesNotSmoked", utf8(state.grid.totalCigarettes)},
-                         {"moneySaved", utf8(state.grid.totalMoney)},
-                         {"timeNotSmoked", utf8(state.grid.totalTime)}}},
-                       {"settings", settings}};
-    // Appended piece by piece: a large file is held once as data and once as its JSON text.
-    std::string document = head.dump(2);
-    document.resize(document.rfind('\n'));
-    std::size_t kept = 0;
-    for (const ArchiveMember *file : fileTexts)
-        kept += file->bytes.size();
-    // Line ends and quotes take two characters in JSON, a Windows-1252 letter up to three.
-    document.reserve(document.size() + persons.size() + kept * 2 + 4096);
-    document += ",\n  \"people\": ";
-    document += persons;
     document += ",\n  \"fileTexts\": {";
     for (std::size_t i = 0; i < fileTexts.size(); ++i) {
         document += i == 0 ? "\n    " : ",\n    ";
         document += Json(fileTexts[i]->name).dump();
         document += ": ";
-        appendJsonText(document, fileTexts[i]->bytes);
+        appendJsonText(document, fileTexts[i]->bytes,
+                       textEncodingOf(fileTexts[i]->name, fileTexts[i]->bytes));
     }
     document += fileTexts.empty() ? "}" : "\n  }";
     document += ",\n  \"absentFiles\": ";
@@ -330,15 +676,27 @@ BackupContents importJson(std::string_view input) {
         unusable("made by a later version of the program (export format " +
                  std::to_string(version.get<std::uint64_t>()) + ")");
 
-    BackupContents contents{text(json, "exported", "export"), text(json, "program", "export"), {}};
-    const std::vector<std::string> names = backupFileNames();
+    // When and by what: shown before a restore, so a hand-written file may leave them out.
+    const auto optionalText = [&json](const char *key, const char *otherwise) {
+        const Reading *value = optional(json, key);
+        return value == nullptr ? std::string(otherwise)
+                                : text(*value, std::string("export.") + key);
+    };
+    BackupContents contents{
+        optionalText("exported", "at an unknown moment"), optionalText("program", "unknown"), {}};
     std::set<std::string> absent;
-    for (const Reading &name : listAt(json, "absentFiles", "export")) {
-        if (!name.is_string() || !isBackupFileName(name.get<std::string>()))
-            unusable("export.absentFiles names something that is not a data file");
-        absent.insert(name.get<std::string>());
+    if (const Reading *absentFiles = optional(json, "absentFiles")) {
+        for (const Reading &name : listIn(*absentFiles, "export.absentFiles")) {
+            if (!name.is_string() || !isBackupFileName(name.get<std::string>()))
+                unusable("export.absentFiles names something that is not a data file");
+            absent.insert(name.get<std::string>());
+        }
     }
-    const Reading &fileTexts = objectAt(json, "fileTexts", "export");
+    static const Reading noFileTexts = Reading::object();
+    const Reading *givenTexts = optional(json, "fileTexts");
+    if (givenTexts != nullptr && !givenTexts->is_object())
+        unusable("export.fileTexts is not an object");
+    const Reading &fileTexts = givenTexts != nullptr ? *givenTexts : noFileTexts;
     for (const auto &[name, value] : fileTexts.items()) {
         if (!isBackupFileName(name))
             unusable("export.fileTexts holds \"" + printableName(name) +
@@ -346,18 +704,23 @@ BackupContents importJson(std::string_view input) {
         if (!value.is_string())
             unusable("export.fileTexts." + name + " is not a text");
     }
+    const std::map<std::string, FileEncoding> encodings = encodingsFrom(json);
 
+    // Every file the fields give, as UTF-8 text; a file no field and no "fileTexts" entry gives
+    // did not exist.
+    std::map<std::string, std::string> built;
+    const auto build = [&](const std::string &name, std::string fileText) {
+        if (!absent.contains(name) && !fileTexts.contains(name))
+            built[name] = std::move(fileText);
+    };
     const Reading &people = listAt(json, "people", "export");
     if (people.size() != static_cast<std::size_t>(personCount))
         unusable("export.people does not hold ten people");
     std::vector<std::string> peopleLines;
     std::array<std::vector<std::string>, sideFiles.size()> sides;
-    std::vector<std::pair<std::string, std::string>> perRow; // file name, bytes
     for (int row = 0; row < personCount; ++row) {
-        const std::string where = "people[" + std::to_string(row) + "]";
-        const Reading &person = people[static_cast<std::size_t>(row)];
-        if (!person.is_object())
-            unusable(where + " is not an object");
+        const std::string where = "export.people[" + std::to_string(row) + "]";
+        const Reading &person = objectIn(people, static_cast<std::size_t>(row), where);
         const Reading &number = member(person, "row", where);
         if (!number.is_number_unsigned() || number.get<std::uint64_t>() != std::uint64_t(row))
             unusable(where + ".row is not " + std::to_string(row));
@@ -365,37 +728,37 @@ BackupContents importJson(std::string_view input) {
             peopleLines.push_back(text(person, key, where));
         for (std::size_t side = 0; side < sideFiles.size(); ++side)
             sides[side].push_back(text(person, sideFiles[side].key, where));
-        const std::string templateName = templateFileName(row);
-        if (!absent.contains(templateName) && !fileTexts.contains(templateName))
-            perRow.emplace_back(templateName, text(person, "template", where) + std::string(crlf));
-        const std::string journalName = journalFileName(row);
-        if (!absent.contains(journalName) && !fileTexts.contains(journalName))
-            perRow.emplace_back(journalName, journalFrom(person, where));
+        if (const Reading *clip = optional(person, "template"))
+            build(templateFileName(row), text(*clip, where + ".template") + std::string(crlf));
+        if (const Reading *journal = optional(person, "journal"))
+            build(journalFileName(row), journalFrom(*journal, where + ".journal"));
+        if (const Reading *cravings = optional(person, "cravings"))
+            build(cravingsFileName(row), cravingsFrom(*cravings, row, where + ".cravings"));
+        if (const Reading *attempts = optional(person, "attempts"))
+            build(attemptsFileName(row), attemptsFrom(*attempts, row, where + ".attempts"));
     }
-    const Reading &settings = objectAt(json, "settings", "export");
+    build(peopleFileName, joinLines(peopleLines));
+    for (std::size_t side = 0; side < sideFiles.size(); ++side)
+        build(sideFiles[side].fileName, joinLines(sides[side]));
+    if (const Reading *settings = optional(json, "settings")) {
+        if (!settings->is_object())
+            unusable("export.settings is not an object");
+        for (const SettingFile &setting : settingFiles)
+            if (const Reading *value = optional(*settings, setting.key))
+                build(setting.fileName,
+                      text(*value, std::string("export.settings.") + setting.key) +
+                          std::string(crlf));
+    }
 
-    for (const std::string &name : names) {
+    for (const std::string &name : backupFileNames()) {
         if (absent.contains(name))
             continue;
         if (fileTexts.contains(name)) {
-            contents.files.push_back({name, utf8ToCp1252(fileTexts.at(name).get<std::string>())});
-            continue;
+            contents.files.push_back(
+                {name, encodedText(name, fileTexts.at(name).get<std::string>(), encodings)});
+        } else if (const auto found = built.find(name); found != built.end()) {
+            contents.files.push_back({name, encodedText(name, found->second, encodings)});
         }
-        std::optional<std::string> bytes;
-        if (name == peopleFileName)
-            bytes = joinLines(peopleLines);
-        for (std::size_t side = 0; side < sideFiles.size(); ++side)
-            if (name == sideFiles[side].fileName)
-                bytes = joinLines(sides[side]);
-        for (const SettingFile &setting : settingFiles)
-            if (name == setting.fileName)
-                bytes = text(settings, setting.key, "export.settings") + std::string(crlf);
-        for (auto &[fileName, fileBytes] : perRow)
-            if (name == fileName)
-                bytes = std::move(fileBytes);
-        if (!bytes)
-            unusable("export.fileTexts does not hold " + name);
-        contents.files.push_back({name, std::move(*bytes)});
     }
     try {
         checkDataFiles(contents);
@@ -412,56 +775,9 @@ BackupContents readImportFile(const std::string &path) {
     return importJson(readRegularFile(path, maxImportFileSize));
 }
 
-std::string exportCsv(const AppState &state) {
-    // RFC 4180: every field quoted, quotes doubled, CR LF between records.
-    const auto field = [](std::string_view value) {
-        std::string quoted = "\"";
-        for (const char c : utf8(value)) {
-            if (c == '"')
-                quoted += '"';
-            quoted += c;
-        }
-        return quoted + "\"";
-    };
-    std::string csv = "Name,Quit date,Quit time,Cigarettes a day,Cost of a pack,Currency,"
-                      "Cigarettes not smoked,Money saved,Time not smoked\r\n";
-    for (int row = 0; row < personCount; ++row) {
-        const PersonRow &person = state.table[row];
-        if (person.isFree())
-            continue;
-        const std::array<std::string_view, 9> fields = {person.name,
-                                                        person.quitDate,
-                                                        person.quitTime,
-                                                        person.cigarettesPerDay,
-                                                        person.costPerPack,
-                                                        person.currencySymbol,
-                                                        state.grid.cell(row, 1),
-                                                        state.grid.cell(row, 2),
-                                                        state.grid.cell(row, 3)};
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            csv += (i == 0 ? "" : ",") + field(fields[i]);
-        csv += crlf;
-    }
-    return csv;
-}
-
-std::string exportText(const BackupContents &files, const AppState &state) {
-    std::string out;
-    for (int row = 0; row < personCount; ++row) {
-        const ArchiveMember *journal = files.find(journalFileName(row));
-        if (journal == nullptr || journal->bytes.empty())
-            continue;
-        const std::string name = state.table[row].isFree() ? "Row " + std::to_string(row + 1)
-                                                           : utf8(state.table[row].name);
-        const std::string title = name + "'s Journal";
-        out += (out.empty() ? "" : "\n") + title + "\n" + std::string(title.size(), '=') + "\n\n";
-        // Plain text for any reader: each line end as LF.
-        for (const std::string_view line : dataFileLines(journal->bytes)) {
-            out += utf8(line);
-            out += '\n';
-        }
-    }
-    return out;
+bool exportTargetExists(const std::string &path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
 void writeExportFile(const std::string &path, std::string_view text) {

@@ -9,16 +9,33 @@
 
 namespace larkwell {
 
-// The open exports of the data: JSON (everything, and read back by import), CSV (one row per
-// person with the main figures, for a spreadsheet) and plain text (each journal, for reading or
-// printing elsewhere). All are UTF-8; the data files' Windows-1252 texts are converted.
+// The open exports of the data: JSON (everything, and read back by import), CSV (tables of the
+// people, the cravings and the attempts, for a spreadsheet) and plain text (each person's
+// figures and journal, for reading or printing elsewhere). All are UTF-8, each data file's text
+// decoded by its own encoding.
 inline constexpr int exportFormatVersion = 1;
 
 // `files`: the data files as collectDataFiles gives them; `state`: the program after a tick, for
 // the figures as the main window shows them. The JSON is described in docs/export-format.md.
 [[nodiscard]] std::string exportJson(const BackupContents &files, const AppState &state);
-[[nodiscard]] std::string exportCsv(const AppState &state);
+
+// The CSV tables: one row per named person, per craving or per ended attempt. Moments are ISO
+// 8601 local times, figures plain numbers, and a text that a spreadsheet would take for a formula
+// is marked as text.
+enum class CsvTable { People, Cravings, Attempts };
+[[nodiscard]] std::string exportCsv(const AppState &state); // the people
+[[nodiscard]] std::string exportCsv(const BackupContents &files, const AppState &state,
+                                    CsvTable table);
+// The ISO 4217 code of a currency symbol (UTF-8) that one currency alone uses, or of a code typed
+// as the symbol; empty for any other.
+[[nodiscard]] std::string_view currencyCode(std::string_view symbol);
+
+// A document: a title, the moment of the export, then each person's quit figures and journal.
+// Throws CalcError when there is nothing to put in it (nobody named, no journal entry).
 [[nodiscard]] std::string exportText(const BackupContents &files, const AppState &state);
+
+// Whether something (a file, a link, anything) already stands at `path`.
+[[nodiscard]] bool exportTargetExists(const std::string &path);
 
 // Writes an export through a temporary file and a rename. Throws CalcError.
 void writeExportFile(const std::string &path, std::string_view text);

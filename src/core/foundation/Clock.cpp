@@ -38,4 +38,21 @@ double SystemClock::secondsSinceMidnight() const {
            second + static_cast<double>(stamp.tv_nsec) / 1e9;
 }
 
+std::int64_t utcSecondsOfLocal(DateTime local) {
+    const CivilDate date = civilFromDays(local.day);
+    const ClockTime time = clockTimeOf(local);
+    std::tm parts{};
+    parts.tm_year = date.year - 1900;
+    parts.tm_mon = date.month - 1;
+    parts.tm_mday = date.day;
+    parts.tm_hour = time.hour;
+    parts.tm_min = time.minute;
+    parts.tm_sec = time.second;
+    parts.tm_isdst = -1; // the zone's own rule for that day
+    const std::time_t seconds = std::mktime(&parts);
+    // A moment the system cannot place keeps its wall clock as UTC.
+    return seconds == static_cast<std::time_t>(-1) ? toSerialSeconds(local)
+                                                   : static_cast<std::int64_t>(seconds);
+}
+
 } // namespace larkwell

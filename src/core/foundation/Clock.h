@@ -3,6 +3,8 @@
 
 #include "core/foundation/DateTime.h"
 
+#include <cstdint>
+
 namespace larkwell {
 
 // Where "now" comes from. The program reads the local wall clock; tests and the command-line
@@ -32,5 +34,10 @@ class FixedClock final : public Clock {
   private:
     DateTime moment_;
 };
+
+// A local moment as seconds since 1970 UTC, by the system's time zone (for the few places that
+// other programs read a real instant from: calendar stamps, archive member times). A moment the
+// zone cannot place keeps its wall clock as UTC.
+[[nodiscard]] std::int64_t utcSecondsOfLocal(DateTime local);
 
 } // namespace larkwell

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/milestones/MilestonesWindow.h"
 
+#include "core/foundation/CalcError.h"
+#include "core/foundation/Cp1252.h"
+#include "core/foundation/ReplaceQuestion.h"
+#include "core/foundation/TextFile.h"
+#include "core/milestones/MilestoneCalendar.h"
 #include "core/stats/TimeLifeDialogs.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/Cp1252Input.h"
@@ -120,7 +125,13 @@ MilestonesWindow::~MilestonesWindow() = default;
 void MilestonesWindow::buildControls() {
     scheduleHeading = makeHeading(this, "Label16", QString::fromLatin1(scheduleHeadingText),
                                   twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
-    scheduleList = makeList(this, "List3", twipsRect(315, 450, 4350, 2790));
+    // The list gives up a button's height to "Add to calendar…" below it.
+    scheduleList = makeList(this, "List3", twipsRect(315, 450, 4350, 2790 - 345));
+    calendarButton = makeButton(this, "calendarButton", QStringLiteral("Add to calendar\u2026"),
+                                twipsRect(315, 2925, 2100, 300));
+    calendarButton->setAccessibleDescription(
+        QStringLiteral("Saves the coming milestones as a calendar file"));
+    connect(calendarButton, &QPushButton::clicked, this, &MilestonesWindow::onAddToCalendar);
     scheduleList->viewport()->installEventFilter(this);
 
     targetIntroductionLabel =
@@ -231,7 +242,7 @@ void MilestonesWindow::buildControls() {
     connect(returnButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Tab runs down the left half, then down the right half.
-    std::vector<QWidget *> order = {scheduleList};
+    std::vector<QWidget *> order = {scheduleList, calendarButton};
     order.insert(order.end(), targetLinks.begin(), targetLinks.end());
     order.insert(order.end(),
                  {minutesField, timeLifeExplainedLink, oldStatsList, startDateButton,
@@ -425,6 +436,32 @@ void MilestonesWindow::onCopy() {
     guarded([&] {
         WaitCursor wait;
         model_.copyToClipboard(state_, ui_);
+    });
+}
+
+void MilestonesWindow::onAddToCalendar() {
+    guarded([&] {
+        const std::string name = cp1252ToUtf8(state_.table[state_.selectedRow].name);
+        const std::string path =
+            ui_.saveFileName("Add the coming milestones to a calendar",
+                             (name.empty() ? std::string("larkwell") : name) + " milestones.ics");
+        const std::string shown = fromQt(QString::fromLocal8Bit(path.c_str()));
+        if (path.empty() || !mayReplaceFile(ui_, path, shown))
+            return;
+        try {
+            WaitCursor wait;
+            const DateTime now = clock_.now();
+            TextFile file = TextFile::openOutput(path);
+            file.write(milestoneCalendar(model_.schedule(), state_, now, utcSecondsOfLocal(now)));
+            file.commit();
+        } catch (const CalcError &error) {
+            ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+            return;
+        }
+        ui_.messageBox("The coming milestones were saved to " + shown +
+                           ". Open that file with your calendar program to add them; opening "
+                           "it again later updates them.",
+                       {Buttons::Ok, Icon::Information});
     });
 }
 

@@ -69,6 +69,8 @@ class MilestonesWindow : public SecondaryWindow {
     void onChangeStartDate();
     void onPrint();
     void onCopy();
+    // Saves the coming milestones as an iCalendar file where the person chooses.
+    void onAddToCalendar();
 
     AppState &state_;
     UiServices &ui_;
@@ -82,6 +84,7 @@ class MilestonesWindow : public SecondaryWindow {
 
     QLabel *scheduleHeading = nullptr;          // Label16: heading of the schedule
     QListWidget *scheduleList = nullptr;        // List3: the schedule
+    QPushButton *calendarButton = nullptr;      // "Add to calendar…": the coming milestones
     QLabel *targetIntroductionLabel = nullptr;  // Label10: introduces the target links
     std::array<LinkLabel *, 9> targetLinks{};   // Label1 to Label9: the target calculators
     QLabel *minutesCaption = nullptr;           // Label20: "Time / Life Saved Per Minute"

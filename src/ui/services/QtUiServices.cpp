@@ -293,7 +293,11 @@ void QtUiServices::startProgram(const std::string &program, const std::string &a
 
 std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view suggestedName) {
     const QString proposed = QDir::home().filePath(toQt(suggestedName));
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed);
+    // The caller asks before it replaces a file (mayReplaceFile), in a dialog that tests see;
+    // the file dialog's own question would come first and ask twice.
+    const QString path =
+        QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed, QString(), nullptr,
+                                     QFileDialog::DontConfirmOverwrite);
     return path.toLocal8Bit().toStdString();
 }
 

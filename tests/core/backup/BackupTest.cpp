@@ -387,7 +387,17 @@ TEST(Export, JsonRoundTripGivesTheSameFilesByteForByte) {
     odd["bvclip1.dat"] = "no line end";                                 // not our layout
     odd["bvls.dat"] = " 10 \r\n";                                       // short
     odd.erase("bvcolor.dat");                                           // missing
-    for (const Files &folder : {sampleFolder(), odd}) {
+    // Every file with bytes above 127, each in its own encoding: UTF-8 record files, a journal a
+    // desktop editor saved, and a record file that is not UTF-8 at all.
+    Files encodings = sampleFolder();
+    encodings["bvj2.txt"] =
+        "Date: 12/19/2026 07:00:00\r\n\xc3\x81gnes \xe2\x80\x9cok\xe2\x80\x9d\r\n\r\n";
+    encodings["bvcravings0.txt"] = "larkwell-cravings\t1\r\n2026-12-19T07:00:00\t3\tother\t"
+                                   "na\xc3\xafve \xe2\x80\x94\t0\tnote\r\n";
+    encodings["bvattempts0.txt"] = "larkwell-attempts\t1\r\n2026-12-01T07:00:00\t"
+                                   "2026-12-19T07:00:00\t1555200\t360\t180\t\xe2\x82\xac\r\n";
+    encodings["bvcravings1.txt"] = "larkwell-cravings\t1\r\n\xe9t\xe9\r\n";
+    for (const Files &folder : {sampleFolder(), odd, encodings}) {
         TempWorkDir dir;
         writeFiles(dir, folder);
         const FixedClock clock(moment);
@@ -432,30 +442,144 @@ TEST(Export, RefusesEveryHostileExportWithOneLineNamingTheFault) {
     }
 }
 
-TEST(Export, CsvAndTextForSpreadsheetsAndReaders) {
+TEST(Export, JsonGivesEveryTextInItsOwnEncodingAndRecordsAsData) {
     TempWorkDir dir;
     Files folder = sampleFolder();
-    folder["brenvale.dat"].replace(folder["brenvale.dat"].find("Ann"), 3, "Ann \"A\", B");
+    folder["bvj2.txt"] = "Date: 12/19/2026 07:00:00\r\n\xc3\x81gnes\r\n\r\n";
+    folder["bvcravings0.txt"] = "larkwell-cravings\t1\r\n2026-12-19T07:00:00\t3\tother\t"
+                                "na\xc3\xafve\t1\tslip\r\nnot a record\r\n";
+    folder["bvattempts0.txt"] = "larkwell-attempts\t1\r\n2026-12-01T07:00:00\t"
+                                "2026-12-19T07:00:00\t1555200\t360\t180\t\xe2\x82\xac\r\n";
+    writeFiles(dir, folder);
+    const FixedClock clock(moment);
+    const nlohmann::json json =
+        nlohmann::json::parse(exportJson(collectDataFiles(clock), tickedState(clock)));
+    EXPECT_EQ(json["people"][2]["journal"][0]["text"], "\xc3\x81gnes");
+    EXPECT_EQ(json["encodings"], nlohmann::json({{"bvj2.txt", "utf-8"}}));
+    const nlohmann::json &craving = json["people"][0]["cravings"][0];
+    EXPECT_EQ(craving["moment"], "2026-12-19T07:00:00");
+    EXPECT_EQ(craving["triggerText"], "na\xc3\xafve");
+    EXPECT_EQ(craving["slip"], true);
+    EXPECT_EQ(craving["newAttempt"], true); // the attempt ended at its moment
+    EXPECT_EQ(json["people"][0]["attempts"][0]["seconds"], 1555200);
+    EXPECT_EQ(json["people"][0]["attempts"][0]["currencySymbol"], "\xe2\x82\xac");
+    // The line that is no record is only in the file's own text, kept for import.
+    EXPECT_EQ(json["fileTexts"]["bvcravings0.txt"],
+              "larkwell-cravings\t1\r\n2026-12-19T07:00:00\t3\tother\tna\xc3\xafve\t1\tslip\r\n"
+              "not a record\r\n");
+    EXPECT_FALSE(json["fileTexts"].contains("bvattempts0.txt"));
+    EXPECT_TRUE(json["people"][1]["cravings"].is_null());
+}
+
+TEST(Export, ImportBuildsWhatTheDocumentNamesAndNothingElse) {
+    std::string people;
+    for (int row = 0; row < 10; ++row) {
+        people += row == 0 ? "" : ", ";
+        people += R"({"row": )" + std::to_string(row) +
+                  R"(, "quitDate": "", "quitTime": "", "cigarettesPerDay": "", )"
+                  R"("costPerPack": "", "name": "", "currencySymbol": "\u20ac", )"
+                  R"("smokingStart": "", "minutesPerCigarette": "", "template": null)";
+        if (row == 0)
+            people += R"(, "cravings": [{"moment": "2026-12-19T08:00:00", "intensity": 2, )"
+                      R"("trigger": "stress", "slip": false}])";
+        people += "}";
+    }
+    const BackupContents contents =
+        importJson(R"({"format": "larkwell-export", "version": 1, "people": [)" + people + "]}");
+    std::vector<std::string> names;
+    for (const ArchiveMember &file : contents.files)
+        names.push_back(file.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"brenvale.dat", "bv$.dat", "bvstart.dat", "bvls.dat",
+                                               "bvcravings0.txt"}));
+    EXPECT_EQ(contents.find("bv$.dat")->bytes.substr(0, 3), "\x80\r\n");
+    EXPECT_EQ(contents.find("bvcravings0.txt")->bytes,
+              "larkwell-cravings\t1\r\n2026-12-19T08:00:00\t2\tstress\t\t0\t\r\n");
+
+    struct Refused {
+        const char *field;
+        const char *message;
+    };
+    for (const Refused &refused : {
+             Refused{R"("intensity": 9)", "intensity is not a whole number from 1 to 5"},
+             Refused{R"("trigger": "rain")", "trigger is not one of"},
+             Refused{R"("moment": "12/19/2026")", "moment is not a moment"},
+         }) {
+        std::string bad = people;
+        const std::string key =
+            std::string(refused.field).substr(0, std::string(refused.field).find(':'));
+        const std::size_t at = bad.find(key);
+        bad.replace(at, bad.find_first_of(",}", at) - at, refused.field);
+        try {
+            (void)importJson(R"({"format": "larkwell-export", "version": 1, "people": [)" + bad +
+                             "]}");
+            ADD_FAILURE() << refused.field;
+        } catch (const BackupError &error) {
+            EXPECT_NE(std::string(error.what()).find(refused.message), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(Export, CsvGivesNumbersDatesAndNoFormulas) {
+    TempWorkDir dir;
+    Files folder = sampleFolder();
+    folder["brenvale.dat"].replace(folder["brenvale.dat"].find("Ann"), 3, "=1+2 \"A\", B");
     writeFiles(dir, folder);
     const FixedClock clock(moment);
     const AppState state = tickedState(clock);
     const std::string csv = exportCsv(state);
-    const std::string header = "Name,Quit date,Quit time,Cigarettes a day,Cost of a pack,"
-                               "Currency,Cigarettes not smoked,Money saved,Time not smoked\r\n";
-    ASSERT_TRUE(csv.starts_with(header));
-    EXPECT_TRUE(csv.substr(header.size())
-                    .starts_with("\"Ann \"\"A\"\", B\",\"12/01/2026\",\"07:00:00\",\"20\",\"10\","
-                                 "\"$\",\"" +
-                                 state.grid.cell(0, 1) + "\""))
+    const std::string header =
+        "\"Name\",\"Quit\",\"Cigarettes a day\",\"Cost of a pack\",\"Currency symbol\","
+        "\"Currency code\",\"Cigarettes not smoked\",\"Money saved\",\"Time not smoked\"\r\n";
+    ASSERT_TRUE(csv.starts_with(header)) << csv;
+    std::string money(state.grid.cell(0, 2).substr(1));
+    money.erase(std::remove(money.begin(), money.end(), ','), money.end());
+    EXPECT_EQ(csv.substr(header.size(), csv.find("\r\n", header.size()) - header.size()),
+              "\"'=1+2 \"\"A\"\", B\",\"2026-12-01T07:00:00\",\"20\",\"10\",\"$\",\"\",\"" +
+                  std::string(state.grid.cell(0, 1)) + "\",\"" + money + "\",\"" +
+                  std::string(state.grid.cell(0, 3)) + "\"")
         << csv;
+    EXPECT_NE(csv.find("\"\xe2\x82\xac\",\"EUR\""), std::string::npos) << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
 
-    EXPECT_EQ(exportText(collectDataFiles(clock), state),
-              "Ann \"A\", B's Journal\n====================\n\n"
-              "Date: 12/19/2026 07:00:00\nA good day.\nTwo lines.\n\n"
-              "Date: 12/20/2026 07:00:00\n\n\n"
-              "\nJos\xc3\xa9's Journal\n===============\n\n"
-              "Date: 12/18/2026 22:10:00\nCaf\xc3\xa9 without a cigarette.\n\n");
+    for (const auto &[symbol, code] :
+         std::vector<std::pair<std::string, std::string>>{{"\xc2\xa3", "GBP"},
+                                                          {" \xe2\x82\xac ", "EUR"},
+                                                          {"$", ""},
+                                                          {"kr", ""},
+                                                          {"CHF", "CHF"},
+                                                          {"R$", "BRL"},
+                                                          {"", ""}})
+        EXPECT_EQ(currencyCode(symbol), code) << symbol;
+}
+
+TEST(Export, TextIsADocumentAndRefusesToBeEmpty) {
+    TempWorkDir dir;
+    Files folder = sampleFolder();
+    folder.erase("bvj0.txt");
+    writeFiles(dir, folder);
+    const FixedClock clock(moment);
+    const AppState state = tickedState(clock);
+    const std::string figures = [&state](int row) {
+        return "Cigarettes not smoked: " + std::string(state.grid.cell(row, 1)) +
+               "\nMoney saved: " + cp1252ToUtf8(state.grid.cell(row, 2)) +
+               "\nTime not smoked: " + std::string(state.grid.cell(row, 3)) + "\n\n";
+    }(0);
+    const std::string text = exportText(collectDataFiles(clock), state);
+    const std::string ann = "Larkwell: journals and quit figures\n"
+                            "===================================\n\n"
+                            "Exported: 2026-12-20 07:45:12\n\n"
+                            "Ann\n---\n\n"
+                            "Quit: 2026-12-01 07:00:00\n" +
+                            figures + "(no journal entries)\n\n";
+    EXPECT_EQ(text.substr(0, ann.size()), ann);
+    // The underline counts characters: "José" is four, five bytes.
+    EXPECT_EQ(text.substr(ann.size(), 12), "Jos\xc3\xa9\n----\n\n");
+    EXPECT_TRUE(text.ends_with("Date: 12/18/2026 22:10:00\nCaf\xc3\xa9 without a cigarette.\n\n"))
+        << text;
+
+    TempWorkDir empty;
+    EXPECT_THROW((void)exportText(collectDataFiles(clock), tickedState(clock)), CalcError);
 }
 
 } // namespace

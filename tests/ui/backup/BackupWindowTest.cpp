@@ -10,6 +10,7 @@
 #include "core/backup/Backup.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/ReplaceQuestion.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -97,6 +98,27 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(form->backUpButton->isEnabled());
         QVERIFY(services->messageTexts().back().starts_with("The backup was written to "));
         QCOMPARE(readBackupFile(path).find("bvj1.txt")->bytes, journal);
+    }
+
+    // Neither a backup nor an export replaces a file unasked: No leaves it, Yes replaces it.
+    void anExistingFileIsReplacedOnlyAfterYes() {
+        open();
+        for (QPushButton *button : {form->backUpButton, form->exportCsvButton}) {
+            const std::string name = button == form->backUpButton ? "taken.tar.zst" : "taken.csv";
+            const std::string path = (dir->path() / name).string();
+            dir->write(name, "mine");
+            services->savePaths.push_back(path);
+            services->answers.push_back(Answer::No);
+            press(button);
+            waitForWork();
+            QCOMPARE(services->messages.back().text, replaceQuestionText(path));
+            QCOMPARE(file(name), std::string("mine"));
+            services->savePaths.push_back(path);
+            services->answers.push_back(Answer::Yes);
+            press(button);
+            waitForWork();
+            QVERIFY(file(name) != "mine");
+        }
     }
 
     void restoreSelectedAsksFirstAndBringsTheFilesBack() {

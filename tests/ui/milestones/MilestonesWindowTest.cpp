@@ -4,6 +4,7 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
+#include "core/foundation/ReplaceQuestion.h"
 #include "core/stats/Statistics.h"
 #include "core/stats/TimeLifeDialogs.h"
 #include "ui/controls/EntryComboBox.h"
@@ -266,6 +267,35 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(services->messageTexts(),
                  (std::vector<std::string>{reportCopiedText, printedText, printFailedText}));
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
+    }
+
+    // From the keyboard: Tab from the schedule to the button, Space; an existing file is
+    // replaced only after Yes.
+    void addToCalendarSavesTheComingMilestonesAndAsksBeforeReplacing() {
+        open();
+        const std::string path = (dir->path() / "ann.ics").string();
+        list("List3")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("calendarButton"));
+        services->savePaths.push_back(path);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(services->saveDialogs, (std::vector<std::string>{"Ann milestones.ics"}));
+        const std::string calendar = dir->read("ann.ics");
+        QVERIFY(calendar.starts_with("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(calendar.find("SUMMARY:") != std::string::npos);
+        QCOMPARE(services->messages.size(), 1U);
+
+        dir->write("ann.ics", "mine");
+        services->savePaths.push_back(path);
+        services->answers.push_back(Answer::No);
+        button("calendarButton")->click();
+        QCOMPARE(services->messages.back().text, replaceQuestionText(path));
+        QVERIFY(services->messages.back().kind.defaultNo);
+        QCOMPARE(dir->read("ann.ics"), std::string("mine"));
+        services->savePaths.push_back(path);
+        services->answers.push_back(Answer::Yes);
+        button("calendarButton")->click();
+        QCOMPARE(dir->read("ann.ics"), calendar);
     }
 
     void printingWithoutAPrinterKeepsTheReportAsAPdfFile() {

@@ -336,6 +336,12 @@ class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
         const QImage picture(png, "PNG");
         // Twice the screen's own resolution.
         QCOMPARE(picture.size(), (view->chart()->size() * 2 * view->devicePixelRatioF()).toSize());
+        // ... and says so: printed, it is the chart's size at 96 dpi, only sharper.
+        const qreal scale = 2 * view->devicePixelRatioF();
+        QCOMPARE(picture.dotsPerMeterX(), qRound(96 / 0.0254 * scale));
+        QCOMPARE(picture.dotsPerMeterY(), picture.dotsPerMeterX());
+        QVERIFY(std::abs(picture.width() / (picture.dotsPerMeterX() * 0.0254) -
+                         view->chart()->size().width() / 96) < 0.01);
         QSvgRenderer vector(svg);
         QVERIFY(vector.isValid());
         QCOMPARE(vector.viewBoxF().size(), view->chart()->size());

@@ -5,6 +5,7 @@
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
 #include "core/foundation/Cp1252.h"
+#include "core/foundation/ReplaceQuestion.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
@@ -217,7 +218,7 @@ void BackupWindow::closeEvent(QCloseEvent *event) {
 void BackupWindow::backUpNow() {
     const std::string path =
         ui_.saveFileName("Back up all data to", suggestedBackupName(clock_.now()));
-    if (path.empty())
+    if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
     BackupContents contents;
     try {
@@ -294,7 +295,7 @@ void BackupWindow::exportAs(const char *format) {
                                   : kind == "csv" ? "larkwell-people-" + date + ".csv"
                                                   : "larkwell-journals-" + date + ".txt";
     const std::string path = ui_.saveFileName("Export to", suggested);
-    if (path.empty())
+    if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
     std::shared_ptr<const BackupContents> files;
     try {

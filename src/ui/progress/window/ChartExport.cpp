@@ -78,6 +78,12 @@ bool savePicture(QChartView *view, const QString &path, PictureFormat format, qr
         if (image.isNull())
             return false;
         image.setDevicePixelRatio(fit);
+        // The chart's logical size is at 96 dpi; drawn at `fit` times its pixels, the picture
+        // says so, so it prints at the chart's size and sharper rather than `fit` times larger.
+        constexpr qreal logicalDotsPerMetre = 96 / 0.0254;
+        const int dotsPerMetre = qRound(logicalDotsPerMetre * fit);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
         image.fill(Qt::white);
         QPainter painter(&image);
         drawChart(view, painter, QRectF(QPointF(), size));

@@ -4,6 +4,7 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/NumberFormat.h"
+#include "core/foundation/ReplaceQuestion.h"
 #include "core/progress/QuitCountdown.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Guarded.h"
@@ -400,6 +401,8 @@ void ProgressWindow::exportChart() {
                                    "file name that ends in .png or .svg.");
             return;
         }
+        if (!mayReplaceFile(context_.ui, path, fromQt(file)))
+            return;
         // Twice the screen's own resolution, so that the picture stays sharp when printed or
         // enlarged.
         bool saved = false;
