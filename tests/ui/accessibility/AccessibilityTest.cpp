@@ -10,6 +10,7 @@
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/WindowRegistry.h"
 #include "ui/progress/ProgressCompanion.h"
 
 #include <QAccessible>
@@ -49,55 +50,35 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
+    // Every window of the registry, and the journal's two other faces.
     void everyWindowNamesWhatItShows_data() {
         QTest::addColumn<QString>("window");
-        for (const char *name :
-             {"main", "entry", "milestones", "clipboard settings", "journal start", "journal new",
-              "journal view", "information", "about", "progress", "cravings"})
+        QTest::newRow("main") << QStringLiteral("main");
+        for (const ui::WindowEntry &entry : ui::windowRegistry())
+            QTest::newRow(entry.key) << QString::fromLatin1(entry.key);
+        for (const char *name : {"journal new", "journal view"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     void everyWindowNamesWhatItShows() {
         QFETCH(QString, window);
         openWithPeople();
+        form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         const std::function<QWidget *()> open = [&]() -> QWidget * {
             if (window == QLatin1String("main"))
                 return form.get();
-            if (window == QLatin1String("entry")) {
-                form->openEntryWindow();
-                return form->entryWindow();
+            for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+                if (!window.startsWith(QLatin1String(entry.key)))
+                    continue;
+                form->openWindow(entry.id);
+                QWidget *shown = form->shownWindow(entry.id);
+                if (shown != nullptr && window.endsWith(QLatin1String("new")))
+                    click(shown, "Label6");
+                if (shown != nullptr && window.endsWith(QLatin1String("view")))
+                    click(shown, "Label5");
+                return shown;
             }
-            if (window == QLatin1String("milestones")) {
-                form->openMilestones();
-                return form->findChild<QWidget *>(QStringLiteral("Form3"));
-            }
-            if (window == QLatin1String("clipboard settings")) {
-                form->openClipboardSettings();
-                return form->clipboardWindow();
-            }
-            if (window.startsWith(QLatin1String("journal"))) {
-                form->openJournal();
-                QWidget *journal = form->journalWindow();
-                if (journal != nullptr && window.endsWith(QLatin1String("new")))
-                    click(journal, "Label6");
-                if (journal != nullptr && window.endsWith(QLatin1String("view")))
-                    click(journal, "Label5");
-                return journal;
-            }
-            if (window == QLatin1String("information")) {
-                form->openInformationWindow();
-                return form->informationWindow();
-            }
-            if (window == QLatin1String("about")) {
-                form->openAboutWindow();
-                return form->aboutWindow();
-            }
-            if (window == QLatin1String("cravings")) {
-                form->openCravings();
-                return form->cravingsWindow();
-            }
-            form->openProgress();
-            return form->progress().progressWindow();
+            return nullptr;
         };
         QWidget *shown = open();
         QVERIFY(shown != nullptr);

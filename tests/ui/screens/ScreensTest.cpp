@@ -13,6 +13,7 @@
 #include "core/state/ZoomSetting.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Zoom.h"
+#include "ui/main/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +21,6 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QtTest>
-
-#include <functional>
 
 using namespace larkwell;
 using larkwell::testing::MainWindowHarness;
@@ -74,9 +73,12 @@ class ScreensTest : public QObject, public MainWindowHarness {
 
     void everyWindowFitsItsScreen_data() {
         QTest::addColumn<QString>("window");
-        for (const char *name :
-             {"main", "entry", "milestones", "clipboard", "journal-writing", "journal-reading",
-              "information", "about", "cravings", "progress", "backup"})
+        QTest::newRow("main") << QStringLiteral("main");
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            if (entry.id != ui::WindowId::Journal)
+                QTest::newRow(entry.key) << QString::fromLatin1(entry.key);
+        }
+        for (const char *name : {"journal-writing", "journal-reading"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -90,56 +92,38 @@ class ScreensTest : public QObject, public MainWindowHarness {
         form->progress().setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
         services->messages.clear();
-        const struct {
-            const char *name;
-            const char *form;
-            std::function<void()> open;
-        } windows[] = {
-            {"main", "Form1", [] {}},
-            {"entry", "Form2", [this] { form->openEntryWindow(); }},
-            {"milestones", "Form3", [this] { form->openMilestones(); }},
-            {"clipboard", "Form4", [this] { form->openClipboardSettings(); }},
-            {"journal-writing", "Form6",
-             [this] {
-                 form->openJournal();
-                 emit shownWindow("Form6")
-                     ->findChild<ui::LinkLabel *>(QStringLiteral("Label6"))
-                     ->clicked();
-             }},
-            {"journal-reading", "Form6",
-             [this] {
-                 form->openJournal();
-                 emit shownWindow("Form6")
-                     ->findChild<ui::LinkLabel *>(QStringLiteral("Label5"))
-                     ->clicked();
-             }},
-            {"information", "Form7", [this] { form->openInformationWindow(); }},
-            {"about", "Form5", [this] { form->openAboutWindow(); }},
-            {"cravings", "CravingsWindow", [this] { form->openCravings(); }},
-            {"progress", "ProgressWindow", [this] { form->openProgress(); }},
-            {"backup", "BackupWindow", [this] { form->openBackupWindow(); }},
-        };
-        for (const auto &w : windows) {
-            if (window != QLatin1String(w.name))
+        QWidget *shown = nullptr;
+        if (window == QLatin1String("main"))
+            shown = shownWindow("Form1");
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            const bool journal =
+                entry.id == ui::WindowId::Journal && window.startsWith(QLatin1String("journal-"));
+            if (window != QLatin1String(entry.key) && !journal)
                 continue;
-            w.open();
-            QWidget *shown = shownWindow(w.form);
-            QVERIFY2(shown != nullptr, w.form);
-            QVERIFY(QTest::qWaitForWindowExposed(shown));
-            QCoreApplication::processEvents();
-            keep(shown, window);
-            const QStringList off = testing::offScreenParts(shown);
-            QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
-            const QStringList clipped = testing::clippedTexts(shown);
-            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-            if (window == QLatin1String("progress")) {
-                // The charts are what the window is for: with their tabs they keep at least half
-                // of it.
-                const QWidget *chart = shown->findChild<QTabWidget *>(QStringLiteral("charts"));
-                const double share = double(chart->width()) * chart->height() /
-                                     (double(shown->width()) * shown->height());
-                QVERIFY2(share >= 0.5, qPrintable(QString::number(share)));
-            }
+            form->openWindow(entry.id);
+            if (journal)
+                emit shownWindow(entry.objectName)
+                    ->findChild<ui::LinkLabel *>(window.endsWith(QLatin1String("writing"))
+                                                     ? QStringLiteral("Label6")
+                                                     : QStringLiteral("Label5"))
+                    ->clicked();
+            shown = shownWindow(entry.objectName);
+        }
+        QVERIFY2(shown != nullptr, qPrintable(window));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QCoreApplication::processEvents();
+        keep(shown, window);
+        const QStringList off = testing::offScreenParts(shown);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        const QStringList clipped = testing::clippedTexts(shown);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+        if (window == QLatin1String("progress")) {
+            // The charts are what the window is for: with their tabs they keep at least half of
+            // it.
+            const QWidget *chart = shown->findChild<QTabWidget *>(QStringLiteral("charts"));
+            const double share = double(chart->width()) * chart->height() /
+                                 (double(shown->width()) * shown->height());
+            QVERIFY2(share >= 0.5, qPrintable(QString::number(share)));
         }
     }
 };
