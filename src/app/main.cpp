@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
 #include "ui/desktop/CursorBlinkRest.h"
@@ -12,6 +13,7 @@
 #include "ui/desktop/SingleInstance.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/StylePixmapCache.h"
+#include "ui/foundation/Zoom.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
 #include "ui/services/ProgramRestart.h"
@@ -68,6 +70,10 @@ int main(int argc, char *argv[]) {
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
 
+    // A desktop font larger than the usual sizes is a person asking for larger text: every window
+    // grows by the same factor. Read before the program's own font replaces it.
+    larkwell::ui::setDesktopTextFactor(
+        larkwell::desktopTextFactor(QApplication::font().pointSizeF()));
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.
     QApplication::setFont(larkwell::ui::labelFont());
@@ -76,6 +82,10 @@ int main(int argc, char *argv[]) {
     const larkwell::ui::CursorBlinkRest blinkRest;
     if (const std::optional<int> exitCode = larkwell::app::enterDataFolder(commandLine))
         return *exitCode;
+    // The zoom of the last run, before the first window; the keys change it in every window.
+    larkwell::ui::setUserZoom(larkwell::readZoomPercent() / 100.0);
+    larkwell::ui::applyZoom();
+    static_cast<void>(larkwell::ui::installZoomKeys(&app));
     larkwell::ui::QtUiServices ui;
     // Before the main window reads or repairs any data file: one program per data folder.
     larkwell::ui::SingleInstance instance(QDir::currentPath());

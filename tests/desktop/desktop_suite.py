@@ -211,6 +211,19 @@ class Program:
         match = re.search(r"window id # (0x[0-9a-f]+)", out)
         return int(match.group(1), 16) if match else None
 
+    def outer_rect(self, window):
+        """Where the window lies on the screen: left, top, width, height."""
+        info = self.desktop.run("xwininfo", "-id", str(window))
+        return tuple(int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                     for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                 "Height"))
+
+    def screen_size(self):
+        return [int(n) for n in self.desktop.run("xdotool", "getdisplaygeometry").split()]
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.desktop.env, check=False)
+
     def click(self, window, left, top):
         """Clicks a control by its place in twips (a little inside its top left corner)."""
         scale = self.desktop.scale
@@ -416,14 +429,11 @@ def small_windows_scenario(p, main):
 def progress_window_scenario(p, main):
     # The window opens whole on the screen, whatever the scale.
     def whole_on_screen(progress):
-        info = p.desktop.run("xwininfo", "-id", str(progress))
-        place = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
-                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-        screen = [int(n) for n in p.desktop.run("xdotool", "getdisplaygeometry").split()]
-        expect(place["Absolute upper-left X"] >= 0 and place["Absolute upper-left Y"] >= 0
-               and place["Absolute upper-left X"] + place["Width"] <= screen[0]
-               and place["Absolute upper-left Y"] + place["Height"] <= screen[1],
-               f"the progress window reaches past the screen: {place} on {screen}")
+        left, top, width, height = p.outer_rect(progress)
+        screen = p.screen_size()
+        expect(left >= 0 and top >= 0 and left + width <= screen[0] and top + height <= screen[1],
+               f"the progress window reaches past the screen: {(left, top, width, height)} on "
+               f"{screen}")
 
     open_and_escape(p, main, 6390, 4770, "Progress", whole_on_screen)  # "Progress Charts"
 
@@ -555,8 +565,7 @@ def run_on(desktop, program, shipped, work, scale):
         code = p.process.wait(timeout=WAIT_SECONDS)
         expect(code == 0, f"the program ended with status {code}")
     except Exception:
-        subprocess.run(["import", "-window", "root", os.path.join(work, "failure.png")],
-                       env=desktop.env, check=False)
+        p.screenshot(os.path.join(work, "failure.png"))
         raise
     finally:
         if p.process.poll() is None:
@@ -566,7 +575,9 @@ def run_on(desktop, program, shipped, work, scale):
     print(f"desktop suite passed at scale {scale:g} in {time.monotonic() - started:.0f} s")
 
 
-def main():
+def main(runner=None):
+    """Runs the scenarios: `runner(program, shipped, work, scale)`, the X desktop's unless
+    given."""
     if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
@@ -574,7 +585,7 @@ def main():
     scale = float(sys.argv[3]) if len(sys.argv) == 4 else 1.0
     work = tempfile.mkdtemp(prefix="larkwell-desktop-")
     try:
-        run(program, shipped, work, scale)
+        (runner or run)(program, shipped, work, scale)
     except Failure as failure:
         print(f"desktop suite FAILED: {failure}")
         log = os.path.join(work, "brenvale.log")

@@ -174,6 +174,52 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(activations.count(), 3);
     }
 
+    // A compositor lets a window come forward only with the token the launcher gave the later
+    // start: the owner takes it into its environment, where the platform looks for it, before
+    // it brings its window forward. What is no token is left out, and the request still counts.
+    void aLaterStartsActivationTokenReachesTheOwner() {
+        const TempWorkDir dir;
+        SingleInstance first(qPath(dir.path()));
+        QCOMPARE(first.claim(), SingleInstance::Claim::Owner);
+        const QByteArray socket = QFile::encodeName(SingleInstance::socketPathFor(first.folder()));
+        QByteArray seen;
+        int activations = 0;
+        connect(&first, &SingleInstance::activationRequested, this, [&] {
+            ++activations;
+            seen = qgetenv("XDG_ACTIVATION_TOKEN");
+        });
+        const struct {
+            QByteArray request;
+            QByteArray token;
+        } cases[] = {
+            {"activate launcher-token_1:2\n", "launcher-token_1:2"},
+            {"activate two words\n", ""},
+            {"activate \x01\n", ""},
+            {"activate " + QByteArray(256, 'x') + "\n", ""},
+            {"activate\n", ""},
+        };
+        for (const auto &c : cases) {
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+            const int before = activations;
+            const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::copy(socket.begin(), socket.end(), static_cast<char *>(address.sun_path));
+            QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(::write(client, c.request.constData(), c.request.size()), c.request.size());
+            QTRY_COMPARE(activations, before + 1);
+            ::close(client);
+            QCOMPARE(seen, c.token);
+        }
+        // A later start sends the token its launcher gave it.
+        qputenv("XDG_ACTIVATION_TOKEN", "from-the-launcher");
+        SingleInstance second(qPath(dir.path()));
+        QCOMPARE(second.claim(), SingleInstance::Claim::InUse);
+        QVERIFY(second.requestActivation());
+        QCOMPARE(seen, QByteArray("from-the-launcher"));
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+
     void theOwnerRemovesItsSocketWhenItEnds() {
         const TempWorkDir dir;
         QString socket;
