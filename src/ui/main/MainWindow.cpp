@@ -34,6 +34,8 @@
 #include "ui/milestones/MilestonesWindow.h"
 #include "ui/progress/ProgressCompanion.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -157,6 +159,9 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
 }
 
 MainWindow::~MainWindow() {
+    // The entry window is a child and goes with this window; it must not call back into it.
+    if (!entryWindow_.isNull())
+        entryWindow_->disconnect(this);
     if (tickTimer != nullptr) {
         tickTimer->stop();
     }
@@ -370,6 +375,7 @@ void MainWindow::buildControls() {
     quitButton->setFont(labelFont());
     quitButton->setGeometry(twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
+    quitButton->setAutoDefault(true); // Return presses it, as Space does
 
     nowLabel = label("Label24", QString(), QRect());
     nowLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -540,7 +546,21 @@ QColor MainWindow::currentBackgroundColor() const {
 
 void MainWindow::runSelection(int row) {
     const int previous = state_.selectedRow;
+    const bool previousUsable = !state_.selectedPerson.quitDate.empty();
     selectRow(state_, row);
+    const bool entryOpen = !entryWindow_.isNull() && !entryWindow_->isHidden();
+    if (entryOpen) {
+        // The entry window moves the selection as it works; what it leaves is seen when it
+        // closes.
+    } else if (state_.selectedPerson.quitDate.empty()) {
+        // A free row selected anew is offered the entry window again.
+        if (previousUsable && previous >= 0 && previous < personCount && previous != row)
+            rowBeforeFree_ = previous;
+        entryOfferedForFree_ = false;
+    } else {
+        rowBeforeFree_ = -1;
+        entryOfferedForFree_ = false;
+    }
     const auto styleRow = [this](int r, bool selected) {
         for (int c = 0; c < statsColumnCount; ++c) {
             QLabel *cell = cellAt(r, c);
@@ -629,6 +649,12 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
         return;
     }
     if (outcome == TickOutcome::NoUsablePerson) {
+        if (rowBeforeFree_ >= 0) {
+            // Offered once; after that the person decides, and Escape is a way out.
+            if (entryOfferedForFree_)
+                return;
+            entryOfferedForFree_ = true;
+        }
         openEntryWindow();
         return;
     }
@@ -701,12 +727,36 @@ void MainWindow::openEntryWindow() {
             entry->setWindowFlag(Qt::Window);
         }
         entry->setAttribute(Qt::WA_DeleteOnClose);
+        connect(entry, &QObject::destroyed, this, &MainWindow::onEntryWindowGone);
         entryWindow_ = entry;
         lastEntryRaise_.start();
         entry->show();
         entry->raise();
         entry->activateWindow();
     });
+}
+
+void MainWindow::onEntryWindowGone() {
+    const int back = rowBeforeFree_;
+    if (!state_.selectedPerson.quitDate.empty()) {
+        rowBeforeFree_ = -1; // Accept gave the row a person, or another row was chosen there
+        entryOfferedForFree_ = false;
+        return;
+    }
+    if (back < 0)
+        return; // nowhere to go back to: without a person the entry window stays the way on
+    if (back >= personCount || selectedPersonOf(state_.table[back]).quitDate.empty()) {
+        rowBeforeFree_ = -1; // the row has no person any more: nowhere to go back to
+        return;
+    }
+    QRadioButton *option = rowOptions.at(static_cast<std::size_t>(back));
+    // The focus was on the free row's button; it follows the selection back, so a keyboard
+    // user hears where they are.
+    const bool focusOnRows =
+        std::find(rowOptions.begin(), rowOptions.end(), focusWidget()) != rowOptions.end();
+    option->setChecked(true);
+    if (focusOnRows)
+        option->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::openMilestones() {

@@ -14,7 +14,13 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QtTest>
 
 #include <functional>
@@ -49,57 +55,83 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
-    void everyWindowNamesWhatItShows_data() {
-        QTest::addColumn<QString>("window");
-        for (const char *name :
-             {"main", "entry", "milestones", "clipboard settings", "journal start", "journal new",
-              "journal view", "information", "about", "progress", "cravings"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+    // Every window the program shows, by a name of the test's own: the one list that the
+    // all-window tests share. A window with panes appears once for each.
+    static QStringList everyWindow() {
+        return {QStringLiteral("main"),          QStringLiteral("entry"),
+                QStringLiteral("milestones"),    QStringLiteral("clipboard settings"),
+                QStringLiteral("journal start"), QStringLiteral("journal new"),
+                QStringLiteral("journal view"),  QStringLiteral("information"),
+                QStringLiteral("about"),         QStringLiteral("progress"),
+                QStringLiteral("cravings"),      QStringLiteral("cravings ride"),
+                QStringLiteral("backup")};
     }
+
+    static void everyWindowData() {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : everyWindow())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Opens the window `window` names over the main window of openWithPeople().
+    QWidget *openWindow(const QString &window) {
+        if (window == QLatin1String("main"))
+            return form.get();
+        if (window == QLatin1String("entry")) {
+            form->openEntryWindow();
+            return form->entryWindow();
+        }
+        if (window == QLatin1String("milestones")) {
+            form->openMilestones();
+            return form->findChild<QWidget *>(QStringLiteral("Form3"));
+        }
+        if (window == QLatin1String("clipboard settings")) {
+            form->openClipboardSettings();
+            return form->clipboardWindow();
+        }
+        if (window.startsWith(QLatin1String("journal"))) {
+            form->openJournal();
+            QWidget *journal = form->journalWindow();
+            if (journal != nullptr && window.endsWith(QLatin1String("new")))
+                click(journal, "Label6");
+            if (journal != nullptr && window.endsWith(QLatin1String("view")))
+                click(journal, "Label5");
+            return journal;
+        }
+        if (window == QLatin1String("information")) {
+            form->openInformationWindow();
+            return form->informationWindow();
+        }
+        if (window == QLatin1String("about")) {
+            form->openAboutWindow();
+            return form->aboutWindow();
+        }
+        if (window.startsWith(QLatin1String("cravings"))) {
+            form->openCravings();
+            QWidget *cravings = form->cravingsWindow();
+            if (cravings != nullptr && window.endsWith(QLatin1String("ride"))) {
+                // Riding it out, with the closing question shown as well: every control the
+                // form and the ride panel show at one time or another.
+                cravings->findChild<QPushButton *>(QStringLiteral("rideButton"))->click();
+                cravings->findChild<QWidget *>(QStringLiteral("passedQuestion"))->show();
+            }
+            return cravings;
+        }
+        if (window == QLatin1String("backup")) {
+            form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+            form->openBackupWindow();
+            return form->backupWindow();
+        }
+        form->openProgress();
+        return form->progress().progressWindow();
+    }
+
+    void everyWindowNamesWhatItShows_data() { everyWindowData(); }
 
     void everyWindowNamesWhatItShows() {
         QFETCH(QString, window);
         openWithPeople();
-        const std::function<QWidget *()> open = [&]() -> QWidget * {
-            if (window == QLatin1String("main"))
-                return form.get();
-            if (window == QLatin1String("entry")) {
-                form->openEntryWindow();
-                return form->entryWindow();
-            }
-            if (window == QLatin1String("milestones")) {
-                form->openMilestones();
-                return form->findChild<QWidget *>(QStringLiteral("Form3"));
-            }
-            if (window == QLatin1String("clipboard settings")) {
-                form->openClipboardSettings();
-                return form->clipboardWindow();
-            }
-            if (window.startsWith(QLatin1String("journal"))) {
-                form->openJournal();
-                QWidget *journal = form->journalWindow();
-                if (journal != nullptr && window.endsWith(QLatin1String("new")))
-                    click(journal, "Label6");
-                if (journal != nullptr && window.endsWith(QLatin1String("view")))
-                    click(journal, "Label5");
-                return journal;
-            }
-            if (window == QLatin1String("information")) {
-                form->openInformationWindow();
-                return form->informationWindow();
-            }
-            if (window == QLatin1String("about")) {
-                form->openAboutWindow();
-                return form->aboutWindow();
-            }
-            if (window == QLatin1String("cravings")) {
-                form->openCravings();
-                return form->cravingsWindow();
-            }
-            form->openProgress();
-            return form->progress().progressWindow();
-        };
-        QWidget *shown = open();
+        QWidget *shown = openWindow(window);
         QVERIFY(shown != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const AccessibleCensus census = walkAccessibleTree(shown);
@@ -108,6 +140,83 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
               census.pressableLinks);
         QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
         QCOMPARE(census.pressableLinks, census.links);
+    }
+
+    void everyWindowAnswersItsKeys_data() { everyWindowData(); }
+
+    // What a keyboard user relies on in every window: Return and Space press every button,
+    // an access key reaches one control only, and Esc closes a secondary window.
+    void everyWindowAnswersItsKeys() {
+        QFETCH(QString, window);
+        openWithPeople();
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown != nullptr);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        QMap<QString, QString> keyOwners;
+        QStringList clashes;
+        const auto claim = [&](const QString &text, const QString &owner) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                return;
+            const QString name = key.toString();
+            if (keyOwners.contains(name))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"")
+                               .arg(name, keyOwners.value(name), owner);
+            else
+                keyOwners.insert(name, owner);
+        };
+        for (QWidget *w : shown->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(shown))
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                claim(button->text(), button->text());
+            else if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && label->buddy())
+                claim(label->text(), label->text());
+            else if (auto *box = qobject_cast<QGroupBox *>(w))
+                claim(box->title(), box->title());
+            else if (auto *tabs = qobject_cast<QTabBar *>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    claim(tabs->tabText(i), tabs->tabText(i));
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+
+        int buttons = 0;
+        for (QPushButton *button : shown->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(shown) || !button->isEnabled())
+                continue;
+            ++buttons;
+            // The button's own action is left out: only the presses are counted.
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            int presses = 0;
+            connect(button, &QAbstractButton::clicked, this, [&presses] { ++presses; });
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(presses == 1, qPrintable(QStringLiteral("Return on ") + button->text()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY2(presses == 2, qPrintable(QStringLiteral("Space on ") + button->text()));
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        qInfo("%s: %d buttons, %d access keys", qPrintable(window), buttons,
+              static_cast<int>(keyOwners.size()));
+
+        if (shown == form.get())
+            return; // Esc there asks whether to end the program; the main window's tests see it
+        // Keys go to the focused control, or to the window itself where none has the focus.
+        const auto escape = [shown] {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr && focus->window() == shown ? focus : shown,
+                            Qt::Key_Escape);
+        };
+        escape();
+        if (window.endsWith(QLatin1String("ride"))) {
+            // The first Esc ends the ride; the next closes the window.
+            QVERIFY(shown->isVisible());
+            escape();
+        }
+        QTRY_VERIFY(!shown->isVisible());
     }
 
     void aLinkPressedThroughItsActionOpensItsWindow() {

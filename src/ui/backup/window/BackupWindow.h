@@ -8,6 +8,8 @@
 #include "ui/backup/window/BackgroundWork.h"
 #include "ui/foundation/SecondaryWindow.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -68,6 +70,7 @@ class BackupWindow : public SecondaryWindow {
     QTreeWidget *backupList = nullptr;
     QPushButton *restoreSelectedButton = nullptr;
     QProgressBar *progressBar = nullptr;
+    QPointer<QWidget> focusBeforeWork_; // where the focus goes back when the work ends
     QLabel *statusLabel = nullptr;
     QPushButton *closeButton = nullptr;
 };
