@@ -45,6 +45,8 @@ PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime unti
     series.now = now;
     series.cigarettesSoFar.name = "Cigarettes not smoked";
     series.cigarettesAhead.name = "Cigarettes to the next milestone";
+    series.cigarettesSoFar.unit = ChartUnit::Cigarettes;
+    series.cigarettesAhead.unit = ChartUnit::Cigarettes;
     series.moneySoFar.name = "Money saved";
     series.moneyAhead.name = "Money to the next milestone";
 
@@ -89,6 +91,7 @@ GroupFiguresAt GroupSeries::at(DateTime moment) const {
 GroupSeries buildGroupSeries(const PersonTable &table, DateTime now) {
     GroupSeries series;
     series.cigarettes.name = "Cigarettes not smoked";
+    series.cigarettes.unit = ChartUnit::Cigarettes;
     std::vector<DateTime> moments;
     for (const PersonRow &row : table.rows) {
         if (row.isFree())

@@ -3,6 +3,7 @@
 
 #include "core/data/PersonTable.h"
 #include "core/foundation/DateTime.h"
+#include "core/progress/ChartValues.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct ChartPoint {
 struct ChartCurve {
     std::string name; // what the legend shows
     std::vector<ChartPoint> points;
+    ChartUnit unit = ChartUnit::Money; // what it counts, which says how its values are written
 };
 
 // What one person's quit has brought at a given moment: the unrounded figures of the main

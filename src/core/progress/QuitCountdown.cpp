@@ -45,7 +45,8 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
     countdown.cigarettesPerDay = dayOn.cigarettes - left.cigarettes;
     countdown.moneyPerDay = dayOn.money - left.money;
     countdown.cigarettes = {"Cigarettes until the quit",
-                            {{now, countdown.cigarettesLeft}, {line.quitMoment(), 0}}};
+                            {{now, countdown.cigarettesLeft}, {line.quitMoment(), 0}},
+                            ChartUnit::Cigarettes};
     countdown.money = {"Money until the quit",
                        {{now, countdown.moneyLeft}, {line.quitMoment(), 0}}};
 

@@ -4,6 +4,7 @@
 #include "core/clipboard/ClipboardSettings.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LinkLabel.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
@@ -81,12 +82,16 @@ ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui
 ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
 
 void ClipboardSettingsWindow::buildControls() {
-    const QFont plain = labelFont();
+    buildLinks();
+    buildBoxes();
+    buildButtons();
+    orderTabs();
+}
 
-    instructionLabel = new QLabel(
-        QStringLiteral("Click any of the below to add them to the clipboard settings."), this);
-    instructionLabel->setObjectName(QStringLiteral("Label10"));
-    instructionLabel->setTextFormat(Qt::PlainText);
+void ClipboardSettingsWindow::buildLinks() {
+    instructionLabel =
+        namedLabel(this, "Label10",
+                   QStringLiteral("Click any of the below to add them to the clipboard settings."));
     instructionLabel->setWordWrap(true);
     instructionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reaches to the editor's column, so two lines hold the text in this font as well.
@@ -123,10 +128,11 @@ void ClipboardSettingsWindow::buildControls() {
         });
         *place.label = label;
     }
+}
 
-    editorCaption = new QLabel(QStringLiteral("Enter text for clipboard here..."), this);
-    editorCaption->setObjectName(QStringLiteral("Label7"));
-    editorCaption->setTextFormat(Qt::PlainText);
+void ClipboardSettingsWindow::buildBoxes() {
+    const QFont plain = labelFont();
+    editorCaption = namedLabel(this, "Label7", QStringLiteral("Enter text for clipboard here..."));
     editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
     templateEditor = new QPlainTextEdit(this);
@@ -141,9 +147,8 @@ void ClipboardSettingsWindow::buildControls() {
     connect(templateEditor, &QPlainTextEdit::textChanged, this,
             &ClipboardSettingsWindow::onTemplateChanged);
 
-    previewCaption = new QLabel(QStringLiteral("The clipboard now looks like this."), this);
-    previewCaption->setObjectName(QStringLiteral("Label2"));
-    previewCaption->setTextFormat(Qt::PlainText);
+    previewCaption =
+        namedLabel(this, "Label2", QStringLiteral("The clipboard now looks like this."));
     previewCaption->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
 
     previewBox = new QPlainTextEdit(this);
@@ -160,7 +165,10 @@ void ClipboardSettingsWindow::buildControls() {
         previewBox->setPalette(pal);
     }
     previewCaption->setBuddy(previewBox);
+}
 
+void ClipboardSettingsWindow::buildButtons() {
+    const QFont plain = labelFont();
     struct Button {
         QPushButton **button;
         const char *name;
@@ -176,13 +184,9 @@ void ClipboardSettingsWindow::buildControls() {
         {&helpButton, "Command5", "Help", 7785, 3645, 645, 330},
     };
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(b.text), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
-        button->setFont(plain);
         // Enter presses the focused button; the editor keeps Enter for its line breaks.
-        button->setAutoDefault(true);
-        *b.button = button;
+        *b.button = namedButton(this, b.name, QString::fromLatin1(b.text), plain,
+                                twipsRect(b.left, b.top, b.width, b.height));
     }
     connect(saveButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
     // Cancel / Exit is the user's own choice to drop the edit.
@@ -197,7 +201,9 @@ void ClipboardSettingsWindow::buildControls() {
     connect(secondDefaultButton, &QPushButton::clicked, this,
             [this] { onDefault(secondDefaultTemplate); });
     connect(helpButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onHelp);
+}
 
+void ClipboardSettingsWindow::orderTabs() {
     // Tab runs from the editor through the buttons, then down the links.
     QWidget *order[] = {templateEditor,  saveButton,         cancelButton,
                         clearButton,     firstDefaultButton, secondDefaultButton,

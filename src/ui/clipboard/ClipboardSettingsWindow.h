@@ -39,6 +39,10 @@ class ClipboardSettingsWindow : public SecondaryWindow {
 
   private:
     void buildControls();
+    void buildLinks();   // the instruction and the links that add a variable
+    void buildBoxes();   // the editor and the preview under their captions
+    void buildButtons(); // the buttons below them
+    void orderTabs();
     void load(const MainWindowLink &main);
     void setTemplate(const std::string &text);
     void onTemplateChanged();

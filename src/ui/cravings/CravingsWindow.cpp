@@ -7,6 +7,7 @@
 #include "core/foundation/DateText.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
@@ -77,9 +78,7 @@ QString attemptItemText(const QuitAttempt &attempt, bool current) {
 }
 
 QLabel *headingLabel(const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setFont(labelFont(true));
-    return label;
+    return namedLabel(parent, nullptr, text, labelFont(true));
 }
 
 } // namespace
@@ -180,10 +179,8 @@ QWidget *CravingsWindow::buildForm() {
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(twips(120));
-    logButton = new QPushButton(QStringLiteral("&Log craving"), form);
-    logButton->setObjectName(QStringLiteral("logButton"));
-    rideButton = new QPushButton(QStringLiteral("&Ride it out"), form);
-    rideButton->setObjectName(QStringLiteral("rideButton"));
+    logButton = namedButton(form, "logButton", QStringLiteral("&Log craving"));
+    rideButton = namedButton(form, "rideButton", QStringLiteral("&Ride it out"));
     rideButton->setToolTip(
         QStringLiteral("A craving usually passes within a few minutes: breathe with the circle "
                        "for three of them."));
@@ -217,17 +214,14 @@ QWidget *CravingsWindow::buildRidePanel() {
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
     circle->setAccessibleName(QStringLiteral("Breathing guide"));
-    stopButton = new QPushButton(QStringLiteral("S&top"), panel);
-    stopButton->setObjectName(QStringLiteral("stopButton"));
+    stopButton = namedButton(panel, "stopButton", QStringLiteral("S&top"));
 
     passedQuestion = new QWidget(panel);
     passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
     auto *question = new QHBoxLayout(passedQuestion);
     question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
-    passedButton = new QPushButton(QStringLiteral("&Yes, it passed"), passedQuestion);
-    passedButton->setObjectName(QStringLiteral("passedButton"));
-    notPassedButton = new QPushButton(QStringLiteral("&Not yet"), passedQuestion);
-    notPassedButton->setObjectName(QStringLiteral("notPassedButton"));
+    passedButton = namedButton(passedQuestion, "passedButton", QStringLiteral("&Yes, it passed"));
+    notPassedButton = namedButton(passedQuestion, "notPassedButton", QStringLiteral("&Not yet"));
     question->addWidget(passedButton);
     question->addWidget(notPassedButton);
     passedQuestion->hide();
@@ -276,8 +270,7 @@ void CravingsWindow::buildControls() {
     attemptsList->setWordWrap(true);
     attemptsList->setAccessibleName(QStringLiteral("Attempts"));
 
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *left = new QVBoxLayout;
@@ -385,15 +378,16 @@ void CravingsWindow::onLog() {
         if (!record)
             return;
         const bool newAttempt = record->slip && newAttemptOption->isChecked();
-        try {
-            WaitCursor wait;
-            logCraving(state_, *record,
-                       newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
-        } catch (const CalcError &error) {
-            // Nothing was stored: the craving stays in the form to be logged again.
-            setStatus(utf8(error.what()), true);
+        // When nothing was stored, the craving stays in the form to be logged again.
+        const bool logged = guarded(
+            [&] {
+                WaitCursor wait;
+                logCraving(state_, *record,
+                           newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
+            },
+            [this](const std::string &problem) { setStatus(utf8(problem), true); });
+        if (!logged)
             return;
-        }
         clearForm();
         const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
         setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)

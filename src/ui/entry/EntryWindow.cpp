@@ -8,6 +8,7 @@
 #include "ui/controls/ListBox.h"
 #include "ui/controls/TypingLimitEdit.h"
 #include "ui/foundation/Borders.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
@@ -38,26 +39,10 @@ constexpr int optionStep = 195;
 constexpr int fieldTop = 4320;
 constexpr int fieldHeight = 315;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                  int left, int top) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->move(twipsPoint(left, top));
-    label->adjustSize();
-    return label;
-}
-
 // A label of a fixed size, with the text centred in it.
 QLabel *makeBoxLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
                      const QRect &geometry, Qt::Alignment alignment = Qt::AlignCenter) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
+    QLabel *label = namedLabel(parent, name, text, font, geometry, alignment);
     label->setWordWrap(true);
     return label;
 }
@@ -85,15 +70,21 @@ EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, Ma
 EntryWindow::~EntryWindow() = default;
 
 void EntryWindow::buildControls() {
-    const QFont plain = labelFont();
-    const QFont bold = labelFont(true);
+    buildSteps();
+    buildRows();
+    buildFields();
+    buildButtons();
+    orderTabs();
+}
+
+void EntryWindow::buildSteps() {
     const QFont stepFont = namedFont(QStringLiteral("Arial"), 9.75, true);
     const QFont numberFont = namedFont(QStringLiteral("Arial"), 24, true);
 
-    instructionLabel = makeLabel(
+    instructionLabel = fittedLabel(
         this, "Label7",
-        QStringLiteral("Enter quit dates (past, present or future). You MUST enter a name!"), bold,
-        900, 150);
+        QStringLiteral("Enter quit dates (past, present or future). You MUST enter a name!"),
+        labelFont(true), twipsPoint(900, 150));
     instructionLabel->setAlignment(Qt::AlignCenter);
 
     stepsTitle =
@@ -137,17 +128,23 @@ void EntryWindow::buildControls() {
         setTextColor(*step.text, darkRed);
         setBordered(*step.text);
     }
+}
 
+void EntryWindow::buildRows() {
+    const QFont plain = labelFont();
+    const QFont bold = labelFont(true);
     // Column headers: the two long ones wrap over their narrow lists.
-    nameHeader = makeLabel(this, "Label12", QStringLiteral("Name"), bold, 2520, 960);
-    dateHeader = makeLabel(this, "Label18", QStringLiteral("Date Quit"), bold, 4110, 960);
-    timeHeader = makeLabel(this, "Label15", QStringLiteral("Time"), bold, 5220, 960);
+    nameHeader = fittedLabel(this, "Label12", QStringLiteral("Name"), bold, twipsPoint(2520, 960));
+    dateHeader =
+        fittedLabel(this, "Label18", QStringLiteral("Date Quit"), bold, twipsPoint(4110, 960));
+    timeHeader = fittedLabel(this, "Label15", QStringLiteral("Time"), bold, twipsPoint(5220, 960));
     cigarettesHeader =
         makeBoxLabel(this, "Label14", QStringLiteral("Cigs per day"), bold,
                      twipsRect(6045, 585, 540, 585), Qt::AlignHCenter | Qt::AlignBottom);
     costHeader = makeBoxLabel(this, "Label13", QStringLiteral("Cost per pack"), bold,
                               twipsRect(6585, 585, 600, 585), Qt::AlignHCenter | Qt::AlignBottom);
-    currencyHeader = makeLabel(this, "Label24", QStringLiteral("Currency"), bold, 7290, 960);
+    currencyHeader =
+        fittedLabel(this, "Label24", QStringLiteral("Currency"), bold, twipsPoint(7290, 960));
 
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
@@ -204,7 +201,10 @@ void EntryWindow::buildControls() {
         {costList, costHeader}, {currencyList, currencyHeader}};
     for (const auto &[list, heading] : headed)
         nameAfterLabel(list, heading);
+}
 
+void EntryWindow::buildFields() {
+    const QFont plain = labelFont();
     struct Caption {
         QLabel **label;
         const char *name;
@@ -222,8 +222,8 @@ void EntryWindow::buildControls() {
         {&currencyCaption, "Label25", "Currency", 7470},
     };
     for (const Caption &caption : captions)
-        *caption.label = makeLabel(this, caption.name, QString::fromLatin1(caption.text), plain,
-                                   caption.left, 4095);
+        *caption.label = fittedLabel(this, caption.name, QString::fromLatin1(caption.text), plain,
+                                     twipsPoint(caption.left, 4095));
     // "Cost per pack" is wider in this font than the gap to the next caption; a slightly
     // condensed face keeps the two apart.
     QFont narrow = plain;
@@ -273,7 +273,11 @@ void EntryWindow::buildControls() {
                 [this, field] { onFieldFocused(field); });
         *f.combo = combo;
     }
+}
 
+void EntryWindow::buildButtons() {
+    const QFont plain = labelFont();
+    const QFont bold = labelFont(true);
     struct Button {
         QPushButton **button;
         const char *name;
@@ -288,13 +292,8 @@ void EntryWindow::buildControls() {
         {&deletePersonButton, "Command4", "Delete Person Above", 5655, 1695, false},
     };
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(b.text), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twipsRect(b.left, 5220, b.width, 315));
-        button->setFont(b.bold ? bold : plain);
-        // Enter presses the focused button, as Space does; it never presses another one.
-        button->setAutoDefault(true);
-        *b.button = button;
+        *b.button = namedButton(this, b.name, QString::fromLatin1(b.text), b.bold ? bold : plain,
+                                twipsRect(b.left, 5220, b.width, 315));
     }
     connect(acceptButton, &QPushButton::clicked, this, &EntryWindow::onAccept);
     connect(cancelButton, &QPushButton::clicked, this, &EntryWindow::onCancel);
@@ -302,22 +301,24 @@ void EntryWindow::buildControls() {
     connect(deletePersonButton, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
 
     dateFormatNote =
-        makeLabel(this, "Label9",
-                  QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
-                                 "would be 04/05/1998."),
-                  plain, 855, 5895);
+        fittedLabel(this, "Label9",
+                    QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
+                                   "would be 04/05/1998."),
+                    plain, twipsPoint(855, 5895));
     timeFormatNote =
-        makeLabel(this, "Label11",
-                  QStringLiteral("The time format is hh:mm:ss. Example: 8:30am is 08:30:00. "
-                                 "8:30pm is 20:30:00."),
-                  plain, 930, 6120);
-    formatWarning = makeLabel(
+        fittedLabel(this, "Label11",
+                    QStringLiteral("The time format is hh:mm:ss. Example: 8:30am is 08:30:00. "
+                                   "8:30pm is 20:30:00."),
+                    plain, twipsPoint(930, 6120));
+    formatWarning = fittedLabel(
         this, "Label10",
         QStringLiteral("If you enter a different date format this program may not be accurate."),
-        bold, 795, 6345);
+        bold, twipsPoint(795, 6345));
     for (QLabel *note : {dateFormatNote, timeFormatNote, formatWarning})
         note->setAlignment(Qt::AlignCenter);
+}
 
+void EntryWindow::orderTabs() {
     // Tab runs through the fields, then the buttons, then the rows.
     QWidget *order[] = {nameField,      dateField,       hourField,   minuteField,
                         secondField,    cigarettesField, costField,   currencyField,

@@ -46,6 +46,11 @@ class EntryWindow : public SecondaryWindow {
 
   private:
     void buildControls();
+    void buildSteps();   // the instruction and the three steps beside the rows
+    void buildRows();    // the column headers, the option buttons and the lists
+    void buildFields();  // the fields of the selected row, under their captions
+    void buildButtons(); // the buttons and the notes on the formats
+    void orderTabs();
     void fillFromModel();
     void showRow(int row);
     void nameRowOption(int row);

@@ -4,6 +4,8 @@
 #include "core/foundation/CalcError.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 
 namespace larkwell::ui {
 
@@ -14,14 +16,24 @@ void reportUnexpectedFailure(const char *what) noexcept;
 } // namespace detail
 
 // Runs an event handler's work; nothing it throws reaches the event loop. The core's own
-// failures (CalcError) are expected: the core has given its message or chosen to say nothing,
-// so they end the work quietly. Anything else is a fault and is reported. True when the work
-// ran to its end, so a caller can fall back to a default when it did not.
-template <typename Work> bool guarded(Work &&work) noexcept {
+// failures (CalcError) are expected and end the work: one that has not been shown yet goes to
+// `show` (a message box, a status line), and where the handler has no place for a message it
+// ends quietly. Anything else is a fault and is reported. True when the work ran to its end, so
+// a caller can fall back to a default when it did not.
+template <typename Work, typename Show> bool guarded(Work &&work, Show &&show) noexcept {
     try {
         work();
         return true;
-    } catch (const CalcError &) {
+    } catch (const CalcError &error) {
+        if (!error.shown()) {
+            try {
+                show(std::string(error.what()));
+            } catch (const CalcError &) {
+                // The message itself could not be shown; the work has ended all the same.
+            } catch (const std::exception &failure) {
+                detail::reportUnexpectedFailure(failure.what());
+            }
+        }
         return false;
     } catch (const std::exception &error) {
         detail::reportUnexpectedFailure(error.what());
@@ -29,6 +41,10 @@ template <typename Work> bool guarded(Work &&work) noexcept {
         detail::reportUnexpectedFailure("an exception of unknown type");
     }
     return false;
+}
+
+template <typename Work> bool guarded(Work &&work) noexcept {
+    return guarded(std::forward<Work>(work), [](const std::string &) {});
 }
 
 } // namespace larkwell::ui

@@ -5,6 +5,7 @@
 #include "core/info/About.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Borders.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
@@ -21,11 +22,7 @@ namespace {
 
 QLabel *makeBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                 Qt::Alignment alignment) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
+    QLabel *label = namedLabel(parent, name, text, parent->font(), geometry, alignment);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();

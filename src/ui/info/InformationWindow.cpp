@@ -4,6 +4,7 @@
 #include "core/info/Information.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Borders.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
@@ -73,23 +74,18 @@ void InformationWindow::buildControls() {
         return LinkLabel::place(this, name, text, left, top);
     };
 
-    deathCountLabel = new QLabel(QString::fromLatin1(deathCountPlaceholder), this);
-    deathCountLabel->setObjectName(QStringLiteral("Label11"));
-    deathCountLabel->setTextFormat(Qt::PlainText);
-    deathCountLabel->setGeometry(twipsRect(columnLeft, 360, 2625, 240));
-    deathCountLabel->setAlignment(Qt::AlignCenter);
+    deathCountLabel =
+        namedLabel(this, "Label11", QString::fromLatin1(deathCountPlaceholder), labelFont(),
+                   twipsRect(columnLeft, 360, 2625, 240), Qt::AlignCenter);
     const QColor white(Qt::white);
     setColors(deathCountLabel, linkBlue, &white);
     setBordered(deathCountLabel);
 
-    deathCountCaption =
-        new QLabel(QStringLiteral("The number of Americans who have died of smoking related "
-                                  "causes since you started this program."),
-                   this);
-    deathCountCaption->setObjectName(QStringLiteral("Label10"));
-    deathCountCaption->setTextFormat(Qt::PlainText);
-    deathCountCaption->setGeometry(twipsRect(columnLeft, 690, 2625, 780));
-    deathCountCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    deathCountCaption = namedLabel(
+        this, "Label10",
+        QStringLiteral("The number of Americans who have died of smoking related "
+                       "causes since you started this program."),
+        labelFont(), twipsRect(columnLeft, 690, 2625, 780), Qt::AlignHCenter | Qt::AlignTop);
     deathCountCaption->setWordWrap(true);
 
     // The five subjects stand one under the other, 300 twips apart.
@@ -126,11 +122,8 @@ void InformationWindow::buildControls() {
     subjectText->setTabChangesFocus(true);
     setColors(subjectText, Qt::black, &white);
 
-    versionNoteLabel = new QLabel(QString::fromLatin1(versionNote), this);
-    versionNoteLabel->setObjectName(QStringLiteral("Label6"));
-    versionNoteLabel->setTextFormat(Qt::PlainText);
-    versionNoteLabel->setGeometry(twipsRect(columnLeft, 3390, 3015, 840));
-    versionNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    versionNoteLabel = namedLabel(this, "Label6", QString::fromLatin1(versionNote), labelFont(),
+                                  twipsRect(columnLeft, 3390, 3015, 840));
     versionNoteLabel->setWordWrap(true);
     setColors(versionNoteLabel, darkTeal);
 

@@ -4,6 +4,7 @@
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
@@ -79,10 +80,7 @@ void JournalWindow::buildControls() {
         return LinkLabel::place(parent, name, QString::fromLatin1(text), left, top, bold);
     };
 
-    entryStampLabel = new QLabel(this);
-    entryStampLabel->setObjectName(QStringLiteral("Label2"));
-    entryStampLabel->setTextFormat(Qt::PlainText);
-    entryStampLabel->setFont(labelFont(true));
+    entryStampLabel = namedLabel(this, "Label2", QString(), labelFont(true));
     entryStampLabel->move(twipsPoint(225, 60));
 
     newEntryLink = link(this, "Label6", "New Journal Entry", 225, linkTop);

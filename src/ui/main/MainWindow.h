@@ -8,7 +8,11 @@
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/ProgramWindows.h"
+#include "ui/main/LinkBlock.h"
+#include "ui/main/PeopleGrid.h"
+#include "ui/main/QuitInformationPanel.h"
 #include "ui/main/TickTimer.h"
+#include "ui/main/WindowRegistry.h"
 #include "ui/services/ProgramPlugin.h"
 
 #include <QButtonGroup>
@@ -25,6 +29,7 @@
 #include <array>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,7 +37,6 @@ class QSessionManager;
 
 namespace larkwell::ui {
 
-class LabelGrid;
 class ProgressCompanion;
 
 // The main window: the live figures of up to ten people with the group totals, the selected
@@ -53,58 +57,51 @@ class MainWindow : public QWidget, public MainWindowLink {
     // end. Tests put an observer here.
     void setProgramEnder(std::function<void()> ender);
 
-    // The entry window while it is open.
-    [[nodiscard]] QWidget *entryWindow() const {
-        return entryWindow_.isNull() || entryWindow_->isHidden() ? nullptr : entryWindow_.data();
+    // The window `id` while it is open and shown; the progress window while its companion
+    // shows it.
+    [[nodiscard]] QWidget *shownWindow(WindowId id) const;
+    // The window `id` while it is in its slot: also when it was closed and waits to be deleted.
+    [[nodiscard]] QWidget *windowInSlot(WindowId id) const {
+        return slots_.at(static_cast<std::size_t>(id)).data();
     }
+
+    // What the window's link does: the window's own rule where the registry names one, else the
+    // window built afresh in its slot.
+    void openWindow(WindowId id);
+
     // Opens the entry window, or brings it to the front when it is open already.
     void openEntryWindow();
+    [[nodiscard]] QWidget *entryWindow() const { return shownWindow(WindowId::Entry); }
     // Opens the milestones window for the selected person, or explains why not.
     void openMilestones();
     // A click on a notification about the person of `row`: the program comes to the front with
     // that person's milestones, unless a question is waiting for an answer, which comes first.
     void openMilestonesFromOutside(int row);
-    // The milestones window while it is open.
-    [[nodiscard]] QWidget *milestonesWindow() const {
-        return milestonesWindow_.isNull() || milestonesWindow_->isHidden()
-                   ? nullptr
-                   : milestonesWindow_.data();
-    }
-    // The journal window while it is open.
-    [[nodiscard]] QWidget *journalWindow() const {
-        return journalWindow_.isNull() || journalWindow_->isHidden() ? nullptr
-                                                                     : journalWindow_.data();
-    }
+    [[nodiscard]] QWidget *milestonesWindow() const { return shownWindow(WindowId::Milestones); }
     // The "Journal Entry" link: the selected row's journal window, or why not.
     void openJournal();
-    // The clipboard settings window while it is open.
-    [[nodiscard]] QWidget *clipboardWindow() const {
-        return clipboardWindow_.isNull() || clipboardWindow_->isHidden() ? nullptr
-                                                                         : clipboardWindow_.data();
-    }
+    [[nodiscard]] QWidget *journalWindow() const { return shownWindow(WindowId::Journal); }
     // Opens the clipboard settings window for the selected row, built afresh.
     void openClipboardSettings();
+    [[nodiscard]] QWidget *clipboardWindow() const {
+        return shownWindow(WindowId::ClipboardSettings);
+    }
     // Open a fresh information or about window; one that is open already goes first.
     void openInformationWindow();
     void openAboutWindow();
-    // The information window and the about window while they are open.
-    [[nodiscard]] QWidget *informationWindow() const { return informationWindow_.data(); }
-    [[nodiscard]] QWidget *aboutWindow() const { return aboutWindow_.data(); }
+    [[nodiscard]] QWidget *informationWindow() const { return windowInSlot(WindowId::Information); }
+    [[nodiscard]] QWidget *aboutWindow() const { return windowInSlot(WindowId::About); }
     // The "Progress Charts" link: the progress window for the selected person, or why not.
     void openProgress();
     // The "Cravings & Slips" link (also in the tray menu and the progress window): the selected
     // row's cravings window, or why not.
     void openCravings();
-    // The cravings window while it is open.
-    [[nodiscard]] QWidget *cravingsWindow() const {
-        return cravingsWindow_.isNull() || cravingsWindow_->isHidden() ? nullptr
-                                                                       : cravingsWindow_.data();
-    }
+    [[nodiscard]] QWidget *cravingsWindow() const { return shownWindow(WindowId::Cravings); }
     // The notifications, the tray icon and the progress window.
     [[nodiscard]] ProgressCompanion &progress() const { return progress_; }
     // The "Backup & Export" link: the backup window, built afresh.
     void openBackupWindow();
-    [[nodiscard]] QWidget *backupWindow() const { return backupWindow_.data(); }
+    [[nodiscard]] QWidget *backupWindow() const { return windowInSlot(WindowId::Backup); }
     // Where the backup window's plugin is looked for: the program's plugin directories unless a
     // test names others.
     void setBackupPluginPath(QStringList directories) {
@@ -140,14 +137,21 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool comeForwardForAWindow();
 
     void buildControls();
-    void layOutGrid();
+    void buildHeading();
+    void buildFooter();
+    void connectLinks();
+    void orderTabs();
     void startUp(std::future<LoadedPicture> picture);
     void loadPicture(std::future<LoadedPicture> picture);
     void applyBackgroundColor();
+    // Builds the window `id` with its factory and shows it in its slot, the one there before
+    // closing first; says so when it cannot be built.
+    void openInSlot(WindowId id);
 
     void onTimer();
     void handleTickOutcome(TickOutcome outcome);
     void showTick();
+    void showCaption();
     void showSelectedPerson();
     void runSelection(int row);
     void onDecimalLinkClicked();
@@ -160,10 +164,6 @@ class MainWindow : public QWidget, public MainWindowLink {
     void onReferencesClicked();
     void onCommitDataRequest(QSessionManager &manager);
     void hoverAt(const QWidget *area);
-    // The grid's label of cell (row, column).
-    [[nodiscard]] QLabel *cellAt(int row, int column) const {
-        return gridCells.at(static_cast<std::size_t>(statsCellIndex(row, column)));
-    }
     void placeNowLabel();
 
     UiServices &ui_;
@@ -172,11 +172,12 @@ class MainWindow : public QWidget, public MainWindowLink {
     ProgressCompanion &progress_; // notifications, tray icon, progress window
     std::function<void()> ender_;
 
-    QImage picture_;                      // clouds.bmp, drawn behind everything when it loads
-    QPointer<QWidget> entryWindow_;       // the entry window while it is open
-    QPointer<QWidget> informationWindow_; // the information window while it is open
-    QPointer<QWidget> aboutWindow_;       // the about window while it is open
-    QElapsedTimer lastEntryRaise_;        // raising the entry window is throttled
+    QImage picture_; // clouds.bmp, drawn behind everything when it loads
+    // The windows while they are open, one slot for each kind (the progress window lives in
+    // its companion).
+    std::array<QPointer<QWidget>, windowIdCount> slots_;
+    QStringList backupPluginPath_ = programPluginDirectories();
+    QElapsedTimer lastEntryRaise_; // raising the entry window is throttled
     // A free row invites the person to enter data: the entry window opens once when one becomes
     // selected, and closing it without filling the row goes back to the row selected before.
     // Without this, the next tick would reopen it for ever and trap a keyboard user.
@@ -188,68 +189,18 @@ class MainWindow : public QWidget, public MainWindowLink {
     bool askingExit_ = false; // the exit question is open
     bool ending_ = false;     // the program is ending: close without asking
 
-    QPointer<QWidget> journalWindow_;  // the journal window while it is open
-    QPointer<QWidget> cravingsWindow_; // the cravings window while it is open
-    QPointer<QWidget> backupWindow_;   // the backup window while it is open
-    QStringList backupPluginPath_ = programPluginDirectories();
-    QPointer<QWidget> clipboardWindow_; // the clipboard settings window while it is open
-
-    // The milestones window while it is open.
-    QPointer<QWidget> milestonesWindow_;
-
-    // What the labels show, as the core's Windows-1252 texts, so a label is only touched when
-    // its text really changes (a repaint on every tick would cost a whole core).
-    std::array<std::string, statsCellCount> shownCells_;
-    std::array<std::string, 3> shownTotals_;
-    std::array<std::string, 5> shownPerson_;
+    // What the labels show, as the core's texts, so a label is only touched when its text
+    // really changes.
     std::string shownNow_;
     std::string shownCaption_;
     std::string shownTimeLifeSaved_;
 
-    QLabel *bannerImage = nullptr;      // Image1: the product-name banner
-    QLabel *creditLabel = nullptr;      // Label30: credit line under the banner
-    QLabel *nameHeader = nullptr;       // Label28: column header "Name"
-    QLabel *cigarettesHeader = nullptr; // Label6: column header "Cigarettes not smoked"
-    QLabel *moneyHeader = nullptr;      // Label7: column header "Money Saved"
-    QLabel *timeHeader = nullptr;       // Label26: column header "Has not smoked for:"
-    QLabel *headerRule = nullptr;       // Label29: rule under the headers
-    std::array<QRadioButton *, personCount>
-        rowOptions{};                     // Option1(0..9): one per grid row: selects the row
-    QButtonGroup *optionGroup_ = nullptr; // makes the ten option buttons one group
-    LabelGrid *grid_ = nullptr;           // the rows as a screen reader's table
-    std::array<QLabel *, statsCellCount> gridCells{}; // Label33(0..39): the grid, by statsCellIndex
-    QLabel *totalsCaption = nullptr;                  // Label38: caption of the totals row
-    QLabel *totalCigarettesLabel = nullptr;    // Label34: group total of cigarettes not smoked
-    QLabel *totalMoneyLabel = nullptr;         // Label35: group total of money saved
-    QLabel *totalTimeLabel = nullptr;          // Label36: group total of time not smoked
-    QLabel *quitInformationBox = nullptr;      // Label17: "Quit Information" box
-    QLabel *nameCaption = nullptr;             // Label16: caption "Name:"
-    QLabel *quitDateCaption = nullptr;         // Label1: caption "Quit Date:"
-    QLabel *quitTimeCaption = nullptr;         // Label2: caption "Quit Time:"
-    QLabel *cigarettesPerDayCaption = nullptr; // Label3: caption "Cigarettes per day:"
-    QLabel *costPerPackCaption = nullptr;      // Label4: caption "Cost per pack of 20:"
-    QLabel *selectedNameLabel = nullptr;       // Label18: selected person's name (20 characters)
-    QLabel *selectedQuitDateLabel = nullptr;   // Label19: selected person's quit date
-    QLabel *selectedQuitTimeLabel = nullptr;   // Label20: selected person's quit time
-    QLabel *selectedCigarettesLabel = nullptr; // Label21: selected person's cigarettes per day
-    QLabel *selectedCostLabel = nullptr;       // Label27: selected person's cost per pack
-    LinkLabel *changeQuitDataLink = nullptr;   // Label12: link: open the entry window
-    LinkLabel *copyLink = nullptr;             // Label10: link: copy to clipboard
-    LinkLabel *groupCopyLink = nullptr;        // Label37: link: copy the group clipboard
-    LinkLabel *changeClipboardLink = nullptr;  // Label11: link: clipboard settings
-    LinkLabel *decimalsLink = nullptr;         // Label25: link: more or fewer decimal places
-    LinkLabel *milestonesLink = nullptr;       // Label9: link: personal milestones
-    LinkLabel *backgroundColorLink = nullptr;  // Label15: link: next background colour
-    LinkLabel *noCloudsLink = nullptr;         // Label32: link: why there is no cloud picture
-    LinkLabel *informationLink = nullptr;      // Label41: link: information window
-    LinkLabel *timeLifeLink = nullptr;         // Label42: link: time / life saved
-    LinkLabel *progressLink = nullptr;         // Label43: link: progress charts
-    LinkLabel *cravingsLink = nullptr;         // Label44: link: cravings and slips
-    LinkLabel *backupLink = nullptr;           // link: backup and export
+    QLabel *bannerImage = nullptr;                 // Image1: the product-name banner
+    QLabel *creditLabel = nullptr;                 // Label30: credit line under the banner
+    std::unique_ptr<PeopleGrid> people_;           // the rows, their headers and the totals
+    std::unique_ptr<QuitInformationPanel> person_; // the "Quit Information" box
+    std::unique_ptr<LinkBlock> links_;             // the links below the grid
     QLabel *timeLifeSavedHolder = nullptr; // Label5: hidden holder of the time / life saved text
-    LinkLabel *journalLink = nullptr;      // Label31: link: journal entry
-    LinkLabel *aboutLink = nullptr;        // Label13: link: about window
-    LinkLabel *referencesLink = nullptr;   // Label40: link: references
     QLabel *quitButtonFrame = nullptr;     // Label14: dark red frame behind the Quit button
     QPushButton *quitButton = nullptr;     // Command1: Quit: asks and ends the program
     QLabel *nowLabel = nullptr;            // Label24: the current date and time

@@ -13,6 +13,7 @@
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
 #include "ui/foundation/Borders.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
@@ -38,18 +39,10 @@ namespace {
 // The centre of the column of target links, under the box of their introduction.
 constexpr int linkColumnCentre = 315 + 4245 / 2;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    return label;
-}
-
 // A purple bold heading in a box of its own.
 QLabel *makeHeading(QWidget *parent, const char *name, const QString &text, const QRect &box,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    QLabel *label = makeLabel(parent, name, text, labelFont(true));
+    QLabel *label = namedLabel(parent, name, text, labelFont(true));
     label->setGeometry(box);
     label->setAlignment(alignment);
     setTextColor(label, purple);
@@ -68,17 +61,6 @@ QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return list;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &box,
-                        bool bold = false) {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(box);
-    button->setFont(labelFont(bold));
-    // Enter presses the focused button, as Space does; it never presses another one.
-    button->setAutoDefault(true);
-    return button;
 }
 
 QStringList qtTexts(const std::vector<std::string> &texts) {
@@ -127,15 +109,15 @@ void MilestonesWindow::buildControls() {
                                   twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
     // The list gives up a button's height to "Add to calendar…" below it.
     scheduleList = makeList(this, "List3", twipsRect(315, 450, 4350, 2790 - 345));
-    calendarButton = makeButton(this, "calendarButton", QStringLiteral("Add to calendar\u2026"),
-                                twipsRect(315, 2925, 2100, 300));
+    calendarButton = namedButton(this, "calendarButton", QStringLiteral("Add to calendar\u2026"),
+                                 labelFont(), twipsRect(315, 2925, 2100, 300));
     calendarButton->setAccessibleDescription(
         QStringLiteral("Saves the coming milestones as a calendar file"));
     connect(calendarButton, &QPushButton::clicked, this, &MilestonesWindow::onAddToCalendar);
     scheduleList->viewport()->installEventFilter(this);
 
     targetIntroductionLabel =
-        makeLabel(this, "Label10", toQt(model_.targetIntroduction()), labelFont());
+        namedLabel(this, "Label10", toQt(model_.targetIntroduction()), labelFont());
     targetIntroductionLabel->setGeometry(twipsRect(315, 3330, 4245, 510));
     targetIntroductionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     targetIntroductionLabel->setWordWrap(true);
@@ -174,7 +156,7 @@ void MilestonesWindow::buildControls() {
 
     // Right-aligned against the field it names, so a wider font never runs into the field.
     minutesCaption =
-        makeLabel(this, "Label20", QStringLiteral("Time / Life Saved Per Minute"), labelFont());
+        namedLabel(this, "Label20", QStringLiteral("Time / Life Saved Per Minute"), labelFont());
     minutesCaption->setGeometry(twipsRect(315, 5670, 2745 - 315 - 75, 315));
     minutesCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minutesField = new EntryComboBox(this);
@@ -203,8 +185,8 @@ void MilestonesWindow::buildControls() {
     oldStatsHeading = makeHeading(this, "Label19", QStringLiteral("Old Smoking Stats"),
                                   twipsRect(4860, 270, 4245, 240));
     oldStatsList = makeList(this, "List2", twipsRect(4860, 495, 4425, 1230));
-    startDateButton = makeButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
-                                 twipsRect(5760, 1755, 2625, 330));
+    startDateButton = namedButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
+                                  labelFont(), twipsRect(5760, 1755, 2625, 330));
     connect(startDateButton, &QPushButton::clicked, this, &MilestonesWindow::onChangeStartDate);
 
     currentStatsHeading = makeHeading(this, "Label18", QString(), twipsRect(4860, 2250, 4065, 240));
@@ -212,7 +194,7 @@ void MilestonesWindow::buildControls() {
     pensionHeading = makeHeading(this, "Label17", QString(), twipsRect(4905, 3915, 3975, 240));
     pensionList = makeList(this, "List4", twipsRect(4905, 4140, 4380, 1230));
 
-    rateCaption = makeLabel(this, "Label13", QStringLiteral("Interest Rate"), labelFont());
+    rateCaption = namedLabel(this, "Label13", QStringLiteral("Interest Rate"), labelFont());
     rateCaption->setGeometry(twipsRect(5985, 5400, 1185, 300));
     rateCaption->setAlignment(Qt::AlignCenter);
     rateCaption->setWordWrap(true);
@@ -225,16 +207,16 @@ void MilestonesWindow::buildControls() {
     rateCaption->setBuddy(rateField);
     connect(rateField, &EntryComboBox::typed, this, &MilestonesWindow::onRateTyped);
     connect(rateField, &EntryComboBox::picked, this, &MilestonesWindow::onRatePicked);
-    percentLabel = makeLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
+    percentLabel = namedLabel(this, "Label14", QStringLiteral("%"), labelFont(true));
     percentLabel->move(twipsPoint(7920, 5445));
     percentLabel->adjustSize();
 
-    printButton =
-        makeButton(this, "Command2", QStringLiteral("Print"), twipsRect(4905, 5850, 1410, 285));
-    copyButton = makeButton(this, "Command3", QStringLiteral("Copy To Clipboard"),
-                            twipsRect(6435, 5850, 1590, 285));
-    returnButton = makeButton(this, "Command1", QStringLiteral("Return"),
-                              twipsRect(8100, 5850, 1095, 285), true);
+    printButton = namedButton(this, "Command2", QStringLiteral("Print"), labelFont(),
+                              twipsRect(4905, 5850, 1410, 285));
+    copyButton = namedButton(this, "Command3", QStringLiteral("Copy To Clipboard"), labelFont(),
+                             twipsRect(6435, 5850, 1590, 285));
+    returnButton = namedButton(this, "Command1", QStringLiteral("Return"), labelFont(true),
+                               twipsRect(8100, 5850, 1095, 285));
     printButton->hide();
     copyButton->hide();
     connect(printButton, &QPushButton::clicked, this, &MilestonesWindow::onPrint);
@@ -448,16 +430,20 @@ void MilestonesWindow::onAddToCalendar() {
         const std::string shown = fromQt(QString::fromLocal8Bit(path.c_str()));
         if (path.empty() || !mayReplaceFile(ui_, path, shown))
             return;
-        try {
-            WaitCursor wait;
-            const DateTime now = clock_.now();
-            TextFile file = TextFile::openOutput(path);
-            file.write(milestoneCalendar(model_.schedule(), state_, now, utcSecondsOfLocal(now)));
-            file.commit();
-        } catch (const CalcError &error) {
-            ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+        const bool saved = guarded(
+            [&] {
+                WaitCursor wait;
+                const DateTime now = clock_.now();
+                TextFile file = TextFile::openOutput(path);
+                file.write(
+                    milestoneCalendar(model_.schedule(), state_, now, utcSecondsOfLocal(now)));
+                file.commit();
+            },
+            [this](const std::string &problem) {
+                ui_.messageBox(problem, {Buttons::Ok, Icon::Exclamation});
+            });
+        if (!saved)
             return;
-        }
         ui_.messageBox("The coming milestones were saved to " + shown +
                            ". Open that file with your calendar program to add them; opening "
                            "it again later updates them.",

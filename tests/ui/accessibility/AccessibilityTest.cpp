@@ -10,6 +10,7 @@
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/WindowRegistry.h"
 #include "ui/progress/ProgressCompanion.h"
 
 #include <QAccessible>
@@ -55,75 +56,40 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
-    // Every window the program shows, by a name of the test's own: the one list that the
-    // all-window tests share. A window with panes appears once for each.
-    static QStringList everyWindow() {
-        return {QStringLiteral("main"),          QStringLiteral("entry"),
-                QStringLiteral("milestones"),    QStringLiteral("clipboard settings"),
-                QStringLiteral("journal start"), QStringLiteral("journal new"),
-                QStringLiteral("journal view"),  QStringLiteral("information"),
-                QStringLiteral("about"),         QStringLiteral("progress"),
-                QStringLiteral("cravings"),      QStringLiteral("cravings ride"),
-                QStringLiteral("backup")};
-    }
-
+    // Every window of the registry, and the journal's and the cravings window's other faces:
+    // the one list that the all-window tests share.
     static void everyWindowData() {
         QTest::addColumn<QString>("window");
-        for (const QString &name : everyWindow())
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("main") << QStringLiteral("main");
+        for (const ui::WindowEntry &entry : ui::windowRegistry())
+            QTest::newRow(entry.key) << QString::fromLatin1(entry.key);
+        for (const char *name : {"journal new", "journal view", "cravings ride"})
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     // Opens the window `window` names over the main window of openWithPeople().
     QWidget *openWindow(const QString &window) {
         if (window == QLatin1String("main"))
             return form.get();
-        if (window == QLatin1String("entry")) {
-            form->openEntryWindow();
-            return form->entryWindow();
-        }
-        if (window == QLatin1String("milestones")) {
-            form->openMilestones();
-            return form->findChild<QWidget *>(QStringLiteral("Form3"));
-        }
-        if (window == QLatin1String("clipboard settings")) {
-            form->openClipboardSettings();
-            return form->clipboardWindow();
-        }
-        if (window.startsWith(QLatin1String("journal"))) {
-            form->openJournal();
-            QWidget *journal = form->journalWindow();
-            if (journal != nullptr && window.endsWith(QLatin1String("new")))
-                click(journal, "Label6");
-            if (journal != nullptr && window.endsWith(QLatin1String("view")))
-                click(journal, "Label5");
-            return journal;
-        }
-        if (window == QLatin1String("information")) {
-            form->openInformationWindow();
-            return form->informationWindow();
-        }
-        if (window == QLatin1String("about")) {
-            form->openAboutWindow();
-            return form->aboutWindow();
-        }
-        if (window.startsWith(QLatin1String("cravings"))) {
-            form->openCravings();
-            QWidget *cravings = form->cravingsWindow();
-            if (cravings != nullptr && window.endsWith(QLatin1String("ride"))) {
+        form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            if (!window.startsWith(QLatin1String(entry.key)))
+                continue;
+            form->openWindow(entry.id);
+            QWidget *shown = form->shownWindow(entry.id);
+            if (shown != nullptr && window.endsWith(QLatin1String("new")))
+                click(shown, "Label6");
+            if (shown != nullptr && window.endsWith(QLatin1String("view")))
+                click(shown, "Label5");
+            if (shown != nullptr && window.endsWith(QLatin1String("ride"))) {
                 // Riding it out, with the closing question shown as well: every control the
                 // form and the ride panel show at one time or another.
-                cravings->findChild<QPushButton *>(QStringLiteral("rideButton"))->click();
-                cravings->findChild<QWidget *>(QStringLiteral("passedQuestion"))->show();
+                shown->findChild<QPushButton *>(QStringLiteral("rideButton"))->click();
+                shown->findChild<QWidget *>(QStringLiteral("passedQuestion"))->show();
             }
-            return cravings;
+            return shown;
         }
-        if (window == QLatin1String("backup")) {
-            form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
-            form->openBackupWindow();
-            return form->backupWindow();
-        }
-        form->openProgress();
-        return form->progress().progressWindow();
+        return nullptr;
     }
 
     void everyWindowNamesWhatItShows_data() { everyWindowData(); }

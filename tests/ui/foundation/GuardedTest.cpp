@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one error policy of the event handlers: the core's failures end the work quietly, any
-// other failure is reported with what it says and stops a Debug build.
+// The one error policy of the event handlers: the core's failures end the work, shown once where
+// the handler has a place for a message and quietly where it has none; any other failure is
+// reported with what it says and stops a Debug build.
 #include "ui/foundation/Guarded.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using larkwell::CalcError;
 using larkwell::ui::guarded;
@@ -40,3 +43,16 @@ TEST(GuardedDeathTest, AnyOtherFailureIsLoggedWithWhatItSaysAndStopsADebugBuild)
     EXPECT_DEATH(guarded([] { throw 42; }), "unknown type");
 }
 #endif
+
+// A failure the user has not been told of goes to the handler's place for messages once; one that
+// was shown already, and the end of work that went well, show nothing.
+TEST(Guarded, ShowsTheCoresFailureOnceWhereTheHandlerHasAPlaceForIt) {
+    std::vector<std::string> shown;
+    const auto show = [&](const std::string &text) { shown.push_back(text); };
+    EXPECT_TRUE(guarded([] {}, show));
+    EXPECT_FALSE(guarded([] { throw CalcError("The journal is full."); }, show));
+    EXPECT_FALSE(guarded([] { throw CalcError("Said already.", CalcError::Shown::Yes); }, show));
+    EXPECT_FALSE(guarded([] { throw CalcError("x"); },
+                         [](const std::string &) { throw CalcError("no dialog"); }));
+    EXPECT_EQ(shown, std::vector<std::string>{"The journal is full."});
+}

@@ -2,20 +2,17 @@
 // What every secondary window shares, checked over all of them from one table: its name,
 // caption, place and font, Esc, the rule that it closes when another window of the program
 // becomes active, the background picture and the main window's colour.
+#include "ui/foundation/SecondaryWindow.h"
 #include "RecordedNotifications.h"
 #include "WindowTesting.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/stats/Statistics.h"
-#include "ui/clipboard/ClipboardSettingsWindow.h"
-#include "ui/cravings/CravingsWindow.h"
-#include "ui/entry/EntryWindow.h"
+#include "ui/backup/window/BackupWindow.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/Twips.h"
 #include "ui/info/AboutWindow.h"
-#include "ui/info/InformationWindow.h"
-#include "ui/journal/JournalWindow.h"
-#include "ui/milestones/MilestonesWindow.h"
+#include "ui/main/WindowRegistry.h"
 #include "ui/progress/window/ProgressWindow.h"
 
 #include <QApplication>
@@ -23,9 +20,11 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 using namespace larkwell;
 
@@ -45,54 +44,31 @@ struct WindowCase {
     bool fixedSize;
     bool usesPicture;
     MainColor mainColor;
-    std::function<ui::SecondaryWindow *(testing::WindowFixture &, MilestoneNotifier &)> make;
 };
 
 const QColor buttonFace(0xC0, 0xC0, 0xC0);
 
+// What each window of the registry shows when it opens, by its object name.
 const std::vector<WindowCase> &windowCases() {
     static const std::vector<WindowCase> cases = {
         {"Form2", "LARKWELL - Entering Your Quit Date", ui::WindowPlace{735, 345, 8355, 6615}, true,
-         true, MainColor::WhenActivated,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::EntryWindow(*f.state, *f.services, *f.clock, *f.main);
-         }},
+         true, MainColor::WhenActivated},
         {"Form3", "Ann's Milestones and Statistics as of 12/20/2026 07:45:12",
-         ui::WindowPlace{60, 330, 9510, 6360}, true, true, MainColor::WhenActivated,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::MilestonesWindow(*f.state, *f.services, *f.clock, *f.main);
-         }},
+         ui::WindowPlace{60, 330, 9510, 6360}, true, true, MainColor::WhenActivated},
         {"Form4", "Clipboard settings for Ann", ui::WindowPlace{810, 765, 8550, 4185}, true, true,
-         MainColor::WhenBuilt,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::ClipboardSettingsWindow(*f.state, *f.services, *f.clock, *f.main);
-         }},
+         MainColor::WhenBuilt},
         {"Form5", "About Larkwell", ui::WindowPlace{2490, 990, 4680, 5115}, false, false,
-         MainColor::Never,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::AboutWindow(*f.clock, "brenvale", "https://home.example/");
-         }},
+         MainColor::Never},
         {"Form6", "Ann's Journal", ui::WindowPlace{555, 795, 8625, 4215}, true, false,
-         MainColor::Never,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::JournalWindow(*f.state, *f.services, *f.clock);
-         }},
+         MainColor::Never},
         {"Form7", "Qutting 101 - Information - Larkwell", ui::WindowPlace{645, 915, 8295, 4755},
-         true, false, MainColor::Never,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::InformationWindow(*f.state, *f.services, *f.clock,
-                                              "https://home.example/");
-         }},
+         true, false, MainColor::Never},
         {"ProgressWindow", "Ann's Progress as of 12/20/2026 07:45:12", std::nullopt, false, false,
-         MainColor::Never,
-         [](testing::WindowFixture &f, MilestoneNotifier &notifier) -> ui::SecondaryWindow * {
-             return new ui::ProgressWindow({*f.state, *f.services, *f.clock, notifier, {}});
-         }},
+         MainColor::Never},
         {"CravingsWindow", "Ann's Cravings & Slips", ui::WindowPlace{555, 795, 11400, 7800}, false,
-         false, MainColor::Desktop,
-         [](testing::WindowFixture &f, MilestoneNotifier &) -> ui::SecondaryWindow * {
-             return new ui::CravingsWindow(*f.state, *f.services, *f.clock, *f.main);
-         }},
+         false, MainColor::Desktop},
+        {"BackupWindow", "Larkwell - Backup & Export", ui::WindowPlace{1200, 900, 7200, 5580}, true,
+         false, MainColor::Never},
     };
     return cases;
 }
@@ -111,9 +87,36 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
         return windowCases().at(static_cast<std::size_t>(index));
     }
 
+    // The window of `c` from its factory in the registry. Three are built here: the progress
+    // window, which its companion builds; the backup window, whose plugin has a copy of the
+    // window base of its own; and the about window, of a program file the test names.
+    ui::SecondaryWindow *make(const WindowCase &c) {
+        const std::string name = c.name;
+        if (name == "ProgressWindow")
+            return new ui::ProgressWindow({*state, *services, *clock, *notifier_, {}});
+        if (name == "BackupWindow")
+            return new ui::BackupWindow(*state, *services, *clock, *main);
+        if (name == "Form5")
+            return new ui::AboutWindow(*clock, "brenvale", "https://home.example/");
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            if (entry.objectName == name && entry.make != nullptr)
+                return qobject_cast<ui::SecondaryWindow *>(
+                    entry.make({.state = *state,
+                                .ui = *services,
+                                .clock = *clock,
+                                .main = *main,
+                                .parent = nullptr,
+                                .pluginPath = {},
+                                .homePage = "https://home.example/"}));
+        }
+        return nullptr;
+    }
+
     // Builds the window as the main window does and waits until it is the active window.
     ui::SecondaryWindow *open(const WindowCase &c) {
-        window_ = c.make(*this, *notifier_);
+        window_ = make(c);
+        if (window_.isNull())
+            return nullptr;
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->show();
         window_->activateWindow();
@@ -144,8 +147,23 @@ class SecondaryWindowTest : public QObject, public testing::WindowFixture {
 
     void everyWindow_data() {
         QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < windowCases().size(); ++i)
-            QTest::newRow(windowCases()[i].name) << static_cast<int>(i);
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            for (std::size_t i = 0; i < windowCases().size(); ++i) {
+                if (windowCases()[i].name == std::string(entry.objectName))
+                    QTest::newRow(entry.objectName) << static_cast<int>(i);
+            }
+        }
+    }
+
+    // A window added to the registry needs its case here.
+    void everyWindowOfTheRegistryHasItsCase() {
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            const bool found =
+                std::any_of(windowCases().begin(), windowCases().end(), [&](const WindowCase &c) {
+                    return c.name == std::string(entry.objectName);
+                });
+            QVERIFY2(found, entry.objectName);
+        }
     }
 
     void opensAsOneOfTheProgramsWindowsWithItsNameCaptionPlaceAndFont_data() { everyWindow_data(); }

@@ -8,6 +8,7 @@
 #include "core/foundation/DateTime.h"
 #include "core/info/Information.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/WindowRegistry.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -108,21 +109,17 @@ class HostileWindowTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
         // Each window once, on its own tick, as a user would open them one after another.
-        const std::vector<std::function<void()>> windows = {
-            [this] { form->openEntryWindow(); },
-            [this] { form->openMilestones(); },
-            [this] { form->openClipboardSettings(); },
-            [this] { form->openJournal(); },
-            [this] { form->openCravings(); },
-            [this] {
-                form->openInformationWindow();
-                QVERIFY(form->informationWindow() != nullptr);
-            },
-            [this] {
-                form->openAboutWindow();
-                QVERIFY(form->aboutWindow() != nullptr);
-            },
-        };
+        form->progress().setPluginSearchPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        std::vector<std::function<void()>> windows;
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            windows.emplace_back([this, &entry] {
+                form->openWindow(entry.id);
+                // These two open whatever the folder holds.
+                if (entry.id == ui::WindowId::Information || entry.id == ui::WindowId::About)
+                    QVERIFY(form->windowInSlot(entry.id) != nullptr);
+            });
+        }
         const std::int64_t start = toSerialSeconds(clock->now());
         long resident = 0;
         for (int tick = 1; tick <= 100; ++tick) {

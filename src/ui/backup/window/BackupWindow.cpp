@@ -6,6 +6,7 @@
 #include "core/backup/Restore.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/ReplaceQuestion.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
@@ -34,12 +35,9 @@ constexpr int buttonHeight = 375;
 constexpr int buttonGap = 150;
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int slot, int top) {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(labelFont());
-    b->setGeometry(
+    return namedButton(
+        parent, name, text, labelFont(),
         twipsRect(120 + slot * (buttonWidth + buttonGap), top, buttonWidth, buttonHeight));
-    return b;
 }
 
 QGroupBox *group(QWidget *parent, const char *name, const QString &title, int top, int height) {
@@ -113,10 +111,8 @@ void BackupWindow::buildControls() {
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setFont(labelFont());
     statusLabel->setGeometry(twipsRect(groupLeft, 5040, 5100, 300));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setFont(labelFont());
-    closeButton->setGeometry(twipsRect(groupLeft + groupWidth - 1275, 4680, 1275, buttonHeight));
+    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"), labelFont(),
+                              twipsRect(groupLeft + groupWidth - 1275, 4680, 1275, buttonHeight));
 
     connect(backUpButton, &QPushButton::clicked, this, [this] { guarded([&] { backUpNow(); }); });
     connect(restoreButton, &QPushButton::clicked, this, [this] {
@@ -230,20 +226,25 @@ void BackupWindow::closeEvent(QCloseEvent *event) {
     SecondaryWindow::closeEvent(event);
 }
 
+void BackupWindow::showProblem(const std::string &text) {
+    ui_.messageBox(text, {Buttons::Ok, Icon::Exclamation});
+}
+
 void BackupWindow::backUpNow() {
     const std::string path =
         ui_.saveFileName("Back up all data to", suggestedBackupName(clock_.now()));
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
     BackupContents contents;
-    try {
-        // Read here, so the files are taken as they are at this moment.
-        const WaitCursor wait;
-        contents = collectDataFiles(clock_);
-    } catch (const CalcError &error) {
-        ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+    const bool collected = guarded(
+        [&] {
+            // Read here, so the files are taken as they are at this moment.
+            const WaitCursor wait;
+            contents = collectDataFiles(clock_);
+        },
+        [this](const std::string &problem) { showProblem(problem); });
+    if (!collected)
         return;
-    }
     const std::string summary = summaryText(summarize(contents));
     auto shared = std::make_shared<const BackupContents>(std::move(contents));
     run(
@@ -313,13 +314,14 @@ void BackupWindow::exportAs(const char *format) {
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
     std::shared_ptr<const BackupContents> files;
-    try {
-        const WaitCursor wait;
-        files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
-    } catch (const CalcError &error) {
-        ui_.messageBox(error.what(), {Buttons::Ok, Icon::Exclamation});
+    const bool collected = guarded(
+        [&] {
+            const WaitCursor wait;
+            files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+        },
+        [this](const std::string &problem) { showProblem(problem); });
+    if (!collected)
         return;
-    }
     // The worker gets a copy of the figures: the window's tick goes on changing them.
     auto figures = std::make_shared<const AppState>(state_);
     run(

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QProgressBar;
@@ -47,6 +48,8 @@ class BackupWindow : public SecondaryWindow {
              std::function<void()> then = {});
     void onWorkFinished(const std::exception_ptr &failure);
 
+    // A failure the user has not been told of yet, in a message box.
+    void showProblem(const std::string &text);
     void backUpNow();
     void restoreFrom(const std::string &path, Source source);
     void restoreSelected();

@@ -54,6 +54,7 @@ QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &
                     bool dashed) {
     auto *series = new QLineSeries;
     series->setName(name);
+    setSeriesUnit(series, curve.unit);
     for (const ChartPoint &point : curve.points) {
         series->append(chartX(point.when), point.value);
     }

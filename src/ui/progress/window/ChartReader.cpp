@@ -88,6 +88,28 @@ const SeriesReading *SeriesReading::of(const QObject *series) {
                : series->findChild<const SeriesReading *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+constexpr const char *unitProperty = "larkwellChartUnit";
+} // namespace
+
+void setSeriesUnit(QXYSeries *series, ChartUnit unit) {
+    series->setProperty(unitProperty, static_cast<int>(unit));
+}
+
+ChartUnit seriesUnit(const QXYSeries *series) {
+    const QVariant unit = series->property(unitProperty);
+    return unit.isValid() ? static_cast<ChartUnit>(unit.toInt()) : ChartUnit::Money;
+}
+
+std::vector<CurveSample> samplesOf(const QXYSeries *series) {
+    std::vector<CurveSample> samples;
+    const QList<QPointF> points = series->points();
+    samples.reserve(static_cast<std::size_t>(points.size()));
+    for (const QPointF &point : points)
+        samples.push_back({point.x(), point.y()});
+    return samples;
+}
+
 std::vector<ChartTrack> chartTracks(const QChart *chart) {
     std::vector<ChartTrack> tracks;
     if (chart == nullptr)
@@ -107,8 +129,11 @@ std::vector<ChartTrack> chartTracks(const QChart *chart) {
         if (i == tracks.size()) {
             // Markers name what they mark; a curve's header names its unit too.
             const bool noted = !reading->notes().empty();
-            tracks.push_back(
-                {series->name(), noted ? series->name() : headerOf(series), {}, points});
+            tracks.push_back({series->name(),
+                              noted ? series->name() : headerOf(series),
+                              {},
+                              points,
+                              seriesUnit(series)});
             keys.push_back(key);
         }
         tracks[i].series.append(series);
@@ -221,17 +246,10 @@ void ChartReader::rebind() {
             for (int k = 1; k < stepsAcross; ++k) {
                 const qreal at = low + (high - low) * k / stepsAcross;
                 for (QXYSeries *series : curve.series) {
-                    const QList<QPointF> points = series->points();
-                    const auto after =
-                        std::lower_bound(points.begin(), points.end(), at,
-                                         [](const QPointF &p, qreal v) { return p.x() < v; });
-                    if (after == points.begin() || after == points.end())
-                        continue;
-                    const QPointF a = *(after - 1);
-                    const QPointF b = *after;
-                    const qreal t = (at - a.x()) / (b.x() - a.x());
-                    track.stops.push_back({at, a.y() + t * (b.y() - a.y()), series, -1});
-                    break;
+                    if (const std::optional<double> value = curveValueAt(samplesOf(series), at)) {
+                        track.stops.push_back({at, *value, series, -1});
+                        break;
+                    }
                 }
             }
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/progress/ChartValues.h"
+
 #include <QChartView>
 #include <QList>
 #include <QObject>
@@ -67,8 +69,16 @@ struct ChartTrack {
     QString name;   // the first series' name
     QString header; // the name with its unit, for the table
     QList<QPointer<QXYSeries>> series;
-    bool points = false; // read at its points only
+    bool points = false;               // read at its points only
+    ChartUnit unit = ChartUnit::Money; // how its values are written
 };
+
+// What a series counts, as the core's curve it was drawn from says.
+void setSeriesUnit(QXYSeries *series, ChartUnit unit);
+[[nodiscard]] ChartUnit seriesUnit(const QXYSeries *series);
+
+// A series' points as the core reads them.
+[[nodiscard]] std::vector<CurveSample> samplesOf(const QXYSeries *series);
 [[nodiscard]] std::vector<ChartTrack> chartTracks(const QChart *chart);
 
 // A chart view that can be read: the pointer snaps to the nearest curve wherever it rests over

@@ -2,7 +2,7 @@
 #include "ui/progress/window/ChartTable.h"
 
 #include "core/foundation/DateText.h"
-#include "core/foundation/NumberFormat.h"
+#include "core/progress/ChartValues.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/progress/window/ChartKit.h"
@@ -14,33 +14,18 @@
 #include <QXYSeries>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace larkwell::ui {
 
 namespace {
 
+// A column of figures: the parts of one curve, read as the core reads them.
 struct ValueColumn {
-    bool along = true;  // exact between its points
-    bool whole = false; // counted in whole cigarettes, as the main window counts them
-    std::vector<QList<QPointF>> parts;
+    Between between = Between::Straight;
+    ChartUnit unit = ChartUnit::Money;
+    std::vector<std::vector<CurveSample>> parts;
 };
-
-std::optional<qreal> valueAt(const ValueColumn &column, qreal x) {
-    for (const QList<QPointF> &points : column.parts) {
-        const auto after = std::lower_bound(points.begin(), points.end(), x,
-                                            [](const QPointF &p, qreal v) { return p.x() < v; });
-        if (after != points.end() && after->x() == x)
-            return after->y();
-        if (!column.along || after == points.begin() || after == points.end())
-            continue;
-        const QPointF a = *(after - 1);
-        const QPointF b = *after;
-        return a.y() + (x - a.x()) / (b.x() - a.x()) * (b.y() - a.y());
-    }
-    return std::nullopt;
-}
 
 // A track of markers: its rows are the milestones the markers stand for.
 bool hasNotes(const ChartTrack &track) {
@@ -62,8 +47,7 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     std::vector<std::multimap<qreal, QString>> notes;
     std::vector<qreal> moments;
     for (const ChartTrack &track : tracks) {
-        ValueColumn column{
-            !track.points, track.header.startsWith(QStringLiteral("Cigarettes")), {}};
+        ValueColumn column{track.points ? Between::Nothing : Between::Straight, track.unit, {}};
         std::multimap<qreal, QString> noted;
         for (const QPointer<QXYSeries> &series : track.series) {
             if (series == nullptr)
@@ -76,9 +60,9 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
                 }
                 continue;
             }
-            column.parts.push_back(series->points());
-            for (const QPointF &point : column.parts.back())
-                moments.push_back(point.x());
+            column.parts.push_back(samplesOf(series));
+            for (const CurveSample &sample : column.parts.back())
+                moments.push_back(sample.x);
         }
         if (!noted.empty()) {
             notes.push_back(std::move(noted));
@@ -107,13 +91,8 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
         const std::optional<DateTime> moment = charts::momentOf(x);
         row << (moment ? toQt(formatValue(*moment, "mm/dd/yyyy hh:mm:ss")) : QString());
         for (const ValueColumn &column : values) {
-            const std::optional<qreal> value = valueAt(column, x);
-            if (!value)
-                row << QString();
-            else if (column.whole)
-                row << toQt(plainNumberText(std::floor(*value)));
-            else
-                row << toQt(formatValue(*value, "##,##0.00"));
+            const std::optional<double> value = curveValueAt(column.parts, x, column.between);
+            row << (value ? toQt(chartValueText(column.unit, *value)) : QString());
         }
         for (const std::multimap<qreal, QString> &noted : notes) {
             QStringList here;

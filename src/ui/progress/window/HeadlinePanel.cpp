@@ -3,6 +3,7 @@
 
 #include "core/progress/ProgressModel.h"
 #include "ui/controls/TickingText.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -73,10 +74,7 @@ QFont scaled(double pointSize, bool bold) {
 }
 
 QLabel *plainLabel(QWidget *parent, const char *name, const QFont &font) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    QLabel *label = namedLabel(parent, name, QString(), font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

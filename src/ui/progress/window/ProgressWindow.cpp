@@ -6,7 +6,9 @@
 #include "core/foundation/NumberFormat.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/progress/QuitCountdown.h"
+#include "ui/desktop/StartAtLoginBox.h"
 #include "ui/desktop/WindowTitle.h"
+#include "ui/foundation/Builders.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -175,19 +177,18 @@ void ProgressWindow::buildControls() {
     charts->addTab(pages_[2], QStringLiteral("&Pension"));
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
+    // Beside the notifications, which it keeps coming from the morning on.
+    startAtLoginOption = new StartAtLoginBox(context_.ui, this);
     // Every chart as a table of its figures instead, for a screen reader or a closer look.
-    tableToggle = new QPushButton(QStringLiteral("Show as &table"), this);
-    tableToggle->setObjectName(QStringLiteral("tableToggle"));
+    tableToggle = namedButton(this, "tableToggle", QStringLiteral("Show as &table"));
     tableToggle->setCheckable(true);
     connect(tableToggle, &QPushButton::toggled, this, [this](bool shown) {
         for (ChartPage *page : pages_)
             page->showTable(shown);
     });
-    exportButton = new QPushButton(QStringLiteral("&Export Picture..."), this);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportButton = namedButton(this, "exportButton", QStringLiteral("&Export Picture..."));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
-    cravingsButton = new QPushButton(QStringLiteral("C&ravings && Slips"), this);
-    cravingsButton->setObjectName(QStringLiteral("cravingsButton"));
+    cravingsButton = namedButton(this, "cravingsButton", QStringLiteral("C&ravings && Slips"));
     cravingsButton->setEnabled(static_cast<bool>(context_.openCravings));
     connect(cravingsButton, &QPushButton::clicked, this, [this] {
         // The cravings window takes over from this one, as the main window's link does.
@@ -195,8 +196,7 @@ void ProgressWindow::buildControls() {
         close();
         open();
     });
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     buttons_ = new QGridLayout;
@@ -212,6 +212,8 @@ void ProgressWindow::buildControls() {
     option_->setContentsMargins(0, 0, 0, 0);
     option_->addWidget(notificationsOption->newLabel(this));
     option_->addWidget(notificationsOption);
+    option_->addSpacing(twips(180));
+    option_->addWidget(startAtLoginOption);
     option_->addStretch();
     notificationsOption->setMinimumWidth(twips(1500));
     // The row's arrangement follows the window's width (arrangeButtonRow), so the row holds
@@ -246,7 +248,8 @@ void ProgressWindow::buildControls() {
     headline->describe();
 
     setTabOrder(charts, notificationsOption);
-    setTabOrder(notificationsOption, cravingsButton);
+    setTabOrder(notificationsOption, startAtLoginOption);
+    setTabOrder(startAtLoginOption, cravingsButton);
     setTabOrder(cravingsButton, tableToggle);
     setTabOrder(tableToggle, exportButton);
     setTabOrder(exportButton, closeButton);

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/LinkBlock.h"
+
+#include "core/stats/DisplayOptions.h"
+#include "ui/main/MainLayout.h"
+
+#include <optional>
+
+namespace larkwell::ui {
+
+using namespace mainlayout;
+
+namespace {
+
+// One link: its object name, caption and place in twips, whether it is bold, what it does for
+// a screen reader where its caption does not say it, and either the member that keeps it or the
+// window it opens. The order is the order they are built and the order Tab visits them.
+struct LinkSpec {
+    const char *name;
+    const char *text;
+    int left;
+    int top;
+    bool bold;
+    const char *description;
+    LinkLabel *LinkBlock::*member;
+    std::optional<WindowId> window;
+};
+
+const LinkSpec links[] = {
+    {"Label12",
+     "Change Quit Data",
+     1170,
+     5490,
+     true,
+     "Add, change or delete the people and their quit data",
+     &LinkBlock::changeQuitData,
+     {}},
+    {"Label10",
+     "Copy to clipboard",
+     4320,
+     4365,
+     false,
+     "Copies the selected person's clipboard text",
+     &LinkBlock::copy,
+     {}},
+    {"Label37",
+     "Copy Group Clipboard",
+     4320,
+     4590,
+     false,
+     "Copies the clipboard text of every person, one after another",
+     &LinkBlock::groupCopy,
+     {}},
+    {"Label11",
+     "Change Clipboard",
+     4320,
+     4815,
+     false,
+     "Edit the clipboard text of the selected person",
+     &LinkBlock::changeClipboard,
+     {}},
+    {"Label25",
+     moreDecimalsFirstCaption,
+     4320,
+     5040,
+     false,
+     "Shows the figures with more or fewer decimal places",
+     &LinkBlock::decimals,
+     {}},
+    {"Label9", "Click Here For Your Personal Milestones!", 4320, 5265, true,
+     "Milestones, target calculators and reports for the selected person", nullptr,
+     WindowId::Milestones},
+    {"Label15",
+     "Change Background Color",
+     4335,
+     5490,
+     false,
+     nullptr,
+     &LinkBlock::backgroundColor,
+     {}},
+    {"Label32", "Why no cloud background?", 4320, 5715, false, nullptr, &LinkBlock::noClouds, {}},
+    // The two links beside the totals row start just low enough for their capitals to clear
+    // its bottom edge, as the caption of the box does.
+    {"Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop, false,
+     "Facts about smoking and quitting", nullptr, WindowId::Information},
+    {"Label42",
+     "Time / Life Saved",
+     6390,
+     4545,
+     false,
+     "How much time of life the selected person has saved",
+     &LinkBlock::timeLife,
+     {}},
+    {"Label43", "Progress Charts", 6390, 4770, false,
+     "Charts of the selected person's progress and the group totals", nullptr, WindowId::Progress},
+    // The column's next free lines, below the two long links that cross it (the decimal places
+    // and the milestones) and clear of the clock at the bottom right.
+    {"Label44", "Cravings & Slips", 6390, 5490, false, nullptr, nullptr, WindowId::Cravings},
+    {"backupLink", "Backup & Export", 6390, 5715, false, nullptr, nullptr, WindowId::Backup},
+    {"Label31", "Journal Entry", 8190, linkBelowTotalsTop, false, "The selected person's journal",
+     nullptr, WindowId::Journal},
+    {"Label13", "About", 8190, 4545, false, "About Larkwell", nullptr, WindowId::About},
+    {"Label40",
+     "References",
+     8190,
+     4770,
+     false,
+     "Where the program's health facts come from",
+     &LinkBlock::references,
+     {}},
+};
+
+} // namespace
+
+LinkBlock::LinkBlock(QWidget *window) {
+    for (const LinkSpec &spec : links) {
+        LinkLabel *link = LinkLabel::place(window, spec.name, QString::fromLatin1(spec.text),
+                                           spec.left, spec.top, spec.bold);
+        if (spec.member != nullptr)
+            this->*spec.member = link;
+        if (spec.window)
+            windowLinks_.at(static_cast<std::size_t>(*spec.window)) = link;
+        tabOrder_.push_back(link);
+    }
+    backgroundColor->hide();
+    noClouds->setCursor(Qt::ArrowCursor);
+    noClouds->hide();
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        if (links[i].description != nullptr)
+            tabOrder_.at(i)->setAccessibleDescription(QString::fromLatin1(links[i].description));
+    }
+}
+
+} // namespace larkwell::ui

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/PeopleGrid.h"
+
+#include "ui/controls/LabelGrid.h"
+#include "ui/foundation/Borders.h"
+#include "ui/foundation/Builders.h"
+#include "ui/foundation/FocusMark.h"
+#include "ui/foundation/Fonts.h"
+#include "ui/foundation/Palette.h"
+#include "ui/foundation/Twips.h"
+#include "ui/main/MainLayout.h"
+#include "ui/main/ShownText.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace larkwell::ui {
+
+using namespace mainlayout;
+
+PeopleGrid::PeopleGrid(QWidget *window, std::function<void(int row)> select)
+    : select_(std::move(select)) {
+    buildHeaders(window);
+    buildRows(window);
+    buildTotals(window);
+}
+
+void PeopleGrid::buildHeaders(QWidget *window) {
+    const QFont bold = labelFont(true);
+    nameHeader =
+        fittedLabel(window, "Label28", QStringLiteral("Name"), bold, twipsPoint(375, 1065));
+    nameHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cigarettesHeader =
+        namedLabel(window, "Label6", QStringLiteral("Cigarettes not smoked"), bold,
+                   twipsRect(1890, 840, 1065, 2 * textLineHeight), Qt::AlignHCenter | Qt::AlignTop);
+    cigarettesHeader->setWordWrap(true);
+    moneyHeader = namedLabel(window, "Label7", QStringLiteral("Money Saved"), bold,
+                             twipsRect(3195, 855, 705, 2 * textLineHeight));
+    moneyHeader->setWordWrap(true);
+    timeHeader = fittedLabel(window, "Label26", QStringLiteral("Has not smoked for:"), bold,
+                             twipsPoint(4275, 1065));
+    timeHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel *header : {nameHeader, cigarettesHeader, moneyHeader, timeHeader})
+        setTextColor(header, darkRed);
+    headerRule =
+        namedLabel(window, "Label29", QString(), labelFont(), twipsRect(45, 1260, 9465, 45));
+    setBordered(headerRule);
+}
+
+void PeopleGrid::buildRows(QWidget *window) {
+    group_ = new QButtonGroup(window);
+    group_->setExclusive(true);
+    for (int r = 0; r < personCount; ++r) {
+        auto *option = new CaptionlessRadioButton(window);
+        option->setObjectName(arrayName("Option1", r));
+        // Filled with the window's colour (a button would fill with the button colour), so the
+        // strip of option buttons takes the background colour of the window.
+        option->setAutoFillBackground(true);
+        option->setBackgroundRole(QPalette::Window);
+        options_.at(static_cast<std::size_t>(r)) = option;
+        group_->addButton(option, r);
+        QObject::connect(option, &QRadioButton::toggled, window, [this, r](bool checked) {
+            if (checked)
+                select_(r);
+        });
+    }
+    const QFont plain = labelFont();
+    for (int r = 0; r < personCount; ++r) {
+        for (int c = 0; c < statsColumnCount; ++c) {
+            const int index = statsCellIndex(r, c);
+            // The cigarettes not smoked are centred in their column.
+            QLabel *cell =
+                namedLabel(window, nullptr, QString(), plain, QRect(),
+                           c == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+            cell->setObjectName(arrayName("Label33", index));
+            cells_.at(static_cast<std::size_t>(index)) = cell;
+        }
+    }
+
+    // A screen reader reads the rows as a table under the four headers, each row headed by its
+    // option button, which carries the person's name.
+    grid_ = new LabelGrid(window, QStringLiteral("People"),
+                          {nameHeader, cigarettesHeader, moneyHeader, timeHeader},
+                          {options_.begin(), options_.end()}, {cells_.begin(), cells_.end()});
+    QObject::connect(group_, &QButtonGroup::buttonToggled, grid_, &LabelGrid::refresh);
+}
+
+void PeopleGrid::buildTotals(QWidget *window) {
+    const QFont plain = labelFont();
+    totalsCaption = namedLabel(window, "Label38", QStringLiteral("Group Totals"), labelFont(true),
+                               QRect(), Qt::AlignHCenter | Qt::AlignTop);
+    totalCigarettesLabel = namedLabel(window, "Label34", QStringLiteral("0.00"), plain, QRect(),
+                                      Qt::AlignHCenter | Qt::AlignTop);
+    totalMoneyLabel = namedLabel(window, "Label35", QStringLiteral("0.00"), plain, QRect());
+    totalTimeLabel = namedLabel(window, "Label36", QString(), plain, QRect());
+    for (QLabel *total : {totalsCaption, totalCigarettesLabel, totalMoneyLabel, totalTimeLabel})
+        boxed(total, lightOrange);
+}
+
+void PeopleGrid::layOut() {
+    for (int r = 0; r < personCount; ++r) {
+        const int top = gridTop + r * rowStep;
+        for (int c = 0; c < statsColumnCount; ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            cellAt(r, c)->setGeometry(
+                twipsRect(columnLeft.at(column), top, columnWidth.at(column), cellHeight));
+        }
+        option(r)->setGeometry(twipsRect(optionLeft, top, optionWidth, cellHeight + optionExtra));
+    }
+    const std::array<QLabel *, statsColumnCount> totals = {totalsCaption, totalCigarettesLabel,
+                                                           totalMoneyLabel, totalTimeLabel};
+    for (std::size_t c = 0; c < totals.size(); ++c) {
+        totals.at(c)->setGeometry(
+            twipsRect(columnLeft.at(c), totalsTop, columnWidth.at(c), cellHeight + totalsExtra));
+    }
+}
+
+void PeopleGrid::clear() {
+    for (QLabel *cell : cells_)
+        cell->clear();
+    shownCells_ = {};
+}
+
+void PeopleGrid::show(const StatsGrid &grid) {
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        showText(cells_.at(i), shownCells_.at(i), grid.cells.at(i));
+    grid_->refresh();
+    showText(totalCigarettesLabel, shownTotals_[0], grid.totalCigarettes);
+    showText(totalMoneyLabel, shownTotals_[1], grid.totalMoney);
+    showText(totalTimeLabel, shownTotals_[2], grid.totalTime);
+}
+
+void PeopleGrid::markSelection(int previous, int row) {
+    const auto styleRow = [this](int r, bool selected) {
+        for (int c = 0; c < statsColumnCount; ++c) {
+            QLabel *cell = cellAt(r, c);
+            setBordered(cell, selected);
+            cell->setAutoFillBackground(selected);
+            if (selected)
+                setBackgroundColor(cell, buttonFace);
+        }
+    };
+    // Only the row that loses the selection and the one that gains it change.
+    if (previous != row && previous >= 0 && previous < personCount)
+        styleRow(previous, false);
+    for (int r = 0; r < personCount; ++r) {
+        if (r != row && cellAt(r, 0)->frameStyle() != QFrame::NoFrame)
+            styleRow(r, false);
+    }
+    styleRow(row, true);
+}
+
+int PeopleGrid::rowOfCell(const QObject *object) const {
+    for (int r = 0; r < personCount; ++r) {
+        for (int c = 0; c < statsColumnCount; ++c) {
+            if (object == cellAt(r, c))
+                return r;
+        }
+    }
+    return -1;
+}
+
+} // namespace larkwell::ui
