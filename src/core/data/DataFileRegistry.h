@@ -104,6 +104,11 @@ inline constexpr DataFile attemptsFile{
     "bvattempts{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
     "a slip that starts a new attempt: the row's ended quit attempts with their figures, one "
     "tab-separated record a line after a line naming the format and its version"};
+inline constexpr DataFile pricesFile{
+    "bvprices{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the entry window's Accept and its price history window, and larkwell prices: the row's "
+    "earlier costs per pack, each with the moment until which it applied, one tab-separated "
+    "entry a line after a line naming the format and its version"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};
