@@ -146,14 +146,17 @@ QWidget *CravingsWindow::buildForm() {
     }
     layout->addLayout(triggers, 1, 1, 1, 3);
 
-    auto *detailsLabel = new QLabel(QStringLiteral("Trigger de&tails:"), form);
+    auto *detailsLabel = new QLabel(QStringLiteral("Tri&gger details:"), form);
     triggerDetails = new QLineEdit(form);
     triggerDetails->setObjectName(QStringLiteral("triggerDetails"));
     detailsLabel->setBuddy(triggerDetails);
-    auto *noteLabel = new QLabel(QStringLiteral("&Note:"), form);
+    // Named without the label's colon, which a screen reader would speak.
+    triggerDetails->setAccessibleName(QStringLiteral("Trigger details"));
+    auto *noteLabel = new QLabel(QStringLiteral("Not&e:"), form);
     noteField = new QLineEdit(form);
     noteField->setObjectName(QStringLiteral("note"));
     noteLabel->setBuddy(noteField);
+    noteField->setAccessibleName(QStringLiteral("Note"));
     layout->addWidget(detailsLabel, 2, 0);
     layout->addWidget(triggerDetails, 2, 1);
     layout->addWidget(noteLabel, 2, 2);

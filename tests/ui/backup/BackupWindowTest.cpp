@@ -15,6 +15,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -116,9 +117,22 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
             QCOMPARE(file(name), std::string("mine"));
             services->savePaths.push_back(path);
             services->answers.push_back(Answer::Yes);
+            // While the work runs the focus waits on the progress bar, and then comes back to
+            // the pressed button, without running through the other controls.
+            QStringList visited;
+            const QMetaObject::Connection moves = connect(qApp, &QApplication::focusChanged, this,
+                                                          [&visited](QWidget *, QWidget *now) {
+                                                              if (now != nullptr)
+                                                                  visited << now->objectName();
+                                                          });
             press(button);
             waitForWork();
             QVERIFY(file(name) != "mine");
+            QTRY_COMPARE(QApplication::focusWidget(), button);
+            disconnect(moves);
+            visited.removeAll(button->objectName());
+            visited.removeAll(form->progressBar->objectName());
+            QVERIFY2(visited.isEmpty(), qPrintable(visited.join(QLatin1Char(' '))));
         }
     }
 

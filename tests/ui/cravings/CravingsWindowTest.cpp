@@ -132,7 +132,7 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(status(), QStringLiteral("Choose what set the craving off."));
         QCOMPARE(QApplication::focusWidget(), control<QRadioButton>("trigger-waking-up"));
         press(Qt::Key_C);
-        press(Qt::Key_N, Qt::AltModifier);
+        press(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("note"));
         type(QStringLiteral("Café, first cup"));
 

@@ -222,12 +222,17 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         testing::pressKey(Qt::Key_Down);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
 
-        // The entry box only shows: a click leaves the focus with the list, keys do nothing.
+        // The entry box only shows, but Tab reaches it, so a long entry can be scrolled by
+        // keys; what is typed there changes nothing, and Tab goes on.
         auto *text = control<QPlainTextEdit>("Text1");
-        QTest::mouseClick(text->viewport(), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), list);
+        testing::pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
         testing::typeKeys(QStringLiteral("x"));
+        testing::pressKey(Qt::Key_Return);
+        testing::pressKey(Qt::Key_Delete);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
+        testing::pressKey(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != text);
 
         // A journal removed meanwhile is reported with its name; the frame stays.
         std::filesystem::remove(dir->path() / "bvj0.txt");

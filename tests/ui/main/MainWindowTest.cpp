@@ -267,6 +267,45 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(form->state().selectedRow, 3);
     }
 
+    void aFreeRowOffersTheEntryWindowOnceAndEscapeGoesBack() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
+                                   {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
+        open();
+        QTRY_COMPARE(cell(4)->text(), QStringLiteral("Bo"));
+        // Down past the last person, as a keyboard user does.
+        testing::clickInto(option(1));
+        testing::pressKey(Qt::Key_Down);
+        QVERIFY(option(2)->isChecked());
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 13}));
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QWidget *entry = entryWindowOnScreen();
+        entry->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), entry);
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    QApplication::focusWidget()->window() == entry);
+        testing::pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(entryWindowOnScreen() == nullptr);
+        // Back on the row selected before, with the focus on it, and the ticks leave it there.
+        QTRY_VERIFY(option(1)->isChecked());
+        QCOMPARE(form->state().selectedRow, 1);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), option(1));
+        for (int s = 14; s < 17; ++s) {
+            secondPasses(makeDateTime({2026, 12, 20}, {7, 45, s}));
+            QTest::qWait(20);
+            QVERIFY(entryWindowOnScreen() == nullptr);
+        }
+        // A free row selected anew is offered again, once.
+        testing::pressKey(Qt::Key_Down);
+        QVERIFY(option(2)->isChecked());
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 17}));
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QVERIFY(services->messages.empty());
+    }
+
     void aLongNameShowsTwentyCharactersInTheQuitInformation() {
         withClouds();
         const std::string name = "Maximilian Alexander Fitzgerald"; // 31 characters

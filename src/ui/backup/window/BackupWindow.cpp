@@ -201,15 +201,30 @@ void BackupWindow::refreshList() {
 }
 
 void BackupWindow::setBusy(bool busy, const QString &status) {
+    progressBar->setValue(0);
+    setStatus(status);
+    if (busy) {
+        // Disabling the focused button would send the focus through every control after it;
+        // it waits on the progress bar instead and comes back to the button afterwards.
+        progressBar->setVisible(true);
+        if (focusWidget() != progressBar) // work that follows work keeps the first button
+            focusBeforeWork_ = focusWidget();
+        progressBar->setFocus(Qt::OtherFocusReason);
+    }
     for (QPushButton *control :
          {backUpButton, restoreButton, importButton, exportJsonButton, exportCsvButton,
           exportTextButton, restoreSelectedButton, closeButton})
         control->setEnabled(!busy);
-    if (!busy)
+    if (!busy) {
         restoreSelectedButton->setEnabled(backupList->currentItem() != nullptr);
-    progressBar->setValue(0);
-    progressBar->setVisible(busy);
-    setStatus(status);
+        QWidget *back = focusBeforeWork_.data();
+        focusBeforeWork_ = nullptr;
+        if (back == nullptr || !back->isEnabled() || !back->isVisible())
+            back = backupList;
+        if (focusWidget() == progressBar || focusWidget() == nullptr)
+            back->setFocus(Qt::OtherFocusReason);
+        progressBar->setVisible(false); // only now: hiding it with the focus moves the focus
+    }
     if (busy)
         setCursor(Qt::BusyCursor);
     else

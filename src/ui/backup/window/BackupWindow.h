@@ -9,6 +9,7 @@
 #include "ui/foundation/SecondaryWindow.h"
 
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -81,6 +82,7 @@ class BackupWindow : public SecondaryWindow {
     QTreeWidget *backupList = nullptr;
     QPushButton *restoreSelectedButton = nullptr;
     QProgressBar *progressBar = nullptr;
+    QPointer<QWidget> focusBeforeWork_; // where the focus goes back when the work ends
     QLabel *statusLabel = nullptr;
     QPushButton *closeButton = nullptr;
 };
