@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
 #include "ui/desktop/CursorBlinkRest.h"
@@ -12,6 +13,7 @@
 #include "ui/desktop/SingleInstance.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/StylePixmapCache.h"
+#include "ui/foundation/Zoom.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
 #include "ui/services/ProgramRestart.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 
 #include <clocale>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -67,6 +70,10 @@ int main(int argc, char *argv[]) {
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
 
+    // A desktop font larger than the usual sizes is a person asking for larger text: every window
+    // grows by the same factor. Read before the program's own font replaces it.
+    larkwell::ui::setDesktopTextFactor(
+        larkwell::desktopTextFactor(QApplication::font().pointSizeF()));
     // The windows name their fonts; dialogs and unnamed controls use the same one rather than
     // the desktop's default, which would also load a font file that nothing else needs.
     QApplication::setFont(larkwell::ui::labelFont());
@@ -75,17 +82,36 @@ int main(int argc, char *argv[]) {
     const larkwell::ui::CursorBlinkRest blinkRest;
     if (const std::optional<int> exitCode = larkwell::app::enterDataFolder(commandLine))
         return *exitCode;
+    // The zoom of the last run, before the first window; the keys change it in every window.
+    larkwell::ui::setUserZoom(larkwell::readZoomPercent() / 100.0);
+    larkwell::ui::applyZoom();
+    static_cast<void>(larkwell::ui::installZoomKeys(&app));
     larkwell::ui::QtUiServices ui;
     // Before the main window reads or repairs any data file: one program per data folder.
     larkwell::ui::SingleInstance instance(QDir::currentPath());
-    if (!larkwell::ui::startAsOnlyProgram(instance, ui))
-        return 0;
+    switch (larkwell::ui::startAsOnlyProgram(instance, ui)) {
+    case larkwell::ui::StartOutcome::Start:
+        break;
+    case larkwell::ui::StartOutcome::AlreadyRunning:
+        return 0; // the program the person wanted is in front: nothing went wrong
+    case larkwell::ui::StartOutcome::Refused:
+        return EXIT_FAILURE; // the message said so: it did not start
+    }
     larkwell::SystemClock clock;
     // The shared state and the progress features outlive the main window and every window it
     // opens, since those read them until they go.
     larkwell::AppState state;
     larkwell::ui::ProgressCompanion progress(state, ui, clock);
+    // Only the program that holds the folder backs it up; it does at start and after the first
+    // change of each day, whichever folder it runs on. Started before the main window is built:
+    // a message that the window starts with (a missing picture, in a new folder) holds up all
+    // that follows until it is answered, and the backup is due all the same.
+    larkwell::ui::AutomaticBackups backups(clock);
+    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
+        backups.start();
     larkwell::ui::MainWindow window(state, progress, ui, clock);
+    // A failed backup waits until the main window is in front, and is told there.
+    backups.tellFailuresIn(&window, ui);
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
     // Looking the icon up in the desktop's themes and decoding its pictures, the tray and its
@@ -107,11 +133,5 @@ int main(int argc, char *argv[]) {
     } else {
         window.show();
     }
-    // Only the program that holds the folder backs it up; it does at start and after the first
-    // change of each day.
-    larkwell::ui::AutomaticBackups backups(clock);
-    backups.tellFailuresIn(&window, ui);
-    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
-        backups.start();
     return QApplication::exec();
 }

@@ -35,7 +35,8 @@ const char *const usageText =
     "                        the selected person's journal\n"
     "  deaths SECONDS        the death count SECONDS seconds after start\n"
     "  progress              the progress window: figures, health timeline, group, pension\n"
-    "  craving add --intensity N --trigger NAME [--note TEXT] [--slip [--new-attempt]]\n"
+    "  craving add --intensity N --trigger NAME [--trigger-text TEXT] [--note TEXT]\n"
+    "              [--slip [--new-attempt]]\n"
     "                        logs a craving of the selected person\n"
     "  craving list          the person's cravings, newest first\n"
     "  craving summary       the cravings window's summaries\n"
@@ -54,6 +55,7 @@ const char *const usageText =
     "  --intensity N         craving add: how strong, 1 to 5\n"
     "  --trigger NAME        craving add: waking-up, coffee-or-tea, after-a-meal, alcohol,\n"
     "                        stress, boredom, driving, with-smokers, phone-or-screen, other\n"
+    "  --trigger-text TEXT   craving add: what the person adds about the trigger\n"
     "  --note TEXT           craving add: a note\n"
     "  --slip                craving add: the person smoked; the quit date stays\n"
     "  --new-attempt         craving add --slip: the slip ends the attempt, a new one begins\n"
@@ -128,6 +130,8 @@ CliOptions parseCliOptions(const std::vector<std::string> &args) {
             options.trigger = value();
         else if (name == "--note")
             options.note = value();
+        else if (name == "--trigger-text")
+            options.triggerText = value();
         else if (name == "--slip")
             flag(options.slip);
         else if (name == "--new-attempt")

@@ -26,6 +26,7 @@ struct CliOptions {
     std::optional<std::string> intensity;
     std::optional<std::string> trigger;
     std::optional<std::string> note;
+    std::optional<std::string> triggerText;
     bool slip = false;
     bool newAttempt = false;
     std::optional<std::string> format; // export: json, csv or text; milestones: ics

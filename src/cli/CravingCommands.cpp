@@ -31,11 +31,13 @@ Trigger parseTrigger(const std::string &text) {
     return *trigger;
 }
 
-// moment, intensity, trigger, trigger text, "slip" or "", note
-std::string listLine(const CravingRecord &record) {
+// moment, intensity, trigger, trigger text, "slip" or "", note, "new-attempt" or "" (last, so
+// that a reader of the first six fields reads them as before)
+std::string listLine(const CravingRecord &record, bool beganAttempt) {
     return momentText(record.moment) + '\t' + std::to_string(record.intensity) + '\t' +
            std::string(triggerKey(record.trigger)) + '\t' + escapedText(record.triggerText) + '\t' +
-           (record.slip ? "slip" : "") + '\t' + escapedText(record.note);
+           (record.slip ? "slip" : "") + '\t' + escapedText(record.note) + '\t' +
+           (beganAttempt ? "new-attempt" : "");
 }
 
 void printAttempt(std::ostream &out, const std::string &number, const QuitAttempt &attempt,
@@ -52,6 +54,7 @@ int addCraving(Session &session, const CliOptions &options, std::ostream &out, s
     record.intensity = parseIntensity(*options.intensity);
     record.trigger = parseTrigger(*options.trigger);
     record.slip = options.slip;
+    record.triggerText = options.triggerText.value_or(std::string());
     record.note = options.note.value_or(std::string());
 
     // The desktop program keeps its table in memory and writes it back whole on Accept, so a
@@ -67,7 +70,8 @@ int addCraving(Session &session, const CliOptions &options, std::ostream &out, s
         err << error.what() << '\n';
         return exitFailed;
     }
-    out << listLine(record) << '\n';
+    // Logged with the new attempt, the slip's moment is now the quit moment.
+    out << listLine(record, options.newAttempt && record.slip) << '\n';
     return exitDone;
 }
 
@@ -96,6 +100,7 @@ void checkCravingArguments(const CliOptions &options) {
         throw UsageError("--new-attempt goes with --slip");
     CravingRecord record;
     record.intensity = parseIntensity(*options.intensity);
+    record.triggerText = options.triggerText.value_or(std::string());
     record.note = options.note.value_or(std::string());
     if (const std::optional<std::string> problem = cravingProblem(record))
         throw UsageError(*problem);
@@ -144,7 +149,7 @@ int runCravingCommand(Session &session, const CliOptions &options, std::ostream 
     }
     if (options.arguments[0] == "list") {
         for (const CravingRecord &record : model.newestFirst)
-            out << listLine(record) << '\n';
+            out << listLine(record, startedNewAttempt(model, record)) << '\n';
         return exitDone;
     }
     for (const std::string &line : summaryLines(model, now))

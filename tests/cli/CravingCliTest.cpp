@@ -38,15 +38,15 @@ TEST_F(CravingCli, AKeptSlipAndANewAttemptShowInTheListTheSummaryAndTheAttempts)
         {"craving", "add", "--intensity", "5", "--trigger", "alcohol", "--slip", "--note", "one"},
         {"craving", "add", "--intensity=5", "--trigger=stress", "--slip", "--new-attempt"},
         {"--note", "tab\there\nand a line", "craving", "add", "--trigger", "boredom", "--intensity",
-         "2"},
+         "2", "--trigger-text", "queue at the post office"},
     }};
     const std::array<const char *, 4> moments = {"12/10/2026 09:00:00", "12/11/2026 21:00:00",
                                                  "12/14/2026 08:00:00", "12/15/2026 10:30:00"};
     const std::array<const char *, 4> printed = {
-        "12/10/2026 09:00:00\t4\tcoffee-or-tea\t\t\t\n",
-        "12/11/2026 21:00:00\t5\talcohol\t\tslip\tone\n",
-        "12/14/2026 08:00:00\t5\tstress\t\tslip\t\n",
-        "12/15/2026 10:30:00\t2\tboredom\t\t\ttab\\there\\nand a line\n",
+        "12/10/2026 09:00:00\t4\tcoffee-or-tea\t\t\t\t\n",
+        "12/11/2026 21:00:00\t5\talcohol\t\tslip\tone\t\n",
+        "12/14/2026 08:00:00\t5\tstress\t\tslip\t\tnew-attempt\n",
+        "12/15/2026 10:30:00\t2\tboredom\tqueue at the post office\t\ttab\\there\\nand a line\t\n",
     };
     for (std::size_t i = 0; i < adds.size(); ++i) {
         const ToolRun added = run(moments[i], adds[i]);
@@ -136,7 +136,7 @@ TEST_F(CravingCli, AFreeRowARunningProgramAndBadLines) {
                          "2026-12-16T10:00:00\t1\tdriving\t\t0\tok"}));
     const ToolRun listed = run("12/16/2026 12:00:00", {"craving", "list"});
     EXPECT_EQ(listed.exitCode, 0);
-    EXPECT_EQ(listed.out, "12/16/2026 10:00:00\t1\tdriving\t\t\tok\n");
+    EXPECT_EQ(listed.out, "12/16/2026 10:00:00\t1\tdriving\t\t\tok\t\n");
     EXPECT_EQ(listed.err, "1 line of bvcravings0.txt could not be read and was left out.\n");
 
     dir.write("bvcravings0.txt", "not a cravings file\r\n");

@@ -14,6 +14,7 @@ sets it; the screen grows with it, and every click lands where the scaled contro
 Exits 77 (skipped) with one line that says why when no X server can start here.
 """
 
+import json
 import os
 import random
 import re
@@ -210,6 +211,19 @@ class Program:
         match = re.search(r"window id # (0x[0-9a-f]+)", out)
         return int(match.group(1), 16) if match else None
 
+    def outer_rect(self, window):
+        """Where the window lies on the screen: left, top, width, height."""
+        info = self.desktop.run("xwininfo", "-id", str(window))
+        return tuple(int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                     for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                 "Height"))
+
+    def screen_size(self):
+        return [int(n) for n in self.desktop.run("xdotool", "getdisplaygeometry").split()]
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.desktop.env, check=False)
+
     def click(self, window, left, top):
         """Clicks a control by its place in twips (a little inside its top left corner)."""
         scale = self.desktop.scale
@@ -229,8 +243,12 @@ class Program:
         return self.desktop.run("xclip", "-o", "-selection", "clipboard", check=False)
 
     def file(self, name):
-        with open(os.path.join(self.folder, name), "rb") as data:
-            return data.read()
+        """The bytes of a data file; none when it is not (yet) there."""
+        try:
+            with open(os.path.join(self.folder, name), "rb") as data:
+                return data.read()
+        except FileNotFoundError:
+            return b""
 
     def act(self, action, *args):
         """Does something that opens a window; the windows open before it are remembered, so
@@ -411,16 +429,98 @@ def small_windows_scenario(p, main):
 def progress_window_scenario(p, main):
     # The window opens whole on the screen, whatever the scale.
     def whole_on_screen(progress):
-        info = p.desktop.run("xwininfo", "-id", str(progress))
-        place = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
-                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-        screen = [int(n) for n in p.desktop.run("xdotool", "getdisplaygeometry").split()]
-        expect(place["Absolute upper-left X"] >= 0 and place["Absolute upper-left Y"] >= 0
-               and place["Absolute upper-left X"] + place["Width"] <= screen[0]
-               and place["Absolute upper-left Y"] + place["Height"] <= screen[1],
-               f"the progress window reaches past the screen: {place} on {screen}")
+        left, top, width, height = p.outer_rect(progress)
+        screen = p.screen_size()
+        expect(left >= 0 and top >= 0 and left + width <= screen[0] and top + height <= screen[1],
+               f"the progress window reaches past the screen: {(left, top, width, height)} on "
+               f"{screen}")
 
     open_and_escape(p, main, 6390, 4770, "Progress", whole_on_screen)  # "Progress Charts"
+
+
+def cravings_window_scenario(p, main):
+    p.wait_active(main, "the main window")
+    p.act(p.click, main, 6390, 5490)  # "Cravings & Slips"
+    cravings = p.new_window("'s Cravings & Slips$", "the cravings window")
+    p.wait_active(cravings, "the cravings window")
+    # The focus starts on the intensities: a digit, a letter for the trigger, Enter.
+    p.keys("4", "s", "Return")
+    p.desktop.wait(lambda: b"\t4\tstress\t" in p.file("bvcravings0.txt"),
+                   "the craving to be stored")
+    # Ride it out, then stop it: the first Escape ends the countdown, the window stays.
+    p.keys("alt+r")
+    time.sleep(1.5)
+    p.keys("Escape")
+    time.sleep(0.5)
+    expect(cravings in p.windows("'s Cravings & Slips$"),
+           "the first Escape closed the window instead of ending the countdown")
+    expect(p.file("bvcravings0.txt").count(b"\n") == 2,
+           f"stopping the countdown logged something: {p.file('bvcravings0.txt')!r}")
+    p.keys("Escape")
+    p.gone(cravings, "the second Escape to close the cravings window")
+
+
+def backup_window_scenario(p, main):
+    backups = os.path.join(p.folder, "backups")
+    # The start-up backup, a moment after the start.
+    p.desktop.wait(lambda: os.path.isdir(backups) and any(
+        name.endswith(".tar.zst") for name in os.listdir(backups)), "the start-up backup")
+    home = p.desktop.env["HOME"]
+    p.wait_active(main, "the main window")
+    p.act(p.click, main, 6390, 5715)  # "Backup & Export"
+    window = p.new_window("^Larkwell - Backup & Export$", "the backup window")
+    p.wait_active(window, "the backup window")
+
+    # Back up now, into a file of the user's choice: written, checked, and said so.
+    backup = os.path.join(home, "mine.tar.zst")
+    p.act(p.keys, "alt+b")
+    dialog = p.dialog_over(window, ".", "the backup's file dialog")
+    p.keys("ctrl+a")
+    p.type(backup)
+    p.act(p.keys, "Return")
+    done = p.dialog_over(window, ".", "the message that the backup was written")
+    p.keys("Return")
+    p.gone(done, "the backup message to close")
+    with open(backup, "rb") as archive:
+        expect(archive.read(4) == b"\x28\xb5\x2f\xfd", "the backup is no zstd archive")
+
+    # Restore that backup: what it holds is shown first, then the files come back byte for
+    # byte and the ones they replaced are kept among the automatic backups.
+    p.wait_active(window, "the backup window")
+    people = p.file("brenvale.dat")
+    p.act(p.keys, "alt+r")
+    dialog = p.dialog_over(window, ".", "the restore's file dialog")
+    p.keys("ctrl+a")
+    p.type(backup)
+    p.act(p.keys, "Return")
+    question = p.dialog_over(window, ".", "the restore question")
+    p.act(p.keys, "y")
+    p.gone(question, "the restore question to close")
+    restored = p.dialog_over(window, ".", "the message that the backup was restored")
+    p.keys("Return")
+    p.gone(restored, "the restore message to close")
+    expect(p.file("brenvale.dat") == people, "the restore changed the people file")
+    expect(any("before-restore" in name for name in os.listdir(backups)),
+           "the restore kept no copy of the files it replaced")
+
+    # Export JSON: the status line says where; no box to dismiss.
+    p.wait_active(window, "the backup window")
+    export = os.path.join(home, "export.json")
+    p.act(p.keys, "alt+j")
+    dialog = p.dialog_over(window, ".", "the export's file dialog")
+    p.keys("ctrl+a")
+    p.type(export)
+    p.keys("Return")
+    p.gone(dialog, "the export's file dialog to close")
+    p.desktop.wait(lambda: os.path.exists(export) and os.path.getsize(export) > 0,
+                   "the export to be written")
+    time.sleep(0.5)
+    with open(export, encoding="utf-8") as data:
+        text = data.read()
+    expect("Alex" in text and json.loads(text) is not None, "the export holds no people")
+    expect(p.active() == window, "a box opened after the export")
+    p.keys("Escape")
+    p.gone(window, "Escape to close the backup window")
 
 
 def run(program, shipped, work, scale):
@@ -452,6 +552,7 @@ def run_on(desktop, program, shipped, work, scale):
         for scenario in (main_window_scenario, entry_window_scenario,
                          milestones_window_scenario, clipboard_window_scenario,
                          journal_window_scenario, progress_window_scenario,
+                         cravings_window_scenario, backup_window_scenario,
                          small_windows_scenario):
             step = time.monotonic()
             scenario(p, main)
@@ -464,8 +565,7 @@ def run_on(desktop, program, shipped, work, scale):
         code = p.process.wait(timeout=WAIT_SECONDS)
         expect(code == 0, f"the program ended with status {code}")
     except Exception:
-        subprocess.run(["import", "-window", "root", os.path.join(work, "failure.png")],
-                       env=desktop.env, check=False)
+        p.screenshot(os.path.join(work, "failure.png"))
         raise
     finally:
         if p.process.poll() is None:
@@ -475,7 +575,9 @@ def run_on(desktop, program, shipped, work, scale):
     print(f"desktop suite passed at scale {scale:g} in {time.monotonic() - started:.0f} s")
 
 
-def main():
+def main(runner=None):
+    """Runs the scenarios: `runner(program, shipped, work, scale)`, the X desktop's unless
+    given."""
     if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
@@ -483,7 +585,7 @@ def main():
     scale = float(sys.argv[3]) if len(sys.argv) == 4 else 1.0
     work = tempfile.mkdtemp(prefix="larkwell-desktop-")
     try:
-        run(program, shipped, work, scale)
+        (runner or run)(program, shipped, work, scale)
     except Failure as failure:
         print(f"desktop suite FAILED: {failure}")
         log = os.path.join(work, "brenvale.log")

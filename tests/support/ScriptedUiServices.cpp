@@ -76,8 +76,10 @@ std::vector<std::string> ScriptedUiServices::messageTexts() const {
     return texts;
 }
 
-std::string ScriptedUiServices::saveFileName(std::string_view, std::string_view suggestedName) {
+std::string ScriptedUiServices::saveFileName(std::string_view, std::string_view suggestedName,
+                                             std::string_view fileTypes) {
     saveDialogs.emplace_back(suggestedName);
+    saveTypes.emplace_back(fileTypes);
     if (savePaths.empty())
         return {};
     std::string path = std::move(savePaths.front());

@@ -36,7 +36,8 @@ class ScriptedUiServices final : public UiServices {
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
     void restartProgram() override { ++restarts; }
-    std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
+    std::string saveFileName(std::string_view prompt, std::string_view suggestedName,
+                             std::string_view fileTypes) override;
     std::string openFileName(std::string_view prompt) override;
 
     // Answers and typed texts, used in order.
@@ -57,6 +58,7 @@ class ScriptedUiServices final : public UiServices {
     std::vector<Message> messages;
     std::vector<Prompt> prompts;
     std::vector<std::string> saveDialogs; // the suggested names, in order
+    std::vector<std::string> saveTypes;   // the file types each offered
     std::string clipboard;
     int clipboardClears = 0;
     std::vector<std::string> printedLines;

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +86,35 @@ std::string AutomaticBackup::path() const {
     return std::string(backupFolderName) + "/" + fileName;
 }
 
+namespace {
+
+int digitsValue(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+DateTime dayOfName(std::string_view date) {
+    return makeDateTime(CivilDate{digitsValue(date.substr(0, 4)), digitsValue(date.substr(5, 2)),
+                                  digitsValue(date.substr(8, 2))});
+}
+
+// The local moment of a file's modification time; nothing when the system cannot tell it.
+std::optional<DateTime> localMoment(std::time_t seconds) {
+    std::tm local{};
+    if (::localtime_r(&seconds, &local) == nullptr)
+        return std::nullopt;
+    try {
+        return makeDateTime(CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                            ClockTime{local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)});
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool parseAutomaticName(std::string_view fileName, AutomaticBackup &backup) {
     if (!fileName.starts_with(namePrefix) || !fileName.ends_with(nameSuffix))
         return false;
@@ -115,6 +145,20 @@ bool parseAutomaticName(std::string_view fileName, AutomaticBackup &backup) {
     backup.date = middle.substr(0, dateLength);
     backup.kind = kind;
     backup.sequence = sequence;
+    try {
+        backup.moment = dayOfName(backup.date);
+    } catch (const CalcError &) {
+        return false; // "2026-02-30": no name the program writes
+    }
+    if (kind == AutomaticKind::BeforeRestore) {
+        const std::string_view time = rest.substr(1, timeLength);
+        const int hour = digitsValue(time.substr(0, 2));
+        const int minute = digitsValue(time.substr(2, 2));
+        const int second = digitsValue(time.substr(4, 2));
+        if (hour > 23 || minute > 59 || second > 59)
+            return false;
+        backup.moment.second = hour * 3600 + minute * 60 + second;
+    }
     return true;
 }
 
@@ -124,21 +168,25 @@ std::vector<AutomaticBackup> listAutomaticBackups() {
         AutomaticBackup backup;
         if (parseAutomaticName(entry.name, backup)) {
             backup.size = entry.size;
+            if (backup.kind == AutomaticKind::Daily) {
+                const std::optional<DateTime> written = localMoment(entry.modified);
+                if (written && written->day == backup.moment.day)
+                    backup.moment = *written;
+            }
             backups.push_back(std::move(backup));
         }
     }
-    // The names sort by their date and time, then by their sequence within a second; newest
-    // first.
-    const auto stamp = [](const AutomaticBackup &backup) {
-        return backup.fileName.substr(0, namePrefix.size() + dateLength + 1 + timeLength);
-    };
+    // Newest first by when each was taken.
     std::sort(backups.begin(), backups.end(),
-              [&stamp](const AutomaticBackup &a, const AutomaticBackup &b) {
-                  if (a.date != b.date)
-                      return a.date > b.date;
-                  if (a.kind != b.kind || stamp(a) != stamp(b))
-                      return a.fileName > b.fileName;
-                  return a.sequence > b.sequence;
+              [](const AutomaticBackup &a, const AutomaticBackup &b) {
+                  if (a.moment != b.moment)
+                      return a.moment > b.moment;
+                  if (a.kind != b.kind)
+                      return a.kind == AutomaticKind::BeforeRestore;
+                  // Restores of one second: the later copy has the higher number.
+                  if (a.sequence != b.sequence)
+                      return a.sequence > b.sequence;
+                  return a.fileName > b.fileName;
               });
     return backups;
 }

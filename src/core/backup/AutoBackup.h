@@ -35,6 +35,10 @@ struct AutomaticBackup {
     AutomaticKind kind = AutomaticKind::Daily;
     int sequence = 1; // of the before-restore backups of one second
     std::int64_t size = 0;
+    // When it was taken: a before-restore copy's time is in its name; a daily backup's is the
+    // time of day it was written (midnight of its date when the file was written on another
+    // day, as a copy from elsewhere is).
+    DateTime moment;
 
     [[nodiscard]] std::string path() const; // "backups/" + fileName
 };
@@ -42,8 +46,9 @@ struct AutomaticBackup {
 // What the name is, when it is one of the automatic backups' names.
 [[nodiscard]] bool parseAutomaticName(std::string_view fileName, AutomaticBackup &backup);
 
-// The automatic backups in the working directory's backup folder, newest first; regular files
-// only. Empty when there is no folder.
+// The automatic backups in the working directory's backup folder, newest first (by their
+// moments; of two at the same second, the before-restore copy, which was made after the daily
+// backup it may hold); regular files only. Empty when there is no folder.
 [[nodiscard]] std::vector<AutomaticBackup> listAutomaticBackups();
 
 // Creates the backup folder when it is missing and makes it private (0700). Throws CalcError.

@@ -97,6 +97,33 @@ std::string shareText(int count, int total) {
     return std::to_string(percent) + " %";
 }
 
+std::vector<int> wholePercents(const std::vector<int> &counts) {
+    std::int64_t total = 0;
+    for (const int count : counts)
+        total += std::max(count, 0);
+    std::vector<int> percents(counts.size(), 0);
+    if (total == 0)
+        return percents;
+    std::vector<std::int64_t> remainders(counts.size(), 0);
+    std::int64_t given = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const std::int64_t scaled = std::int64_t{100} * std::max(counts[i], 0);
+        percents[i] = static_cast<int>(scaled / total);
+        remainders[i] = scaled % total;
+        given += percents[i];
+    }
+    std::vector<std::size_t> order(counts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&remainders](std::size_t a, std::size_t b) {
+        return remainders[a] > remainders[b];
+    });
+    // Fewer points are left over than there are counts with a remainder.
+    for (std::size_t i = 0; given < 100 && i < order.size(); ++i, ++given)
+        ++percents[order[i]];
+    return percents;
+}
+
 std::string meanIntensityText(const WeekCravings &week) {
     if (week.cravings == 0)
         return "-";

@@ -60,6 +60,10 @@ AttemptSummary summarizeAttempts(const std::vector<QuitAttempt> &ended,
 // The summaries as lines of text (UTF-8), as the window and the command-line tool show them.
 // `shareText`: "35 %" for 7 of 20.
 std::string shareText(int count, int total);
+// Whole percents of `counts` that add up to 100 (nothing but zeros when all counts are zero):
+// each share rounded down, and the points left over go to the largest remainders, the earlier
+// count first among equal remainders.
+std::vector<int> wholePercents(const std::vector<int> &counts);
 std::string meanIntensityText(const WeekCravings &week);
 std::string thisWeekAgainstFirstText(const CravingSummary &summary);
 std::string longestAttemptText(const AttemptSummary &summary);

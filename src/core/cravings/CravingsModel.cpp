@@ -13,8 +13,10 @@
 namespace larkwell {
 namespace {
 
-// Weeks shown in the line of mean intensities: the first, then the most recent ones.
-constexpr std::size_t recentWeeksShown = 7;
+// Weeks always shown in the line of mean intensities besides those that had cravings: the
+// latest ones, which tell how the attempt goes now. An attempt this short shows every week.
+constexpr std::size_t recentWeeksShown = 4;
+constexpr std::size_t allWeeksUpTo = 8;
 
 std::string tenthsText(std::int64_t numerator, std::int64_t denominator) {
     const std::int64_t tenths = (20 * numerator + denominator) / (2 * denominator);
@@ -26,6 +28,8 @@ std::string countText(int count, const char *one, const char *many) {
 }
 
 std::string triggersLine(const CravingSummary &summary) {
+    const std::vector<int> counts(summary.triggerCounts.begin(), summary.triggerCounts.end());
+    const std::vector<int> percents = wholePercents(counts);
     std::vector<std::size_t> order(triggerNames.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&summary](std::size_t a, std::size_t b) {
@@ -38,7 +42,7 @@ std::string triggersLine(const CravingSummary &summary) {
             break;
         line += separator;
         line += triggerNames[i].label;
-        line += " " + shareText(summary.triggerCounts[i], summary.cravings);
+        line += " " + std::to_string(percents[i]) + " %";
         separator = ", ";
     }
     return line;
@@ -48,12 +52,22 @@ std::string weeksLine(const CravingSummary &summary) {
     std::string line = "Mean intensity per week:";
     const char *separator = " ";
     const std::size_t count = summary.weeks.size();
+    std::size_t hidden = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i == 1 && count > recentWeeksShown + 1) {
-            line += ", ...";
-            i = count - recentWeeksShown;
-        }
         const WeekCravings &week = summary.weeks[i];
+        // The first week is what "this week against the first" compares with.
+        const bool shown =
+            count <= allWeeksUpTo || i == 0 || week.cravings > 0 || i + recentWeeksShown >= count;
+        if (!shown) {
+            ++hidden;
+            continue;
+        }
+        if (hidden > 0) {
+            line += separator;
+            line +=
+                "(" + countText(static_cast<int>(hidden), "week", "weeks") + " without cravings)";
+            hidden = 0;
+        }
         line += separator;
         line += "week " + std::to_string(week.week) + " " + meanIntensityText(week);
         separator = ", ";
@@ -99,8 +113,7 @@ CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now) {
         model.newestFirst.clear();
         model.endedAttempts.clear();
     }
-    model.summary = summarizeCravings(model.newestFirst, model.quitMoment, now);
-    model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
+    refreshSummaries(model, now);
     // Newest first; of two at the same second, the one added later.
     // A diary is written in order, so the sort is mostly a check.
     std::reverse(model.newestFirst.begin(), model.newestFirst.end());
@@ -110,6 +123,23 @@ CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now) {
     if (!std::is_sorted(model.newestFirst.begin(), model.newestFirst.end(), newer))
         std::stable_sort(model.newestFirst.begin(), model.newestFirst.end(), newer);
     return model;
+}
+
+void refreshSummaries(CravingsModel &model, DateTime now) {
+    model.summary = summarizeCravings(model.newestFirst, model.quitMoment, now);
+    model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
+}
+
+bool startedNewAttempt(const CravingsModel &model, const CravingRecord &record) {
+    if (!record.slip)
+        return false;
+    if (model.quitMoment && *model.quitMoment == record.moment)
+        return true;
+    return std::any_of(model.endedAttempts.begin(), model.endedAttempts.end(),
+                       [&record](const QuitAttempt &attempt) {
+                           return attempt.endMoment == record.moment ||
+                                  attempt.quitMoment == record.moment;
+                       });
 }
 
 std::vector<std::string> badLineTexts(const CravingsModel &model) {

@@ -32,6 +32,14 @@ inline constexpr const char *selectPersonText = "Please select a person above.";
 
 CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now);
 
+// The summaries of `model` again at `now`, from the records it holds: what a window does each
+// second, so that its figures move on without reading the files again.
+void refreshSummaries(CravingsModel &model, DateTime now);
+
+// Whether `record` is the slip that started a new attempt: its moment ended an attempt, or is
+// the quit moment of one (a quit still ahead that a slip brought forward has no ended attempt).
+[[nodiscard]] bool startedNewAttempt(const CravingsModel &model, const CravingRecord &record);
+
 // What the model says about lines that could not be read, one text per file that had any
 // (empty when none): "2 lines of bvcravings0.txt could not be read and were left out."
 std::vector<std::string> badLineTexts(const CravingsModel &model);

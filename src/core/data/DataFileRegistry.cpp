@@ -15,12 +15,25 @@ constexpr std::string_view rowMark = "{row}";
 constexpr std::string_view anyMark = "{any}";
 
 constexpr std::array registry{
-    &peopleFile,          &currencyFile,     &transactionMarkFile,
-    &pairMarkFile,        &startFile,        &minutesFile,
-    &colorFile,           &notificationFile, &templateFile,
-    &journalFile,         &cravingsFile,     &attemptsFile,
-    &pricesFile,          &lockFile,         &backupFolder,
-    &automaticBackupFile, &informationFile,  &backgroundPictureFile,
+    &peopleFile,
+    &currencyFile,
+    &transactionMarkFile,
+    &pairMarkFile,
+    &startFile,
+    &minutesFile,
+    &colorFile,
+    &notificationFile,
+    &zoomFile,
+    &templateFile,
+    &journalFile,
+    &cravingsFile,
+    &attemptsFile,
+    &pricesFile,
+    &lockFile,
+    &backupFolder,
+    &automaticBackupFile,
+    &informationFile,
+    &backgroundPictureFile,
 };
 
 std::string expand(std::string_view pattern, int row) {

@@ -90,6 +90,8 @@ inline constexpr DataFile colorFile{"bvcolor.dat", FileEncoding::Windows1252, Fi
 inline constexpr DataFile notificationFile{
     "bvnotify.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the progress window's option: whether milestone notifications are on"};
+inline constexpr DataFile zoomFile{"bvzoom.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
+                                   "the zoom keys of every window: the windows' zoom in percent"};
 inline constexpr DataFile templateFile{
     "bvclip{row}.dat", FileEncoding::Windows1252, FileUpdate::Replaced,
     "the clipboard settings window and the first copy: the row's clipboard template"};

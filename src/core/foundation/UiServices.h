@@ -73,10 +73,14 @@ class UiServices {
     // folder. Front ends that cannot restart do nothing.
     virtual void restartProgram() {}
     // Asks where to save a file, proposing `suggestedName`; the chosen path in the file system's
-    // own encoding, or "" when cancelled. Front ends without such a dialog cancel.
-    virtual std::string saveFileName(std::string_view prompt, std::string_view suggestedName) {
+    // own encoding, or "" when cancelled. Front ends without such a dialog cancel. `fileTypes`
+    // lists what may be saved, "PNG picture (*.png);;SVG drawing (*.svg)"; a name chosen without
+    // an extension gets the one of the type chosen. None: any file.
+    virtual std::string saveFileName(std::string_view prompt, std::string_view suggestedName,
+                                     std::string_view fileTypes = {}) {
         (void)prompt;
         (void)suggestedName;
+        (void)fileTypes;
         return {};
     }
     // Asks for a file to open; the chosen path as saveFileName gives it, or "" when cancelled.

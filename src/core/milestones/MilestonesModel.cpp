@@ -224,8 +224,11 @@ bool MilestonesModel::enterMinutes(AppState &state, const Clock &clock, UiServic
                       messageTitle_);
         return false;
     }
-    saveMinutes(state, ui);
-    buildMilestoneSchedule(state, clock);
+    // Everything that reads the minutes follows them, as after a choice from the list: a copy
+    // or a print right after Enter never mixes the old minutes with the new, and the buttons
+    // follow the rebuilt reports.
+    std::string typed = minutesText_;
+    chooseMinutes(std::move(typed), state, clock, ui);
     return true;
 }
 

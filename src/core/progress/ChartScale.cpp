@@ -154,6 +154,14 @@ ValueScale numberScale(double low, double high, ScaleFit fit, int maxSteps) {
     return scale;
 }
 
+ValueScale countScale(double low, double high, ScaleFit fit, int maxSteps) {
+    ValueScale scale = niceScale(low, high, fit, maxSteps, {1, 0});
+    scale.decimals = 0;
+    for (ValueTick &tick : scale.ticks)
+        tick.label = tickNumberText(tick.value, 0);
+    return scale;
+}
+
 ValueScale moneyScale(double low, double high, const std::string &currency, ScaleFit fit,
                       int maxSteps) {
     // Money is counted in cents: a step of half a dollar shows "$0.50", not "$0.5".

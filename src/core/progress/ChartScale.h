@@ -39,6 +39,10 @@ inline constexpr int valueTickSteps = 5;
 // gets a range from 0 to it, or 0 to 1; figures that are not finite count as 0 to 1.
 [[nodiscard]] ValueScale numberScale(double low, double high, ScaleFit fit = ScaleFit::Widen,
                                      int maxSteps = valueTickSteps);
+// The same for a count of whole things (cigarettes): steps of 1 at least, so that no tick says
+// "0.02" of something that is counted whole.
+[[nodiscard]] ValueScale countScale(double low, double high, ScaleFit fit = ScaleFit::Widen,
+                                    int maxSteps = valueTickSteps);
 // The same for money: steps of a cent at least, labels as the main window writes money, the
 // currency symbol before the figure and thousands separated ("$1,250", "¥40,000", "£0.05").
 [[nodiscard]] ValueScale moneyScale(double low, double high, const std::string &currency,

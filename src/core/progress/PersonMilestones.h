@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace larkwell {
@@ -20,9 +21,14 @@ struct ScheduledMilestone {
     friend bool operator==(const ScheduledMilestone &, const ScheduledMilestone &) = default;
 };
 
+// A milestone's words for the progress features, whose axes and figures write counts with
+// thousands separators: "15,000 cigarettes not smoked", "2 packs (40 cigarettes) not smoked",
+// "$1,000 saved", where the milestones window's list says "15000 cigs not smoked".
+[[nodiscard]] std::string progressMilestoneLabel(std::string_view scheduleLabel);
+
 // A person's milestone schedule, as the milestones window builds it for that person with the
-// stored minutes per cigarette, in chronological order. Empty when the quit moment cannot be
-// read; milestones that cannot be computed are left out.
+// stored minutes per cigarette, in chronological order, worded by progressMilestoneLabel. Empty
+// when the quit moment cannot be read; milestones that cannot be computed are left out.
 std::vector<ScheduledMilestone> personMilestones(const PersonRow &row, DateTime now);
 
 } // namespace larkwell

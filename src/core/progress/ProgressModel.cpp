@@ -78,8 +78,11 @@ std::string personFiguresText(const ProgressModel &model, DateTime moment) {
         return {};
     try {
         const QuitFiguresAt figures = model.line->at(moment);
-        return formatValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes) +
-               "\r\n" + moneyLine(model.line->currency(), figures.money);
+        // Ahead of now the figures are what the quit comes to if it holds.
+        const bool projected = model.person && moment > model.person->now;
+        return formatValue(moment, momentPattern) + (projected ? " (projected)" : "") + "\r\n" +
+               cigarettesLine(figures.cigarettes) + "\r\n" +
+               moneyLine(model.line->currency(), figures.money);
     } catch (const CalcError &) {
         return {};
     }

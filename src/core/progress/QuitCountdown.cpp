@@ -8,6 +8,7 @@
 #include "core/foundation/NumberFormat.h"
 #include "core/stats/ElapsedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char *momentPattern = "mm/dd/yyyy hh:mm:ss";
 
 std::string cigarettesText(double cigarettes) {
-    const double whole = std::round(cigarettes);
+    const double whole = wholeCigarettesToCome(cigarettes);
     return plainNumberText(whole) + (whole == 1 ? " cigarette" : " cigarettes");
 }
 
@@ -26,6 +27,10 @@ std::string moneyText(const std::string &currency, double money) {
 }
 
 } // namespace
+
+double wholeCigarettesToCome(double left) noexcept {
+    return std::max(0.0, std::ceil(left - 1e-6));
+}
 
 std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const QuitLine &line,
                                                 DateTime now) {

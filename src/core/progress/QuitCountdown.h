@@ -27,6 +27,11 @@ struct QuitCountdown {
     std::string costText;
 };
 
+// The whole cigarettes still to smoke of `left`: a cigarette begun is one to smoke, as the main
+// window's figure counts it before a quit (46.25 to come is 47), so the headline and the chart
+// say the same number. Noise of the arithmetic (25.000000000004) is no cigarette.
+[[nodiscard]] double wholeCigarettesToCome(double left) noexcept;
+
 // Nothing when the quit is not ahead of `now`. Throws CalcError when the figures cannot be
 // computed.
 [[nodiscard]] std::optional<QuitCountdown> buildQuitCountdown(const std::string &name,

@@ -18,6 +18,12 @@ std::string cloudExplanationText(std::string_view dataFolder) {
     return text;
 }
 
+std::string pictureMissingText(std::string_view dataFolder) {
+    std::string text = "The file 'clouds.bmp' was not found in the data folder:\r\r";
+    text += dataFolder;
+    return text;
+}
+
 std::string pictureRefusedText(PictureRefusal why) {
     std::string text = "The file 'clouds.bmp' in the data folder ";
     switch (why) {

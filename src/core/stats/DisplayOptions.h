@@ -21,6 +21,11 @@ inline constexpr const char *moreDecimalsCaption = "Feeling Desperate? More Deci
 // folder, by its full path) and what to do.
 std::string cloudExplanationText(std::string_view dataFolder);
 
+// The message at start-up when clouds.bmp is not in the data folder: the file as it is named on
+// disk and the folder, by its full path, where the person can put it.
+std::string pictureMissingText(std::string_view dataFolder);
+inline constexpr const char *pictureMissingTitle = "File Not Found";
+
 // Why clouds.bmp, which is there, is not used, for the message at start-up.
 enum class PictureRefusal { NotAFile, TooLarge, Unreadable };
 std::string pictureRefusedText(PictureRefusal why);

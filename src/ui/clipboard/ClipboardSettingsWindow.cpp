@@ -2,7 +2,9 @@
 #include "ui/clipboard/ClipboardSettingsWindow.h"
 
 #include "core/clipboard/ClipboardSettings.h"
+#include "core/foundation/TextFile.h"
 #include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
@@ -135,7 +137,7 @@ void ClipboardSettingsWindow::buildBoxes() {
     editorCaption = namedLabel(this, "Label7", QStringLiteral("Enter text for clipboard here..."));
     editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
-    templateEditor = new QPlainTextEdit(this);
+    templateEditor = new LineLimitedEdit(TextFile::maxLineLength, this);
     templateEditor->setObjectName(QStringLiteral("Text1"));
     templateEditor->setGeometry(twipsRect(boxesLeft, 360, boxesWidth, 1275));
     templateEditor->setFont(plain);

@@ -66,7 +66,10 @@ QWidget *leftOutNoteOf(const QWidget *box) {
 }
 
 void showLeftOutNote(QWidget *box, const QString &leftOut) {
-    const QString text = leftOutNoteText(leftOut);
+    showBoxNote(box, leftOutNoteText(leftOut));
+}
+
+void showBoxNote(QWidget *box, const QString &text) {
     QWidget *window = box->window();
     if (text.isEmpty() || window == nullptr || window == box)
         return;

@@ -17,6 +17,9 @@ QString leftOutNoteText(const QString &leftOut);
 // renews it. Its colours are its own, so it reads on every desktop palette.
 void showLeftOutNote(QWidget *box, const QString &leftOut);
 
+// The same note with a sentence of the caller's, for other input the box does not take.
+void showBoxNote(QWidget *box, const QString &text);
+
 // The note under `box` while it shows, else nullptr.
 [[nodiscard]] QWidget *leftOutNoteOf(const QWidget *box);
 

@@ -37,6 +37,12 @@ QSize CravingsChart::sizeHint() const {
 }
 
 void CravingsChart::setDays(std::vector<DayCravings> days) {
+    const auto same = [](const DayCravings &a, const DayCravings &b) {
+        return a.day == b.day && a.cravings == b.cravings && a.slips == b.slips;
+    };
+    // The window hands the days over each second; only a new day or a new craving repaints.
+    if (std::equal(days.begin(), days.end(), days_.begin(), days_.end(), same))
+        return;
     days_ = std::move(days);
     update();
 }

@@ -48,13 +48,15 @@ QString utf8(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-QString cravingItemText(const CravingRecord &record) {
+QString cravingItemText(const CravingRecord &record, bool beganAttempt) {
     QString text = utf8(momentText(record.moment)) +
                    QStringLiteral("   intensity %1   ").arg(record.intensity) +
                    QString::fromLatin1(triggerLabel(record.trigger));
     if (!record.triggerText.empty())
         text += QStringLiteral(": ") + utf8(record.triggerText);
-    if (record.slip)
+    if (beganAttempt)
+        text += QStringLiteral("   (slip, a new attempt began)");
+    else if (record.slip)
         text += QStringLiteral("   (slip)");
     if (!record.note.empty()) {
         QString note = utf8(record.note);
@@ -95,6 +97,9 @@ CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clo
     countdown_.setSingleShot(true);
     countdown_.setTimerType(Qt::PreciseTimer);
     connect(&countdown_, &QTimer::timeout, this, &CravingsWindow::onCountdownTick);
+    secondTimer = new SecondTimer(this);
+    secondTimer->setObjectName(QStringLiteral("secondTimer"));
+    connect(secondTimer, &SecondTimer::timeout, this, &CravingsWindow::onSecond);
 
     buildControls();
     reload();
@@ -141,14 +146,17 @@ QWidget *CravingsWindow::buildForm() {
     }
     layout->addLayout(triggers, 1, 1, 1, 3);
 
-    auto *detailsLabel = new QLabel(QStringLiteral("Trigger de&tails:"), form);
+    auto *detailsLabel = new QLabel(QStringLiteral("Tri&gger details:"), form);
     triggerDetails = new QLineEdit(form);
     triggerDetails->setObjectName(QStringLiteral("triggerDetails"));
     detailsLabel->setBuddy(triggerDetails);
-    auto *noteLabel = new QLabel(QStringLiteral("&Note:"), form);
+    // Named without the label's colon, which a screen reader would speak.
+    triggerDetails->setAccessibleName(QStringLiteral("Trigger details"));
+    auto *noteLabel = new QLabel(QStringLiteral("Not&e:"), form);
     noteField = new QLineEdit(form);
     noteField->setObjectName(QStringLiteral("note"));
     noteLabel->setBuddy(noteField);
+    noteField->setAccessibleName(QStringLiteral("Note"));
     layout->addWidget(detailsLabel, 2, 0);
     layout->addWidget(triggerDetails, 2, 1);
     layout->addWidget(noteLabel, 2, 2);
@@ -316,23 +324,48 @@ void CravingsWindow::reload() {
 void CravingsWindow::showModel() {
     cravingsList->clear();
     for (const CravingRecord &record : model_.newestFirst)
-        cravingsList->addItem(cravingItemText(record));
+        cravingsList->addItem(cravingItemText(record, startedNewAttempt(model_, record)));
 
+    attemptsList->clear();
+    currentAttemptItem = nullptr;
+    for (const QuitAttempt &attempt : model_.endedAttempts)
+        attemptsList->addItem(attemptItemText(attempt, false));
+    showFigures();
+}
+
+void CravingsWindow::showFigures() {
+    const DateTime now = clock_.now();
+    refreshSummaries(model_, now);
     QStringList lines;
     if (!model_.problem.empty())
         lines.append(utf8(model_.problem));
     for (const std::string &line : badLineTexts(model_))
         lines.append(utf8(line));
-    for (const std::string &line : summaryLines(model_, clock_.now()))
+    for (const std::string &line : summaryLines(model_, now))
         lines.append(utf8(line));
-    summaryLabel->setText(lines.join(QLatin1Char('\n')));
+    // Set only when changed, so that a tick repaints only what moved.
+    const QString summary = lines.join(QLatin1Char('\n'));
+    if (summaryLabel->text() != summary)
+        summaryLabel->setText(summary);
     chart->setDays(model_.summary.days);
 
-    attemptsList->clear();
-    for (const QuitAttempt &attempt : model_.endedAttempts)
-        attemptsList->addItem(attemptItemText(attempt, false));
-    if (const std::optional<QuitAttempt> current = currentAttempt(state_, row_, clock_.now()))
-        attemptsList->addItem(attemptItemText(*current, true));
+    const std::optional<QuitAttempt> current = currentAttempt(state_, row_, now);
+    if (!current) {
+        delete currentAttemptItem;
+        currentAttemptItem = nullptr;
+        return;
+    }
+    const QString text = attemptItemText(*current, true);
+    if (currentAttemptItem == nullptr) {
+        currentAttemptItem = new QListWidgetItem(text);
+        attemptsList->addItem(currentAttemptItem);
+    } else if (currentAttemptItem->text() != text) {
+        currentAttemptItem->setText(text);
+    }
+}
+
+void CravingsWindow::onSecond() {
+    guarded([&] { showFigures(); });
 }
 
 void CravingsWindow::setStatus(const QString &text, bool failure) {
@@ -343,14 +376,14 @@ void CravingsWindow::setStatus(const QString &text, bool failure) {
     statusLabel->setText(text);
 }
 
-std::optional<CravingRecord> CravingsWindow::formRecord() {
+std::optional<CravingRecord> CravingsWindow::formRecord(bool prompt) {
     if (intensityGroup->checkedId() < 0) {
-        setStatus(QStringLiteral("Choose how strong the craving is: 1 to 5."), true);
+        setStatus(QStringLiteral("Choose how strong the craving is: 1 to 5."), !prompt);
         intensityOptions[0]->setFocus();
         return std::nullopt;
     }
     if (triggerGroup->checkedId() < 0) {
-        setStatus(QStringLiteral("Choose what set the craving off."), true);
+        setStatus(QStringLiteral("Choose what set the craving off."), !prompt);
         triggerOptions[0]->setFocus();
         return std::nullopt;
     }
@@ -467,7 +500,7 @@ void CravingsWindow::onRideAnswered(bool passed) {
             onLog();
             return;
         }
-        formRecord(); // says what the form still needs, and goes there
+        formRecord(true); // says what the form still needs, and goes there
     });
 }
 
@@ -516,9 +549,16 @@ void CravingsWindow::closeEvent(QCloseEvent *event) {
     SecondaryWindow::closeEvent(event);
 }
 
+void CravingsWindow::showEvent(QShowEvent *event) {
+    SecondaryWindow::showEvent(event);
+    showFigures();
+    secondTimer->start();
+}
+
 void CravingsWindow::hideEvent(QHideEvent *event) {
-    // A countdown nobody sees wakes the program for nothing.
+    // A countdown or a clock nobody sees wakes the program for nothing.
     stopCountdown();
+    secondTimer->stop();
     SecondaryWindow::hideEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/ProgramWindows.h"
+#include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/SecondaryWindow.h"
 
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -55,6 +57,7 @@ class CravingsWindow : public SecondaryWindow {
     void escapePressed() override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
   private:
@@ -63,10 +66,14 @@ class CravingsWindow : public SecondaryWindow {
     QWidget *buildRidePanel();
     void reload();
     void showModel();
+    // The figures that move with the clock: the summaries, the chart and the current attempt.
+    void showFigures();
+    void onSecond();
     void setStatus(const QString &text, bool failure);
 
-    // The form's craving; nothing (and the status says why) while it is incomplete.
-    std::optional<CravingRecord> formRecord();
+    // The form's craving; nothing (and the status says why) while it is incomplete. `prompt`:
+    // what is missing is the next step the person was led to, not a mistake.
+    std::optional<CravingRecord> formRecord(bool prompt = false);
     void onLog();
     void clearForm();
     void onSlipToggled(bool on);
@@ -84,6 +91,7 @@ class CravingsWindow : public SecondaryWindow {
     CravingsModel model_;
 
     int countdownSeconds_;
+    SecondTimer *secondTimer = nullptr;
     QTimer countdown_; // single shot, aimed at the next whole second of the countdown
     QElapsedTimer countdownElapsed_;
 
@@ -108,6 +116,7 @@ class CravingsWindow : public SecondaryWindow {
     QLabel *summaryLabel = nullptr;
     CravingsChart *chart = nullptr;
     QListWidget *attemptsList = nullptr;
+    QListWidgetItem *currentAttemptItem = nullptr; // the last row of attemptsList, if any
 
     QLabel *countdownLabel = nullptr;
     QLabel *breathLabel = nullptr;

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,9 +31,33 @@ namespace larkwell::ui {
 
 namespace {
 
-// The one request and its answer, each a line.
+// The one request and its answer, each a line. The request may carry the activation token
+// that the desktop gave the later start ("activate TOKEN"): a Wayland compositor lets a window
+// come to the front only with such a token.
 constexpr QByteArrayView activateRequest = "activate\n";
+constexpr QByteArrayView activateWithToken = "activate ";
 constexpr QByteArrayView activatedAnswer = "activated\n";
+constexpr qsizetype tokenLimit = 255;
+
+// Whether `token` may stand in the request and in the environment: visible ASCII only, no
+// blank, not too long (compositors make tokens of letters, digits and a few signs).
+bool isActivationToken(QByteArrayView token) {
+    if (token.isEmpty() || token.size() > tokenLimit)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+// The token of a request line (with its line end), or an empty one; nullopt for a line that
+// is no request.
+std::optional<QByteArray> requestedToken(QByteArrayView line) {
+    if (line == activateRequest)
+        return QByteArray();
+    if (!line.startsWith(activateWithToken) || !line.endsWith('\n'))
+        return std::nullopt;
+    const QByteArrayView token = line.sliced(activateWithToken.size()).chopped(1);
+    // A token that is not one is left out; the request still counts.
+    return isActivationToken(token) ? token.toByteArray() : QByteArray();
+}
 
 // Whether `path` is a directory of this user's that no one else may enter or write: a link is
 // never followed.
@@ -140,7 +165,12 @@ class ActivationClient : public QObject {
     void onReadable() {
         const bool open = receiveSome(descriptor_.get(), received_, requestLimit);
         if (const qsizetype end = received_.indexOf('\n'); end >= 0) {
-            if (QByteArrayView(received_).first(end + 1) == activateRequest) {
+            if (const std::optional<QByteArray> token =
+                    requestedToken(QByteArrayView(received_).first(end + 1))) {
+                // Qt's Wayland platform takes the token from here when the window asks to
+                // be activated, and clears it once used.
+                if (!token->isEmpty())
+                    qputenv("XDG_ACTIVATION_TOKEN", *token);
                 activate_();
                 (void)sendAll(descriptor_.get(), activatedAnswer);
             }
@@ -155,7 +185,7 @@ class ActivationClient : public QObject {
         deleteLater();
     }
 
-    static constexpr qsizetype requestLimit = 64;
+    static constexpr qsizetype requestLimit = 64 + tokenLimit;
     FileDescriptor descriptor_; // closed after the notifier on it is gone
     std::function<void()> activate_;
     QSocketNotifier readable_;
@@ -297,7 +327,11 @@ bool SingleInstance::requestActivation(int timeoutMs) {
         return false;
     // Only an answer from a program of this user counts: the socket's directory keeps others
     // out, and the peer's user is checked as well, in case it does not.
-    if (!peerIsThisUser(descriptor) || !sendAll(descriptor, activateRequest))
+    // The token the desktop gave this start goes to the owner, whose window it lets come forward.
+    QByteArray request = activateRequest.toByteArray();
+    if (const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN"); isActivationToken(token))
+        request = activateWithToken.toByteArray() + token + '\n';
+    if (!peerIsThisUser(descriptor) || !sendAll(descriptor, request))
         return false;
     // The owner may be this very thread (in a test), so the answer is awaited in an event loop
     // of its own rather than with a blocking wait.
@@ -380,7 +414,7 @@ std::string folderNotLockedText(const QString &folder, FolderLock::Problem probl
            "second Larkwell can overwrite your changes.";
 }
 
-bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
+StartOutcome startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     switch (instance.claim()) {
     case SingleInstance::Claim::Owner:
         // The data folder is the working directory. A change of several files that a crash
@@ -388,13 +422,13 @@ bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
         // leftover; when it cannot be put right yet, they all stay for the next start.
         if (completeInterruptedTransaction() != TransactionRecovery::Failed)
             removeStaleTemporaryFiles(QFile::encodeName(instance.folder()).toStdString());
-        return true;
+        return StartOutcome::Start;
     case SingleInstance::Claim::Refused:
         // Unlocked, a second program could run beside this one and overwrite its changes.
         ui.messageBox(
             folderNotLockedText(instance.folder(), instance.lockProblem(), instance.lockError()),
             {Buttons::Ok, Icon::Critical});
-        return false;
+        return StartOutcome::Refused;
     case SingleInstance::Claim::InUse:
         break;
     }
@@ -402,7 +436,7 @@ bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {
     ui.messageBox(folderInUseText(instance.folder(), reached,
                                   reached ? QString() : instance.otherHolderHost()),
                   {Buttons::Ok, Icon::Information});
-    return false;
+    return StartOutcome::AlreadyRunning;
 }
 
 } // namespace larkwell::ui

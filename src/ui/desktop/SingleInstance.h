@@ -86,9 +86,13 @@ inline constexpr const char *lockFileName = lockFile.pattern.data();
 
 // What the program does before it opens a window: claims the folder; as its owner removes what
 // an earlier program that ended during a save left behind; when the folder is in use, brings
-// the running program forward and says so; when no lock can be made, says why. True when this
-// program goes on to open its windows.
-bool startAsOnlyProgram(SingleInstance &instance, UiServices &ui);
+// the running program forward and says so; when no lock can be made, says why.
+enum class StartOutcome {
+    Start,          // this program goes on to open its windows
+    AlreadyRunning, // the program that runs on the folder was asked to come forward
+    Refused,        // the folder cannot be locked: the program did not start, an error
+};
+StartOutcome startAsOnlyProgram(SingleInstance &instance, UiServices &ui);
 
 // The message of a start on a folder in use; `reached`: the running program answered;
 // `otherHost`: the computer it runs on, when that is another one.

@@ -7,7 +7,9 @@
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/Twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace larkwell::ui {
 
@@ -53,6 +55,19 @@ void SecondaryWindow::keyPressEvent(QKeyEvent *event) {
         event->accept();
         escapePressed();
         return;
+    }
+    // Return and Enter press a focused button that did not take the key itself (a button
+    // answers Return only when it is marked auto-default), as Space does: a keyboard user
+    // should not have to know which of the two keys a button happens to take.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (button != nullptr && button->window() == this && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

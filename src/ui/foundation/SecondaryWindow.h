@@ -22,9 +22,9 @@ struct WindowPlace {
 // The base of every window but the main one. It gives the window its historical name and its
 // caption, the program's font and an opaque background, marks it as one of the program's
 // windows and closes it as soon as another of them becomes active. Esc (without a modifier)
-// runs escapePressed(), which closes the window unless a window says otherwise. A window may
-// have a background picture, drawn from the top left corner under its controls, and may take
-// the main window's colour.
+// runs escapePressed(), which closes the window unless a window says otherwise; Return presses
+// the focused button, as Space does. A window may have a background picture, drawn from the
+// top left corner under its controls, and may take the main window's colour.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
   public:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/JournalWindow.h"
 
+#include "core/foundation/TextFile.h"
 #include "ui/controls/Cp1252Input.h"
+#include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
 #include "ui/foundation/Builders.h"
@@ -15,6 +17,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -91,7 +94,7 @@ void JournalWindow::buildControls() {
     writingFrame = new QGroupBox(QStringLiteral("New Journal Entry"), this);
     writingFrame->setObjectName(QStringLiteral("Frame1"));
     writingFrame->setGeometry(twipsRect(frameLeft, 810, frameWidth, 3255));
-    draftEditor = new QPlainTextEdit(writingFrame);
+    draftEditor = new LineLimitedEdit(TextFile::maxLineLength, writingFrame);
     draftEditor->setObjectName(QStringLiteral("Text2"));
     draftEditor->setGeometry(twipsRect(120, 300, 7935, 2100));
     draftEditor->setFont(namedFont(QStringLiteral("Arial"), 9.75));
@@ -122,9 +125,11 @@ void JournalWindow::buildControls() {
     entryViewer->setFont(namedFont(QStringLiteral("Arial"), 9.75));
     entryViewer->setReadOnly(true);
     entryViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The entry is only read here: keys and the focus belong to the list of dates.
-    entryViewer->setFocusPolicy(Qt::NoFocus);
-    entryViewer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The entry is only read here, but a keyboard user moves into it to scroll a long one and
+    // to select from it; Tab leaves it again.
+    entryViewer->setFocusPolicy(Qt::StrongFocus);
+    entryViewer->setTabChangesFocus(true);
+    entryViewer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     entryViewer->installEventFilter(this);
 
     // For a screen reader: the panes' names, and what the links do where their captions do not
@@ -162,7 +167,8 @@ void JournalWindow::buildControls() {
 
     QWidget *order[] = {newEntryLink, viewJournalLink, editEntriesLink, deleteJournalLink,
                         returnLink,   draftEditor,     insertLink,      quitSentenceLink,
-                        addLink,      clearLink,       cancelLink,      dateList};
+                        addLink,      clearLink,       cancelLink,      dateList,
+                        entryViewer};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -297,13 +303,14 @@ void JournalWindow::onDateChosen(int row) {
 bool JournalWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == entryViewer) {
         switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-            return true;
-        case QEvent::FocusIn:
-            dateList->setFocus();
-            return true;
+        case QEvent::KeyPress: {
+            // Reading keys move and select; nothing typed reaches the entry.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+                (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier)
+                return true;
+            break;
+        }
         default:
             break;
         }

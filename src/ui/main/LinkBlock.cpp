@@ -95,8 +95,11 @@ const LinkSpec links[] = {
      "Charts of the selected person's progress and the group totals", nullptr, WindowId::Progress},
     // The column's next free lines, below the two long links that cross it (the decimal places
     // and the milestones) and clear of the clock at the bottom right.
-    {"Label44", "Cravings & Slips", 6390, 5490, false, nullptr, nullptr, WindowId::Cravings},
-    {"backupLink", "Backup & Export", 6390, 5715, false, nullptr, nullptr, WindowId::Backup},
+    {"Label44", "Cravings & Slips", 6390, 5490, false,
+     "Log a craving or a slip of the selected person, or ride a craving out", nullptr,
+     WindowId::Cravings},
+    {"backupLink", "Backup & Export", 6390, 5715, false,
+     "Back up, restore or export the program's files", nullptr, WindowId::Backup},
     {"Label31", "Journal Entry", 8190, linkBelowTotalsTop, false, "The selected person's journal",
      nullptr, WindowId::Journal},
     {"Label13", "About", 8190, 4545, false, "About Larkwell", nullptr, WindowId::About},

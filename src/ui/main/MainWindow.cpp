@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -109,6 +110,9 @@ MainWindow::MainWindow(AppState &state, ProgressCompanion &progress, UiServices 
 }
 
 MainWindow::~MainWindow() {
+    // The entry window is a child and goes with this window; it must not call back into it.
+    if (QWidget *entry = slots_.at(static_cast<std::size_t>(WindowId::Entry)).data())
+        entry->disconnect(this);
     if (tickTimer != nullptr) {
         tickTimer->stop();
     }
@@ -253,8 +257,9 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
         if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
-            ui_.messageBox("The file 'CLOUDS.BMP' was not found!", MessageKind{},
-                           Title{"File Not Found"});
+            ui_.messageBox(
+                pictureMissingText(fromQt(QDir::toNativeSeparators(QDir::currentPath()))),
+                MessageKind{}, Title{pictureMissingTitle});
         } else {
             // The picture is there but cannot be used: say why, not that it is missing.
             const PictureRefusal why =
@@ -282,7 +287,21 @@ QColor MainWindow::currentBackgroundColor() const {
 
 void MainWindow::runSelection(int row) {
     const int previous = state_.selectedRow;
+    const bool previousUsable = !state_.selectedPerson.quitDate.empty();
     selectRow(state_, row);
+    const bool entryOpen = entryWindow() != nullptr;
+    if (entryOpen) {
+        // The entry window moves the selection as it works; what it leaves is seen when it
+        // closes.
+    } else if (state_.selectedPerson.quitDate.empty()) {
+        // A free row selected anew is offered the entry window again.
+        if (previousUsable && previous >= 0 && previous < personCount && previous != row)
+            rowBeforeFree_ = previous;
+        entryOfferedForFree_ = false;
+    } else {
+        rowBeforeFree_ = -1;
+        entryOfferedForFree_ = false;
+    }
     people_->markSelection(previous, row);
     showSelectedPerson();
 }
@@ -339,6 +358,12 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
         return;
     }
     if (outcome == TickOutcome::NoUsablePerson) {
+        if (rowBeforeFree_ >= 0) {
+            // Offered once; after that the person decides, and Escape is a way out.
+            if (entryOfferedForFree_)
+                return;
+            entryOfferedForFree_ = true;
+        }
         openEntryWindow();
         return;
     }

@@ -178,10 +178,16 @@ class MainWindow : public QWidget, public MainWindowLink {
     std::array<QPointer<QWidget>, windowIdCount> slots_;
     QStringList backupPluginPath_ = programPluginDirectories();
     QElapsedTimer lastEntryRaise_; // raising the entry window is throttled
-    bool ticking_ = false;         // a tick runs (its message may open a nested event loop)
-    bool tickAgain_ = false;       // a tick was asked for while one ran
-    bool askingExit_ = false;      // the exit question is open
-    bool ending_ = false;          // the program is ending: close without asking
+    // A free row invites the person to enter data: the entry window opens once when one becomes
+    // selected, and closing it without filling the row goes back to the row selected before.
+    // Without this, the next tick would reopen it for ever and trap a keyboard user.
+    int rowBeforeFree_ = -1;           // the last row with a person before the free one, or -1
+    bool entryOfferedForFree_ = false; // the entry window has opened for this free row
+    void onEntryWindowGone();
+    bool ticking_ = false;    // a tick runs (its message may open a nested event loop)
+    bool tickAgain_ = false;  // a tick was asked for while one ran
+    bool askingExit_ = false; // the exit question is open
+    bool ending_ = false;     // the program is ending: close without asking
 
     // What the labels show, as the core's texts, so a label is only touched when its text
     // really changes.

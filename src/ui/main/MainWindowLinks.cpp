@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 
 #include <initializer_list>
 #include <utility>
@@ -113,7 +114,33 @@ void MainWindow::openEntryWindow() {
         }
         lastEntryRaise_.start();
         openInSlot(WindowId::Entry);
+        if (!slot.isNull())
+            connect(slot.data(), &QObject::destroyed, this, &MainWindow::onEntryWindowGone);
     });
+}
+
+void MainWindow::onEntryWindowGone() {
+    const int back = rowBeforeFree_;
+    if (!state_.selectedPerson.quitDate.empty()) {
+        rowBeforeFree_ = -1; // Accept gave the row a person, or another row was chosen there
+        entryOfferedForFree_ = false;
+        return;
+    }
+    if (back < 0)
+        return; // nowhere to go back to: without a person the entry window stays the way on
+    if (back >= personCount || selectedPersonOf(state_.table[back]).quitDate.empty()) {
+        rowBeforeFree_ = -1; // the row has no person any more: nowhere to go back to
+        return;
+    }
+    // The focus was on the free row's button; it follows the selection back, so a keyboard
+    // user hears where they are.
+    bool focusOnRows = false;
+    for (int r = 0; r < personCount; ++r)
+        focusOnRows = focusOnRows || focusWidget() == people_->option(r);
+    QRadioButton *option = people_->option(back);
+    option->setChecked(true);
+    if (focusOnRows)
+        option->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::openMilestones() {

@@ -13,6 +13,7 @@
 #include "ui/progress/ProgressWindowFactory.h"
 #include "ui/services/ProgramPlugin.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -191,6 +192,11 @@ QMenu *ProgressCompanion::trayMenu() {
     add("Show Larkwell", "showItem", &TrayActions::showMainWindow);
     add("Progress Charts", "progressItem", &TrayActions::openProgress);
     add("Copy to clipboard", "copyItem", &TrayActions::copyToClipboard);
+    // On Wayland a program may set the clipboard only while one of its windows has the
+    // keyboard, and the tray's menu belongs to the desktop's shell: the copy would be lost
+    // there, so it is not offered (the main window's link copies).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        trayMenu_->actions().constLast()->setVisible(false);
     add("Cravings && Slips", "cravingsItem", &TrayActions::openCravings);
     trayMenu_->addSeparator();
     pauseItem_ = trayMenu_->addAction(QString());

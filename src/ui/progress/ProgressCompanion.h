@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/progress/ProgressWindowFactory.h"
+
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/progress/DesktopNotifications.h"
@@ -44,7 +46,7 @@ class ProgressCompanion : public QObject, private DesktopNotifications {
     };
 
     // How long "Pause notifications for an hour" holds them back.
-    static constexpr int pauseSeconds = 3600;
+    static constexpr int pauseSeconds = notificationPauseSeconds;
 
     ProgressCompanion(const AppState &state, UiServices &ui, const Clock &clock,
                       QObject *parent = nullptr);

@@ -14,6 +14,10 @@ class QWidget;
 
 namespace larkwell::ui {
 
+// How long "Pause notifications for an hour" holds the notifications back, from the tray or the
+// progress window.
+inline constexpr int notificationPauseSeconds = 3600;
+
 // What the progress window reads and changes: the shared state, the desktop services, the clock
 // and the milestone notifications, whose option it holds.
 struct ProgressWindowContext {

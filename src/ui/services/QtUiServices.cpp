@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWindow>
@@ -66,9 +67,13 @@ void QtUiServices::setOpener(const QString &program) {
 
 void QtUiServices::onFocusWindowChanged() {
     QWidget *active = QApplication::activeWindow();
-    if (isProgramWindow(active)) {
-        lastProgramWindow_ = active;
+    if (!isProgramWindow(active)) {
+        return;
     }
+    std::erase_if(programWindows_, [active](const QPointer<QWidget> &window) {
+        return window.isNull() || window.data() == active;
+    });
+    programWindows_.insert(programWindows_.begin(), active);
 }
 
 QWidget *QtUiServices::dialogParent() const {
@@ -80,8 +85,17 @@ QWidget *QtUiServices::dialogParent() const {
     if (QWidget *active = QApplication::activeWindow(); active != nullptr && active->isVisible()) {
         return active;
     }
-    if (!lastProgramWindow_.isNull() && lastProgramWindow_->isVisible()) {
-        return lastProgramWindow_.data();
+    for (const QPointer<QWidget> &window : programWindows_) {
+        if (!window.isNull() && window->isVisible()) {
+            return window.data();
+        }
+    }
+    // Never none while a window of the program is on the screen: a box without an owner opens in
+    // the middle of the screen, apart from the window it speaks of.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (isProgramWindow(window) && window->isVisible()) {
+            return window;
+        }
     }
     return nullptr;
 }
@@ -311,13 +325,22 @@ void QtUiServices::startProgram(const std::string &program, const std::string &a
     }
 }
 
-std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view suggestedName) {
+std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view suggestedName,
+                                       std::string_view fileTypes) {
     const QString proposed = QDir::home().filePath(toQt(suggestedName));
+    const QString types = toQt(fileTypes);
+    QString chosenType;
     // The caller asks before it replaces a file (mayReplaceFile), in a dialog that tests see;
     // the file dialog's own question would come first and ask twice.
-    const QString path =
-        QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed, QString(), nullptr,
-                                     QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed, types,
+                                                types.isEmpty() ? nullptr : &chosenType,
+                                                QFileDialog::DontConfirmOverwrite);
+    // A name typed without an extension is saved as the type chosen beside it.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        static const QRegularExpression pattern(QStringLiteral("\\(\\*(\\.[^ )]+)"));
+        if (const QRegularExpressionMatch match = pattern.match(chosenType); match.hasMatch())
+            path += match.captured(1);
+    }
     return path.toLocal8Bit().toStdString();
 }
 

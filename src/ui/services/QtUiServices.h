@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace larkwell::ui {
 
@@ -53,7 +54,8 @@ class QtUiServices final : public UiServices {
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
     void restartProgram() override;
-    std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
+    std::string saveFileName(std::string_view prompt, std::string_view suggestedName,
+                             std::string_view fileTypes) override;
     std::string openFileName(std::string_view prompt) override;
 
     // The window a dialog opens over now.
@@ -65,7 +67,9 @@ class QtUiServices final : public UiServices {
 
     QMetaObject::Connection focusTracking_;
     QPointer<QWidget> dialogParent_;
-    QPointer<QWidget> lastProgramWindow_; // the program's window the user last had in front
+    // The program's windows the user has had in front, the latest first: when that one has
+    // closed (the entry window after Accept), the one it came from owns the dialog.
+    std::vector<QPointer<QWidget>> programWindows_;
     QString pdfOutput_;
     QString opener_ = QStringLiteral("xdg-open");
     QStringList pluginPath_;

@@ -437,6 +437,45 @@ TEST(AutoBackup, KeepsFourteenDaysAndTwelveMonths) {
     EXPECT_EQ(kept, expected);
 }
 
+// Newest first by the moment each was taken: the daily backup by when it was written, a copy
+// made before a restore by the time in its name.
+TEST(AutoBackup, TheListRunsNewestFirstThroughTheDay) {
+    TempWorkDir dir;
+    ensureBackupFolder();
+    const struct {
+        const char *name;
+        const char *written;
+    } files[] = {
+        {"larkwell-2026-12-19.tar.zst", "12/19/2026 23:00:00"},
+        {"larkwell-2026-12-20.tar.zst", "12/20/2026 08:00:00"},
+        {"larkwell-2026-12-20-074512-before-restore.tar.zst", "12/20/2026 07:45:12"},
+        {"larkwell-2026-12-20-093000-before-restore.tar.zst", "12/20/2026 09:30:00"},
+        // Copied in on another day: its own date counts, from midnight.
+        {"larkwell-2026-12-18.tar.zst", "12/21/2026 10:00:00"},
+        {"larkwell-2026-02-30.tar.zst", "12/21/2026 10:00:00"}, // no date: not one of ours
+    };
+    for (const auto &file : files) {
+        dir.write(std::string("backups/") + file.name, "x");
+        dir.setModificationTime(std::string("backups/") + file.name, parseDateTime(file.written));
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> moments;
+    for (const AutomaticBackup &backup : listAutomaticBackups()) {
+        names.push_back(backup.fileName);
+        moments.push_back(isoMoment(backup.moment));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "larkwell-2026-12-20-093000-before-restore.tar.zst",
+                         "larkwell-2026-12-20.tar.zst",
+                         "larkwell-2026-12-20-074512-before-restore.tar.zst",
+                         "larkwell-2026-12-19.tar.zst",
+                         "larkwell-2026-12-18.tar.zst",
+                     }));
+    EXPECT_EQ(moments, (std::vector<std::string>{"2026-12-20T09:30:00", "2026-12-20T08:00:00",
+                                                 "2026-12-20T07:45:12", "2026-12-19T23:00:00",
+                                                 "2026-12-18T00:00:00"}));
+}
+
 // Today's backup the way the desktop program makes it when it is due: the files collected in the
 // program, sent as a contents stream and written as its writer process writes them, and the day
 // marked done once that worked.
@@ -482,8 +521,10 @@ TEST(AutoBackup, CopiesOfOneSecondTakeTheNextNumber) {
     std::vector<std::string> listed;
     for (const AutomaticBackup &backup : listAutomaticBackups())
         listed.push_back(backup.fileName);
-    EXPECT_EQ(listed, (std::vector<std::string>{written[4], written[3], written[2], written[1],
-                                                written[0]}));
+    // The daily backup was written on another day than its name's (a copy from elsewhere), so it
+    // counts from its date's midnight: older than that day's restores.
+    EXPECT_EQ(listed, (std::vector<std::string>{written[3], written[2], written[1], written[0],
+                                                written[4]}));
 
     // Kept files are never written over: each restore's copy is a file of its own.
     writeFiles(dir, sampleFolder());

@@ -116,7 +116,7 @@ TEST_F(WeekFixture, TheLongestAttemptAndTheTotalCountEndedAttemptsAndTheCurrentO
     EXPECT_EQ(totalSmokeFreeText(none, now), "Total smoke-free time over all attempts: none yet.");
 }
 
-TEST(CravingSummaryLines, ALongAttemptShowsTheFirstWeekAndTheLatestOnes) {
+TEST(CravingSummaryLines, ALongAttemptShowsTheFirstWeekTheLatestOnesAndEveryWeekWithCravings) {
     CravingsModel model;
     model.quitMoment = parseDateTime("10/12/2026 08:00:00");
     const DateTime now = parseDateTime("12/20/2026 12:00:00"); // in week 10
@@ -131,9 +131,93 @@ TEST(CravingSummaryLines, ALongAttemptShowsTheFirstWeekAndTheLatestOnes) {
     EXPECT_EQ(lines[0], "Cravings since the quit on 10/12/2026 08:00:00: 2, 0 slips.");
     EXPECT_EQ(lines[1], "Cravings per day: 0.0 on average, 0 today."); // 2 over 70 days
     EXPECT_EQ(lines[2], "Triggers: Alcohol 50 %, Stress 50 %");
-    EXPECT_EQ(lines[3], "Mean intensity per week: week 1 3.0, ..., week 4 -, week 5 -, week 6 -, "
+    EXPECT_EQ(lines[3], "Mean intensity per week: week 1 3.0, (5 weeks without cravings), "
                         "week 7 -, week 8 -, week 9 -, week 10 2.0");
     EXPECT_EQ(lines[4], "Cravings this week against the first week: 1 against 1.");
+
+    // Three years: the cravings of week 6 and week 75 stay in sight between the empty weeks.
+    const DateTime threeYears = parseDateTime("10/12/2029 12:00:00"); // in week 157
+    const std::vector<CravingRecord> spread = {
+        craving("11/17/2026 09:00:00", 4, Trigger::Stress),      // week 6
+        craving("03/14/2028 09:00:00", 3, Trigger::Alcohol),     // week 75
+        craving("03/15/2028 09:00:00", 2, Trigger::Alcohol),     // week 75
+        craving("10/11/2029 20:00:00", 2, Trigger::CoffeeOrTea), // week 157
+    };
+    model.summary = summarizeCravings(spread, model.quitMoment, threeYears);
+    ASSERT_EQ(model.summary.weeks.size(), 157U);
+    EXPECT_EQ(summaryLines(model, threeYears)[3],
+              "Mean intensity per week: week 1 -, (4 weeks without cravings), week 6 4.0, "
+              "(68 weeks without cravings), week 75 2.5, (78 weeks without cravings), "
+              "week 154 -, week 155 -, week 156 -, week 157 2.0");
+
+    // An attempt of eight weeks or less shows each of them.
+    const DateTime eightWeeks = parseDateTime("12/06/2026 12:00:00");
+    model.summary = summarizeCravings(records, model.quitMoment, eightWeeks);
+    EXPECT_EQ(summaryLines(model, eightWeeks)[3],
+              "Mean intensity per week: week 1 3.0, week 2 -, week 3 -, week 4 -, week 5 -, "
+              "week 6 -, week 7 -, week 8 -");
+}
+
+TEST(CravingSummaryLines, TriggerSharesAddUpToAHundredByTheLargestRemainders) {
+    struct Case {
+        std::vector<int> counts;
+        std::vector<int> percents;
+    };
+    const Case cases[] = {
+        // Rounded halves up, these would make 104 %.
+        {{1, 1, 1, 1, 1, 1, 1, 1}, {13, 13, 13, 13, 12, 12, 12, 12}},
+        {{2, 1, 1, 1, 1, 1}, {29, 15, 14, 14, 14, 14}},
+        {{1, 1, 1}, {34, 33, 33}},
+        {{7, 13}, {35, 65}},
+        {{0, 3, 0}, {0, 100, 0}},
+        {{0, 0}, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(wholePercents(c.counts), c.percents);
+        int sum = 0;
+        for (const int percent : c.percents)
+            sum += percent;
+        EXPECT_TRUE(sum == 100 || sum == 0);
+    }
+
+    CravingsModel model;
+    model.quitMoment = parseDateTime("12/14/2026 08:00:00");
+    const DateTime now = parseDateTime("12/14/2026 20:00:00");
+    const std::vector<CravingRecord> seven = {
+        craving("12/14/2026 09:00:00", 3, Trigger::Stress),
+        craving("12/14/2026 10:00:00", 3, Trigger::Stress),
+        craving("12/14/2026 11:00:00", 3, Trigger::Boredom),
+        craving("12/14/2026 12:00:00", 3, Trigger::Alcohol),
+        craving("12/14/2026 13:00:00", 3, Trigger::Driving),
+        craving("12/14/2026 14:00:00", 3, Trigger::WakingUp),
+        craving("12/14/2026 15:00:00", 3, Trigger::Other),
+    };
+    model.summary = summarizeCravings(seven, model.quitMoment, now);
+    EXPECT_EQ(summaryLines(model, now)[2], "Triggers: Stress 29 %, Waking up 15 %, Alcohol 14 %, "
+                                           "Boredom 14 %, Driving 14 %, Other 14 %");
+}
+
+TEST(CravingSummaryLines, TheSlipThatStartedAnAttemptIsToldFromOtherSlips) {
+    CravingsModel model;
+    model.quitMoment = parseDateTime("12/20/2026 10:00:00");
+    QuitAttempt ended;
+    ended.quitMoment = parseDateTime("12/01/2026 08:00:00");
+    ended.endMoment = parseDateTime("12/10/2026 09:30:00");
+    model.endedAttempts = {ended};
+    struct Case {
+        const char *moment;
+        bool slip;
+        bool began;
+    };
+    const Case cases[] = {
+        {"12/10/2026 09:30:00", true, true},   // ended the first attempt
+        {"12/20/2026 10:00:00", true, true},   // began the current one with no attempt to end
+        {"12/10/2026 09:30:01", true, false},  // a slip that kept the quit date
+        {"12/10/2026 09:30:00", false, false}, // a craving at that moment is no slip
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(startedNewAttempt(model, craving(c.moment, 3, Trigger::Stress, c.slip)), c.began)
+            << c.moment;
 }
 
 } // namespace

@@ -171,9 +171,12 @@ TEST_F(MilestonesModelTest, TypedMinutesTakeEffectAtEnter) {
     model.enterMinutes(state, clock, ui);
     EXPECT_EQ(state.table[0].minutesPerCigarette, "30");
     EXPECT_EQ(model.scheduleEntries().size(), 471U);
-    // Enter rebuilds the schedule only.
-    EXPECT_EQ(model.revisions().currentQuitStats, before.currentQuitStats);
-    EXPECT_EQ(model.revisions().oldSmokingStats, before.oldSmokingStats);
+    // Enter rebuilds everything that reads the minutes, as a choice from the list does, so that
+    // a copy or a print right after never mixes the old minutes with the new.
+    EXPECT_GT(model.revisions().currentQuitStats, before.currentQuitStats);
+    EXPECT_GT(model.revisions().oldSmokingStats, before.oldSmokingStats);
+    EXPECT_EQ(model.revisions().pension, before.pension);
+    EXPECT_TRUE(model.printVisible());
 }
 
 TEST_F(MilestonesModelTest, TypedMinutesBeyondTheListAreTakenAndNonNumbersRefused) {

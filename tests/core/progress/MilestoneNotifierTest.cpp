@@ -3,6 +3,7 @@
 #include "RecordedNotifications.h"
 
 #include "core/progress/MilestoneNotifier.h"
+#include "core/progress/PersonMilestones.h"
 
 #include <gtest/gtest.h>
 
@@ -255,8 +256,22 @@ TEST(MajorMilestones, AHeavySmokersFirstHourAndDayAreQuieter) {
     // A summary of one person's milestones is still about that person.
     EXPECT_EQ(day.at(10).summary, "2 milestones reached");
     EXPECT_EQ(day.at(10).subject, (NotificationSubject{0, "Ann"}));
-    EXPECT_EQ(day.at(10).body, "Ann: $10 saved\r\nAnn: 1 pack (20 cigs) not smoked");
+    EXPECT_EQ(day.at(10).body, "Ann: $10 saved\r\nAnn: 1 pack (20 cigarettes) not smoked");
     EXPECT_TRUE(heavySmokersNotifications(NotificationChoice::None, hour).empty());
+}
+
+// The progress features write counts as their axes do, whatever the schedule's list says.
+TEST(ProgressMilestoneLabel, CountsAreGroupedAndCigsSpelledOut) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15000 cigs not smoked", "15,000 cigarettes not smoked"},
+        {"1 pack (20 cigs) not smoked", "1 pack (20 cigarettes) not smoked"},
+        {"50 packs (1000 cigs) not smoked", "50 packs (1,000 cigarettes) not smoked"},
+        {"$1000000 saved", "$1,000,000 saved"},
+        {"1 cigarette not smoked", "1 cigarette not smoked"},
+        {"100 years", "100 years"},
+    };
+    for (const auto &[label, words] : cases)
+        EXPECT_EQ(progressMilestoneLabel(label), words) << label;
 }
 
 } // namespace

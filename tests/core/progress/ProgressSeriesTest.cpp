@@ -227,6 +227,9 @@ TEST(ProgressModel, TooltipsTellTheExactFigures) {
     const ProgressModel model = buildProgressModel(state, at("12/20/2026 09:00:00"));
     EXPECT_EQ(personFiguresText(model, at("12/17/2026 08:00:00")),
               "12/17/2026 08:00:00\r\n140 cigarettes not smoked\r\nEUR14.00 saved");
+    // Ahead of now, on the way to the next milestone, the figures are a projection.
+    EXPECT_EQ(personFiguresText(model, at("12/21/2026 08:00:00")),
+              "12/21/2026 08:00:00 (projected)\r\n220 cigarettes not smoked\r\nEUR22.00 saved");
     EXPECT_EQ(groupFiguresText(model, at("12/17/2026 08:00:00")),
               "12/17/2026 08:00:00\r\n160 cigarettes not smoked\r\nEUR14.00 saved\r\n"
               "DM5.00 saved");

@@ -88,7 +88,7 @@ TEST(QuitCountdown, CountsDownToTheQuitWithWhatTheDaysBeforeItCost) {
     EXPECT_EQ(countdown->title,
               "Jordan quits in 2 Days 18 Hours 30 Minutes, on 12/23/2026 at 08:30:00");
     EXPECT_EQ(countdown->costText,
-              "Until the quit: 25 cigarettes and $6.25 a day, 69 cigarettes and $17.32 in all");
+              "Until the quit: 25 cigarettes and $6.25 a day, 70 cigarettes and $17.32 in all");
     EXPECT_EQ(countdownFiguresText(*countdown, at("12/22/2026 08:30:00")),
               "12/22/2026 08:30:00\r\n25 cigarettes until the quit\r\n$6.25 until the quit");
     EXPECT_EQ(countdownFiguresText(*countdown, at("12/24/2026 08:30:00")), "");
@@ -107,8 +107,19 @@ TEST(QuitCountdown, OnlyAQuitStillAheadHasOne) {
         buildQuitCountdown("Jordan", line, at("12/20/2026 13:59:59"));
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->title, "Jordan quits in 1 Minute, on 12/20/2026 at 14:00:00");
-    EXPECT_EQ(last->costText, "Until the quit: 12.5 cigarettes and $3.13 a day, 0 cigarettes "
+    EXPECT_EQ(last->costText, "Until the quit: 12.5 cigarettes and $3.13 a day, 1 cigarette "
                               "and $0.00 in all");
+}
+
+// The chart says the number the headline says: what is begun is still to smoke.
+TEST(QuitCountdown, CigarettesToComeAreCountedAsTheMainWindowCountsThem) {
+    struct Case {
+        double left;
+        double whole;
+    };
+    for (const Case c :
+         {Case{46.25, 47}, Case{46.0, 46}, Case{25.000000000004, 25}, Case{0.0001, 1}, Case{0, 0}})
+        EXPECT_EQ(wholeCigarettesToCome(c.left), c.whole) << c.left;
 }
 
 } // namespace

@@ -15,7 +15,13 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QtTest>
 
 #include <functional>
@@ -50,47 +56,58 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
-    // Every window of the registry, and the journal's two other faces.
-    void everyWindowNamesWhatItShows_data() {
+    // Every window of the registry, and the journal's and the cravings window's other faces:
+    // the one list that the all-window tests share.
+    static void everyWindowData() {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << QStringLiteral("main");
         for (const ui::WindowEntry &entry : ui::windowRegistry())
             QTest::newRow(entry.key) << QString::fromLatin1(entry.key);
-        for (const char *name : {"journal new", "journal view"})
+        for (const char *name : {"journal new", "journal view", "cravings ride"})
             QTest::newRow(name) << QString::fromLatin1(name);
         // Opened from the entry window, so not in the registry.
         QTest::newRow("price history") << QStringLiteral("price history");
     }
 
+    // Opens the window `window` names over the main window of openWithPeople().
+    QWidget *openWindow(const QString &window) {
+        if (window == QLatin1String("main"))
+            return form.get();
+        if (window == QLatin1String("price history")) {
+            form->openWindow(ui::WindowId::Entry);
+            QWidget *entry = form->shownWindow(ui::WindowId::Entry);
+            if (entry == nullptr)
+                return nullptr;
+            click(entry, "PriceHistoryLink");
+            return entry->findChild<QWidget *>(QStringLiteral("PriceHistoryWindow"));
+        }
+        form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        for (const ui::WindowEntry &entry : ui::windowRegistry()) {
+            if (!window.startsWith(QLatin1String(entry.key)))
+                continue;
+            form->openWindow(entry.id);
+            QWidget *shown = form->shownWindow(entry.id);
+            if (shown != nullptr && window.endsWith(QLatin1String("new")))
+                click(shown, "Label6");
+            if (shown != nullptr && window.endsWith(QLatin1String("view")))
+                click(shown, "Label5");
+            if (shown != nullptr && window.endsWith(QLatin1String("ride"))) {
+                // Riding it out, with the closing question shown as well: every control the
+                // form and the ride panel show at one time or another.
+                shown->findChild<QPushButton *>(QStringLiteral("rideButton"))->click();
+                shown->findChild<QWidget *>(QStringLiteral("passedQuestion"))->show();
+            }
+            return shown;
+        }
+        return nullptr;
+    }
+
+    void everyWindowNamesWhatItShows_data() { everyWindowData(); }
+
     void everyWindowNamesWhatItShows() {
         QFETCH(QString, window);
         openWithPeople();
-        form->setBackupPluginPath({QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
-        const std::function<QWidget *()> open = [&]() -> QWidget * {
-            if (window == QLatin1String("main"))
-                return form.get();
-            if (window == QLatin1String("price history")) {
-                form->openWindow(ui::WindowId::Entry);
-                QWidget *entry = form->shownWindow(ui::WindowId::Entry);
-                if (entry == nullptr)
-                    return nullptr;
-                click(entry, "PriceHistoryLink");
-                return entry->findChild<QWidget *>(QStringLiteral("PriceHistoryWindow"));
-            }
-            for (const ui::WindowEntry &entry : ui::windowRegistry()) {
-                if (!window.startsWith(QLatin1String(entry.key)))
-                    continue;
-                form->openWindow(entry.id);
-                QWidget *shown = form->shownWindow(entry.id);
-                if (shown != nullptr && window.endsWith(QLatin1String("new")))
-                    click(shown, "Label6");
-                if (shown != nullptr && window.endsWith(QLatin1String("view")))
-                    click(shown, "Label5");
-                return shown;
-            }
-            return nullptr;
-        };
-        QWidget *shown = open();
+        QWidget *shown = openWindow(window);
         QVERIFY(shown != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const AccessibleCensus census = walkAccessibleTree(shown);
@@ -99,6 +116,83 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
               census.pressableLinks);
         QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
         QCOMPARE(census.pressableLinks, census.links);
+    }
+
+    void everyWindowAnswersItsKeys_data() { everyWindowData(); }
+
+    // What a keyboard user relies on in every window: Return and Space press every button,
+    // an access key reaches one control only, and Esc closes a secondary window.
+    void everyWindowAnswersItsKeys() {
+        QFETCH(QString, window);
+        openWithPeople();
+        QWidget *shown = openWindow(window);
+        QVERIFY(shown != nullptr);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        QMap<QString, QString> keyOwners;
+        QStringList clashes;
+        const auto claim = [&](const QString &text, const QString &owner) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                return;
+            const QString name = key.toString();
+            if (keyOwners.contains(name))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"")
+                               .arg(name, keyOwners.value(name), owner);
+            else
+                keyOwners.insert(name, owner);
+        };
+        for (QWidget *w : shown->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(shown))
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                claim(button->text(), button->text());
+            else if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && label->buddy())
+                claim(label->text(), label->text());
+            else if (auto *box = qobject_cast<QGroupBox *>(w))
+                claim(box->title(), box->title());
+            else if (auto *tabs = qobject_cast<QTabBar *>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    claim(tabs->tabText(i), tabs->tabText(i));
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+
+        int buttons = 0;
+        for (QPushButton *button : shown->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(shown) || !button->isEnabled())
+                continue;
+            ++buttons;
+            // The button's own action is left out: only the presses are counted.
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            int presses = 0;
+            connect(button, &QAbstractButton::clicked, this, [&presses] { ++presses; });
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), button);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(presses == 1, qPrintable(QStringLiteral("Return on ") + button->text()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY2(presses == 2, qPrintable(QStringLiteral("Space on ") + button->text()));
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        qInfo("%s: %d buttons, %d access keys", qPrintable(window), buttons,
+              static_cast<int>(keyOwners.size()));
+
+        if (shown == form.get())
+            return; // Esc there asks whether to end the program; the main window's tests see it
+        // Keys go to the focused control, or to the window itself where none has the focus.
+        const auto escape = [shown] {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr && focus->window() == shown ? focus : shown,
+                            Qt::Key_Escape);
+        };
+        escape();
+        if (window.endsWith(QLatin1String("ride"))) {
+            // The first Esc ends the ride; the next closes the window.
+            QVERIFY(shown->isVisible());
+            escape();
+        }
+        QTRY_VERIFY(!shown->isVisible());
     }
 
     void aLinkPressedThroughItsActionOpensItsWindow() {

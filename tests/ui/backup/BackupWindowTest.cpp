@@ -15,6 +15,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -116,9 +117,22 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
             QCOMPARE(file(name), std::string("mine"));
             services->savePaths.push_back(path);
             services->answers.push_back(Answer::Yes);
+            // While the work runs the focus waits on the progress bar, and then comes back to
+            // the pressed button, without running through the other controls.
+            QStringList visited;
+            const QMetaObject::Connection moves = connect(qApp, &QApplication::focusChanged, this,
+                                                          [&visited](QWidget *, QWidget *now) {
+                                                              if (now != nullptr)
+                                                                  visited << now->objectName();
+                                                          });
             press(button);
             waitForWork();
             QVERIFY(file(name) != "mine");
+            QTRY_COMPARE(QApplication::focusWidget(), button);
+            disconnect(moves);
+            visited.removeAll(button->objectName());
+            visited.removeAll(form->progressBar->objectName());
+            QVERIFY2(visited.isEmpty(), qPrintable(visited.join(QLatin1Char(' '))));
         }
     }
 
@@ -150,6 +164,43 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY2(
             services->messageTexts().back().ends_with("kept in " + dataFilePathText(kept) + "."),
             services->messageTexts().back().c_str());
+    }
+
+    // Opened before the first automatic backup is written, the list fills in when it is, and
+    // two copies of one day show their times.
+    void theListFollowsTheBackupFolder() {
+        open();
+        QCOMPARE(form->backupList->topLevelItemCount(), 0);
+        // Written as the backup writer writes the daily backup, after the window opened.
+        writeDailyBackup("backups/larkwell-2026-12-20.tar.zst", collectDataFiles(*clock));
+        QTRY_COMPARE(form->backupList->topLevelItemCount(), 1);
+        dir->write("backups/larkwell-2026-12-20-093000-before-restore.tar.zst", "copy");
+        QTRY_COMPARE(form->backupList->topLevelItemCount(), 2);
+        const QTreeWidgetItem *newest = form->backupList->topLevelItem(0);
+        QCOMPARE(newest->text(0), QStringLiteral("12/20/2026 09:30:00"));
+        QCOMPARE(newest->text(1), QStringLiteral("Before a restore"));
+        QCOMPARE(form->backupList->topLevelItem(1)->text(1), QStringLiteral("Daily"));
+        QVERIFY(
+            form->backupList->topLevelItem(1)->text(0).startsWith(QStringLiteral("12/20/2026 ")));
+        // The selection stays where the user put it while the folder changes.
+        form->backupList->setCurrentItem(form->backupList->topLevelItem(1));
+        dir->write("backups/larkwell-2026-12-20-110000-before-restore.tar.zst", "copy");
+        QTRY_COMPARE(form->backupList->topLevelItemCount(), 3);
+        QCOMPARE(form->backupList->currentItem()->text(1), QStringLiteral("Daily"));
+    }
+
+    // An export says where it went in the status line, with no box to dismiss.
+    void anExportIsReportedInTheStatusLineAlone() {
+        const std::string path = (dir->path() / "people.csv").string();
+        services->savePaths.push_back(path);
+        open();
+        const std::size_t shown = services->messages.size();
+        press(form->exportCsvButton);
+        waitForWork();
+        QCOMPARE(services->messages.size(), shown);
+        QCOMPARE(form->statusLabel->accessibleDescription(),
+                 QStringLiteral("Exported to %1.").arg(QString::fromStdString(path)));
+        QVERIFY(dir->exists("people.csv"));
     }
 
     void aHostileBackupIsRefusedAndNothingChanges() {

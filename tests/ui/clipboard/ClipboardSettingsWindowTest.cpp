@@ -7,9 +7,11 @@
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/foundation/DateServices.h"
 #include "core/stats/Statistics.h"
+#include "ui/controls/LeftOutNote.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -185,6 +187,20 @@ class ClipboardSettingsWindowTest : public QObject, public testing::WindowFixtur
             QTRY_VERIFY(form.isNull());
             QCOMPARE(dir->read("bvclip1.dat"), "Hi\r\nthere \xA0<money saved>\r\n");
         }
+    }
+
+    // A template with a line the readers would refuse cannot be pasted together at all.
+    void aPasteOfALineTooLongForTheFileIsRefusedAtOnce() {
+        open();
+        emptyTheEditor();
+        testing::typeKeys(QStringLiteral("Hi"));
+        QApplication::clipboard()->setText(QString((1 << 20) + 100'000, QLatin1Char('y')));
+        testing::pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("Hi"));
+        QVERIFY(ui::leftOutNoteOf(editor()) != nullptr);
+        click("Command1");
+        QTRY_VERIFY(form.isNull());
+        QCOMPARE(dir->read("bvclip1.dat"), "Hi\r\n");
     }
 
     void typingKeepsThePreviewWhereTheUserScrolledIt() {

@@ -132,7 +132,7 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(status(), QStringLiteral("Choose what set the craving off."));
         QCOMPARE(QApplication::focusWidget(), control<QRadioButton>("trigger-waking-up"));
         press(Qt::Key_C);
-        press(Qt::Key_N, Qt::AltModifier);
+        press(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("note"));
         type(QStringLiteral("Café, first cup"));
 
@@ -156,6 +156,7 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
 
     void aSlipKeepsTheQuitDateUnlessANewAttemptIsChosen() {
         open();
+        clock->set(parseDateTime("12/20/2026 07:40:00"));
         press(Qt::Key_5);
         press(Qt::Key_A);
         QVERIFY(!control<QWidget>("slipQuestion")->isVisible());
@@ -170,6 +171,7 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(control<QListWidget>("attemptsList")->count(), 1); // the current one
         QVERIFY(main->selectedRows.empty());
 
+        clock->set(parseDateTime("12/20/2026 07:45:12"));
         press(Qt::Key_5);
         press(Qt::Key_A);
         press(Qt::Key_I, Qt::AltModifier);
@@ -195,6 +197,28 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
                                 "$189.90 saved"));
         QVERIFY(!control<QCheckBox>("slip")->isChecked());
         QVERIFY(!control<QWidget>("slipQuestion")->isVisible());
+        // The list tells the slip that started this attempt from the one that kept the date.
+        auto *list = control<QListWidget>("cravingsList");
+        QVERIFY(list->item(0)->text().endsWith(QStringLiteral("(slip, a new attempt began)")));
+        QVERIFY(list->item(1)->text().endsWith(QStringLiteral("Alcohol   (slip)")));
+    }
+
+    // Four minutes on, with no craving logged, the figures of this attempt have moved on.
+    void theAttemptsFiguresTickWithTheClock() {
+        open();
+        auto *attempts = control<QListWidget>("attemptsList");
+        const QString before = attempts->item(0)->text();
+        QVERIFY2(before.contains(QStringLiteral("2 Weeks 4 Days 23 Hours 45 Minutes 12 Seconds")),
+                 qPrintable(before));
+        const QString summaryBefore = control("summary")->text();
+        clock->set(parseDateTime("12/20/2026 07:49:13"));
+        QTRY_VERIFY_WITH_TIMEOUT(attempts->item(0)->text() != before, 2500);
+        QVERIFY2(attempts->item(0)->text().contains(
+                     QStringLiteral("2 Weeks 4 Days 23 Hours 49 Minutes 13 Seconds")),
+                 qPrintable(attempts->item(0)->text()));
+        QCOMPARE(attempts->count(), 1);
+        QVERIFY(control("summary")->text() != summaryBefore);
+        QVERIFY(control("summary")->text().contains(QStringLiteral("49 Minutes 13 Seconds")));
     }
 
     void rideItOutBreathesCountsDownAndLogsTheAnswer() {
@@ -219,6 +243,9 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         press(Qt::Key_Return);
         QCOMPARE(control<QLineEdit>("note")->text(), QString::fromLatin1(passedNote));
         QCOMPARE(status(), QStringLiteral("Choose how strong the craving is: 1 to 5."));
+        // The next step after a good answer, not a mistake: in the window's own text colour.
+        QCOMPARE(control("status")->palette().color(QPalette::WindowText),
+                 form->palette().color(QPalette::WindowText));
         press(Qt::Key_2);
         press(Qt::Key_O);
         press(Qt::Key_Return);

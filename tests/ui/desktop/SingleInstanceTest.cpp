@@ -3,6 +3,7 @@
 
 #include "FileFaults.h"
 #include "MainWindowHarness.h"
+#include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 
@@ -173,6 +174,52 @@ class SingleInstanceTest : public QObject {
         QCOMPARE(activations.count(), 3);
     }
 
+    // A compositor lets a window come forward only with the token the launcher gave the later
+    // start: the owner takes it into its environment, where the platform looks for it, before
+    // it brings its window forward. What is no token is left out, and the request still counts.
+    void aLaterStartsActivationTokenReachesTheOwner() {
+        const TempWorkDir dir;
+        SingleInstance first(qPath(dir.path()));
+        QCOMPARE(first.claim(), SingleInstance::Claim::Owner);
+        const QByteArray socket = QFile::encodeName(SingleInstance::socketPathFor(first.folder()));
+        QByteArray seen;
+        int activations = 0;
+        connect(&first, &SingleInstance::activationRequested, this, [&] {
+            ++activations;
+            seen = qgetenv("XDG_ACTIVATION_TOKEN");
+        });
+        const struct {
+            QByteArray request;
+            QByteArray token;
+        } cases[] = {
+            {"activate launcher-token_1:2\n", "launcher-token_1:2"},
+            {"activate two words\n", ""},
+            {"activate \x01\n", ""},
+            {"activate " + QByteArray(256, 'x') + "\n", ""},
+            {"activate\n", ""},
+        };
+        for (const auto &c : cases) {
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+            const int before = activations;
+            const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::copy(socket.begin(), socket.end(), static_cast<char *>(address.sun_path));
+            QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(::write(client, c.request.constData(), c.request.size()), c.request.size());
+            QTRY_COMPARE(activations, before + 1);
+            ::close(client);
+            QCOMPARE(seen, c.token);
+        }
+        // A later start sends the token its launcher gave it.
+        qputenv("XDG_ACTIVATION_TOKEN", "from-the-launcher");
+        SingleInstance second(qPath(dir.path()));
+        QCOMPARE(second.claim(), SingleInstance::Claim::InUse);
+        QVERIFY(second.requestActivation());
+        QCOMPARE(seen, QByteArray("from-the-launcher"));
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+
     void theOwnerRemovesItsSocketWhenItEnds() {
         const TempWorkDir dir;
         QString socket;
@@ -233,7 +280,7 @@ class SingleInstanceTest : public QObject {
         dir.write("notes.txt.Ab12Cd", "not ours");
         ScriptedUiServices ui;
         SingleInstance first(qPath(dir.path()));
-        QVERIFY(ui::startAsOnlyProgram(first, ui));
+        QCOMPARE(ui::startAsOnlyProgram(first, ui), ui::StartOutcome::Start);
         QVERIFY(ui.messages.empty());
         QVERIFY(!dir.exists("brenvale.dat.Ab12Cd"));
         QVERIFY(dir.exists("notes.txt.Ab12Cd"));
@@ -242,7 +289,7 @@ class SingleInstanceTest : public QObject {
         leaveTemporary(dir, "bv$.dat.Zz98Yx");
         const QSignalSpy activations(&first, &SingleInstance::activationRequested);
         SingleInstance second(qPath(dir.path()));
-        QVERIFY(!ui::startAsOnlyProgram(second, ui));
+        QCOMPARE(ui::startAsOnlyProgram(second, ui), ui::StartOutcome::AlreadyRunning);
         QCOMPARE(activations.count(), 1);
         QVERIFY(dir.exists("bv$.dat.Zz98Yx"));
         QCOMPARE(ui.messages.size(), std::size_t{1});
@@ -263,7 +310,7 @@ class SingleInstanceTest : public QObject {
         QVERIFY(lock.status() == FolderLock::Status::Taken);
         ScriptedUiServices ui;
         SingleInstance later(qPath(dir.path()));
-        QVERIFY(!ui::startAsOnlyProgram(later, ui));
+        QCOMPARE(ui::startAsOnlyProgram(later, ui), ui::StartOutcome::AlreadyRunning);
         QCOMPARE(ui.messages.size(), std::size_t{1});
         QCOMPARE(ui.messages[0].text,
                  "Another Larkwell holds the data in " + later.folder().toStdString() +
@@ -324,9 +371,11 @@ class SingleInstanceTest : public QObject {
             c.make(dir);
             ScriptedUiServices ui;
             SingleInstance instance(qPath(dir.path()));
-            const bool started = ui::startAsOnlyProgram(instance, ui);
+            const ui::StartOutcome outcome = ui::startAsOnlyProgram(instance, ui);
             fault.reset();
-            QVERIFY2(started == c.told.empty(), c.name);
+            // A refusal is an error, so that a launcher or a script sees it did not start.
+            QCOMPARE(outcome, c.told.empty() ? ui::StartOutcome::Start : ui::StartOutcome::Refused);
+            const bool started = outcome == ui::StartOutcome::Start;
             if (started) {
                 QVERIFY2(ui.messages.empty(), c.name);
                 QCOMPARE(readLockFile(dir.path().string()).holder.pid, ::getpid());
@@ -350,7 +399,7 @@ class SingleInstanceTest : public QObject {
         dir.write("brenvale.lock", "4242\nbrenvale\nfaraway-host\n");
         ScriptedUiServices ui;
         SingleInstance later(qPath(dir.path()));
-        QVERIFY(!ui::startAsOnlyProgram(later, ui));
+        QCOMPARE(ui::startAsOnlyProgram(later, ui), ui::StartOutcome::AlreadyRunning);
         QCOMPARE(later.otherHolderHost(), QStringLiteral("faraway-host"));
         QCOMPARE(ui.messages.size(), std::size_t{1});
         QCOMPARE(ui.messages[0].text,
@@ -362,6 +411,32 @@ class SingleInstanceTest : public QObject {
         // Once it is removed, the folder is free.
         fs::remove(dir.path() / "brenvale.lock");
         QCOMPARE(later.claim(), SingleInstance::Claim::Owner);
+    }
+
+    // brenvale --dir backs its folder up as the default folder is backed up, also while the
+    // message of a folder without the picture waits for an answer. (A folder without people has
+    // nothing of the person's to keep yet, so the folder holds one.)
+    void aFolderNamedOnTheCommandLineGetsItsDailyBackup() {
+        const TempWorkDir dir;
+        dir.write("brenvale.dat",
+                  testing::peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"}}));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LARKWELL_BRENVALE),
+                      {QStringLiteral("--dir"), qPath(dir.path())});
+        QVERIFY(program.waitForStarted());
+        const auto backedUp = [&dir] {
+            std::error_code error;
+            for (const auto &entry : fs::directory_iterator(dir.path() / "backups", error))
+                if (entry.path().string().ends_with(".tar.zst"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(backedUp(), 30000);
+        program.kill();
+        QVERIFY(program.waitForFinished());
     }
 
     // The real program in a process of its own: it holds the folder, answers a later start,
@@ -467,7 +542,7 @@ class SingleInstanceTest : public QObject {
         QVERIFY(S_ISSOCK(info.st_mode));
 
         ScriptedUiServices ui;
-        QVERIFY(!ui::startAsOnlyProgram(later, ui));
+        QCOMPARE(ui::startAsOnlyProgram(later, ui), ui::StartOutcome::AlreadyRunning);
         ::kill(stranger, SIGKILL);
         ::waitpid(stranger, nullptr, 0);
         QCOMPARE(ui.messages.size(), std::size_t{1});

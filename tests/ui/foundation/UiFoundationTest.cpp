@@ -398,6 +398,30 @@ class UiFoundationTest : public QObject {
         QCOMPARE(services.dialogParent(), &asking);
     }
 
+    // The entry window closes on Accept, and the main window's "Unable to calculate" that
+    // follows opens over the main window, not in the middle of the screen.
+    void aDialogAfterTheAskingWindowClosedOpensOverTheWindowBeneath() {
+        QWidget main;
+        ui::markProgramWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ui::QtUiServices services;
+        QWidget entry;
+        ui::markProgramWindow(&entry);
+        entry.show();
+        entry.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&entry));
+        QCOMPARE(services.dialogParent(), &entry);
+        entry.close();
+        QWidget *parent = nullptr;
+        whenDialogOpens([&parent](QWidget *dialog) {
+            parent = dialog->parentWidget();
+            answerWithReturn(dialog);
+        });
+        services.messageBox("Unable to calculate", MessageKind{}, std::nullopt);
+        QCOMPARE(parent, &main);
+    }
+
     void twipsAreFifteenToAPixel() {
         QCOMPARE(ui::twips(9480), 632);
         QCOMPARE(ui::twips(7), 0);

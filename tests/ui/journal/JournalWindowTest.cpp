@@ -5,9 +5,12 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
+#include "ui/controls/LeftOutNote.h"
+#include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -136,6 +139,36 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(services->messageTexts(), Strings{"Journal has been updated"});
     }
 
+    // A paste of one line longer than the journal's readers take is refused at once, with the
+    // note under the box; one just within the limit goes in, wrapped the quick way.
+    void aPasteThatMakesALineTooLongIsRefusedAtThePaste() {
+        open();
+        click("Label6");
+        type(QStringLiteral("Before "));
+        auto *box = control<QPlainTextEdit>("Text2");
+        const qsizetype limit = 1 << 20;
+        QApplication::clipboard()->setText(QString(limit - 6, QLatin1Char('x')));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entryBox(), QStringLiteral("Before "));
+        QWidget *note = ui::leftOutNoteOf(box);
+        QVERIFY(note != nullptr);
+        QCOMPARE(qobject_cast<QLabel *>(note)->text(),
+                 QStringLiteral("The paste was not added: a line can hold at most 1,048,576 "
+                                "characters"));
+
+        // The same text after a line break fits: "Before " stays on a line of its own.
+        type(QStringLiteral("\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entryBox().size(), 8 + limit - 6);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Short again"));
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(static_cast<ui::LineLimitedEdit *>(box)->longestLineWith(
+                     QStringLiteral("ab\r\ncdef\nxy")),
+                 qsizetype{13}); // "Short again" and "ab"; CR LF is one break
+    }
+
     void blankEntriesAreRefusedAndClearAndCancelEmptyTheBox() {
         open();
         click("Label6");
@@ -189,12 +222,17 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         testing::pressKey(Qt::Key_Down);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
 
-        // The entry box only shows: a click leaves the focus with the list, keys do nothing.
+        // The entry box only shows, but Tab reaches it, so a long entry can be scrolled by
+        // keys; what is typed there changes nothing, and Tab goes on.
         auto *text = control<QPlainTextEdit>("Text1");
-        QTest::mouseClick(text->viewport(), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), list);
+        testing::pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
         testing::typeKeys(QStringLiteral("x"));
+        testing::pressKey(Qt::Key_Return);
+        testing::pressKey(Qt::Key_Delete);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
+        testing::pressKey(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != text);
 
         // A journal removed meanwhile is reported with its name; the frame stays.
         std::filesystem::remove(dir->path() / "bvj0.txt");

@@ -10,6 +10,7 @@
 #include "core/stats/DisplayOptions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -28,7 +29,11 @@ using larkwell::ui::LinkLabel;
 
 namespace {
 
-constexpr const char *pictureMessage = "The file 'CLOUDS.BMP' was not found!";
+// The start-up message names the picture as it lies on disk and the folder it belongs in.
+std::string pictureMessage() {
+    return "The file 'clouds.bmp' was not found in the data folder:\r\r" +
+           QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+}
 
 QColor basic(int n) {
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | colorOf(n)));
@@ -71,7 +76,7 @@ class DisplayOptionsTest : public QObject, public MainWindowHarness {
 
     void sixClicksOnTheColourLinkRunTheCycleAndStoreEachColour() {
         open();
-        QCOMPARE(services->messageTexts(), std::vector<std::string>{pictureMessage});
+        QCOMPARE(services->messageTexts(), std::vector<std::string>{pictureMessage()});
         QVERIFY(control("Label15")->isVisible());
         QVERIFY(control("Label32")->isVisible());
         QCOMPARE(background(), basic(7));

@@ -10,6 +10,7 @@
 #include "core/stats/Statistics.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,12 @@ using larkwell::testing::ScriptedUiServices;
 
 namespace {
 
-constexpr const char *pictureMessage = "The file 'CLOUDS.BMP' was not found!";
+// The start-up message names the picture as it lies on disk and the folder it belongs in.
+std::string pictureMessage() {
+    return "The file 'clouds.bmp' was not found in the data folder:\r\r" +
+           QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+}
+
 constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
                                      "Are you sure you want to quit the program?";
 
@@ -65,7 +71,7 @@ class MainWindowTest : public QObject, public MainWindowHarness {
     void startsInAnEmptyDirectoryWithThePictureMessageAndTheEntryWindow() {
         open();
         QCOMPARE(services->messages.size(), std::size_t{1});
-        QCOMPARE(services->messages[0].text, std::string(pictureMessage));
+        QCOMPARE(services->messages[0].text, pictureMessage());
         QCOMPARE(services->messages[0].title, Title{"File Not Found"});
         QCOMPARE(services->messages[0].kind, MessageKind{});
         QVERIFY(form->state().cloudPictureMissing);
@@ -259,6 +265,45 @@ class MainWindowTest : public QObject, public MainWindowHarness {
                      "Please select a displayed name for whom to collect milestones."});
         QCOMPARE(services->messages[0].title, Title{});
         QCOMPARE(form->state().selectedRow, 3);
+    }
+
+    void aFreeRowOffersTheEntryWindowOnceAndEscapeGoesBack() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
+                                   {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
+        open();
+        QTRY_COMPARE(cell(4)->text(), QStringLiteral("Bo"));
+        // Down past the last person, as a keyboard user does.
+        testing::clickInto(option(1));
+        testing::pressKey(Qt::Key_Down);
+        QVERIFY(option(2)->isChecked());
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 13}));
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QWidget *entry = entryWindowOnScreen();
+        entry->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), entry);
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    QApplication::focusWidget()->window() == entry);
+        testing::pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(entryWindowOnScreen() == nullptr);
+        // Back on the row selected before, with the focus on it, and the ticks leave it there.
+        QTRY_VERIFY(option(1)->isChecked());
+        QCOMPARE(form->state().selectedRow, 1);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), option(1));
+        for (int s = 14; s < 17; ++s) {
+            secondPasses(makeDateTime({2026, 12, 20}, {7, 45, s}));
+            QTest::qWait(20);
+            QVERIFY(entryWindowOnScreen() == nullptr);
+        }
+        // A free row selected anew is offered again, once.
+        testing::pressKey(Qt::Key_Down);
+        QVERIFY(option(2)->isChecked());
+        secondPasses(makeDateTime({2026, 12, 20}, {7, 45, 17}));
+        QTRY_VERIFY(entryWindowOnScreen() != nullptr);
+        QVERIFY(services->messages.empty());
     }
 
     void aLongNameShowsTwentyCharactersInTheQuitInformation() {

@@ -188,6 +188,38 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(QApplication::focusWidget(), minutes);
     }
 
+    // Enter in the minutes field rebuilds whatever reads the minutes, as a choice from the list
+    // does; the buttons follow the rebuilt reports even when far targets of the schedule fail.
+    void typedMinutesRebuildTheReportsAndKeepPrintAndCopy() {
+        open();
+        const auto texts = [this](const char *name) {
+            QStringList lines;
+            for (int i = 0; i < list(name)->count(); ++i)
+                lines.append(list(name)->item(i)->text());
+            return lines;
+        };
+        const QStringList oldBefore = texts("List2");
+        const QStringList currentBefore = texts("List5");
+        testing::clickInto(combo("Combo2"));
+        testing::pressKey(Qt::Key_A, Qt::ControlModifier);
+        testing::typeKeys(QStringLiteral("9"));
+        testing::pressKey(Qt::Key_Return);
+        QCOMPARE(state->table[0].minutesPerCigarette, "9");
+        QVERIFY(button("Command2")->isVisible());
+        QVERIFY(button("Command3")->isVisible());
+        QVERIFY(texts("List2") != oldBefore);
+        QVERIFY(texts("List5") != currentBefore);
+
+        // The same lists as after choosing 9 from the drop-down list.
+        const QStringList oldTyped = texts("List2");
+        const QStringList currentTyped = texts("List5");
+        combo("Combo2")->setCurrentIndex(10);
+        QCOMPARE(combo("Combo2")->currentText(), QStringLiteral("10"));
+        combo("Combo2")->setCurrentIndex(9);
+        QTRY_COMPARE(texts("List2"), oldTyped);
+        QCOMPARE(texts("List5"), currentTyped);
+    }
+
     void aTypedRateRebuildsAfterEveryKey() {
         open();
         EntryComboBox *rate = combo("Combo1");

@@ -116,6 +116,24 @@ class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(reading("personChart"), expected);
         QVERIFY(view->findChild<QLabel *>(QStringLiteral("chartReading"))->isVisible());
+        // Near the foot of the plot the reading stays within its height, clear of the time axis's
+        // labels and title.
+        QTest::mouseMove(view->viewport(), onView(view, line->at(0), line) + QPoint(3, -3));
+        QTRY_VERIFY(view->cursor().has_value() && view->cursor()->x < halfway.x());
+        const QRect plot =
+            view->mapFromScene(view->chart()->mapRectToScene(view->chart()->plotArea()))
+                .boundingRect();
+        const QRect label = view->findChild<QLabel *>(QStringLiteral("chartReading"))->geometry();
+        QVERIFY2(label.top() >= plot.top() - 1 && label.bottom() <= plot.bottom() + 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(label.x())
+                                .arg(label.y())
+                                .arg(label.width())
+                                .arg(label.height())
+                                .arg(plot.x())
+                                .arg(plot.y())
+                                .arg(plot.width())
+                                .arg(plot.height())));
 
         // On a marker, its milestones, the name as it is written.
         auto *markers = qobject_cast<QScatterSeries *>(view->chart()->series().last());
@@ -153,10 +171,12 @@ class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
         press(Qt::Key_Left);
         QCOMPARE(view->cursor()->x, first); // no further than the start
         press(Qt::Key_End);
-        // The curve so far and its dashed part ahead are one: the end is the next milestone.
+        // The curve so far and its dashed part ahead are one: the end is the next milestone, a
+        // figure still to come.
         QCOMPARE(reading("personChart").section(QLatin1Char('\n'), 0, 0),
                  QString::fromStdString(
-                     formatValue(window_->model().nextMilestone->when, "mm/dd/yyyy hh:mm:ss")));
+                     formatValue(window_->model().nextMilestone->when, "mm/dd/yyyy hh:mm:ss")) +
+                     QStringLiteral(" (projected)"));
 
         // Down to the money, at the same moment, then to the milestones.
         const qreal end = view->cursor()->x;
@@ -332,6 +352,8 @@ class ChartReaderTest : public QObject, public testing::ProgressWindowFixture {
         control<QPushButton>("exportButton")->click();
         QCOMPARE(ui_.saveDialogs,
                  (std::vector<std::string>{"larkwell-pension.png", "larkwell-pension.png"}));
+        // The dialog offers the two kinds of picture, not just any file.
+        QCOMPARE(ui_.saveTypes.back(), std::string("PNG picture (*.png);;SVG drawing (*.svg)"));
         QVERIFY(ui_.messages.empty());
         const QImage picture(png, "PNG");
         // Twice the screen's own resolution.

@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
+#include "core/stats/Statistics.h"
 #include "ui/progress/window/ProgressCharts.h"
 #include "ui/progress/window/ProgressWindow.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -122,12 +124,12 @@ class ProgressAxesTest : public QObject, public testing::ProgressWindowFixture {
         QTest::newRow("4 minutes") << "12/20/2026"
                                    << "13:56:00"
                                    << "2 min"
-                                   << "0.05"
+                                   << "1" // cigarettes are counted whole: 0 and 1
                                    << "$0.02";
         QTest::newRow("1 hour") << "12/20/2026"
                                 << "13:00:00"
                                 << "30 min"
-                                << "0.5"
+                                << "1"
                                 << "$0.20";
         QTest::newRow("3 days") << "12/17/2026"
                                 << "14:00:00"
@@ -162,6 +164,8 @@ class ProgressAxesTest : public QObject, public testing::ProgressWindowFixture {
         QVERIFY2(times.contains(timeLabel), qPrintable(times.join(QLatin1Char('|'))));
         const QStringList counts = labelsOf(axisOf(person, Qt::Vertical, 0));
         QVERIFY2(counts.contains(countLabel), qPrintable(counts.join(QLatin1Char('|'))));
+        for (const QString &count : counts)
+            QVERIFY2(!count.contains(QLatin1Char('.')), qPrintable(count));
         const QStringList money = labelsOf(axisOf(person, Qt::Vertical, 1));
         QVERIFY2(money.contains(moneyLabel), qPrintable(money.join(QLatin1Char('|'))));
         QVERIFY(timeLabelsKeepApart(person));
@@ -236,6 +240,26 @@ class ProgressAxesTest : public QObject, public testing::ProgressWindowFixture {
             }
         }
         QCOMPARE(moneyAxes.size(), 4);
+        // Every axis says what it counts, the time axis too.
+        for (const QAbstractAxis *axis : group->axes())
+            QVERIFY2(!axis->titleText().isEmpty(), qPrintable(axis->titleText()));
+        // The cigarettes curve lies wide beneath the money curves, so neither hides the other.
+        QVERIFY(qobject_cast<const QLineSeries *>(group->series().at(0))->pen().widthF() >
+                qobject_cast<const QLineSeries *>(group->series().at(1))->pen().widthF());
+    }
+
+    // 46.25 cigarettes still to come: the headline and the chart's subtitle say the same.
+    void theHeadlineAndTheChartCountWhatIsStillToSmokeAlike() {
+        setPerson(state_, 0, {"Jordan", "12/22/2026", "10:24:00", "25", "5.00", "$"});
+        selectRow(state_, 0);
+        (void)refreshStatistics(state_, clock_);
+        open();
+        const QString headline = control<QLabel>("headlineCigarettes")->text();
+        QCOMPARE(headline, QStringLiteral("47"));
+        QVERIFY2(plainTitleLines(chartOf("personChart"))
+                     .value(1)
+                     .contains(QStringLiteral(", %1 cigarettes and ").arg(headline)),
+                 qPrintable(plainTitleLines(chartOf("personChart")).value(1)));
     }
 
     // A quit still ahead is counted down: nothing below zero, the curve falls to nothing at

@@ -93,6 +93,22 @@ class ProgressWindowTest : public QObject, public testing::ProgressWindowFixture
         QVERIFY(ui_.messages.empty());
     }
 
+    // What the tray offers is in the window too, for desktops that have no tray.
+    void theWindowPausesTheNotificationsForAnHour() {
+        open();
+        auto *pause = control<QPushButton>("pauseButton");
+        QCOMPARE(pause->text(), QStringLiteral("Pa&use for an hour"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QCOMPARE(notifier_->pausedUntil(),
+                 std::optional(dateAdd(DateUnit::Second, 3600, clock_.now())));
+        QCOMPARE(pause->text(), QStringLiteral("Res&ume notifications"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(!notifier_->pausedUntil());
+        auto *option = control<QComboBox>("notificationsOption");
+        option->setCurrentIndex(option->findText(QStringLiteral("No milestones")));
+        QVERIFY(!pause->isEnabled());
+    }
+
     // Beside the notifications: "Start Larkwell when I log in" writes and removes the entry in
     // the autostart folder at once, and shows what the folder holds when the window opens.
     void theStartAtLoginOptionWritesAndRemovesTheAutostartEntry() {

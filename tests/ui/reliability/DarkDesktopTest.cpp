@@ -10,8 +10,12 @@
 #include "ui/foundation/Palette.h"
 #include "ui/main/WindowRegistry.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
+#include <QLegend>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -45,6 +49,27 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
             QDir().mkpath(shots);
             window->grab().save(QDir(shots).filePath(
                 QStringLiteral("%1-dark-scale%2.png").arg(name).arg(window->devicePixelRatio())));
+        }
+    }
+
+    // Every text of every chart against the chart's own ground: its title, its legend and each
+    // axis's labels and title.
+    static void checkCharts(QWidget *window) {
+        for (const QChartView *view : window->findChildren<QChartView *>()) {
+            const QChart *chart = view->chart();
+            const QColor ground = chart->backgroundBrush().color();
+            QVERIFY2(ground.lightnessF() < 0.5, qPrintable(view->objectName()));
+            QList<std::pair<QString, QColor>> texts = {
+                {QStringLiteral("title"), chart->titleBrush().color()},
+                {QStringLiteral("legend"), chart->legend()->labelColor()}};
+            for (const QAbstractAxis *axis : chart->axes()) {
+                texts.append({axis->titleText() + QStringLiteral(" labels"), axis->labelsColor()});
+                texts.append(
+                    {axis->titleText() + QStringLiteral(" title"), axis->titleBrush().color()});
+            }
+            for (const auto &[what, color] : texts)
+                QVERIFY2(ui::contrastRatio(color, ground) >= 4.5,
+                         qPrintable(view->objectName() + QStringLiteral(": ") + what));
         }
     }
 
@@ -96,6 +121,7 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
             QVERIFY2(shown != nullptr, entry.objectName);
             QCoreApplication::processEvents();
             checkAndKeep(shown, window);
+            checkCharts(shown);
         };
         if (window == QLatin1String("price-history")) {
             form->openWindow(ui::WindowId::Entry);

@@ -6,6 +6,7 @@
 #include "core/backup/Restore.h"
 #include "core/data/FolderAccess.h"
 #include "core/foundation/Cp1252.h"
+#include "core/foundation/DateText.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
@@ -15,6 +16,9 @@
 #include "ui/foundation/WaitCursor.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,7 +69,31 @@ BackupWindow::BackupWindow(AppState &state, UiServices &ui, const Clock &clock,
     buildControls();
     connect(&work_, &BackgroundWork::progressed, progressBar, &QProgressBar::setValue);
     connect(&work_, &BackgroundWork::finished, this, &BackupWindow::onWorkFinished);
+    refreshSoon_.setSingleShot(true);
+    refreshSoon_.setInterval(100);
+    connect(&refreshSoon_, &QTimer::timeout, this, [this] { guarded([&] { refreshList(); }); });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        watchFolder();
+        refreshSoon_.start();
+    });
+    watchFolder();
     refreshList();
+}
+
+void BackupWindow::watchFolder() {
+    // The data folder tells when the backup folder appears; the backup folder, what it holds.
+    const QString folder = QDir::currentPath();
+    const QString backups = QDir(folder).filePath(QString::fromLatin1(backupFolderName));
+    for (const QString &path : {folder, backups})
+        if (!watcher_.directories().contains(path) && QFileInfo(path).isDir())
+            watcher_.addPath(path);
+}
+
+void BackupWindow::setStatus(const QString &text) {
+    const QFontMetrics metrics(statusLabel->font());
+    statusLabel->setText(metrics.elidedText(text, Qt::ElideMiddle, statusLabel->width()));
+    statusLabel->setToolTip(statusLabel->text() == text ? QString() : text);
+    statusLabel->setAccessibleDescription(text);
 }
 
 BackupWindow::~BackupWindow() = default;
@@ -147,31 +175,56 @@ void BackupWindow::buildControls() {
 }
 
 void BackupWindow::refreshList() {
+    // The selection stays on the backup it was on, when that one is still there.
+    const QTreeWidgetItem *current = backupList->currentItem();
+    const QString selected =
+        current != nullptr ? current->data(0, Qt::UserRole).toString() : QString();
     backupList->clear();
     const QLocale locale;
+    QTreeWidgetItem *reselect = nullptr;
     for (const AutomaticBackup &backup : listAutomaticBackups()) {
         auto *item = new QTreeWidgetItem(backupList);
-        item->setText(0, QString::fromStdString(backup.date));
+        // Two copies of one day are told apart by their times.
+        item->setText(0, toQt(formatValue(backup.moment, "mm/dd/yyyy hh:mm:ss")));
         item->setText(1, backup.kind == AutomaticKind::Daily ? QStringLiteral("Daily")
                                                              : QStringLiteral("Before a restore"));
         item->setText(2, locale.formattedDataSize(backup.size));
         item->setData(0, Qt::UserRole, QString::fromStdString(backup.path()));
+        if (item->data(0, Qt::UserRole).toString() == selected)
+            reselect = item;
     }
-    if (backupList->topLevelItemCount() > 0)
+    if (reselect != nullptr)
+        backupList->setCurrentItem(reselect);
+    else if (backupList->topLevelItemCount() > 0)
         backupList->setCurrentItem(backupList->topLevelItem(0));
     restoreSelectedButton->setEnabled(!work_.busy() && backupList->topLevelItemCount() > 0);
 }
 
 void BackupWindow::setBusy(bool busy, const QString &status) {
+    progressBar->setValue(0);
+    setStatus(status);
+    if (busy) {
+        // Disabling the focused button would send the focus through every control after it;
+        // it waits on the progress bar instead and comes back to the button afterwards.
+        progressBar->setVisible(true);
+        if (focusWidget() != progressBar) // work that follows work keeps the first button
+            focusBeforeWork_ = focusWidget();
+        progressBar->setFocus(Qt::OtherFocusReason);
+    }
     for (QPushButton *control :
          {backUpButton, restoreButton, importButton, exportJsonButton, exportCsvButton,
           exportTextButton, restoreSelectedButton, closeButton})
         control->setEnabled(!busy);
-    if (!busy)
+    if (!busy) {
         restoreSelectedButton->setEnabled(backupList->currentItem() != nullptr);
-    progressBar->setValue(0);
-    progressBar->setVisible(busy);
-    statusLabel->setText(status);
+        QWidget *back = focusBeforeWork_.data();
+        focusBeforeWork_ = nullptr;
+        if (back == nullptr || !back->isEnabled() || !back->isVisible())
+            back = backupList;
+        if (focusWidget() == progressBar || focusWidget() == nullptr)
+            back->setFocus(Qt::OtherFocusReason);
+        progressBar->setVisible(false); // only now: hiding it with the focus moves the focus
+    }
     if (busy)
         setCursor(Qt::BusyCursor);
     else
@@ -324,9 +377,8 @@ void BackupWindow::exportAs(const char *format) {
             progress(2, 2);
         },
         [this, path] {
-            statusLabel->setText(QStringLiteral("Exported."));
-            ui_.messageBox("The export was written to " + shownPath(path) + ".",
-                           {Buttons::Ok, Icon::Information});
+            // The status line says it, without a box to dismiss after each export.
+            setStatus(QStringLiteral("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str())));
         });
 }
 

@@ -8,6 +8,10 @@
 #include "ui/backup/window/BackgroundWork.h"
 #include "ui/foundation/SecondaryWindow.h"
 
+#include <QFileSystemWatcher>
+#include <QPointer>
+#include <QTimer>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +44,11 @@ class BackupWindow : public SecondaryWindow {
     enum class Source { Backup, Import };
     void buildControls();
     void refreshList();
+    // The list follows the backup folder: a daily backup written after the window opened, a
+    // copy made before a restore, a backup removed by hand.
+    void watchFolder();
+    // A status line that may hold a path: shown whole as far as it fits, and in its tip.
+    void setStatus(const QString &text);
     void setBusy(bool busy, const QString &status = {});
     // Runs `work` on the worker thread; `then` follows on this thread when it succeeded.
     void run(const QString &status, std::function<void(const ProgressFunction &)> work,
@@ -60,6 +69,8 @@ class BackupWindow : public SecondaryWindow {
     BackgroundWork work_;
     std::function<void()> then_;
     std::shared_ptr<BackupContents> checked_; // what the worker read, for the confirmation
+    QFileSystemWatcher watcher_;
+    QTimer refreshSoon_; // one listing for a burst of changes (a write ends in a rename)
 
   public:
     QPushButton *backUpButton = nullptr;
@@ -71,6 +82,7 @@ class BackupWindow : public SecondaryWindow {
     QTreeWidget *backupList = nullptr;
     QPushButton *restoreSelectedButton = nullptr;
     QProgressBar *progressBar = nullptr;
+    QPointer<QWidget> focusBeforeWork_; // where the focus goes back when the work ends
     QLabel *statusLabel = nullptr;
     QPushButton *closeButton = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "ui/foundation/Twips.h"
 #include "ui/progress/window/ChartReader.h"
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -31,6 +32,23 @@ const QColor cigarettesColor = darkRed;
 const QColor markerColor = purple;
 const std::array<QColor, 4> moneyColors = {QColor(0x00, 0x60, 0x30), QColor(0x00, 0x40, 0xA0),
                                            QColor(0xA0, 0x60, 0x00), QColor(0x40, 0x40, 0x40)};
+
+namespace {
+
+// The charts follow the desktop's palette: a light card on a light desktop, a dark one on a dark
+// desktop, their texts at a contrast of 4.5 to 1 at least and their lines at 3 to 1.
+QColor chartGround() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor chartInk() {
+    return readableShadeOn(QApplication::palette().color(QPalette::Text), chartGround());
+}
+QColor gridColor() {
+    return readableShadeOn(QApplication::palette().color(QPalette::Mid), chartGround(), 1.5);
+}
+constexpr double lineContrast = 3.0;
+
+} // namespace
 
 qreal chartX(DateTime moment) {
     const CivilDate date = civilFromDays(moment.day);
@@ -58,7 +76,7 @@ QLineSeries *lineOf(const ChartCurve &curve, const QString &name, const QColor &
     for (const ChartPoint &point : curve.points) {
         series->append(chartX(point.when), point.value);
     }
-    QPen pen(color);
+    QPen pen(readableShadeOn(color, chartGround(), lineContrast));
     pen.setWidthF(twips(30));
     if (dashed) {
         pen.setStyle(Qt::DashLine);
@@ -96,6 +114,10 @@ QCategoryAxis *categoryAxis(qreal low, qreal high) {
     axis->setStartValue(low);
     // A label cut to "$25,..." says nothing; the chart makes room for the whole of it.
     axis->setTruncateLabels(false);
+    axis->setLabelsColor(chartInk());
+    axis->setTitleBrush(chartInk());
+    axis->setGridLineColor(gridColor());
+    axis->setLinePenColor(gridColor());
     return axis;
 }
 
@@ -168,8 +190,9 @@ QCategoryAxis *valueAxis(const QString &title, const QColor &color, const ValueS
         axis->append(chartText(toQt(tick.label)), tick.value);
     }
     axis->setTitleText(chartText(title));
-    axis->setLabelsColor(color);
-    axis->setTitleBrush(color);
+    const QColor readable = readableShadeOn(color, chartGround());
+    axis->setLabelsColor(readable);
+    axis->setTitleBrush(readable);
     return axis;
 }
 
@@ -199,6 +222,10 @@ QChart *newChart(const QString &title) {
     auto *chart = new QChart;
     setPlainTitle(chart, title);
     chart->setTitleFont(labelFont(true));
+    chart->setTitleBrush(chartInk());
+    chart->setBackgroundBrush(chartGround());
+    chart->setBackgroundPen(QPen(gridColor()));
+    chart->legend()->setLabelColor(chartInk());
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(labelFont());
     chart->setMargins(QMargins(twips(60), twips(60), twips(60), twips(60)));
@@ -224,8 +251,8 @@ QScatterSeries *milestoneMarkers(const ProgressModel &model) {
     auto *markers = new QScatterSeries;
     markers->setName(QStringLiteral("Milestones"));
     markers->setMarkerSize(twips(120));
-    markers->setColor(markerColor);
-    markers->setBorderColor(Qt::white);
+    markers->setColor(readableShadeOn(markerColor, chartGround(), lineContrast));
+    markers->setBorderColor(chartGround());
     if (!model.person)
         return markers;
     std::vector<SeriesReading::Note> notes;

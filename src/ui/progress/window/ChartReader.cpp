@@ -412,13 +412,27 @@ void ChartReader::showReading() {
     label_->adjustSize();
     const QPoint spot = mapFromScene(inScene);
     const int gap = twips(180);
+    // Inside the plot where it fits, so that it never covers the axes' labels and titles.
+    // Each way on its own: a reading wider than a small plot still keeps within its height.
+    const QRect inside = mapFromScene(plot).boundingRect().intersected(viewport()->rect());
+    QRect room = viewport()->rect();
+    if (inside.width() >= label_->width()) {
+        room.setLeft(inside.left());
+        room.setRight(inside.right());
+    }
+    if (inside.height() >= label_->height()) {
+        room.setTop(inside.top());
+        room.setBottom(inside.bottom());
+    }
     QPoint place = spot + QPoint(gap, gap);
-    if (place.x() + label_->width() > viewport()->width())
+    if (place.x() + label_->width() > room.right())
         place.setX(spot.x() - gap - label_->width());
-    if (place.y() + label_->height() > viewport()->height())
+    if (place.y() + label_->height() > room.bottom())
         place.setY(spot.y() - gap - label_->height());
-    place.setX(std::clamp(place.x(), 0, std::max(0, viewport()->width() - label_->width())));
-    place.setY(std::clamp(place.y(), 0, std::max(0, viewport()->height() - label_->height())));
+    place.setX(std::clamp(place.x(), room.left(),
+                          std::max(room.left(), room.right() + 1 - label_->width())));
+    place.setY(std::clamp(place.y(), room.top(),
+                          std::max(room.top(), room.bottom() + 1 - label_->height())));
     label_->move(place);
 
     shown_ = true;

@@ -23,6 +23,15 @@ using namespace charts;
 
 namespace {
 
+// Money saved grows in step with the cigarettes not smoked, so on their own axes the two curves
+// can lie on one another: the cigarettes are drawn wide beneath, and the money curve shows as a
+// line along their middle, both colours in sight.
+void widenUnder(QLineSeries *line) {
+    QPen pen = line->pen();
+    pen.setWidthF(pen.widthF() * 3);
+    line->setPen(pen);
+}
+
 // A quit still ahead: one curve of what the time up to the quit still costs, falling to nothing
 // there. Money falls in step with the cigarettes, so the money axis is the cigarettes axis at
 // the price of a cigarette and the one curve reads on both, both zeros at the quit.
@@ -33,7 +42,7 @@ QChart *buildCountdownChart(const QuitCountdown &countdown, QObject *context) {
     QCategoryAxis *x = addTimeAxis(
         chart, [quit, now](int steps) { return elapsedScale(quit, now, quit, "Quit", steps); }, now,
         quit, QStringLiteral("Time to the quit"));
-    const ValueScale cigaretteScale = numberScale(0, countdown.cigarettesLeft);
+    const ValueScale cigaretteScale = countScale(0, countdown.cigarettesLeft);
     QCategoryAxis *cigarettes =
         valueAxis(QStringLiteral("Cigarettes until the quit"), cigarettesColor, cigaretteScale);
     chart->addAxis(cigarettes, Qt::AlignLeft);
@@ -93,7 +102,7 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
         const FigureRange moneyRange = rangeOf({&series.moneySoFar, &series.moneyAhead});
         QCategoryAxis *cigarettes =
             valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor,
-                      numberScale(cigaretteRange.low, cigaretteRange.high));
+                      countScale(cigaretteRange.low, cigaretteRange.high));
         QCategoryAxis *money = valueAxis(moneyTitle(currency), moneyColors[0],
                                          moneyScale(moneyRange.low, moneyRange.high, currency));
         person->addAxis(cigarettes, Qt::AlignLeft);
@@ -110,6 +119,9 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
                 return;
             }
             QLineSeries *line = lineOf(curve, name, color, dashed);
+            if (y == cigarettes) {
+                widenUnder(line);
+            }
             attach(person, line, x, y);
             tipOnHover(line, context, figures);
             if (dashed && !series.cigarettesSoFar.points.empty()) {
@@ -151,13 +163,13 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
             group,
             // Dates are wider than counts of time: a step fewer.
             [first, now](int steps) { return calendarScale(first, now, std::max(1, steps - 1)); },
-            first, now, QString());
+            first, now, QStringLiteral("Date"));
         // The whole time starts at nothing; a shorter span shows how the totals grew in it.
         const bool fromZero = span == GroupSpan::All;
         const FigureRange cigaretteRange = rangeOf({&totals.cigarettes}, fromZero);
         QCategoryAxis *cigarettes =
             valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor,
-                      numberScale(cigaretteRange.low, cigaretteRange.high));
+                      countScale(cigaretteRange.low, cigaretteRange.high));
         group->addAxis(cigarettes, Qt::AlignLeft);
         const auto figures = [&model](qreal at) {
             const std::optional<DateTime> moment = momentOf(at);
@@ -165,17 +177,16 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
         };
         QLineSeries *line = lineOf(totals.cigarettes, QStringLiteral("Cigarettes not smoked"),
                                    cigarettesColor, false);
+        widenUnder(line);
         attach(group, line, x, cigarettes);
         tipOnHover(line, context, figures);
         for (std::size_t i = 0; i < totals.money.size(); ++i) {
             const ChartCurve &curve = totals.money[i];
             const QColor &color = moneyColors.at(i % moneyColors.size());
             const FigureRange range = rangeOf({&curve}, fromZero);
-            // Every label carries the symbol and the legend names the curve: with several
-            // currencies, titles beside each axis would only take the curves' room.
-            QCategoryAxis *money =
-                valueAxis(totals.mixedCurrencies() ? QString() : moneyTitle(curve.name), color,
-                          moneyScale(range.low, range.high, curve.name));
+            // Every axis says what it counts, in its curve's colour, one per currency.
+            QCategoryAxis *money = valueAxis(moneyTitle(curve.name), color,
+                                             moneyScale(range.low, range.high, curve.name));
             money->setGridLineVisible(false);
             group->addAxis(money, i % 2 == 0 ? Qt::AlignRight : Qt::AlignLeft);
             QLineSeries *moneyLine = lineOf(curve, moneyTitle(curve.name), color, false);

@@ -49,7 +49,7 @@ namespace {
 constexpr std::int64_t chartSeconds = 60;
 
 // The timeline's own width, and the least it is given before the charts give way.
-constexpr int timelineTwips = 4500;
+constexpr int timelineTwips = 3900;
 constexpr int narrowTimelineTwips = 2250;
 // Below this height or width the figures above the charts take less room.
 constexpr int compactBelowTwips = 7200;
@@ -84,10 +84,10 @@ ProgressWindow::ProgressWindow(const ProgressWindowContext &context, QWidget *pa
 ProgressWindow::~ProgressWindow() = default;
 
 int ProgressWindow::timelineWidthFor(int windowWidth) {
-    // Three eighths of the window at most, so the charts keep more than half of it with the
-    // margins and their tabs; below its narrow width the timeline no longer reads and the charts
-    // get no more.
-    return std::clamp(windowWidth * 3 / 8, twips(narrowTimelineTwips), twips(timelineTwips));
+    // A third of the window at most, so the charts with their tabs keep at least half of it
+    // beside the figures above them; below its narrow width the timeline no longer reads and the
+    // charts get no more.
+    return std::clamp(windowWidth / 3, twips(narrowTimelineTwips), twips(timelineTwips));
 }
 
 void ProgressWindow::resizeEvent(QResizeEvent *event) {
@@ -120,7 +120,30 @@ void ProgressWindow::hideEvent(QHideEvent *event) {
     SecondaryWindow::hideEvent(event);
 }
 
+void ProgressWindow::togglePause() {
+    if (context_.notifier.pausedUntil()) {
+        context_.notifier.resume();
+    } else {
+        guarded([&] {
+            const DateTime now = context_.clock.now();
+            context_.notifier.pause(now, dateAdd(DateUnit::Second, notificationPauseSeconds, now));
+        });
+    }
+    showPauseState();
+}
+
+void ProgressWindow::showPauseState() {
+    const bool paused = context_.notifier.pausedUntil().has_value();
+    const QString text =
+        paused ? QStringLiteral("Res&ume notifications") : QStringLiteral("Pa&use for an hour");
+    if (pauseButton->text() != text)
+        pauseButton->setText(text);
+    // Nothing to pause while no milestone is told.
+    pauseButton->setEnabled(paused || context_.notifier.choice() != NotificationChoice::None);
+}
+
 void ProgressWindow::onSecond() {
+    showPauseState(); // a pause ends by itself, or the tray ended it
     const DateTime now = context_.clock.now();
     const std::int64_t age = toSerialSeconds(now) - toSerialSeconds(builtAt_);
     const bool milestoneReached = model_.nextMilestone && now >= model_.nextMilestone->when;
@@ -212,6 +235,13 @@ void ProgressWindow::buildControls() {
     option_->setContentsMargins(0, 0, 0, 0);
     option_->addWidget(notificationsOption->newLabel(this));
     option_->addWidget(notificationsOption);
+    pauseButton = new QPushButton(this);
+    pauseButton->setObjectName(QStringLiteral("pauseButton"));
+    connect(pauseButton, &QPushButton::clicked, this, &ProgressWindow::togglePause);
+    connect(notificationsOption, &QComboBox::currentIndexChanged, this,
+            &ProgressWindow::showPauseState);
+    showPauseState();
+    option_->addWidget(pauseButton);
     option_->addSpacing(twips(180));
     option_->addWidget(startAtLoginOption);
     option_->addStretch();
@@ -355,6 +385,13 @@ void ProgressWindow::refreshTimeline() {
                       context_.clock.now());
 }
 
+namespace {
+
+// What the export dialog offers: a PNG picture, or an SVG drawing that scales without blur.
+constexpr std::string_view chartPictureTypes = "PNG picture (*.png);;SVG drawing (*.svg)";
+
+} // namespace
+
 void ProgressWindow::exportChart() {
     guarded([&] {
         const ChartPage *page = pages_.at(static_cast<std::size_t>(charts->currentIndex()));
@@ -362,9 +399,9 @@ void ProgressWindow::exportChart() {
             return;
         static const std::array<const char *, 3> names = {
             "larkwell-progress.png", "larkwell-group.png", "larkwell-pension.png"};
-        const std::string path =
-            context_.ui.saveFileName("Export the chart as a PNG or SVG picture",
-                                     names.at(static_cast<std::size_t>(charts->currentIndex())));
+        const std::string path = context_.ui.saveFileName(
+            "Export the chart as a PNG or SVG picture",
+            names.at(static_cast<std::size_t>(charts->currentIndex())), chartPictureTypes);
         if (path.empty())
             return;
         const QString file = QString::fromLocal8Bit(path.c_str());

@@ -65,6 +65,9 @@ class ProgressWindow : public SecondaryWindow {
     void refreshHeadline(DateTime now);
     // One second of the clock: the figures and the timeline, and the charts when they are due.
     void onSecond();
+    // "Pause notifications for an hour" and back, as the tray offers it: also where no tray is.
+    void togglePause();
+    void showPauseState();
     // Builds the model again for `now` and puts new charts in the views.
     void rebuildCharts(DateTime now);
     // The option goes above the buttons when the row would not fit beside them.
@@ -94,7 +97,8 @@ class ProgressWindow : public SecondaryWindow {
     QPushButton *tableToggle = nullptr;                   // the charts as tables of their figures
     QPushButton *exportButton = nullptr;                  // the chart shown as a PNG or SVG picture
     QPushButton *closeButton = nullptr;                   // closes the window
-    QWidget *buttonBar = nullptr;                         // the notification choice and the buttons
+    QPushButton *pauseButton = nullptr; // pauses the notifications for an hour, or resumes them
+    QWidget *buttonBar = nullptr;       // the notification choice and the buttons
     QGridLayout *buttonRow_ = nullptr;
     QHBoxLayout *option_ = nullptr; // the choice of notifications and its label
     QGridLayout *buttons_ = nullptr;

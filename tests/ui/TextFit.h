@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Checks that hold for a window whatever its language, zoom or screen: no text cut off by the
+// control that shows it, and the whole window, with the button that closes it, on the screen.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace larkwell::testing {
+
+namespace textfit {
+
+// The text as the control draws it: mnemonic marks do not take room.
+inline QString shownText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The width the widest line of `text` takes in `widget`'s font.
+inline int widestLine(const QWidget *widget, const QString &text) {
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+inline QString describe(const QWidget *widget, const QString &text, int needed, int has) {
+    return QStringLiteral("%1 (%2) \"%3\": needs %4, has %5")
+        .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()), text.left(40))
+        .arg(needed)
+        .arg(has);
+}
+
+// Room for a label's text: inside its frame, margin and indent.
+inline QRect labelTextRoom(const QLabel *label) {
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                -label->margin());
+    if (label->indent() > 0)
+        room.adjust(label->indent(), 0, 0, 0);
+    return room;
+}
+
+inline void checkLabel(const QLabel *label, QStringList &clipped) {
+    // A label that names a field draws its mnemonic mark as an underline.
+    const QString text = label->buddy() != nullptr ? shownText(label->text()) : label->text();
+    if (text.trimmed().isEmpty())
+        return;
+    if (text.contains(QChar(0x2026)) && !label->property("textFitEllipsisIsText").toBool())
+        clipped << describe(label, text, -1, label->width()) + QStringLiteral(" (elided)");
+    const QRect room = labelTextRoom(label);
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (label->wordWrap() || rich) {
+        // A wrapping or rich text takes the height its width gives it.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        if (rich)
+            document.setHtml(text);
+        else
+            document.setPlainText(text);
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
+        const QSizeF needs = document.size();
+        // The widest unbreakable word is what a wrapping label cannot shrink under.
+        if (needs.width() > room.width() + 1)
+            clipped << describe(label, text, qCeil(needs.width()), room.width());
+        else if (needs.height() > room.height() + 2)
+            clipped << describe(label, text, qCeil(needs.height()), room.height()) +
+                           QStringLiteral(" (height)");
+        return;
+    }
+    const int needed = widestLine(label, text);
+    if (needed > room.width())
+        clipped << describe(label, text, needed, room.width());
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    const int height = label->fontMetrics().height() * lines;
+    // Descenders may touch the edge; more than a third of a line lost is text that is cut.
+    if (height - room.height() > label->fontMetrics().height() / 3)
+        clipped << describe(label, text, height, room.height()) + QStringLiteral(" (height)");
+}
+
+inline void checkButton(const QAbstractButton *button, QStringList &clipped) {
+    const QString text = shownText(button->text());
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button) != nullptr)
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button) != nullptr)
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    int needed = widestLine(button, text);
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
+    if (needed > room.width())
+        clipped << describe(button, text, needed, room.width());
+}
+
+inline void checkGroupBox(const QGroupBox *group, QStringList &clipped) {
+    const QString title = shownText(group->title());
+    if (title.isEmpty())
+        return;
+    const int needed = widestLine(group, title) + group->fontMetrics().averageCharWidth();
+    if (needed > group->width())
+        clipped << describe(group, title, needed, group->width());
+}
+
+} // namespace textfit
+
+// Every visible label, button, check box, option button and group box title of `window` whose
+// text needs more room than its control gives it (wider than the control, or taller where it
+// wraps), and every label whose text was elided. For any language and any zoom: the measure is
+// the control's own font.
+inline QStringList clippedTexts(const QWidget *window) {
+    QStringList clipped;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            textfit::checkLabel(label, clipped);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            textfit::checkButton(button, clipped);
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            textfit::checkGroupBox(group, clipped);
+    }
+    return clipped;
+}
+
+// The button that ends the window: its default button, else the one captioned "Close", "OK" or
+// "Cancel" (after mnemonic marks are taken out). Null when the window has none.
+inline const QPushButton *closingButton(const QWidget *window) {
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons)
+        if (button->isVisibleTo(window) && button->isDefault())
+            return button;
+    for (const QPushButton *button : buttons) {
+        const QString text = textfit::shownText(button->text());
+        if (button->isVisibleTo(window) &&
+            (text == QLatin1String("Close") || text == QLatin1String("OK") ||
+             text == QLatin1String("Cancel")))
+            return button;
+    }
+    return nullptr;
+}
+
+// What keeps `window` from being wholly usable on its screen: its frame outside the screen's
+// available geometry, or its closing button outside the window or the screen.
+inline QStringList offScreenParts(const QWidget *window) {
+    QStringList faults;
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!available.contains(frame))
+        faults << QStringLiteral("frame %1,%2 %3x%4 outside %5x%6")
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(available.width())
+                      .arg(available.height());
+    if (const QPushButton *button = closingButton(window)) {
+        const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!window->rect().contains(inWindow) || !available.contains(onScreen))
+            faults << QStringLiteral("button \"%1\" out of reach").arg(button->text());
+    }
+    return faults;
+}
+
+} // namespace larkwell::testing
