@@ -306,6 +306,8 @@ void EntryWindow::buildButtons() {
                                         QStringLiteral("Price history\u2026"), 5655, 5580);
     priceHistoryLink->setAccessibleDescription(
         QStringLiteral("Lists and changes the earlier costs per pack of the selected person"));
+    // The ellipsis belongs to the caption (the link opens a window), it is not a cut text.
+    priceHistoryLink->setProperty("textFitEllipsisIsText", true);
     connect(priceHistoryLink, &LinkLabel::clicked, this, &EntryWindow::onPriceHistory);
 
     dateFormatNote =
