@@ -104,6 +104,17 @@ inline constexpr DataFile attemptsFile{
     "bvattempts{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
     "a slip that starts a new attempt: the row's ended quit attempts with their figures, one "
     "tab-separated record a line after a line naming the format and its version"};
+// Copies that the sync between computers keeps when both changed a file of records while
+// apart; the program merges each into its file and removes it, in one folder transaction.
+inline constexpr DataFile journalConflictFile{
+    "bvj{row}.sync-conflict-{any}.txt", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the sync between computers: the other side of a journal both changed; merged and removed"};
+inline constexpr DataFile cravingsConflictFile{
+    "bvcravings{row}.sync-conflict-{any}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the sync between computers: the other side of a cravings file; merged and removed"};
+inline constexpr DataFile attemptsConflictFile{
+    "bvattempts{row}.sync-conflict-{any}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the sync between computers: the other side of an attempts file; merged and removed"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};
