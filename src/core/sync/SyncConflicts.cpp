@@ -27,9 +27,9 @@ bool allDigits(std::string_view text) {
 
 // A short device id: seven characters of the base-32 alphabet the ids are written in.
 bool isShortDeviceId(std::string_view text) {
-    return text.size() == deviceLength &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7'); });
+    return text.size() == deviceLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7');
+           });
 }
 
 bool isRegularFile(const std::string &name) {
@@ -196,8 +196,8 @@ std::string mergeRecordFiles(RecordKind kind, std::string_view file, std::string
     // The reader of the kind checks the first line and the version.
     const std::string copyText(copy);
     const bool cravings = kind == RecordKind::Cravings;
-    const int version = cravings ? parseCravingsText(copyText, 0).version
-                                 : parseAttemptsText(copyText, 0).version;
+    const int version =
+        cravings ? parseCravingsText(copyText, 0).version : parseAttemptsText(copyText, 0).version;
     if (version == 0) {
         added = 0;
         return std::string(file);

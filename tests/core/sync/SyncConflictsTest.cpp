@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/sync/SyncConflicts.h"
 #include "TempWorkDir.h"
 #include "core/data/FolderLock.h"
 #include "core/data/SyncFolder.h"
 #include "core/foundation/CalcError.h"
-#include "core/sync/SyncConflicts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,8 @@ TEST(SyncMerge, IsTheUnionOfBothSidesEachOnceInOrder) {
         {"the same entry on both", RecordKind::Journal, a + b, a + b, a + b, 0},
         {"interleaved moments", RecordKind::Journal, a + c, b + d, a + b + c + d, 2},
         {"a side without its last line end", RecordKind::Journal, a,
-         "Date: 12/02/2026 08:00:00\r\nsecond", a + crlfLines({"Date: 12/02/2026 08:00:00",
-                                                               "second"}),
-         1},
+         "Date: 12/02/2026 08:00:00\r\nsecond",
+         a + crlfLines({"Date: 12/02/2026 08:00:00", "second"}), 1},
         {"no file on this side", RecordKind::Journal, "", b + c, b + c, 2},
         {"cravings, both added", RecordKind::Cravings, records({c1, c2}), records({c1, c3}),
          records({c1, c2, c3}), 1},
@@ -102,8 +101,8 @@ TEST(SyncMerge, OnlyTheExactConflictNamesOfRecordFilesCount) {
              "bvj3.sync-conflict-20270104-101500-ABCDEF.txt",  // a short device id
              "bvj3.sync-conflict-20270104-101500-abcdef7.txt", // not the id's alphabet
              "bvj3.sync-conflict-20270104-101500-ABCDEF8.txt",
-             "bvj3.sync-conflict-20270104-101500-ABCDEF7.dat",  // no such file of ours
-             "bvj12.sync-conflict-20270104-101500-ABCDEF7.txt", // no such row
+             "bvj3.sync-conflict-20270104-101500-ABCDEF7.dat",     // no such file of ours
+             "bvj12.sync-conflict-20270104-101500-ABCDEF7.txt",    // no such row
              "brenvale.sync-conflict-20270104-101500-ABCDEF7.dat", // a file of state
              "notes.sync-conflict-20270104-101500-ABCDEF7.txt",
              "bvj3.sync-conflict-20270104-101500-ABCDEF7.txt.Ab12Cd",
@@ -133,7 +132,7 @@ TEST(SyncMerge, MergesThroughTheFolderAndLeavesWhatItCannotRead) {
         << invalid;
     EXPECT_TRUE(invalid.ends_with("); it was left in place and nothing of it was merged."))
         << invalid;
-    EXPECT_FALSE(plans[0].problem.empty())        << plans[0].problem;
+    EXPECT_FALSE(plans[0].problem.empty()) << plans[0].problem;
     EXPECT_EQ(mergeMessage(plans[1], false),
               "1 journal entry from the other computer (ABCDEF7) would be added to bvj0.txt.");
     EXPECT_EQ(mergeMessage(plans[2], true, std::string("desk")),
@@ -141,11 +140,10 @@ TEST(SyncMerge, MergesThroughTheFolderAndLeavesWhatItCannotRead) {
 
     applyMerges(plans);
     EXPECT_EQ(dir.read("bvj0.txt"), a + b + c);
-    EXPECT_EQ(dir.entries(),
-              (std::vector<std::string>{"bvcravings1.sync-conflict-20270104-101500-ABCDEF7.txt",
-                                        "bvj0.txt",
-                                        "bvj1.sync-conflict-20270104-101500-ABCDEF7.txt",
-                                        "notes.sync-conflict-20270104-101500-ABCDEF7.txt"}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{
+                                 "bvcravings1.sync-conflict-20270104-101500-ABCDEF7.txt",
+                                 "bvj0.txt", "bvj1.sync-conflict-20270104-101500-ABCDEF7.txt",
+                                 "notes.sync-conflict-20270104-101500-ABCDEF7.txt"}));
     // A second run finds nothing more to do.
     EXPECT_EQ(planMerges(findConflictCopies()).size(), 1U);
 }
@@ -171,8 +169,9 @@ TEST_F(SyncIgnore, AddsItsLinesOnceAndLeavesEveryOtherLineAlone) {
     EXPECT_EQ(ensureSyncIgnore(data).kind, SyncIgnoreOutcome::Kind::Added);
     const std::string first = ignore();
     EXPECT_TRUE(first.starts_with("// mine\n/photos\n/quit/backups\n// brenvale: begin")) << first;
-    for (const char *line : {"/quit/brenvale.lock\n", "/quit/bvtxn.dat\n", "/quit/bvtxn.dat.??????\n",
-                             "/quit/bvj?.txt.??????\n", "/quit/brenvale.dat.??????\n"})
+    for (const char *line :
+         {"/quit/brenvale.lock\n", "/quit/bvtxn.dat\n", "/quit/bvtxn.dat.??????\n",
+          "/quit/bvj?.txt.??????\n", "/quit/brenvale.dat.??????\n"})
         EXPECT_NE(first.find(line), std::string::npos) << line << " in\n" << first;
     // The user's own line is not repeated in the block.
     EXPECT_EQ(first.find("/quit/backups\n"), first.rfind("/quit/backups\n"));
