@@ -2,6 +2,7 @@
 #include "core/backup/Archive.h"
 
 #include "core/backup/ZstdFrames.h"
+#include "core/foundation/RegularFile.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -238,30 +239,18 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
 
 std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
                                            const ProgressFunction &progress) {
-    // Without blocking, and only a regular file: a FIFO or a device named as the backup fails
-    // at once instead of hanging the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw BackupError("Cannot open " + printableName(path) + ": " + std::strerror(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw BackupError("Cannot open " + printableName(path) + ": not a regular file");
-    }
-    ArchivePtr a = newReader();
-    const int status = archive_read_open_fd(a.get(), fd, 65536);
-    std::vector<ArchiveMember> members;
+    // Only a regular file, opened without blocking: a FIFO or a device named as the backup
+    // fails at once instead of hanging the program. Its size is bounded by the limits.
+    OpenedFile file;
     try {
-        checkOpened(a.get(), status);
-        members = readAll(a.get(), limits, progress, info.st_size);
-    } catch (...) {
-        a.reset();
-        ::close(fd);
-        throw;
+        file = openRegularFile(path, unboundedFileSize);
+    } catch (const FileReadError &error) {
+        throw BackupError(error.message(printableName(path)));
     }
-    a.reset();
-    ::close(fd);
-    return members;
+    // Made after the file, the reader is freed before the descriptor it reads is closed.
+    ArchivePtr a = newReader();
+    checkOpened(a.get(), archive_read_open_fd(a.get(), file.fd.get(), 65536));
+    return readAll(a.get(), limits, progress, file.size);
 }
 
 std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits) {

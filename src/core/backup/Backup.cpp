@@ -132,17 +132,6 @@ void writeDailyBackup(const std::string &path, const BackupContents &contents,
     removeExpiredBackups();
 }
 
-std::string runDailyBackup(DailyBackups &daily, const Clock &clock,
-                           const ProgressFunction &progress) {
-    if (!daily.due())
-        return {};
-    const DateTime now = clock.now();
-    std::string path = daily.todaysPath();
-    writeDailyBackup(path, collectDataFiles(clock), progress);
-    daily.markDone(now);
-    return path;
-}
-
 BackupContents checkedContents(std::vector<ArchiveMember> members) {
     const auto manifestMember =
         std::find_if(members.begin(), members.end(),

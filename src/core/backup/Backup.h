@@ -27,13 +27,6 @@ void writeBackupFile(const std::string &path, const BackupContents &contents,
 void writeDailyBackup(const std::string &path, const BackupContents &contents,
                       const ProgressFunction &progress = {});
 
-// Writes today's backup of the working directory when `daily` says it is due, then cleans up,
-// all at once on the calling thread (the desktop program hands the writing to a process of its
-// own instead). Returns the backup's path, or "" when nothing was due. Throws CalcError when it
-// could not be written; it stays due then.
-std::string runDailyBackup(DailyBackups &daily, const Clock &clock,
-                           const ProgressFunction &progress = {});
-
 // Reads a backup with every check, before anything is touched: the archive opens; each member
 // is a regular file under the bare name of a data file, declared within the data files' limits
 // and the backup's total; the manifest is there, of a format this program reads, and agrees on

@@ -3,14 +3,10 @@
 
 #include "core/backup/BackupContents.h"
 #include "core/data/DataFileRegistry.h"
+#include "core/foundation/RegularFile.h"
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace larkwell {
 
@@ -32,38 +28,11 @@ bool isBackupFileName(std::string_view name) {
 }
 
 std::string readRegularFile(const std::string &path, std::int64_t maxSize) {
-    const std::string shown = printableName(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw BackupError("Cannot open " + shown + ": " + std::strerror(errno));
-    struct stat info {};
-    std::string failure;
-    std::string bytes;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        failure = "Cannot open " + shown + ": not a regular file";
-    } else if (info.st_size > maxSize) {
-        failure =
-            "Cannot read " + shown + ": larger than " + std::to_string(maxSize >> 20) + " MiB";
-    } else {
-        // Sized once from the file: no copies while it is read.
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t count = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                failure = "Cannot read " + shown + ": " + std::strerror(errno);
-            if (count <= 0)
-                break;
-            got += static_cast<std::size_t>(count);
-        }
-        bytes.resize(got); // a file that shrank meanwhile ends where it ends
+    try {
+        return readWholeFile(path, maxSize);
+    } catch (const FileReadError &error) {
+        throw BackupError(error.message(printableName(path)));
     }
-    ::close(fd);
-    if (!failure.empty())
-        throw BackupError(failure);
-    return bytes;
 }
 
 void checkDataFileBytes(const std::string &name, std::string_view bytes) {

@@ -53,6 +53,7 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
 
 void reloadRestoredState(AppState &state) {
     loadPersonTable(state.table);
+    (void)loadPriceHistories(state);
     selectRow(state, state.selectedRow);
 }
 

@@ -26,6 +26,7 @@ constexpr std::array registry{
     &journalFile,
     &cravingsFile,
     &attemptsFile,
+    &pricesFile,
     &journalConflictFile,
     &cravingsConflictFile,
     &attemptsConflictFile,

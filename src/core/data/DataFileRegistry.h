@@ -104,6 +104,11 @@ inline constexpr DataFile attemptsFile{
     "bvattempts{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
     "a slip that starts a new attempt: the row's ended quit attempts with their figures, one "
     "tab-separated record a line after a line naming the format and its version"};
+inline constexpr DataFile pricesFile{
+    "bvprices{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the entry window's Accept and its price history window, and larkwell prices: the row's "
+    "earlier costs per pack, each with the moment until which it applied, one tab-separated "
+    "entry a line after a line naming the format and its version"};
 // Copies that the sync between computers keeps when both changed a file of records while
 // apart; the program merges each into its file and removes it, in one folder transaction.
 inline constexpr DataFile journalConflictFile{

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/FileDescriptor.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,8 +115,8 @@ class FolderLock {
     int error_ = 0;
     std::optional<LockHolder> holder_;
     LockFileReading::Kind replaced_ = LockFileReading::Kind::Missing;
-    int folder_ = -1; // the open folder, while taken
-    int file_ = -1;   // the open lock file, while taken
+    FileDescriptor folder_; // the open folder, while taken
+    FileDescriptor file_;   // the open lock file, while taken
 };
 
 } // namespace larkwell

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/FileFaultSeam.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -137,29 +139,5 @@ class FileBackup {
     std::optional<std::string> bytes_;
     std::optional<TextFile> staged_;
 };
-
-// The system calls on data files at which a test build can inject a failure (see below).
-enum class FileOperation {
-    Open,   // any open of a data file or of a temporary file beside it
-    Write,  // each write of bytes to an output or append file
-    Flush,  // each flush of buffered output
-    Sync,   // the sync of a staged temporary file
-    Rename, // the rename that puts a staged file in place
-};
-
-// Zero when the call on `path` may go ahead; otherwise the errno that a test's hook (below) makes
-// it fail with, set in errno as the call would set it. Always zero outside test builds. The
-// core's other file operations (the folder's lock) ask it too, so that tests reach them.
-[[nodiscard]] int injectedFileFault(FileOperation operation, const std::string &path) noexcept;
-
-#ifdef LARKWELL_FILE_FAULTS
-// For tests only (builds with the test suites): a hook that runs before each of those calls, so
-// that a failure can be injected at any point of a read or a write. A hook that returns an
-// errno value makes that call fail with it, without the call being made; 0 lets it go through.
-// nullptr removes the hook. Not for use while another thread reads or writes files. Builds
-// without the tests have no hook and pay nothing for it.
-using FileFaultHook = int (*)(FileOperation operation, const char *path);
-void setFileFaultHookForTesting(FileFaultHook hook) noexcept;
-#endif
 
 } // namespace larkwell

@@ -122,8 +122,8 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
     }
 
     void restoreSelectedAsksFirstAndBringsTheFilesBack() {
-        DailyBackups daily(*clock);
-        QCOMPARE(runDailyBackup(daily, *clock), std::string("backups/larkwell-2026-12-20.tar.zst"));
+        // Written as the backup writer writes the daily backup.
+        writeDailyBackup("backups/larkwell-2026-12-20.tar.zst", collectDataFiles(*clock));
         const std::string journal = file("bvj0.txt");
         std::filesystem::remove(dir->path() / "bvj0.txt");
         dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Bo"}}));
