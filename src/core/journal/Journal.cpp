@@ -8,6 +8,10 @@
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace larkwell {
 
@@ -20,29 +24,66 @@ constexpr const char *journalFullText =
     "Move older entries into another file with a text editor (Edit / Delete Entry) and try "
     "again.";
 
-// Every line of the journal as the program shows it: Windows-1252, a UTF-8 journal decoded.
-std::vector<std::string> journalLines(const std::string &fileName) {
-    TextFile file = TextFile::openInput(fileName);
-    std::vector<std::string> lines;
-    while (!file.atEnd())
-        lines.push_back(file.readLine());
-    file.commit();
-    // Line ends are ASCII and cannot split a UTF-8 sequence, so the lines tell for the file.
-    const bool anyHighByte = std::any_of(lines.begin(), lines.end(), [](const std::string &line) {
-        return std::any_of(line.begin(), line.end(),
-                           [](char c) { return static_cast<unsigned char>(c) > 127; });
-    });
-    const bool utf8 =
-        anyHighByte && std::all_of(lines.begin(), lines.end(),
-                                   [](const std::string &line) { return isValidUtf8(line); });
-    if (utf8) {
-        // The mark that some editors put before the first line is no character of the text.
-        if (lines.front().starts_with(utf8ByteOrderMark))
-            lines.front().erase(0, utf8ByteOrderMark.size());
-        for (std::string &line : lines)
-            line = utf8ToCp1252(line);
+// The file's size and time of change, read from an open descriptor.
+void stampOf(int fd, const std::string &fileName, std::int64_t &size, std::int64_t &modified) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw CalcError("Cannot read " + fileName);
     }
-    return lines;
+    size = static_cast<std::int64_t>(info.st_size);
+    modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+               static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+}
+
+// Opened as the readers open a data file: a regular file only, never waiting on a FIFO.
+int openForReading(const std::string &fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw CalcError("Cannot read " + fileName);
+    return fd;
+}
+
+// `length` bytes from `offset`; fewer only when the file ends first.
+std::string readBytes(int fd, std::int64_t offset, std::size_t length) {
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, length - got,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// Where the line from `pos` ends, and where the next one begins: a line ends at CR LF, a lone
+// CR or a lone LF, as the readers end it.
+struct LineAt {
+    std::size_t end;
+    std::size_t next;
+};
+
+LineAt lineAt(std::string_view bytes, std::size_t pos) {
+    std::size_t end = pos;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    std::size_t next = end;
+    if (next < bytes.size()) {
+        next += bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n'
+                    ? std::size_t{2}
+                    : std::size_t{1};
+    }
+    return {end, next};
+}
+
+bool hasHighByte(std::string_view text) noexcept {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 127; });
 }
 
 std::string_view dateTextOf(std::string_view dateLine) {
@@ -79,56 +120,180 @@ bool isUtf8Journal(std::string_view bytes) noexcept {
     return anyHighByte && isValidUtf8(bytes);
 }
 
-std::vector<std::string> listJournalDates(const std::string &fileName) {
-    std::vector<std::string> dates;
-    for (const std::string &line : journalLines(fileName)) {
-        if (isJournalDateLine(line))
-            dates.emplace_back(dateTextOf(line));
+JournalIndex indexJournal(const std::string &fileName) {
+    JournalIndex index;
+    std::string bytes;
+    {
+        TextFile file = TextFile::openInput(fileName);
+        bytes = file.readAll();
+        file.commit();
     }
-    return dates;
+    const int fd = openForReading(fileName);
+    stampOf(fd, fileName, index.size, index.modified);
+    ::close(fd);
+    // Grown or shrunk while it was read: what was read is not what an entry is read from.
+    if (index.size != static_cast<std::int64_t>(bytes.size()))
+        index.modified = -1;
+    index.size = static_cast<std::int64_t>(bytes.size());
+
+    // Line ends are ASCII and cannot split a UTF-8 sequence, so the bytes tell for the lines.
+    index.utf8 = isUtf8Journal(bytes);
+    std::size_t pos = 0;
+    // The mark that some editors put before the first line is no character of the text.
+    if (index.utf8 && std::string_view(bytes).starts_with(utf8ByteOrderMark))
+        pos = utf8ByteOrderMark.size();
+    const std::string_view all(bytes);
+    while (pos < all.size()) {
+        const LineAt line = lineAt(all, pos);
+        if (line.end - pos > TextFile::maxLineLength)
+            throw CalcError("Cannot read " + fileName + ": a line longer than 1 MiB");
+        std::string_view text = all.substr(pos, line.end - pos);
+        if (text.starts_with(journalDatePrefix)) {
+            std::string decoded;
+            if (index.utf8 && hasHighByte(text)) {
+                decoded = utf8ToCp1252(text);
+                text = decoded;
+            }
+            if (isJournalDateLine(text)) {
+                if (!index.spans.empty())
+                    index.spans.back().end = static_cast<std::int64_t>(pos);
+                index.dates.emplace_back(dateTextOf(text));
+                index.spans.push_back({static_cast<std::int64_t>(line.next), index.size});
+            }
+        }
+        pos = line.next;
+    }
+    return index;
 }
 
-std::string journalEntryText(const std::string &fileName, std::string_view date) {
-    const std::vector<std::string> lines = journalLines(fileName);
-    auto line = std::find_if(lines.begin(), lines.end(), [date](const std::string &text) {
-        return isJournalDateLine(text) && dateTextOf(text) == date;
-    });
-    if (line == lines.end())
+std::string readJournalEntry(const std::string &fileName, const JournalIndex &index,
+                             std::size_t entry) {
+    if (entry >= index.spans.size())
         return {};
+    const int fd = openForReading(fileName);
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+    stampOf(fd, fileName, size, modified);
+    if (size != index.size || modified != index.modified) {
+        ::close(fd);
+        throw JournalChanged(fileName + " has changed since it was read");
+    }
+    const JournalIndex::Span span = index.spans[entry];
+    const std::string bytes =
+        readBytes(fd, span.begin, static_cast<std::size_t>(span.end - span.begin));
+    ::close(fd);
+    if (static_cast<std::int64_t>(bytes.size()) != span.end - span.begin)
+        throw JournalChanged(fileName + " has changed since it was read");
+
     std::string text;
-    for (++line; line != lines.end() && !isJournalDateLine(*line); ++line) {
-        text += *line;
+    text.reserve(bytes.size() + bytes.size() / 16);
+    const std::string_view all(bytes);
+    for (std::size_t pos = 0; pos < all.size();) {
+        const LineAt line = lineAt(all, pos);
+        const std::string_view raw = all.substr(pos, line.end - pos);
+        if (index.utf8 && hasHighByte(raw))
+            text += utf8ToCp1252(raw);
+        else
+            text += raw;
         text += "\r\n";
+        pos = line.next;
     }
     return text;
 }
 
+std::vector<std::string> listJournalDates(const std::string &fileName) {
+    return indexJournal(fileName).dates;
+}
+
+std::string journalEntryText(const std::string &fileName, std::string_view date) {
+    const JournalIndex index = indexJournal(fileName);
+    const auto found = std::find(index.dates.begin(), index.dates.end(), date);
+    if (found == index.dates.end())
+        return {};
+    return readJournalEntry(fileName, index, static_cast<std::size_t>(found - index.dates.begin()));
+}
+
+namespace {
+
+// Small enough to reach the file in one write, which a crash or a kill does not split.
+constexpr std::size_t largestAppend = 4096;
+
+// The size of an existing journal and whether its last byte ends a line (an empty file does).
+void tailOf(const std::string &fileName, std::int64_t &size, bool &endsLine) {
+    const int fd = openForReading(fileName);
+    std::int64_t modified = 0;
+    stampOf(fd, fileName, size, modified);
+    endsLine = true;
+    if (size > 0) {
+        const std::string last = readBytes(fd, size - 1, 1);
+        endsLine = last.empty() || last[0] == '\n' || last[0] == '\r';
+    }
+    ::close(fd);
+}
+
+} // namespace
+
 void appendJournalEntry(const std::string &fileName, std::string_view stamp,
                         std::string_view text) {
+    const bool missing = dataFileMissing(fileName);
     std::string journal;
-    if (!dataFileMissing(fileName)) {
-        TextFile in = TextFile::openInput(fileName);
-        journal = in.readAll();
-        in.commit();
+    std::int64_t size = 0;
+    bool endsLine = true;
+    bool utf8 = false;
+    if (!missing) {
+        if (hasHighByte(stamp) || hasHighByte(text)) {
+            // Only an entry with a byte above 127 depends on the journal's encoding.
+            TextFile in = TextFile::openInput(fileName);
+            journal = in.readAll();
+            in.commit();
+            utf8 = isUtf8Journal(journal);
+            size = static_cast<std::int64_t>(journal.size());
+            endsLine = journal.empty() || journal.back() == '\n' || journal.back() == '\r';
+        } else {
+            tailOf(fileName, size, endsLine);
+        }
     }
     // A journal saved as UTF-8 stays UTF-8; the program's texts are Windows-1252.
-    const bool utf8 = isUtf8Journal(journal);
     const std::string entryText = utf8 ? cp1252ToUtf8(text) : std::string(text);
     const std::string entryStamp = utf8 ? cp1252ToUtf8(stamp) : std::string(stamp);
     if (!linesFitReaders(entryStamp) || !linesFitReaders(entryText))
         throw JournalEntryRefused(lineTooLongText);
-    const std::size_t lineEnds = 8; // the one a file edited elsewhere may lack, and three more
-    if (journal.size() + entryStamp.size() + entryText.size() + lineEnds >
-        static_cast<std::size_t>(TextFile::maxFileSize))
+    std::string entry;
+    entry.reserve(entryStamp.size() + entryText.size() + 8);
+    if (!endsLine)
+        entry += "\r\n";
+    entry += entryStamp;
+    entry += "\r\n";
+    entry += entryText;
+    entry += "\r\n\r\n";
+    if (static_cast<std::uint64_t>(size) + entry.size() >
+        static_cast<std::uint64_t>(TextFile::maxFileSize))
         throw JournalEntryRefused(journalFullText);
 
+    if (!missing && entry.size() <= largestAppend) {
+        try {
+            TextFile out = TextFile::openAppend(fileName);
+            out.write(entry);
+            out.commit();
+        } catch (const CalcError &) {
+            // Whatever part of the entry reached the file goes again, so the journal is as
+            // it was.
+            if (::truncate(fileName.c_str(), static_cast<off_t>(size)) != 0) {
+                // Nothing more can be done; the caller reports the failed write.
+            }
+            throw;
+        }
+        return;
+    }
+
+    if (!missing && journal.empty() && size > 0) {
+        TextFile in = TextFile::openInput(fileName);
+        journal = in.readAll();
+        in.commit();
+    }
     TextFile out = TextFile::openOutput(fileName);
     out.write(journal);
-    if (!journal.empty() && journal.back() != '\n' && journal.back() != '\r')
-        out.write("\r\n");
-    out.writeLine(entryStamp);
-    out.writeLine(entryText);
-    out.writeLine("");
+    out.write(entry);
     out.commit();
 }
 

@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/journal/Journal.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace larkwell {
@@ -164,7 +165,7 @@ bool JournalModel::addToJournal(const std::function<void()> &shown) {
 
 bool JournalModel::viewJournal() {
     view_ = JournalView::Reading;
-    dates_.clear();
+    index_ = JournalIndex{};
     selectedDate_ = -1;
     shownEntry_.clear();
     try {
@@ -172,13 +173,13 @@ bool JournalModel::viewJournal() {
         try {
             name = fileName();
             if (!missingReadsEmpty(name))
-                dates_ = listJournalDates(name);
+                index_ = indexJournal(name);
         } catch (const CalcError &) {
             ui_.messageBox(journalProblemText(name));
             return false;
         }
-        if (!dates_.empty())
-            selectDate(static_cast<int>(dates_.size()) - 1);
+        if (!index_.dates.empty())
+            selectDate(static_cast<int>(index_.dates.size()) - 1);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -186,10 +187,10 @@ bool JournalModel::viewJournal() {
 }
 
 void JournalModel::selectDate(int index) {
-    if (dates_.empty())
+    if (index_.dates.empty())
         return;
     shownEntry_.clear();
-    if (index < 0 || index >= static_cast<int>(dates_.size())) {
+    if (index < 0 || index >= static_cast<int>(index_.dates.size())) {
         selectedDate_ = -1;
         return;
     }
@@ -198,7 +199,25 @@ void JournalModel::selectDate(int index) {
         std::string name;
         try {
             name = fileName();
-            shownEntry_ = journalEntryText(name, dates_[static_cast<std::size_t>(index)]);
+            auto entry = static_cast<std::size_t>(index);
+            try {
+                shownEntry_ = readJournalEntry(name, index_, entry);
+            } catch (const JournalChanged &) {
+                // Edited elsewhere since it was listed: the same date is looked up in the
+                // journal as it is now, and the list shows the journal as it is now.
+                const std::string date = index_.dates[entry];
+                index_ = indexJournal(name);
+                if (entry >= index_.dates.size() || index_.dates[entry] != date) {
+                    const auto found = std::find(index_.dates.begin(), index_.dates.end(), date);
+                    entry = static_cast<std::size_t>(found - index_.dates.begin());
+                }
+                if (entry < index_.dates.size()) {
+                    selectedDate_ = static_cast<int>(entry);
+                    shownEntry_ = readJournalEntry(name, index_, entry);
+                } else {
+                    selectedDate_ = -1;
+                }
+            }
         } catch (const CalcError &) {
             // Changed or removed since it was listed.
             ui_.messageBox(journalProblemText(name));

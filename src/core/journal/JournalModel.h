@@ -3,6 +3,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
+#include "core/journal/Journal.h"
 #include "core/state/AppState.h"
 
 #include <functional>
@@ -78,7 +79,7 @@ class JournalModel {
     // The entry being written, line ends as CR LF.
     [[nodiscard]] const std::string &draft() const noexcept { return draft_; }
     // The dates listed by "View Journal", the selected one (-1: none) and the entry shown.
-    [[nodiscard]] const std::vector<std::string> &dates() const noexcept { return dates_; }
+    [[nodiscard]] const std::vector<std::string> &dates() const noexcept { return index_.dates; }
     [[nodiscard]] int selectedDate() const noexcept { return selectedDate_; }
     [[nodiscard]] const std::string &shownEntry() const noexcept { return shownEntry_; }
     // The selected row's journal file.
@@ -127,7 +128,7 @@ class JournalModel {
     bool quitSentenceShown_ = false;
     JournalView view_ = JournalView::Nothing;
     std::string draft_;
-    std::vector<std::string> dates_;
+    JournalIndex index_; // the journal as "View Journal" read it
     int selectedDate_ = -1;
     std::string shownEntry_;
 };
