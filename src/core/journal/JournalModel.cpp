@@ -166,6 +166,7 @@ bool JournalModel::addToJournal(const std::function<void()> &shown) {
 bool JournalModel::viewJournal() {
     view_ = JournalView::Reading;
     index_ = JournalIndex{};
+    ++datesRead_;
     selectedDate_ = -1;
     shownEntry_.clear();
     try {
@@ -207,6 +208,7 @@ void JournalModel::selectDate(int index) {
                 // journal as it is now, and the list shows the journal as it is now.
                 const std::string date = index_.dates[entry];
                 index_ = indexJournal(name);
+                ++datesRead_;
                 if (entry >= index_.dates.size() || index_.dates[entry] != date) {
                     const auto found = std::find(index_.dates.begin(), index_.dates.end(), date);
                     entry = static_cast<std::size_t>(found - index_.dates.begin());

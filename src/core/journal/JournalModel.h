@@ -81,6 +81,8 @@ class JournalModel {
     // The dates listed by "View Journal", the selected one (-1: none) and the entry shown.
     [[nodiscard]] const std::vector<std::string> &dates() const noexcept { return index_.dates; }
     [[nodiscard]] int selectedDate() const noexcept { return selectedDate_; }
+    // Counts the times the dates were read anew, so a view redraws its list only then.
+    [[nodiscard]] unsigned datesRead() const noexcept { return datesRead_; }
     [[nodiscard]] const std::string &shownEntry() const noexcept { return shownEntry_; }
     // The selected row's journal file.
     [[nodiscard]] std::string fileName() const;
@@ -129,6 +131,7 @@ class JournalModel {
     JournalView view_ = JournalView::Nothing;
     std::string draft_;
     JournalIndex index_; // the journal as "View Journal" read it
+    unsigned datesRead_ = 0;
     int selectedDate_ = -1;
     std::string shownEntry_;
 };
