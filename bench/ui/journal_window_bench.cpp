@@ -35,7 +35,8 @@ constexpr std::int64_t roomForEntries = std::int64_t{256} << 10;
 
 // A journal of about `mebibytes` MiB in bvj0.txt, made of 64-byte entries.
 void writeJournal(std::int64_t mebibytes) {
-    const std::string entry = "Date: 12/19/2026 08:00:00\r\nA calm day, a walk after the lunch.\r\n\r\n";
+    const std::string entry =
+        "Date: 12/19/2026 08:00:00\r\nA calm day, a walk after the lunch.\r\n\r\n";
     std::int64_t size = std::min(mebibytes << 20, TextFile::maxFileSize - roomForEntries);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(size));
@@ -61,8 +62,8 @@ struct Journal {
     // A click on one of the window's links, and the window drawn after it.
     void click(const char *link) {
         QWidget *label = window->findChild<QLabel *>(QString::fromLatin1(link));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
-                          Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2),
+                          label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, {});
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
                             label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, {}, {});
         QApplication::sendEvent(label, &press);

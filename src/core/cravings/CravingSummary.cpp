@@ -77,7 +77,8 @@ bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime n
         return false;
     while (summary.days.back().day < now.day)
         summary.days.push_back({summary.days.back().day + 1, 0, 0});
-    const auto weekCount = static_cast<std::size_t>((nowSeconds - quitSeconds) / secondsPerWeek + 1);
+    const auto weekCount =
+        static_cast<std::size_t>((nowSeconds - quitSeconds) / secondsPerWeek + 1);
     while (summary.weeks.size() < weekCount)
         summary.weeks.push_back({static_cast<int>(summary.weeks.size()) + 1, 0, 0});
     if (record.moment <= summary.quitMoment || record.moment > now)

@@ -14,6 +14,7 @@
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +68,19 @@ QString cravingItemText(const CravingRecord &record) {
     return text;
 }
 
+// A craving on one line, its note after a dash, so that every row has the same height and the
+// list lays out only the rows it shows; the whole text, the note on lines of its own, is the
+// row's tool tip.
+QString cravingRowText(const CravingRecord &record) {
+    QString text = cravingItemText(record);
+    const qsizetype noteStart = text.indexOf(QLatin1Char('\n'));
+    if (noteStart < 0)
+        return text;
+    QString note = text.mid(noteStart + 1).trimmed();
+    note.replace(QStringLiteral("\n    "), QStringLiteral(" / "));
+    return text.left(noteStart) + QStringLiteral("   \u2014 ") + note;
+}
+
 QString attemptItemText(const QuitAttempt &attempt, bool current) {
     const AttemptTexts texts = attemptTexts(attempt);
     const QString from = utf8(momentText(attempt.quitMoment));
@@ -82,6 +97,51 @@ QLabel *headingLabel(const QString &text, QWidget *parent) {
 }
 
 } // namespace
+
+// The model's cravings, newest first, each row's text made only when the view draws it.
+class CravingsWindow::CravingListModel : public QAbstractListModel {
+  public:
+    CravingListModel(const CravingsModel &model, QObject *parent)
+        : QAbstractListModel(parent), model_(model) {}
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(model_.newestFirst.size() - pending_);
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
+        const std::size_t row = static_cast<std::size_t>(index.row()) + pending_;
+        if (!index.isValid() || row >= model_.newestFirst.size())
+            return {};
+        const CravingRecord &record = model_.newestFirst[row];
+        switch (role) {
+        case Qt::DisplayRole:
+            return cravingRowText(record);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return record.note.empty() ? QVariant() : QVariant(cravingItemText(record));
+        default:
+            return {};
+        }
+    }
+
+    // The model was built anew.
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+    // One craving was put at the top of the model: the rows below move down one.
+    void insertedAtTop() {
+        pending_ = 1;
+        beginInsertRows({}, 0, 0);
+        pending_ = 0;
+        endInsertRows();
+    }
+
+  private:
+    const CravingsModel &model_;
+    std::size_t pending_ = 0; // rows in the model that the view has not been told of yet
+};
 
 CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clock,
                                MainWindowLink &main, QWidget *parent)
@@ -236,10 +296,16 @@ QWidget *CravingsWindow::buildRidePanel() {
 }
 
 void CravingsWindow::buildControls() {
-    cravingsList = new QListWidget(this);
+    cravingsList = new QListView(this);
+    cravingRows_ = new CravingListModel(model_, cravingsList);
+    cravingsList->setModel(cravingRows_);
     cravingsList->setObjectName(QStringLiteral("cravingsList"));
     cravingsList->setSelectionMode(QAbstractItemView::SingleSelection);
-    cravingsList->setWordWrap(true);
+    cravingsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A million cravings lay out as fast as ten: one line each, cut off at the list's edge.
+    cravingsList->setUniformItemSizes(true);
+    cravingsList->setWordWrap(false);
+    cravingsList->setTextElideMode(Qt::ElideRight);
     cravingsList->setAccessibleName(QStringLiteral("Cravings, newest first"));
 
     auto *summaryPanel = new QWidget(this);
@@ -314,10 +380,11 @@ void CravingsWindow::reload() {
 }
 
 void CravingsWindow::showModel() {
-    cravingsList->clear();
-    for (const CravingRecord &record : model_.newestFirst)
-        cravingsList->addItem(cravingItemText(record));
+    cravingRows_->reset();
+    showSummaries();
+}
 
+void CravingsWindow::showSummaries() {
     QStringList lines;
     if (!model_.problem.empty())
         lines.append(utf8(model_.problem));
@@ -392,7 +459,14 @@ void CravingsWindow::onLog() {
                   false);
         if (newAttempt)
             main_.selectRowFromOtherWindow(row_);
-        reload();
+        // A new attempt changes the quit date and the attempts: the files tell it all. Any other
+        // craving joins what the window holds.
+        if (!newAttempt && addLoggedCraving(model_, *record, clock_.now())) {
+            cravingRows_->insertedAtTop();
+            showSummaries();
+        } else {
+            reload();
+        }
         intensityOptions[0]->setFocus();
     });
 }

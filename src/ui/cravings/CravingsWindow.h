@@ -21,6 +21,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +64,8 @@ class CravingsWindow : public SecondaryWindow {
     QWidget *buildRidePanel();
     void reload();
     void showModel();
+    // The summaries, the chart and the attempts: what a craving logged changes beside the list.
+    void showSummaries();
     void setStatus(const QString &text, bool failure);
 
     // The form's craving; nothing (and the status says why) while it is incomplete.
@@ -102,7 +105,9 @@ class CravingsWindow : public SecondaryWindow {
     QPushButton *rideButton = nullptr;
     QLabel *statusLabel = nullptr;
 
-    QListWidget *cravingsList = nullptr;
+    class CravingListModel;
+    CravingListModel *cravingRows_ = nullptr;
+    QListView *cravingsList = nullptr;
     QLabel *paneHeading = nullptr; // what the pane beside the lists shows
     QStackedWidget *rightPane = nullptr;
     QLabel *summaryLabel = nullptr;
