@@ -5,10 +5,12 @@
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DateTime.h"
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,9 +71,14 @@ struct LineAt {
 };
 
 LineAt lineAt(std::string_view bytes, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-        ++end;
+    // The next LF found at memory speed; a CR before it (CR LF, or a lone CR) ends the line
+    // earlier.
+    const char *start = bytes.data() + pos;
+    const std::size_t rest = bytes.size() - pos;
+    const auto *lf = static_cast<const char *>(std::memchr(start, '\n', rest));
+    const std::size_t upTo = lf == nullptr ? rest : static_cast<std::size_t>(lf - start);
+    const auto *cr = static_cast<const char *>(std::memchr(start, '\r', upTo));
+    std::size_t end = pos + (cr == nullptr ? upTo : static_cast<std::size_t>(cr - start));
     std::size_t next = end;
     if (next < bytes.size()) {
         next += bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n'
@@ -82,8 +89,19 @@ LineAt lineAt(std::string_view bytes, std::size_t pos) {
 }
 
 bool hasHighByte(std::string_view text) noexcept {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) > 127; });
+    // Eight bytes at a time: a journal is read whole for this.
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0)
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) > 127)
+            return true;
+    }
+    return false;
 }
 
 std::string_view dateTextOf(std::string_view dateLine) {
@@ -103,9 +121,42 @@ void ensureJournalFile(const std::string &fileName, DefaultFiles defaults) {
     TextFile::openOutput(fileName).commit();
 }
 
+namespace {
+
+int digitsAt(std::string_view text, std::size_t pos, std::size_t count) noexcept {
+    int value = 0;
+    for (std::size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The date lines that the program itself writes, "mm/dd/yyyy hh:mm:ss", checked without the
+// general reader: a journal of a million entries has a million of them. Anything else goes to
+// the general reader.
+bool isStampedDate(std::string_view date) noexcept {
+    if (date.size() != 19 || date[2] != '/' || date[5] != '/' || date[10] != ' ' ||
+        date[13] != ':' || date[16] != ':')
+        return false;
+    const int month = digitsAt(date, 0, 2);
+    const int day = digitsAt(date, 3, 2);
+    const int year = digitsAt(date, 6, 4);
+    const int hour = digitsAt(date, 11, 2);
+    const int minute = digitsAt(date, 14, 2);
+    const int second = digitsAt(date, 17, 2);
+    return year >= 1000 && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
+           second < 60 && isValidCivil(year, month, day);
+}
+
+} // namespace
+
 bool isJournalDateLine(std::string_view line) {
     if (!line.starts_with(journalDatePrefix))
         return false;
+    if (isStampedDate(dateTextOf(line)))
+        return true;
     try {
         (void)parseDateTime(dateTextOf(line));
         return true;
@@ -115,23 +166,20 @@ bool isJournalDateLine(std::string_view line) {
 }
 
 bool isUtf8Journal(std::string_view bytes) noexcept {
-    const bool anyHighByte = std::any_of(
-        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
-    return anyHighByte && isValidUtf8(bytes);
+    return hasHighByte(bytes) && isValidUtf8(bytes);
 }
 
 JournalIndex indexJournal(const std::string &fileName) {
     JournalIndex index;
-    std::string bytes;
-    {
-        TextFile file = TextFile::openInput(fileName);
-        bytes = file.readAll();
-        file.commit();
-    }
     const int fd = openForReading(fileName);
     stampOf(fd, fileName, index.size, index.modified);
+    if (index.size > TextFile::maxFileSize) {
+        ::close(fd);
+        throw CalcError("Cannot read " + fileName + ": larger than 64 MiB");
+    }
+    const std::string bytes = readBytes(fd, 0, static_cast<std::size_t>(index.size));
     ::close(fd);
-    // Grown or shrunk while it was read: what was read is not what an entry is read from.
+    // Shrunk while it was read: what was read is not what an entry is read from.
     if (index.size != static_cast<std::int64_t>(bytes.size()))
         index.modified = -1;
     index.size = static_cast<std::int64_t>(bytes.size());
