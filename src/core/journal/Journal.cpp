@@ -169,21 +169,39 @@ bool isUtf8Journal(std::string_view bytes) noexcept {
     return hasHighByte(bytes) && isValidUtf8(bytes);
 }
 
-JournalIndex indexJournal(const std::string &fileName) {
-    JournalIndex index;
-    const int fd = openForReading(fileName);
-    stampOf(fd, fileName, index.size, index.modified);
-    if (index.size > TextFile::maxFileSize) {
-        ::close(fd);
-        throw CalcError("Cannot read " + fileName + ": larger than 64 MiB");
-    }
-    const std::string bytes = readBytes(fd, 0, static_cast<std::size_t>(index.size));
-    ::close(fd);
-    // Shrunk while it was read: what was read is not what an entry is read from.
-    if (index.size != static_cast<std::int64_t>(bytes.size()))
-        index.modified = -1;
-    index.size = static_cast<std::int64_t>(bytes.size());
+std::vector<std::string> JournalIndex::dates() const {
+    std::vector<std::string> texts;
+    texts.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        texts.emplace_back(date(i));
+    return texts;
+}
 
+namespace {
+
+// Notes a line of the journal, read as the program shows it: a date line begins an entry and
+// ends the one before. An entry's end stays -1 until the next date line or the file's end.
+void noteLine(JournalIndex &index, std::string_view text, std::int64_t start, std::int64_t next) {
+    if (!isJournalDateLine(text))
+        return;
+    if (!index.entries.empty())
+        index.entries.back().end = start;
+    const std::string_view date = dateTextOf(text);
+    index.entries.push_back({next, -1, static_cast<std::uint32_t>(index.dateTexts.size()),
+                             static_cast<std::uint32_t>(date.size())});
+    index.dateTexts += date;
+}
+
+void checkLineLength(std::size_t length, const std::string &fileName) {
+    if (length > TextFile::maxLineLength)
+        throw CalcError("Cannot read " + fileName + ": a line longer than 1 MiB");
+}
+
+// The journal read whole, for one whose date lines must be decoded first: a UTF-8 journal with
+// a mark before its first line, or with letters above 127 in a line beginning "Date: ".
+void indexWhole(JournalIndex &index, const std::string &bytes, const std::string &fileName) {
+    index.dateTexts.clear();
+    index.entries.clear();
     // Line ends are ASCII and cannot split a UTF-8 sequence, so the bytes tell for the lines.
     index.utf8 = isUtf8Journal(bytes);
     std::size_t pos = 0;
@@ -193,30 +211,95 @@ JournalIndex indexJournal(const std::string &fileName) {
     const std::string_view all(bytes);
     while (pos < all.size()) {
         const LineAt line = lineAt(all, pos);
-        if (line.end - pos > TextFile::maxLineLength)
-            throw CalcError("Cannot read " + fileName + ": a line longer than 1 MiB");
+        checkLineLength(line.end - pos, fileName);
         std::string_view text = all.substr(pos, line.end - pos);
-        if (text.starts_with(journalDatePrefix)) {
-            std::string decoded;
-            if (index.utf8 && hasHighByte(text)) {
-                decoded = utf8ToCp1252(text);
-                text = decoded;
-            }
-            if (isJournalDateLine(text)) {
-                if (!index.spans.empty())
-                    index.spans.back().end = static_cast<std::int64_t>(pos);
-                index.dates.emplace_back(dateTextOf(text));
-                index.spans.push_back({static_cast<std::int64_t>(line.next), index.size});
-            }
+        std::string decoded;
+        if (index.utf8 && text.starts_with(journalDatePrefix) && hasHighByte(text)) {
+            decoded = utf8ToCp1252(text);
+            text = decoded;
         }
+        noteLine(index, text, static_cast<std::int64_t>(pos), static_cast<std::int64_t>(line.next));
         pos = line.next;
     }
+}
+
+} // namespace
+
+JournalIndex indexJournal(const std::string &fileName) {
+    JournalIndex index;
+    const int fd = openForReading(fileName);
+    stampOf(fd, fileName, index.size, index.modified);
+    if (index.size > TextFile::maxFileSize) {
+        ::close(fd);
+        throw CalcError("Cannot read " + fileName + ": larger than 64 MiB");
+    }
+    // Read a piece at a time, so that even the largest journal never sits in memory whole.
+    constexpr std::size_t piece = std::size_t{1} << 20;
+    std::string buffer;
+    std::int64_t base = 0; // the file offset of buffer[0]
+    bool atEnd = false;
+    bool anyHighByte = false;
+    bool validUtf8 = true;
+    bool needsDecoding = false;
+    try {
+        for (;;) {
+            const std::size_t had = buffer.size();
+            const std::string more = readBytes(fd, base + static_cast<std::int64_t>(had), piece);
+            atEnd = more.empty();
+            buffer += more;
+            const std::string_view all(buffer);
+            std::size_t pos = 0;
+            while (pos < all.size()) {
+                const LineAt line = lineAt(all, pos);
+                // A line not ended yet, or a CR that the next piece may pair with its LF.
+                if (!atEnd && (line.end == all.size() ||
+                               (all[line.end] == '\r' && line.end + 1 == all.size())))
+                    break;
+                checkLineLength(line.end - pos, fileName);
+                const std::string_view text = all.substr(pos, line.end - pos);
+                if (hasHighByte(text)) {
+                    anyHighByte = true;
+                    validUtf8 = validUtf8 && isValidUtf8(text);
+                    if (text.starts_with(journalDatePrefix) ||
+                        (base + static_cast<std::int64_t>(pos) == 0 &&
+                         text.starts_with(utf8ByteOrderMark)))
+                        needsDecoding = true;
+                }
+                noteLine(index, text, base + static_cast<std::int64_t>(pos),
+                         base + static_cast<std::int64_t>(line.next));
+                pos = line.next;
+            }
+            checkLineLength(all.size() - pos, fileName);
+            if (atEnd)
+                break;
+            buffer.erase(0, pos);
+            base += static_cast<std::int64_t>(pos);
+        }
+        const std::int64_t total = base + static_cast<std::int64_t>(buffer.size());
+        // Grown or shrunk while it was read: what was read is not what an entry is read from.
+        if (total != index.size)
+            index.modified = -1;
+        index.size = total;
+        if (needsDecoding) {
+            buffer.clear();
+            buffer.shrink_to_fit();
+            indexWhole(index, readBytes(fd, 0, static_cast<std::size_t>(index.size)), fileName);
+        } else {
+            index.utf8 = anyHighByte && validUtf8;
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    if (!index.entries.empty())
+        index.entries.back().end = index.size;
     return index;
 }
 
 std::string readJournalEntry(const std::string &fileName, const JournalIndex &index,
                              std::size_t entry) {
-    if (entry >= index.spans.size())
+    if (entry >= index.entries.size())
         return {};
     const int fd = openForReading(fileName);
     std::int64_t size = 0;
@@ -226,7 +309,7 @@ std::string readJournalEntry(const std::string &fileName, const JournalIndex &in
         ::close(fd);
         throw JournalChanged(fileName + " has changed since it was read");
     }
-    const JournalIndex::Span span = index.spans[entry];
+    const JournalIndex::Entry span = index.entries[entry];
     const std::string bytes =
         readBytes(fd, span.begin, static_cast<std::size_t>(span.end - span.begin));
     ::close(fd);
@@ -250,15 +333,16 @@ std::string readJournalEntry(const std::string &fileName, const JournalIndex &in
 }
 
 std::vector<std::string> listJournalDates(const std::string &fileName) {
-    return indexJournal(fileName).dates;
+    return indexJournal(fileName).dates();
 }
 
 std::string journalEntryText(const std::string &fileName, std::string_view date) {
     const JournalIndex index = indexJournal(fileName);
-    const auto found = std::find(index.dates.begin(), index.dates.end(), date);
-    if (found == index.dates.end())
-        return {};
-    return readJournalEntry(fileName, index, static_cast<std::size_t>(found - index.dates.begin()));
+    for (std::size_t i = 0; i < index.count(); ++i) {
+        if (index.date(i) == date)
+            return readJournalEntry(fileName, index, i);
+    }
+    return {};
 }
 
 namespace {

@@ -42,17 +42,27 @@ void ensureJournalFile(const std::string &fileName, DefaultFiles defaults = Defa
 // each the bytes of its entry (the lines after its date line, up to the next date line). An
 // entry is then read alone, without reading or decoding the rest of the file again.
 struct JournalIndex {
-    struct Span {
-        std::int64_t begin = 0; // the first byte after the date line's line end
-        std::int64_t end = 0;   // the next date line's first byte, or the file's size
+    struct Entry {
+        std::int64_t begin = 0;      // the first byte after the date line's line end
+        std::int64_t end = 0;        // the next date line's first byte, or the file's size
+        std::uint32_t dateStart = 0; // the date text in dateTexts
+        std::uint32_t dateLength = 0;
     };
-    std::vector<std::string> dates; // the text after "Date: " of every date line, in file order
-    std::vector<Span> spans;        // one per date
+    // Every date text, one after another: a million dates are one block, not a million.
+    std::string dateTexts;
+    std::vector<Entry> entries; // in file order
     bool utf8 = false;
     // What the file was when it was read: an entry read later from a file that has changed
     // since is refused (JournalChanged) rather than cut at the wrong bytes.
     std::int64_t size = 0;
     std::int64_t modified = 0; // nanoseconds
+
+    [[nodiscard]] std::size_t count() const noexcept { return entries.size(); }
+    // The text after "Date: " of entry `i`.
+    [[nodiscard]] std::string_view date(std::size_t i) const noexcept {
+        return std::string_view(dateTexts).substr(entries[i].dateStart, entries[i].dateLength);
+    }
+    [[nodiscard]] std::vector<std::string> dates() const;
 };
 
 // Reads the journal once and finds its entries. Throws CalcError when the file cannot be

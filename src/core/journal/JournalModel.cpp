@@ -179,8 +179,8 @@ bool JournalModel::viewJournal() {
             ui_.messageBox(journalProblemText(name));
             return false;
         }
-        if (!index_.dates.empty())
-            selectDate(static_cast<int>(index_.dates.size()) - 1);
+        if (index_.count() > 0)
+            selectDate(static_cast<int>(index_.count()) - 1);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -188,10 +188,10 @@ bool JournalModel::viewJournal() {
 }
 
 void JournalModel::selectDate(int index) {
-    if (index_.dates.empty())
+    if (index_.count() == 0)
         return;
     shownEntry_.clear();
-    if (index < 0 || index >= static_cast<int>(index_.dates.size())) {
+    if (index < 0 || index >= static_cast<int>(index_.count())) {
         selectedDate_ = -1;
         return;
     }
@@ -206,14 +206,15 @@ void JournalModel::selectDate(int index) {
             } catch (const JournalChanged &) {
                 // Edited elsewhere since it was listed: the same date is looked up in the
                 // journal as it is now, and the list shows the journal as it is now.
-                const std::string date = index_.dates[entry];
+                const std::string date(index_.date(entry));
                 index_ = indexJournal(name);
                 ++datesRead_;
-                if (entry >= index_.dates.size() || index_.dates[entry] != date) {
-                    const auto found = std::find(index_.dates.begin(), index_.dates.end(), date);
-                    entry = static_cast<std::size_t>(found - index_.dates.begin());
+                if (entry >= index_.count() || index_.date(entry) != date) {
+                    entry = 0;
+                    while (entry < index_.count() && index_.date(entry) != date)
+                        ++entry;
                 }
-                if (entry < index_.dates.size()) {
+                if (entry < index_.count()) {
                     selectedDate_ = static_cast<int>(entry);
                     shownEntry_ = readJournalEntry(name, index_, entry);
                 } else {

@@ -79,7 +79,10 @@ class JournalModel {
     // The entry being written, line ends as CR LF.
     [[nodiscard]] const std::string &draft() const noexcept { return draft_; }
     // The dates listed by "View Journal", the selected one (-1: none) and the entry shown.
-    [[nodiscard]] const std::vector<std::string> &dates() const noexcept { return index_.dates; }
+    [[nodiscard]] std::size_t dateCount() const noexcept { return index_.count(); }
+    [[nodiscard]] std::string_view date(std::size_t i) const noexcept { return index_.date(i); }
+    // All of them, copied: for a few.
+    [[nodiscard]] std::vector<std::string> dates() const { return index_.dates(); }
     [[nodiscard]] int selectedDate() const noexcept { return selectedDate_; }
     // Counts the times the dates were read anew, so a view redraws its list only then.
     [[nodiscard]] unsigned datesRead() const noexcept { return datesRead_; }

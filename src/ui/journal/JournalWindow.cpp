@@ -87,15 +87,15 @@ class JournalWindow::DateListModel : public QAbstractListModel {
         : QAbstractListModel(parent), model_(model) {}
 
     [[nodiscard]] int rowCount(const QModelIndex &parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(model_.dates().size());
+        return parent.isValid() ? 0 : static_cast<int>(model_.dateCount());
     }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
         const auto row = static_cast<std::size_t>(index.row());
-        if (!index.isValid() || row >= model_.dates().size())
+        if (!index.isValid() || row >= model_.dateCount())
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return toQt(model_.dates()[row]);
+            return toQt(model_.date(row));
         return {};
     }
 

@@ -197,12 +197,29 @@ TEST(JournalFile, AnEntryIsReadAloneAndAChangedFileIsIndexedAgain) {
                           "Date: 1/1/2026\r\nRen\xC3\xA9\nDate: 1/1/2026\rsecond");
     const JournalIndex index = indexJournal("bvj0.txt");
     EXPECT_TRUE(index.utf8);
-    EXPECT_EQ(index.dates, (Strings{"1/1/2026", "1/1/2026"}));
+    EXPECT_EQ(index.dates(), (Strings{"1/1/2026", "1/1/2026"}));
     EXPECT_EQ(readJournalEntry("bvj0.txt", index, 0), crlfLines({"Ren\xE9"}));
     EXPECT_EQ(readJournalEntry("bvj0.txt", index, 1), crlfLines({"second"}));
     EXPECT_EQ(readJournalEntry("bvj0.txt", index, 2), "");
     dir.write("bvj0.txt", "Date: 1/1/2026\r\nshorter\r\n");
     EXPECT_THROW((void)readJournalEntry("bvj0.txt", index, 1), JournalChanged);
+}
+
+// The journal is read a mebibyte at a time: a line end or a date line across the seam between
+// two pieces reads as any other.
+TEST(JournalFile, LinesAcrossTheSeamsOfTheReadingReadWhole) {
+    TempWorkDir dir;
+    const std::size_t seam = std::size_t{1} << 20;
+    const std::string first = "Date: 1/1/2026\r\n";
+    for (std::size_t cr = seam - 20; cr <= seam + 1; ++cr) {
+        SCOPED_TRACE(cr);
+        const std::string filler(cr - first.size(), 'x');
+        dir.write("bvj0.txt", first + filler + "\r\nDate: 1/2/2026\r\nlast\r\n");
+        const JournalIndex index = indexJournal("bvj0.txt");
+        ASSERT_EQ(index.dates(), (Strings{"1/1/2026", "1/2/2026"}));
+        EXPECT_EQ(readJournalEntry("bvj0.txt", index, 0), filler + "\r\n");
+        EXPECT_EQ(readJournalEntry("bvj0.txt", index, 1), "last\r\n");
+    }
 }
 
 TEST(JournalFile, EnsureCreatesOnlyAMissingFile) {
