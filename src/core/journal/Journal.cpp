@@ -180,14 +180,15 @@ std::vector<std::string> JournalIndex::dates() const {
 namespace {
 
 // Notes a line of the journal, read as the program shows it: a date line begins an entry and
-// ends the one before. An entry's end stays -1 until the next date line or the file's end.
+// ends the one before, whose end is then known; the last one ends with the file.
 void noteLine(JournalIndex &index, std::string_view text, std::int64_t start, std::int64_t next) {
     if (!isJournalDateLine(text))
         return;
     if (!index.entries.empty())
-        index.entries.back().end = start;
+        index.entries.back().end = static_cast<std::uint32_t>(start);
     const std::string_view date = dateTextOf(text);
-    index.entries.push_back({next, -1, static_cast<std::uint32_t>(index.dateTexts.size()),
+    index.entries.push_back({static_cast<std::uint32_t>(next), 0,
+                             static_cast<std::uint32_t>(index.dateTexts.size()),
                              static_cast<std::uint32_t>(date.size())});
     index.dateTexts += date;
 }
@@ -233,6 +234,10 @@ JournalIndex indexJournal(const std::string &fileName) {
         ::close(fd);
         throw CalcError("Cannot read " + fileName + ": larger than 64 MiB");
     }
+    // Room for as many entries as the file could hold, so that the lists never move while they
+    // grow: only the pages written to take memory.
+    index.entries.reserve(static_cast<std::size_t>(index.size) / 16 + 1);
+    index.dateTexts.reserve(static_cast<std::size_t>(index.size) / 2 + 1);
     // Read a piece at a time, so that even the largest journal never sits in memory whole.
     constexpr std::size_t piece = std::size_t{1} << 20;
     std::string buffer;
@@ -293,7 +298,7 @@ JournalIndex indexJournal(const std::string &fileName) {
     }
     ::close(fd);
     if (!index.entries.empty())
-        index.entries.back().end = index.size;
+        index.entries.back().end = static_cast<std::uint32_t>(index.size);
     return index;
 }
 
