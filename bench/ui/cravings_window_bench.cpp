@@ -29,6 +29,16 @@ using namespace larkwell;
 
 namespace {
 
+// The resident memory of the process in MiB.
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
 class StandInMainWindow final : public ui::MainWindowLink {
   public:
     void selectRowFromOtherWindow(int) override {}
@@ -97,6 +107,8 @@ void key(Qt::Key which) {
 
 void BM_CravingsWindowOpen(benchmark::State &state) {
     Diary diary(state.range(0));
+    QCoreApplication::processEvents();
+    const double before = residentMiB();
     for (auto _ : state) {
         auto window = diary.open();
         state.PauseTiming();
@@ -104,6 +116,8 @@ void BM_CravingsWindowOpen(benchmark::State &state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    // What a window that showed the diary leaves behind once it has closed.
+    state.counters["kept_MiB"] = residentMiB() - before;
 }
 
 void BM_CravingsWindowLog(benchmark::State &state) {

@@ -30,6 +30,16 @@ using namespace larkwell;
 
 namespace {
 
+// The resident memory of the process in MiB.
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
 // Room left below the largest journal for the entries that the add benchmark writes.
 constexpr std::int64_t roomForEntries = std::int64_t{256} << 10;
 
@@ -122,9 +132,28 @@ void BM_JournalWindowAdd(benchmark::State &state) {
     }
 }
 
+// The memory that a window which listed a large journal leaves behind once it has closed.
+void BM_JournalWindowKeptAfterClose(benchmark::State &state) {
+    double kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        const double before = residentMiB();
+        state.ResumeTiming();
+        {
+            Journal journal(state.range(0));
+            journal.click("Label5");
+        }
+        QCoreApplication::processEvents();
+        kept = residentMiB() - before;
+    }
+    state.counters["kept_MiB"] = kept;
+}
+
 BENCHMARK(BM_JournalWindowView)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JournalWindowPickDate)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JournalWindowAdd)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalWindowKeptAfterClose)->Arg(64)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

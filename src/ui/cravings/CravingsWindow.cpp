@@ -9,6 +9,7 @@
 #include "ui/cravings/CravingsChart.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/FreedMemory.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -161,7 +162,9 @@ CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clo
     intensityOptions[0]->setFocus();
 }
 
-CravingsWindow::~CravingsWindow() = default;
+CravingsWindow::~CravingsWindow() {
+    returnFreedMemoryLater();
+}
 
 QWidget *CravingsWindow::buildForm() {
     form =

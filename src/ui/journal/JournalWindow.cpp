@@ -5,6 +5,7 @@
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/FreedMemory.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
@@ -136,7 +137,9 @@ JournalWindow::JournalWindow(AppState &state, UiServices &ui, const Clock &clock
     }
 }
 
-JournalWindow::~JournalWindow() = default;
+JournalWindow::~JournalWindow() {
+    returnFreedMemoryLater();
+}
 
 void JournalWindow::buildControls() {
     const auto link = [](QWidget *parent, const char *name, const char *text, int left, int top,
