@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 # The run of the line-based readers on inputs past the 1 MiB line limit (default: a quarter).
 FUZZ_LONG_SECONDS ?=
 
-.PHONY: all deps run test build-test bench bench-window screenshots package fuzz format tidy clean soak
+.PHONY: all deps run test build-test bench bench-window screenshots package package-build fuzz format tidy clean soak
 
 all: build-release
 
@@ -70,21 +70,47 @@ soak: deps
 screenshots: build-release
 	tools/screenshot build/screenshots $(RELEASE_DIR)
 
-# The Debian packages (build/package/larkwell_VERSION_ARCH.deb and larkwell-cli_VERSION_ARCH.deb)
-# from a build without the tests, installed under /usr, with Debian's hardening flags as
+# The Debian packages (build/package/larkwell_VERSION_ARCH.deb and larkwell-cli_VERSION_ARCH.deb,
+# with their debug symbols in larkwell-dbgsym_VERSION_ARCH.ddeb and larkwell-cli-dbgsym_...) from
+# a build without the tests, installed under /usr, with Debian's hardening flags as
 # dpkg-buildflags gives them (the optimisation level too: Release only adds NDEBUG); then a check
-# of their contents, dependencies and hardening, and lintian.
+# of their contents, dependencies and hardening, and lintian. The same sources are built a second
+# time in another folder (build/package-again), and the two sets of packages must be the same
+# byte for byte: file dates come from the last commit, and dpkg-buildflags maps the source folder
+# to "." in what the compiler records.
 PACKAGE_FLAGS = eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+PACKAGE_AGAIN_DIR := build/package-again
+# The last commit's time; a tree without its history (a source tarball) keeps a date given to it.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+# The commit, which names the build that the plugins must belong to (src/ui/CMakeLists.txt).
+SOURCE_COMMIT ?= $(shell git rev-parse HEAD 2>/dev/null)
 package: deps
-	$(PACKAGE_FLAGS) && cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) \
+	@[ -n "$(SOURCE_DATE_EPOCH)" ] || { echo "make package: no commit to date the files by: set SOURCE_DATE_EPOCH" >&2; exit 1; }
+	$(MAKE) package-build
+	rm -rf $(PACKAGE_AGAIN_DIR) && mkdir -p $(PACKAGE_AGAIN_DIR)/src
+	scripts/copy-sources $(PACKAGE_AGAIN_DIR)/src
+	$(MAKE) -C $(PACKAGE_AGAIN_DIR)/src package-build SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) \
+	    SOURCE_COMMIT=$(SOURCE_COMMIT)
+	scripts/compare-packages $(PACKAGE_DIR) $(PACKAGE_AGAIN_DIR)/src/$(PACKAGE_DIR)
+	scripts/check-package $(PACKAGE_DIR)
+
+# One build of the packages, without the second build and the checks. Always from a fresh
+# folder, as a distribution builds: what a generator wrote for an earlier commit (such as the
+# dates of the built-in pictures, which follow SOURCE_DATE_EPOCH) never stays behind. A compiler
+# cache with a base folder would hand the compiler relative paths, which the path mapping does
+# not reach.
+package-build:
+	rm -rf $(PACKAGE_DIR)
+	unset CCACHE_BASEDIR && $(PACKAGE_FLAGS) && export SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) && \
+	    cmake -S . -B $(PACKAGE_DIR) -G $(CMAKE_GENERATOR) \
 	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
 	    -DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" \
 	    -DCMAKE_SHARED_LINKER_FLAGS="$$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$$LDFLAGS" \
-	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	rm -f $(PACKAGE_DIR)/*.deb
-	cd $(PACKAGE_DIR) && cpack
-	scripts/check-package $(PACKAGE_DIR)
+	    -DLARKWELL_BUILD_TESTS=OFF -DLARKWELL_BUILD_UI=ON -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DLARKWELL_SOURCE_COMMIT="$(SOURCE_COMMIT)" && \
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) && \
+	(cd $(PACKAGE_DIR) && cpack) && \
+	scripts/repair-dbgsym $(PACKAGE_DIR)
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

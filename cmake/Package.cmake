@@ -12,7 +12,12 @@ set(CPACK_PACKAGE_VENDOR "The Larkwell developers")
 set(CPACK_PACKAGE_CONTACT "${LARKWELL_MAINTAINER}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${LARKWELL_HOME_PAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The debug symbols go to a package of their own per package (larkwell-dbgsym, larkwell-cli-dbgsym,
+# as .ddeb files), each under /usr/lib/debug/.build-id/ by the build id of its program, where
+# debuggers and crash reporters look them up. CPack splits them off and strips the programs
+# itself; stripping them earlier would leave it nothing to split.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 # Directories as Debian has them whatever the umask of the build (files get theirs from the
 # install rules).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
@@ -25,11 +30,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME larkwell)
-# What dpkg-shlibdeps cannot see: the SVG icon engine that draws the theme icon, and the fonts
-# the windows name (Arial and Times New Roman resolve to Liberation). The X11 platform plugin
-# is part of libqt6gui6, which the libraries bring in.
-set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2")
-string(APPEND CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS ", libarchive13 (>= 3.6)") # tar with zstd
+# What dpkg-shlibdeps cannot see: the fonts the windows name (Arial and Times New Roman resolve
+# to Liberation). Nothing that it finds is named here as well, or Depends would list it twice:
+# libqt6svg6 (the SVG icon engine that draws the theme icon) comes from the charts plugin,
+# which links it for the SVG export, and libarchive13 from the backup plugin and writer
+# (scripts/check-package fails should either go). The X11 platform plugin is part of
+# libqt6gui6, which the libraries bring in.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "fonts-liberation2")
 # xdg-open opens the journal in the user's editor; the Wayland plugin lets the windows run on a
 # Wayland desktop without X.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
@@ -51,6 +58,13 @@ of one's own, reports that can be printed or copied, a clipboard text filled
 in with the live figures, an estimate of the time and lifetime regained, a
 dated journal per person and information texts about smoking.
 
+It draws charts of each person's progress and of the group's, with the
+health timeline, and tells of milestones reached in desktop notifications,
+with an icon in the tray. It keeps a record of cravings, what set them off
+and the quit attempts that a slip ended. It backs the data up every day,
+restores any backup and exports everything as JSON, CSV or text. Screen
+readers can read every window, figure and chart.
+
 All data stay in small text files in the user's data folder. The companion
 command-line tool is in the package larkwell-cli.")
 
@@ -63,7 +77,9 @@ set(CPACK_DEBIAN_CLI_DESCRIPTION
 larkwell reads the data folder of the Larkwell desktop program and prints
 what its windows show: the live figures of each person and of the group,
 milestones, reports, target dates, clipboard texts, information texts and
-the journal. It runs the same code as the windows, for scripts, status
-bars and cron jobs, and needs no graphical toolkit.")
+the journal, the cravings and quit attempts. It also makes and restores
+backups and exports the data as JSON, CSV or text. It runs the same code as
+the windows, for scripts, status bars and cron jobs, and needs no graphical
+toolkit.")
 
 include(CPack)

@@ -22,7 +22,7 @@
 namespace larkwell::app {
 
 const char *const brenvaleUsageText =
-    "Usage: brenvale [--dir DIR] [TOOLKIT OPTIONS]\n"
+    "Usage: brenvale [--dir DIR] [--tray] [TOOLKIT OPTIONS]\n"
     "\n"
     "Larkwell: live figures of the time, cigarettes and money saved since quitting smoking.\n"
     "\n"
@@ -30,6 +30,8 @@ const char *const brenvaleUsageText =
     "  --dir DIR        use the data files in DIR as they are (default: the user's data\n"
     "                   folder, $XDG_DATA_HOME/larkwell or ~/.local/share/larkwell, which\n"
     "                   is created when missing and given the files the program ships with)\n"
+    "  --tray           start with the icon in the tray alone, where the desktop has a\n"
+    "                   tray (else with the window minimised), as at login\n"
     "  -h, --help       this text\n"
     "  --version        the version\n"
     "\n"
@@ -108,6 +110,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--tray") {
+            line.tray = true;
         } else if (arg == "--dir") {
             if (i + 1 == args.size())
                 fail(line, "--dir needs a folder");

@@ -14,6 +14,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> dir; // --dir DIR: the data folder, used as it is
+    bool tray = false;              // --tray: start in the tray, without the window
     bool platformNamed = false;     // -platform NAME, or -display NAME: a display was named
     std::string error;              // bad usage, in a line of its own; empty when the line is good
 };

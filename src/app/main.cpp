@@ -14,6 +14,7 @@
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
+#include "ui/services/ProgramRestart.h"
 #include "ui/services/QtUiServices.h"
 
 #include <QApplication>
@@ -44,7 +45,10 @@ int main(int argc, char *argv[]) {
     // kilobytes more. A setting of the user's own stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Before the toolkit takes its own options out of the arguments: a restart passes them on.
+    larkwell::ui::RestartAtExit restart(argc, argv);
     QApplication app(argc, argv);
+    restart.rememberProgramFile();
     // Ready by the time the main window measures its texts.
     std::jthread fontLoading = larkwell::ui::loadFontDatabaseInBackground();
     // Qt sets the locale from the environment too, but the date texts come from the C library's
@@ -90,7 +94,19 @@ int main(int argc, char *argv[]) {
         QApplication::setWindowIcon(larkwell::ui::windowIconOf(larkwell::ui::programIcon()));
         progress.showTrayIcon();
     });
-    window.show();
+    // A start in the tray (at login) shows the window when the tray icon is clicked; without a
+    // tray the window starts minimised, so that it can still be found.
+    if (commandLine.tray) {
+        // With the window hidden, closing a window opened from the tray must not end the
+        // program; the program ends by its own Quit alone.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setWindowIcon(larkwell::ui::windowIconOf(larkwell::ui::programIcon()));
+        progress.showTrayIcon();
+        if (progress.trayIcon() == nullptr)
+            window.showMinimized();
+    } else {
+        window.show();
+    }
     // Only the program that holds the folder backs it up; it does at start and after the first
     // change of each day.
     larkwell::ui::AutomaticBackups backups(clock);

@@ -35,6 +35,7 @@ class ScriptedUiServices final : public UiServices {
     bool endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
+    void restartProgram() override { ++restarts; }
     std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
     std::string openFileName(std::string_view prompt) override;
 
@@ -62,6 +63,7 @@ class ScriptedUiServices final : public UiServices {
     std::vector<std::vector<std::string>> printedDocuments;
     std::vector<std::string> openedFiles;
     std::vector<std::string> startedPrograms; // "program argument"
+    int restarts = 0;                         // calls of restartProgram
 
     // The texts of all messages, in order.
     [[nodiscard]] std::vector<std::string> messageTexts() const;

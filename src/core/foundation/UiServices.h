@@ -65,6 +65,9 @@ class UiServices {
     // Starts a program without a shell, the file name as one argument; throws CalcError when it
     // cannot be started.
     virtual void startProgram(const std::string &program, const std::string &argument) = 0;
+    // Ends the program and starts it again as it was started, once it has let go of its data
+    // folder. Front ends that cannot restart do nothing.
+    virtual void restartProgram() {}
     // Asks where to save a file, proposing `suggestedName`; the chosen path in the file system's
     // own encoding, or "" when cancelled. Front ends without such a dialog cancel.
     virtual std::string saveFileName(std::string_view prompt, std::string_view suggestedName) {

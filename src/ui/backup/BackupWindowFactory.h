@@ -31,9 +31,11 @@ class BackupWindowFactory {
     virtual QWidget *createBackupWindow(const BackupWindowContext &context, QWidget *parent) = 0;
 };
 
-// The backup window's plugin from the first of `directories` that has one that loads; null when
-// none does (the reason goes to the log).
-[[nodiscard]] BackupWindowFactory *loadBackupWindowFactory(const QStringList &directories);
+// The backup window's plugin from the first of `directories` that has one of this build that
+// loads; null when none does (the reason goes to the log), and then `otherBuild`, when given,
+// says whether a plugin of another build of the program was found.
+[[nodiscard]] BackupWindowFactory *loadBackupWindowFactory(const QStringList &directories,
+                                                           bool *otherBuild = nullptr);
 
 // What the program says when the plugin is missing or does not load.
 inline constexpr const char *backupWindowMissingText =
@@ -42,5 +44,7 @@ inline constexpr const char *backupWindowMissingText =
 
 } // namespace larkwell::ui
 
-#define LarkwellBackupWindowFactory_iid "org.example.larkwell.BackupWindowFactory/1"
+// The interface and its version: a change of the interface above changes the number, and the
+// program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
+#define LarkwellBackupWindowFactory_iid "org.example.larkwell.BackupWindowFactory/2"
 Q_DECLARE_INTERFACE(larkwell::ui::BackupWindowFactory, LarkwellBackupWindowFactory_iid)

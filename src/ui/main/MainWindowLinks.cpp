@@ -16,6 +16,7 @@
 #include "ui/foundation/WaitCursor.h"
 #include "ui/main/TimeLifeSavedDialog.h"
 #include "ui/progress/ProgressCompanion.h"
+#include "ui/services/ProgramPlugin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,12 +69,18 @@ void MainWindow::openInSlot(WindowId id) {
     const WindowEntry &entry = windowEntry(id);
     if (entry.make == nullptr)
         return; // built elsewhere: the progress window by its companion
+    bool pluginOfOtherBuild = false;
     QWidget *window = entry.make({.state = state_,
                                   .ui = ui_,
                                   .clock = clock_,
                                   .main = *this,
                                   .parent = this,
-                                  .pluginPath = backupPluginPath_});
+                                  .pluginPath = backupPluginPath_,
+                                  .pluginOfOtherBuild = &pluginOfOtherBuild});
+    if (window == nullptr && pluginOfOtherBuild) {
+        offerRestartAfterUpdate(ui_);
+        return;
+    }
     if (window == nullptr) {
         // Only a window from a plugin can be missing.
         ui_.messageBox(backupWindowMissingText);

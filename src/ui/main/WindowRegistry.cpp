@@ -53,7 +53,10 @@ QWidget *makeCravings(const WindowContext &c) {
 QWidget *makeBackup(const WindowContext &c) {
     // The first time, the window's plugin and the archive libraries are loaded.
     const WaitCursor wait;
-    BackupWindowFactory *factory = loadBackupWindowFactory(c.pluginPath);
+    bool otherBuild = false;
+    BackupWindowFactory *factory = loadBackupWindowFactory(c.pluginPath, &otherBuild);
+    if (c.pluginOfOtherBuild != nullptr)
+        *c.pluginOfOtherBuild = otherBuild;
     return factory == nullptr
                ? nullptr
                : factory->createBackupWindow({c.state, c.ui, c.clock, c.main}, c.parent);

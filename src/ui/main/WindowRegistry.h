@@ -40,6 +40,9 @@ struct WindowContext {
     MainWindowLink &main;
     QWidget *parent = nullptr;
     QStringList pluginPath;
+    // Set when a window's plugin belongs to another build of the program (an upgrade while it
+    // ran): the person has then been offered a restart, and no window is made.
+    bool *pluginOfOtherBuild = nullptr;
     std::string homePage = LARKWELL_HOME_PAGE;
 };
 

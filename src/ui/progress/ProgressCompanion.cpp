@@ -205,9 +205,13 @@ QMenu *ProgressCompanion::trayMenu() {
 }
 
 ProgressWindowFactory *ProgressCompanion::loadFactory() {
-    if (factory_ == nullptr)
-        factory_ = qobject_cast<ProgressWindowFactory *>(
-            loadProgramPlugin(pluginPath_, QStringLiteral(LARKWELL_PROGRESS_PLUGIN)));
+    if (factory_ == nullptr) {
+        const ProgramPluginLoad load =
+            loadProgramPlugin(pluginPath_, QStringLiteral(LARKWELL_PROGRESS_PLUGIN),
+                              LarkwellProgressWindowFactory_iid);
+        factoryIsOtherBuild_ = load.outcome == ProgramPluginLoad::Outcome::OtherBuild;
+        factory_ = qobject_cast<ProgressWindowFactory *>(load.root);
+    }
     return factory_;
 }
 
@@ -223,6 +227,10 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
                 window = factory->createProgressWindow(
                     {state_, ui_, clock_, notifier_, actions_.openCravings}, parent);
             }
+        }
+        if (window == nullptr && factoryIsOtherBuild_) {
+            offerRestartAfterUpdate(ui_);
+            return;
         }
         if (window == nullptr) {
             ui_.messageBox(windowMissingText);

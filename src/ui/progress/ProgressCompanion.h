@@ -110,6 +110,7 @@ class ProgressCompanion : public QObject, private DesktopNotifications {
 
     QStringList pluginPath_;
     ProgressWindowFactory *factory_ = nullptr;
+    bool factoryIsOtherBuild_ = false; // the plugin found is of another build of the program
     QPointer<QWidget> window_;
 };
 

@@ -37,5 +37,7 @@ class ProgressWindowFactory {
 
 } // namespace larkwell::ui
 
-#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/1"
+// The interface and its version: a change of the interface above changes the number, and the
+// program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
+#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/2"
 Q_DECLARE_INTERFACE(larkwell::ui::ProgressWindowFactory, LarkwellProgressWindowFactory_iid)

@@ -7,6 +7,7 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/services/ProgramPlugin.h"
+#include "ui/services/ProgramRestart.h"
 #include "ui/services/ReportPrinter.h"
 
 #include <QApplication>
@@ -210,7 +211,10 @@ bool QtUiServices::endDocument() {
     const std::unique_ptr<PrintJob> job = std::move(printJob_);
     ReportPrinter *printer = loadReportPrinter();
     if (printer == nullptr) {
-        messageBox(printingMissingText, MessageKind{}, std::nullopt);
+        if (printerIsOtherBuild_)
+            offerRestartAfterUpdate(*this);
+        else
+            messageBox(printingMissingText, MessageKind{}, std::nullopt);
         return false;
     }
     PrintRequest request;
@@ -236,10 +240,17 @@ bool QtUiServices::endDocument() {
 }
 
 ReportPrinter *QtUiServices::loadReportPrinter() {
-    if (reportPrinter_ == nullptr)
-        reportPrinter_ =
-            qobject_cast<ReportPrinter *>(loadProgramPlugin(pluginPath_, reportPrinterPlugin));
+    if (reportPrinter_ == nullptr) {
+        const ProgramPluginLoad load = loadProgramPlugin(
+            pluginPath_, QString::fromLatin1(reportPrinterPlugin), LarkwellReportPrinter_iid);
+        printerIsOtherBuild_ = load.outcome == ProgramPluginLoad::Outcome::OtherBuild;
+        reportPrinter_ = qobject_cast<ReportPrinter *>(load.root);
+    }
     return reportPrinter_;
+}
+
+void QtUiServices::restartProgram() {
+    RestartAtExit::requestRestart();
 }
 
 namespace {

@@ -52,6 +52,7 @@ class QtUiServices final : public UiServices {
     bool endDocument() override;
     void openFile(const std::string &path) override;
     void startProgram(const std::string &program, const std::string &argument) override;
+    void restartProgram() override;
     std::string saveFileName(std::string_view prompt, std::string_view suggestedName) override;
     std::string openFileName(std::string_view prompt) override;
 
@@ -68,6 +69,7 @@ class QtUiServices final : public UiServices {
     QString pdfOutput_;
     QString opener_ = QStringLiteral("xdg-open");
     QStringList pluginPath_;
+    bool printerIsOtherBuild_ = false;       // the printing plugin found is of another build
     ReportPrinter *reportPrinter_ = nullptr; // the plugin's, once loaded: it is never unloaded
     struct PrintJob;
     std::unique_ptr<PrintJob> printJob_;

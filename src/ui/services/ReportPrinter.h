@@ -41,5 +41,7 @@ class ReportPrinter {
 
 } // namespace larkwell::ui
 
-#define LarkwellReportPrinter_iid "org.example.larkwell.ReportPrinter/1"
+// The interface and its version: a change of the interface above changes the number, and the
+// program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
+#define LarkwellReportPrinter_iid "org.example.larkwell.ReportPrinter/2"
 Q_DECLARE_INTERFACE(larkwell::ui::ReportPrinter, LarkwellReportPrinter_iid)

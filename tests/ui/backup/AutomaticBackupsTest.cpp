@@ -4,6 +4,7 @@
 #include "ui/backup/AutomaticBackups.h"
 
 #include "MainWindowHarness.h"
+#include "OtherBuildPlugin.h"
 #include "People.h"
 #include "core/backup/Backup.h"
 #include "core/backup/ContentsStream.h"
@@ -225,6 +226,19 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
         QCOMPARE(services->messages.size(), shown + 1);
         QCOMPARE(services->messageTexts().back(), std::string(ui::backupWindowMissingText));
         QVERIFY(form->backupWindow() == nullptr);
+        // The plugin of another build, as an upgrade leaves it: not loaded, a restart offered.
+        dir->write(LARKWELL_BACKUP_PLUGIN,
+                   testing::pluginOfAnotherBuild(
+                       QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_BACKUP_PLUGIN))
+                       .toStdString());
+        services->answers.push_back(Answer::No);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(services->messageTexts().back(),
+                 std::string("Larkwell has been updated. Restart it to open this window.\r\r"
+                             "Restart Larkwell now?"));
+        QCOMPARE(services->restarts, 0);
+        QVERIFY(form->backupWindow() == nullptr);
+        std::filesystem::remove(dir->path() / LARKWELL_BACKUP_PLUGIN);
 
         form->setBackupPluginPath({LARKWELL_PLUGIN_BUILD_DIR});
         QTest::mouseClick(link, Qt::LeftButton);
@@ -232,7 +246,7 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
         QVERIFY(window != nullptr);
         QCOMPARE(window->objectName(), QStringLiteral("BackupWindow"));
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(services->messages.size(), shown + 1);
+        QCOMPARE(services->messages.size(), shown + 2);
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "OtherBuildPlugin.h"
 #include "TempWorkDir.h"
 #include "core/foundation/CalcError.h"
 #include "ui/controls/Cp1252Input.h"
@@ -490,6 +491,28 @@ class UiFoundationTest : public QObject {
             services.printLine("line");
             QVERIFY(!services.endDocument());
             QCOMPARE(seen, QString::fromLatin1(ui::printingMissingText));
+            QVERIFY(!QFile::exists(pdf));
+        }
+        // A printing plugin of another build, as an upgrade leaves it: not loaded, a restart
+        // offered, nothing printed.
+        dir.write(ui::reportPrinterPlugin,
+                  testing::pluginOfAnotherBuild(QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/") +
+                                                QString::fromLatin1(ui::reportPrinterPlugin))
+                      .toStdString());
+        {
+            ui::QtUiServices fresh;
+            fresh.setPdfOutput(pdf);
+            fresh.setPluginSearchPath({QString::fromStdString(dir.path().string())});
+            QString seen;
+            whenDialogOpens([&seen](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box != nullptr);
+                seen = box->text();
+                box->button(QMessageBox::No)->click();
+            });
+            fresh.printLine("line");
+            QVERIFY(!fresh.endDocument());
+            QVERIFY2(seen.startsWith(QLatin1String(ui::programUpdatedText)), qPrintable(seen));
             QVERIFY(!QFile::exists(pdf));
         }
         // With the plugin back, only the new report prints.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "OtherBuildPlugin.h"
 #include "RecordedNotifications.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
@@ -8,8 +9,10 @@
 #include "core/progress/NotificationSetting.h"
 #include "core/state/AppState.h"
 #include "ui/progress/ProgressCompanion.h"
+#include "ui/progress/ProgressWindowFactory.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -202,6 +205,66 @@ class ProgressCompanionTest : public QObject {
         QVERIFY(companion->progressWindow() == nullptr);
         QCOMPARE(ui_.messages.size(), std::size_t{1});
         QVERIFY(ui_.messages[0].text.starts_with("The progress charts cannot be shown"));
+    }
+
+    // After an upgrade the running program finds the new version's plugin: of another build, or
+    // of another version of the window's interface. It never loads it, says so and restarts
+    // when the user agrees.
+    void aPluginOfAnotherBuildOffersARestart() {
+        const QString built =
+            QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN);
+        QFile file(built);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Of another interface version: the number at the end of its id, one lower.
+        QByteArray olderInterface = file.readAll();
+        const QByteArray iid = LarkwellProgressWindowFactory_iid;
+        QVERIFY(olderInterface.contains(iid));
+        QByteArray older = iid;
+        older.back() = '1';
+        olderInterface.replace(iid, older);
+        const QByteArray otherBuild = testing::pluginOfAnotherBuild(built);
+        QVERIFY(!otherBuild.isEmpty());
+        struct Case {
+            QByteArray plugin;
+            Answer answer;
+            int restarts;
+        };
+        for (const Case &c : {Case{otherBuild, Answer::Yes, 1}, Case{otherBuild, Answer::No, 0},
+                              Case{olderInterface, Answer::Yes, 1}}) {
+            testing::ScriptedUiServices ui;
+            ui.answers.push_back(c.answer);
+            ui::ProgressCompanion companion(state_, ui, clock_);
+            const testing::TempWorkDir other;
+            other.write(LARKWELL_PROGRESS_PLUGIN, c.plugin.toStdString());
+            const QString otherDir = QString::fromStdString(other.path().string());
+            companion.setPluginSearchPath({otherDir});
+            companion.openProgressWindow(nullptr);
+            QVERIFY(companion.progressWindow() == nullptr);
+            QCOMPARE(ui.messageTexts(),
+                     std::vector<std::string>{"Larkwell has been updated. Restart it to open this "
+                                              "window.\r\rRestart Larkwell now?"});
+            QCOMPARE(ui.messages[0].kind, (MessageKind{Buttons::YesNo, Icon::Information}));
+            QCOMPARE(ui.restarts, c.restarts);
+            // None of its code was mapped into the program.
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            QVERIFY(!maps.readAll().contains(QFile::encodeName(otherDir)));
+        }
+    }
+
+    // The program's own plugin further along the path still opens the window.
+    void aPluginOfThisBuildFurtherOnIsUsed() {
+        const testing::TempWorkDir other;
+        other.write(LARKWELL_PROGRESS_PLUGIN,
+                    testing::pluginOfAnotherBuild(
+                        QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR "/" LARKWELL_PROGRESS_PLUGIN))
+                        .toStdString());
+        auto companion = make();
+        companion->setPluginSearchPath({QString::fromStdString(other.path().string()),
+                                        QStringLiteral(LARKWELL_PLUGIN_BUILD_DIR)});
+        companion->openProgressWindow(nullptr);
+        QVERIFY(companion->progressWindow() != nullptr);
+        QVERIFY(ui_.messages.empty());
     }
 };
 

@@ -12,7 +12,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,6 +91,52 @@ class ProgressWindowTest : public QObject, public testing::ProgressWindowFixture
         option->setCurrentIndex(option->findText(QStringLiteral("Every milestone")));
         QCOMPARE(notifier_->choice(), NotificationChoice::Every);
         QVERIFY(ui_.messages.empty());
+    }
+
+    // Beside the notifications: "Start Larkwell when I log in" writes and removes the entry in
+    // the autostart folder at once, and shows what the folder holds when the window opens.
+    void theStartAtLoginOptionWritesAndRemovesTheAutostartEntry() {
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        const std::filesystem::path config = dir_->path() / "config";
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(config.string())));
+        const std::string entry = "config/autostart/" LARKWELL_APP_ID ".desktop";
+        {
+            open().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+            auto *option = control<QCheckBox>("startAtLoginOption");
+            QVERIFY(!option->isChecked());
+            option->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(option->isChecked());
+            QVERIFY(dir_->read(entry).find("\nExec=\"" +
+                                           QCoreApplication::applicationFilePath().toStdString() +
+                                           "\" --tray\n") != std::string::npos);
+            window_.reset();
+        }
+        {
+            // Opened again, it shows the entry; unticked, the entry goes.
+            open().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+            auto *option = control<QCheckBox>("startAtLoginOption");
+            QVERIFY(option->isChecked());
+            option->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(!option->isChecked());
+            QVERIFY(!dir_->exists(entry));
+            QVERIFY(ui_.messages.empty());
+            // A file where the folder should be: the tick says why it cannot be kept.
+            std::filesystem::remove(config / "autostart");
+            dir_->write("config/autostart", "not a folder");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(!option->isChecked());
+            QCOMPARE(ui_.messages.size(), std::size_t{1});
+            QVERIFY(ui_.messages[0].text.starts_with(
+                "Larkwell cannot be set to start when you log in: "));
+        }
+        if (before.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", before);
     }
 
     void aPersonThatCannotBeCalculatedKeepsTheGroup() {

@@ -6,6 +6,7 @@
 #include "core/foundation/NumberFormat.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/progress/QuitCountdown.h"
+#include "ui/desktop/StartAtLoginBox.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Guarded.h"
@@ -176,6 +177,8 @@ void ProgressWindow::buildControls() {
     charts->addTab(pages_[2], QStringLiteral("&Pension"));
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
+    // Beside the notifications, which it keeps coming from the morning on.
+    startAtLoginOption = new StartAtLoginBox(context_.ui, this);
     // Every chart as a table of its figures instead, for a screen reader or a closer look.
     tableToggle = namedButton(this, "tableToggle", QStringLiteral("Show as &table"));
     tableToggle->setCheckable(true);
@@ -209,6 +212,8 @@ void ProgressWindow::buildControls() {
     option_->setContentsMargins(0, 0, 0, 0);
     option_->addWidget(notificationsOption->newLabel(this));
     option_->addWidget(notificationsOption);
+    option_->addSpacing(twips(180));
+    option_->addWidget(startAtLoginOption);
     option_->addStretch();
     notificationsOption->setMinimumWidth(twips(1500));
     // The row's arrangement follows the window's width (arrangeButtonRow), so the row holds
@@ -243,7 +248,8 @@ void ProgressWindow::buildControls() {
     headline->describe();
 
     setTabOrder(charts, notificationsOption);
-    setTabOrder(notificationsOption, cravingsButton);
+    setTabOrder(notificationsOption, startAtLoginOption);
+    setTabOrder(startAtLoginOption, cravingsButton);
     setTabOrder(cravingsButton, tableToggle);
     setTabOrder(tableToggle, exportButton);
     setTabOrder(exportButton, closeButton);

@@ -24,6 +24,7 @@ class ChartReader;
 class GroupChartPage;
 class HeadlinePanel;
 class NotificationChoiceBox;
+class StartAtLoginBox;
 class TimelinePanel;
 } // namespace larkwell::ui
 
@@ -31,10 +32,10 @@ namespace larkwell::ui {
 
 // The progress window: the selected person's figures in large type, charts of the person's quit
 // with the milestones on it, of the group's totals and of the pension, the health timeline
-// beside them, the option for milestone notifications and an export of the chart shown. Built
-// afresh each time it opens; it closes as soon as another window of the program becomes active.
-// While open it follows the clock: the figures and the timeline every second, the charts every
-// minute and as soon as the next milestone is reached.
+// beside them, the options for milestone notifications and for starting at login, and an export of
+// the chart shown. Built afresh each time it opens; it closes as soon as another window of the
+// program becomes active. While open it follows the clock: the figures and the timeline every
+// second, the charts every minute and as soon as the next milestone is reached.
 class ProgressWindow : public SecondaryWindow {
     Q_OBJECT
   public:
@@ -88,6 +89,7 @@ class ProgressWindow : public SecondaryWindow {
     std::array<ChartPage *, 3> pages_{}; // each chart with its table, in the order of the tabs
     TimelinePanel *timeline = nullptr;   // the health timeline beside the charts
     NotificationChoiceBox *notificationsOption = nullptr; // which milestones are told
+    StartAtLoginBox *startAtLoginOption = nullptr;        // the autostart entry
     QPushButton *cravingsButton = nullptr;                // opens the cravings window
     QPushButton *tableToggle = nullptr;                   // the charts as tables of their figures
     QPushButton *exportButton = nullptr;                  // the chart shown as a PNG or SVG picture

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plugin that prints the reports: the print dialog, and the lines drawn page after page.
 
+#include "ui/services/print/ReportPrinterPlugin.h"
+
 #include "ui/foundation/WaitCursor.h"
-#include "ui/services/ReportPrinter.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -43,35 +44,26 @@ PrintOutcome printLines(QPrinter &printer, const std::vector<QString> &lines) {
 
 } // namespace
 
-// The root object of the printing plugin.
-class ReportPrinterPlugin : public QObject, public ReportPrinter {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID LarkwellReportPrinter_iid)
-    Q_INTERFACES(larkwell::ui::ReportPrinter)
-  public:
-    PrintOutcome print(const PrintRequest &request) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(request.documentName);
-        // Most desktops have no printer: the dialog then proposes a PDF file, so that the report
-        // can be kept all the same.
-        if (!request.pdfOutput.isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(request.pdfOutput.isEmpty() ? request.proposedPdfFile
-                                                                  : request.pdfOutput);
-        }
-        {
-            const NormalPointer pointer;
-            QPrintDialog dialog(&printer, request.dialogParent);
-            dialog.setObjectName(QStringLiteral("printDialog"));
-            dialog.setOptions(QAbstractPrintDialog::PrintToFile |
-                              QAbstractPrintDialog::PrintShowPageSize);
-            if (dialog.exec() != QDialog::Accepted)
-                return PrintOutcome::Cancelled;
-        }
-        return printLines(printer, request.lines);
+PrintOutcome ReportPrinterPlugin::print(const PrintRequest &request) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(request.documentName);
+    // Most desktops have no printer: the dialog then proposes a PDF file, so that the report
+    // can be kept all the same.
+    if (!request.pdfOutput.isEmpty() || QPrinterInfo::defaultPrinter().isNull()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(request.pdfOutput.isEmpty() ? request.proposedPdfFile
+                                                              : request.pdfOutput);
     }
-};
+    {
+        const NormalPointer pointer;
+        QPrintDialog dialog(&printer, request.dialogParent);
+        dialog.setObjectName(QStringLiteral("printDialog"));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintShowPageSize);
+        if (dialog.exec() != QDialog::Accepted)
+            return PrintOutcome::Cancelled;
+    }
+    return printLines(printer, request.lines);
+}
 
 } // namespace larkwell::ui
-
-#include "ReportPrinterPlugin.moc"
