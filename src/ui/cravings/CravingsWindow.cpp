@@ -305,7 +305,7 @@ void CravingsWindow::buildControls() {
     cravingsList->setObjectName(QStringLiteral("cravingsList"));
     cravingsList->setSelectionMode(QAbstractItemView::SingleSelection);
     cravingsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A million cravings lay out as fast as ten: one line each, cut off at the list's edge.
+    // A million cravings lay out as fast as ten: one line each, the whole text in the tool tip.
     cravingsList->setUniformItemSizes(true);
     cravingsList->setWordWrap(false);
     cravingsList->setTextElideMode(Qt::ElideRight);
