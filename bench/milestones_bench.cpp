@@ -46,6 +46,25 @@ void reportAllocations(benchmark::State &bench, long before) {
         static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
+// The same with fifty earlier prices, one a month since the quit.
+void MilestoneSchedule471WithPriceHistory(benchmark::State &bench) {
+    AppState state = tenYearsIn(benchClock());
+    for (int month = 1; month <= 50; ++month) {
+        const int year = 2016 + (month + 11) / 12;
+        const int monthOfYear = (month + 11) % 12 + 1;
+        state.prices[0].add(makeDateTime({year, monthOfYear, 1}),
+                            std::to_string(4 + month % 5) + ".25");
+    }
+    MilestoneSchedule schedule;
+    schedule.build(state, "30", benchClock().now());
+    const long before = bench::allocationCount();
+    for (auto _ : bench) {
+        schedule.build(state, "30", benchClock().now());
+        benchmark::DoNotOptimize(schedule.selectedEntry());
+    }
+    reportAllocations(bench, before);
+}
+
 // At 30 minutes a cigarette every one of the 471 milestones can be computed.
 void MilestoneSchedule471Rebuild(benchmark::State &bench) {
     const AppState state = tenYearsIn(benchClock());
@@ -100,6 +119,7 @@ void MilestonesActivationRebuild(benchmark::State &bench) {
 }
 
 BENCHMARK(MilestoneSchedule471Rebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MilestoneSchedule471WithPriceHistory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MilestoneSchedule471FirstBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MilestonesActivationFreshModel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MilestonesActivationRebuild)->Unit(benchmark::kMicrosecond);

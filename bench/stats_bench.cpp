@@ -51,6 +51,31 @@ void runTicks(benchmark::State &bench, const std::string &quitDate, int decimalM
         static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
+// Fifty earlier prices for everybody, one a month since the quit: the tick searches the kept
+// periods and multiplies once per person.
+void quitsInThePastWithPriceHistories(benchmark::State &bench) {
+    AppState state = tenPeople("03/14/2019");
+    for (PriceHistory &prices : state.prices) {
+        for (int month = 1; month <= 50; ++month) {
+            const int year = 2019 + (month + 2) / 12;
+            const int monthOfYear = (month + 2) % 12 + 1;
+            prices.add(makeDateTime({year, monthOfYear, 1}), std::to_string(3 + month % 7) + ".15");
+        }
+    }
+    FixedClock clock(parseDateTime("12/20/2026 07:45:12"));
+    refreshStatistics(state, clock);
+    refreshStatistics(state, clock);
+    long before = bench::allocationCount();
+    int second = 0;
+    for (auto _ : bench) {
+        clock.set(DateTime{clock.now().day, 27000 + (second++ % 3600)});
+        TickOutcome outcome = refreshStatistics(state, clock);
+        benchmark::DoNotOptimize(outcome);
+    }
+    bench.counters["allocs/tick"] = benchmark::Counter(
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
 void quitsInThePast(benchmark::State &bench) {
     runTicks(bench, "03/14/2019", 0);
 }
@@ -64,6 +89,7 @@ void quitsYearsAhead(benchmark::State &bench) {
 BENCHMARK(quitsInThePast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(quitsInThePastMoreDecimals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(quitsYearsAhead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quitsInThePastWithPriceHistories)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

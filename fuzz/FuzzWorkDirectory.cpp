@@ -31,6 +31,19 @@ void writeInputFile(const char *name, const std::uint8_t *data, std::size_t size
         std::abort();
 }
 
+std::string readInputFile(const char *name) {
+    std::FILE *in = std::fopen(name, "rb");
+    if (in == nullptr)
+        std::abort();
+    std::string bytes;
+    char buffer[4096]; // NOLINT
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(in);
+    return bytes;
+}
+
 bool hasOverlongLine(const std::uint8_t *data, std::size_t size) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < size; ++i) {

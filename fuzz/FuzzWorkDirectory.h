@@ -5,11 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace larkwell::fuzz {
 
 // Writes the input as the file `name` in the working directory, whole; aborts when it cannot.
 void writeInputFile(const char *name, const std::uint8_t *data, std::size_t size);
+
+// The whole file `name` of the working directory; aborts when it cannot be read.
+[[nodiscard]] std::string readInputFile(const char *name);
 
 // Whether the input holds a line longer than a data file's line may be (split at CR or LF),
 // the one reason a reader of a small regular file may fail.

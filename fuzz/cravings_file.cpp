@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a cravings file and as an attempts file, then appends a craving to
 // the first. Reading must end, never crash and keep every record it reads exactly as its own
-// line writes it; appending must keep every byte that was there.
+// line writes it; appending must keep every byte that was there, or refuse and change none.
 #include "FuzzWorkDirectory.h"
 #include "core/cravings/CravingFiles.h"
 #include "core/cravings/CravingSummary.h"
@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         appendCraving(record);
     } catch (const CalcError &) {
-        if (readable)
-            std::abort(); // a file that reads takes a new record
+        // A file that reads takes a new record, unless it holds a line that the readers skip
+        // for its length: writing that back would store what no reader takes.
+        if (readable && !larkwell::fuzz::hasOverlongLine(data, size))
+            std::abort();
         if (readFile("bvcravings0.txt") != bytes)
             std::abort();
         return 0;

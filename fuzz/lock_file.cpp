@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
 
     const FolderLock lock = FolderLock::take(".", "brenvale");
-    const bool elsewhere = named && reading.holder.host != larkwell::thisHostName();
+    // Only a record of another computer stands; one of this computer's whose system lock is free
+    // is stale, whatever else it holds.
+    const bool elsewhere = named && !larkwell::onThisComputer(reading.holder);
     if (lock.status() != (elsewhere ? FolderLock::Status::Held : FolderLock::Status::Taken))
         std::abort();
     return 0;

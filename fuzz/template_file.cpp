@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a clipboard template file, as the clipboard settings window and the
 // copy read it. The reader must end, never crash, and give the file's lines each ended by CR LF;
-// a line longer than a mebibyte fails as documented (CalcError), and so does nothing else.
+// a line longer than a mebibyte fails as documented (CalcError), and so does nothing else. A
+// file that fails so is never replaced: the copy fails too, and the file stays as it was.
 #include "FuzzWorkDirectory.h"
 #include "core/clipboard/ClipboardTemplate.h"
 #include "core/foundation/CalcError.h"
@@ -22,12 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const larkwell::CalcError &) {
         if (!larkwell::fuzz::hasOverlongLine(data, size))
             std::abort();
-        // The first copy then puts a default in place of the file it cannot use.
-        text = larkwell::readOrCreateTemplate(0);
-        if (text.empty() || larkwell::fuzz::hasOverlongLine(
-                                reinterpret_cast<const std::uint8_t *>(text.data()), text.size()))
-            std::abort();
-        return 0;
+        try {
+            (void)larkwell::readOrCreateTemplate(0);
+        } catch (const larkwell::TemplateUnreadable &) {
+            if (larkwell::fuzz::readInputFile(name.c_str()) !=
+                std::string(reinterpret_cast<const char *>(data), size))
+                std::abort();
+            return 0;
+        }
+        std::abort(); // a file the reader refused was used or replaced
     }
     // Every line ends with CR LF, and each gains at most those two bytes.
     if (text.size() > 2 * size + 2 || (!text.empty() && !text.ends_with("\r\n")))

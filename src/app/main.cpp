@@ -110,6 +110,7 @@ int main(int argc, char *argv[]) {
     // Only the program that holds the folder backs it up; it does at start and after the first
     // change of each day.
     larkwell::ui::AutomaticBackups backups(clock);
+    backups.tellFailuresIn(&window, ui);
     if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
         backups.start();
     return QApplication::exec();

@@ -35,10 +35,9 @@ int runBackup(const CliOptions &options, const Clock &clock, std::ostream &out, 
     if (!mayWrite(options, path, err))
         return exitRefused;
     const BackupContents contents = collectDataFiles(clock);
+    // Read back with every check a restore makes before it takes the name, so a backup that
+    // was written is one that restores, and a refused one leaves the file as it was.
     writeBackupFile(path, contents);
-    // Read back with every check a restore makes, so a backup that was written is one that
-    // restores.
-    (void)readBackupFile(path);
     out << summaryText(summarize(contents));
     return exitDone;
 }

@@ -7,6 +7,7 @@
 #include "cli/InfoCommands.h"
 #include "cli/JournalCommands.h"
 #include "cli/MilestoneCommands.h"
+#include "cli/PriceCommands.h"
 #include "cli/ProgressCommands.h"
 
 #include "core/backup/Export.h"
@@ -50,7 +51,7 @@ struct Command {
     int (*run)(Session &session, const CliOptions &options, std::ostream &out, std::ostream &err);
 };
 
-const std::array<Command, 13> commands = {{
+const std::array<Command, 14> commands = {{
     {"stats", noArguments,
      [](Session &s, const CliOptions &, std::ostream &out, std::ostream &err) {
          return runStats(s, out, err);
@@ -85,6 +86,7 @@ const std::array<Command, 13> commands = {{
      }},
     {"craving", checkCravingArguments, runCravingCommand},
     {"attempts", checkCravingArguments, runCravingCommand},
+    {"prices", checkPriceArguments, runPriceCommand},
 }};
 
 } // namespace
@@ -105,6 +107,7 @@ void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     if (session.lock->held())
         (void)completeInterruptedTransaction();
     loadPersonTable(state.table, state.defaultFiles);
+    session.priceProblems = loadPriceHistories(state);
     selectRow(state, options.row);
     state.decimalMode = options.decimals ? 1 : 0;
     // Twice, as the running window does: the second tick sees the grid of the first.
@@ -122,6 +125,7 @@ void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     }
     if (session.tickFailed)
         err << "Unable to calculate\n";
+    err << session.priceProblems;
 }
 
 int runStats(const Session &session, std::ostream &out, std::ostream &err) {

@@ -31,6 +31,7 @@ struct Session {
     std::unique_ptr<Clock> clock;
     CliUiServices ui;
     AppState state;
+    std::string priceProblems;   // price histories that could not be read, one line each
     bool noUsablePerson = false; // the window would have opened the entry window
     bool tickFailed = false;     // "Unable to calculate" was shown
 

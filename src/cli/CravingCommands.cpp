@@ -58,7 +58,7 @@ int addCraving(Session &session, const CliOptions &options, std::ostream &out, s
     // craving (which may end an attempt) is never written behind its back.
     if (session.lock && session.lock->status() == FolderLock::Status::Held) {
         err << "Larkwell is running on this data folder: log the craving in its window.\n";
-        return exitFailed;
+        return exitRefused;
     }
     try {
         logCraving(session.state, record,

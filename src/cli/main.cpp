@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -17,7 +18,37 @@
 #include <unistd.h>
 #include <vector>
 
-int main(int argc, char **argv) {
+namespace {
+
+// Whether everything written to the stream reached its file: a full disk or a closed pipe
+// shows only at the last flush, and a command whose output was lost did not succeed. `error`
+// gets the reason when the last flush tells it.
+bool flushed(std::ostream &stream, std::FILE *file, int &error) {
+    stream.flush();
+    errno = 0;
+    const bool wrote = std::fflush(file) == 0;
+    error = wrote ? 0 : errno;
+    return wrote && std::ferror(file) == 0 && !stream.fail();
+}
+
+// The exit code once the output is out: 3 when standard output or standard error could not be
+// written, said on standard error when that still can be.
+int finished(int code) {
+    using namespace larkwell::cli;
+    int error = 0;
+    if (!flushed(std::cout, stdout, error)) {
+        std::cerr << "larkwell: cannot write the standard output"
+                  << (error != 0 ? std::string(": ") + std::strerror(error) : std::string())
+                  << '\n';
+        (void)flushed(std::cerr, stderr, error);
+        return exitFailed;
+    }
+    if (!flushed(std::cerr, stderr, error))
+        return exitFailed;
+    return code;
+}
+
+int run(int argc, char **argv) {
     using namespace larkwell::cli;
     // Dates are written in the system's short date and long time, as the windows write them.
     std::setlocale(LC_ALL, "");
@@ -69,4 +100,10 @@ int main(int argc, char **argv) {
         std::cerr << "larkwell: " << error.what() << '\n';
         return exitFailed;
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return finished(run(argc, argv));
 }

@@ -123,7 +123,7 @@ TEST_F(CravingCli, AFreeRowARunningProgramAndBadLines) {
         const FolderLock held = FolderLock::tryTake(dir.path().string());
         ASSERT_TRUE(held.held());
         const ToolRun refused = run("12/16/2026 12:00:00", add);
-        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_EQ(refused.exitCode, 5); // as every writing command that the lock refuses
         EXPECT_EQ(refused.err,
                   "Larkwell is running on this data folder: log the craving in its window.\n");
         EXPECT_FALSE(dir.exists("bvcravings0.txt"));

@@ -15,6 +15,7 @@ Exits 77 (skipped) with one line that says why when no X server can start here.
 """
 
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -46,30 +47,67 @@ class Desktop:
         for tool in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo"):
             if shutil.which(tool) is None:
                 skip(f"{tool} is not installed (scripts/install-deps installs it)")
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp", "-dpi", "96"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.processes.append(server)
-        number = b""
-        deadline = time.monotonic() + WAIT_SECONDS
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        if not number.strip():
+        try:
+            self.start(work, scale)
+        except BaseException:
+            # Nothing started here outlives the suite, whatever stopped it.
             self.stop()
-            skip("no X server could start (Xvfb gave no display)")
+            raise
+
+    def start_server(self, work, scale):
+        """Starts Xvfb; its display number, or "" when none could be had. The number is drawn at
+        random from a wide range rather than left to the server: servers that search from 0
+        at once, on a machine that starts and ends many of them, have taken numbers that one
+        of the others was still using, and then took no client. A number in use makes the
+        server end at once (-nopn), and another is drawn."""
+        for _ in range(10):
+            number = str(random.randrange(1000, 50000))
+            read_end, write_end = os.pipe()
+            with open(os.path.join(work, "xvfb.log"), "a") as log:
+                server = subprocess.Popen(
+                    ["Xvfb", ":" + number, "-displayfd", str(write_end), "-screen", "0",
+                     f"{round(1280 * scale)}x{round(1024 * scale)}x24", "-nolisten", "tcp",
+                     "-nopn", "-dpi", "96"],
+                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
+            os.close(write_end)
+            self.processes.append(server)
+            ready = b""
+            deadline = time.monotonic() + WAIT_SECONDS
+            while not ready.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                ready += chunk
+            os.close(read_end)
+            if ready.strip():
+                return ready.decode().strip()
+            self.stop()
+            self.processes = []
+        return ""
+
+    def start(self, work, scale):
+        # Should openbox still fail to open the display, another server is tried (three in
+        # all), and what openbox and the servers logged goes into the failure.
+        for _ in range(3):
+            number = self.start_server(work, scale)
+            if not number:
+                skip("no X server could start (Xvfb gave no display)")
+            self.set_environment(work, scale, number)
+            if self.start_manager(work):
+                return
+            self.stop()
+            self.processes = []
+        with open(self.manager_log) as manager, open(os.path.join(work, "xvfb.log")) as server:
+            raise Failure("openbox could open no X server's display: " + manager.read()[-1000:]
+                          + "; the X servers said: " + server.read()[-1000:])
+
+    def set_environment(self, work, scale, number):
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
                      "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER",
                      "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["DISPLAY"] = ":" + number
         if scale != 1:
             self.env["QT_SCALE_FACTOR"] = f"{scale:g}"
         # The X keyboard library reads counted strings with strndup, which the sanitizer's
@@ -86,6 +124,10 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=work)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
         self.env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
+
+    def start_manager(self, work):
+        """Starts openbox; False when it ended at once, as it does when it cannot open the
+        display."""
         self.manager_log = os.path.join(work, "openbox.log")
         with open(self.manager_log, "w") as log:
             manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -95,11 +137,10 @@ class Desktop:
         # The window manager is up once it has claimed the screen.
         def managing():
             if manager.poll() is not None:
-                raise Failure(f"openbox ended with status {manager.returncode}: "
-                              + open(self.manager_log).read()[-2000:])
+                return "ended"
             return "window id #" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                              check=False)
-        self.wait(managing, "openbox to start", seconds=60)
+        return self.wait(managing, "openbox to start", seconds=60) is True
 
     def run(self, *args, check=True):
         done = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
@@ -141,9 +182,9 @@ class Program:
                                  str(self.process.pid), "--name", title, check=False)
         return [int(w) for w in found.split()]
 
-    def window(self, title, what=None):
+    def window(self, title, what=None, seconds=WAIT_SECONDS):
         return self.desktop.wait(lambda: (self.windows(title) or [None])[-1],
-                                 what or f"a window titled {title!r}")
+                                 what or f"a window titled {title!r}", seconds)
 
     def gone(self, window, what):
         def closed():
@@ -384,6 +425,13 @@ def progress_window_scenario(p, main):
 
 def run(program, shipped, work, scale):
     desktop = Desktop(work, scale)
+    try:
+        run_on(desktop, program, shipped, work, scale)
+    finally:
+        desktop.stop()
+
+
+def run_on(desktop, program, shipped, work, scale):
     started = time.monotonic()
     folder = os.path.join(work, "data")
     write_people(folder, shipped)
@@ -396,7 +444,10 @@ def run(program, shipped, work, scale):
     desktop.env["PATH"] = stand_ins + os.pathsep + desktop.env.get("PATH", "")
     p = Program(desktop, program, folder)
     try:
-        main = p.window("Year|Month|Week|Day|Hour|Minute|Second|Larkwell", "the main window")
+        # The program's start, with the sanitizers on a machine busy with other suites, has
+        # taken longer than any later step: it gets the time openbox gets.
+        main = p.window("Year|Month|Week|Day|Hour|Minute|Second|Larkwell", "the main window",
+                        seconds=60)
         p.wait_active(main, "the main window")
         for scenario in (main_window_scenario, entry_window_scenario,
                          milestones_window_scenario, clipboard_window_scenario,
@@ -421,7 +472,6 @@ def run(program, shipped, work, scale):
             p.process.kill()
             p.process.wait()
         p.log.close()
-        desktop.stop()
     print(f"desktop suite passed at scale {scale:g} in {time.monotonic() - started:.0f} s")
 
 

@@ -151,9 +151,12 @@ std::string manifestOf(const std::vector<Member> &members, const std::string &ve
         std::string sum = sha256Hex(members[i].bytes);
         if (members[i].name == lieAbout)
             sum = sha256Hex("something else");
+        // A member of zeros is declared at its size; its checksum is not worth computing.
+        const std::int64_t size = members[i].zeros > 0
+                                      ? members[i].zeros
+                                      : static_cast<std::int64_t>(members[i].bytes.size());
         text += (i == 0 ? "" : ", ") + std::string("{\"name\": \"") + members[i].name +
-                "\", \"size\": " + std::to_string(members[i].bytes.size()) + ", \"sha256\": \"" +
-                sum + "\"}";
+                "\", \"size\": " + std::to_string(size) + ", \"sha256\": \"" + sum + "\"}";
     }
     return text + "]}\n";
 }
@@ -180,6 +183,18 @@ std::string validBackupBytes() {
     return archiveOf(withManifest(dataMembers(), manifestOf(dataMembers())));
 }
 
+// 64 MiB of a manifest's text: thousands of empty objects, which a parser that builds the
+// whole document would turn into gigabytes.
+std::string hugeManifest() {
+    std::string text = R"({"format": "larkwell-backup", "version": 1, "files": [)";
+    const std::size_t size = std::size_t{64} << 20;
+    text.reserve(size);
+    while (text.size() + 5 < size)
+        text += "{},";
+    text.resize(size - 2, ' ');
+    return text + "]}";
+}
+
 std::vector<HostileInput> hostileBackups() {
     const std::string valid = validBackupBytes();
     std::string corrupted = valid;
@@ -189,7 +204,7 @@ std::vector<HostileInput> hostileBackups() {
     std::vector<Member> thousands;
     thousands.reserve(10000);
     for (int i = 0; i < 10000; ++i)
-        thousands.push_back({"bvj" + std::to_string(i % 10) + ".txt", journal});
+        thousands.push_back({"bvj0.txt", journal});
 
     std::vector<Member> bomb;
     bomb.reserve(5);
@@ -210,10 +225,16 @@ std::vector<HostileInput> hostileBackups() {
          "is not a data file of the program"},
         {"declared-2gb.tar.zst", zstdOf(tarHeaderDeclaring("bvj0.txt", std::uint64_t{2} << 30)),
          "declares 2147483648 bytes"},
-        {"ten-thousand-members.tar.zst", archiveOf(thousands), "appears twice"},
+        {"ten-thousand-members.tar.zst",
+         archiveOf(withManifest(thousands, manifestOf({{"bvj0.txt", journal}}))), "appears twice"},
         {"zip-bomb.tar.zst", archiveOf({{"bvj0.txt", {}, AE_IFREG, {}, 100 << 20}}, true),
          "not a backup archive"},
-        {"zstd-bomb.tar.zst", archiveOf(bomb), "together declare more than 256 MiB"},
+        // Each member one endless line of zeros: refused within its first MiB.
+        {"zstd-bomb.tar.zst", archiveOf(withManifest(bomb, manifestOf(bomb))),
+         "bvj0.txt has a line longer than 1 MiB"},
+        // A few kilobytes that hold 64 MiB of JSON as the manifest: refused from its header.
+        {"huge-manifest.tar.zst", archiveOf(withManifest(dataMembers(), hugeManifest())),
+         "\"manifest.json\" declares 67108864 bytes"},
         {"lying-checksum.tar.zst",
          archiveOf(withManifest(dataMembers(), manifestOf(dataMembers(), "1", "bvj0.txt"))),
          "bvj0.txt does not match its checksum in the manifest"},

@@ -2,11 +2,13 @@
 #include "core/backup/Archive.h"
 
 #include "core/backup/ZstdFrames.h"
+#include "core/foundation/RegularFile.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -112,13 +114,29 @@ void checkHeader(archive_entry *entry, const ArchiveLimits &limits, std::set<std
     if (!archive_entry_size_is_set(entry))
         unusable("the member " + quoted(name) + " does not declare its size");
     const std::int64_t size = archive_entry_size(entry);
-    if (size < 0 || size > limits.maxMemberSize)
+    if (size < 0 || size > limits.maxMemberSize(name))
         unusable("the member " + quoted(name) + " declares " + std::to_string(size) +
                  " bytes, more than a data file may hold");
     declaredTotal += size;
     if (declaredTotal > limits.maxTotalSize)
         unusable("the members together declare more than " +
                  std::to_string(limits.maxTotalSize >> 20) + " MiB");
+}
+
+// Whether the lines of the next piece of a member stay within `limit`; `line` is the length of
+// the line the member has reached, before and after.
+bool linesFit(std::string_view piece, std::size_t &line, std::size_t limit) {
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = piece.find_first_of("\r\n", from);
+        line += (end == std::string_view::npos ? piece.size() : end) - from;
+        if (line > limit)
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        line = 0;
+        from = end + 1;
+    }
 }
 
 std::vector<ArchiveMember> readAll(archive *a, const ArchiveLimits &limits,
@@ -134,22 +152,34 @@ std::vector<ArchiveMember> readAll(archive *a, const ArchiveLimits &limits,
         if (status != ARCHIVE_OK)
             unusable("the archive is truncated or damaged (" + libraryError(a) + ")");
         checkHeader(entry, limits, seen, declaredTotal);
+        if (limits.beforeMember)
+            limits.beforeMember(archive_entry_pathname(entry), archive_entry_size(entry));
         ArchiveMember member{archive_entry_pathname(entry), {}};
         const auto size = static_cast<std::size_t>(archive_entry_size(entry));
-        member.bytes.resize(size);
-        std::size_t got = 0;
-        while (got < size) {
-            const la_ssize_t count =
-                archive_read_data(a, member.bytes.data() + got, std::min(readChunk, size - got));
+        // Reserved, not filled: the pages are only touched as the data arrive, so a header that
+        // declares more than the member holds costs no memory.
+        member.bytes.reserve(size);
+        std::size_t line = 0;               // the length of the line the data have reached
+        std::array<char, readChunk> buffer; // NOLINT: filled by the reads
+        while (member.bytes.size() < size) {
+            const la_ssize_t count = archive_read_data(
+                a, buffer.data(), std::min(readChunk, size - member.bytes.size()));
             if (count < 0)
                 unusable("the member " + quoted(member.name) + " is damaged (" + libraryError(a) +
                          ")");
             if (count == 0)
                 unusable("the member " + quoted(member.name) + " is truncated");
-            got += static_cast<std::size_t>(count);
+            const std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
+            if (limits.maxLineLength > 0 && !linesFit(piece, line, limits.maxLineLength))
+                unusable(printableName(member.name) + " has a line longer than " +
+                         std::to_string(limits.maxLineLength >> 20) +
+                         " MiB, which the program cannot read");
+            member.bytes.append(piece);
             if (progress)
                 progress(archive_filter_bytes(a, -1), archiveSize);
         }
+        if (limits.afterMember)
+            limits.afterMember(member);
         members.push_back(std::move(member));
     }
     return members;
@@ -179,9 +209,6 @@ void checkOpened(archive *a, int status) {
 void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress) {
-    ArchivePtr a(archive_write_new());
-    if (!a)
-        throw CalcError("Cannot write a backup: out of memory");
     // libarchive writes the plain tar; the frames, with their checksums, are zstd's own.
     std::int64_t total = 0;
     for (const ArchiveMember *member : members)
@@ -198,6 +225,12 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
         zstd.write(bytes);
     };
     SinkContext context{&tarSink, {}};
+    // Made after what its callback writes to, so that it goes first: freeing an archive that a
+    // failure left open flushes its last block through the callback, which must still find
+    // the compressor (a full disk ended in a crash otherwise).
+    ArchivePtr a(archive_write_new());
+    if (!a)
+        throw CalcError("Cannot write a backup: out of memory");
     const auto check = [&](int status) {
         if (status == ARCHIVE_OK)
             return;
@@ -238,30 +271,18 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
 
 std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
                                            const ProgressFunction &progress) {
-    // Without blocking, and only a regular file: a FIFO or a device named as the backup fails
-    // at once instead of hanging the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw BackupError("Cannot open " + printableName(path) + ": " + std::strerror(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw BackupError("Cannot open " + printableName(path) + ": not a regular file");
-    }
-    ArchivePtr a = newReader();
-    const int status = archive_read_open_fd(a.get(), fd, 65536);
-    std::vector<ArchiveMember> members;
+    // Only a regular file, opened without blocking: a FIFO or a device named as the backup
+    // fails at once instead of hanging the program. Its size is bounded by the limits.
+    OpenedFile file;
     try {
-        checkOpened(a.get(), status);
-        members = readAll(a.get(), limits, progress, info.st_size);
-    } catch (...) {
-        a.reset();
-        ::close(fd);
-        throw;
+        file = openRegularFile(path, unboundedFileSize);
+    } catch (const FileReadError &error) {
+        throw BackupError(error.message(printableName(path)));
     }
-    a.reset();
-    ::close(fd);
-    return members;
+    // Made after the file, the reader is freed before the descriptor it reads is closed.
+    ArchivePtr a = newReader();
+    checkOpened(a.get(), archive_read_open_fd(a.get(), file.fd.get(), 65536));
+    return readAll(a.get(), limits, progress, file.size);
 }
 
 std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits) {

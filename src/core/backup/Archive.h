@@ -23,14 +23,25 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
 // data are read, and the data are never read beyond what the header declared.
 struct ArchiveLimits {
     std::function<bool(std::string_view)> allowedName; // the only names a member may have
-    std::int64_t maxMemberSize = 0;                    // bytes
-    std::int64_t maxTotalSize = 0;                     // bytes of every member together
+    // The bytes a member of that name may declare (only called for allowed names).
+    std::function<std::int64_t(std::string_view)> maxMemberSize;
+    std::int64_t maxTotalSize = 0; // bytes of every member together
+    // When not zero, the longest line (ended by CR LF, a lone CR or a lone LF) a member may hold:
+    // measured as the data come, so a member of one endless line (a compression bomb, say) fails
+    // as soon as it passes the limit, long before its declared size is read.
+    std::size_t maxLineLength = 0;
+    // When set, called with each member's name and declared size once its header passed the
+    // rules above, before its data are read, and with the member once it is read: either may
+    // throw BackupError to end the reading at the first member that is wrong.
+    std::function<void(std::string_view name, std::int64_t size)> beforeMember;
+    std::function<void(const ArchiveMember &member)> afterMember;
 };
 
 // Reads every member of an archive file, or of archive bytes in memory. Throws BackupError,
 // whose message starts "Not a usable backup: ", at the first member that breaks a rule: a name
 // with a path or outside `allowedName`, anything but a regular file, a name seen twice, a size
-// beyond the limits; and when the archive cannot be opened, is truncated or damaged.
+// beyond the limits, a line too long; and when the archive cannot be opened, is truncated or
+// damaged. Memory grows with the data actually read, not with what a header declares.
 std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
                                            const ProgressFunction &progress = {});
 std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits);

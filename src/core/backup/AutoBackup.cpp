@@ -69,10 +69,11 @@ std::string dailyBackupName(DateTime day) {
     return std::string(namePrefix) + dateOf(day) + std::string(nameSuffix);
 }
 
-std::string beforeRestoreBackupName(DateTime moment) {
+std::string beforeRestoreBackupName(DateTime moment, int sequence) {
     const std::string iso = isoMoment(moment);
     return std::string(namePrefix) + iso.substr(0, dateLength) + "-" + iso.substr(11, 2) +
            iso.substr(14, 2) + iso.substr(17, 2) + std::string(beforeRestoreSuffix) +
+           (sequence > 1 ? "-" + std::to_string(sequence) : std::string()) +
            std::string(nameSuffix);
 }
 
@@ -93,16 +94,27 @@ bool parseAutomaticName(std::string_view fileName, AutomaticBackup &backup) {
         return false;
     const std::string_view rest = middle.substr(dateLength);
     AutomaticKind kind = AutomaticKind::Daily;
+    int sequence = 1;
     if (!rest.empty()) {
-        if (rest.size() != 1 + timeLength + beforeRestoreSuffix.size() || rest[0] != '-' ||
-            !allDigits(rest.substr(1, timeLength)) ||
-            rest.substr(1 + timeLength) != beforeRestoreSuffix)
+        const std::size_t stamp = 1 + timeLength + beforeRestoreSuffix.size();
+        if (rest.size() < stamp || rest[0] != '-' || !allDigits(rest.substr(1, timeLength)) ||
+            rest.substr(1 + timeLength, beforeRestoreSuffix.size()) != beforeRestoreSuffix)
             return false;
+        // "-2" to "-999" after the suffix: a later restore of the same second.
+        if (const std::string_view number = rest.substr(stamp); !number.empty()) {
+            if (number.size() < 2 || number.size() > 4 || number[0] != '-' || number[1] == '0' ||
+                !allDigits(number.substr(1)))
+                return false;
+            sequence = std::stoi(std::string(number.substr(1)));
+            if (sequence < 2)
+                return false;
+        }
         kind = AutomaticKind::BeforeRestore;
     }
     backup.fileName = fileName;
     backup.date = middle.substr(0, dateLength);
     backup.kind = kind;
+    backup.sequence = sequence;
     return true;
 }
 
@@ -115,10 +127,18 @@ std::vector<AutomaticBackup> listAutomaticBackups() {
             backups.push_back(std::move(backup));
         }
     }
-    // The names sort by their date and time; newest first.
+    // The names sort by their date and time, then by their sequence within a second; newest
+    // first.
+    const auto stamp = [](const AutomaticBackup &backup) {
+        return backup.fileName.substr(0, namePrefix.size() + dateLength + 1 + timeLength);
+    };
     std::sort(backups.begin(), backups.end(),
-              [](const AutomaticBackup &a, const AutomaticBackup &b) {
-                  return a.date != b.date ? a.date > b.date : a.fileName > b.fileName;
+              [&stamp](const AutomaticBackup &a, const AutomaticBackup &b) {
+                  if (a.date != b.date)
+                      return a.date > b.date;
+                  if (a.kind != b.kind || stamp(a) != stamp(b))
+                      return a.fileName > b.fileName;
+                  return a.sequence > b.sequence;
               });
     return backups;
 }
@@ -196,6 +216,20 @@ std::string DailyBackups::todaysPath() const {
 
 void DailyBackups::markDone(DateTime day) {
     doneDay_ = day.day;
+}
+
+std::optional<std::string> BackupFailureNotice::take(DateTime now) {
+    if (!reason_ || now.day == shownDay_)
+        return std::nullopt;
+    shownDay_ = now.day;
+    return backupFailedText(*reason_);
+}
+
+std::string backupFailedText(std::string_view reason) {
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
+        reason.remove_suffix(1);
+    return "Today's automatic backup could not be made: " + std::string(reason) +
+           ".\r\rYour earlier backups are kept. Larkwell tries again after your next change.";
 }
 
 } // namespace larkwell

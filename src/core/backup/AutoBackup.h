@@ -5,6 +5,7 @@
 #include "core/foundation/Clock.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,10 @@ inline constexpr int keptMonthlyBackups = 12;
 inline constexpr int keptBeforeRestoreBackups = 5;
 
 // "larkwell-2026-12-20.tar.zst": the backup of a day. A restore first keeps the files it replaces
-// as "larkwell-2026-12-20-074512-before-restore.tar.zst".
+// as "larkwell-2026-12-20-074512-before-restore.tar.zst", and a later restore within the same
+// second as "larkwell-2026-12-20-074512-before-restore-2.tar.zst" (sequence 2), and so on.
 [[nodiscard]] std::string dailyBackupName(DateTime day);
-[[nodiscard]] std::string beforeRestoreBackupName(DateTime moment);
+[[nodiscard]] std::string beforeRestoreBackupName(DateTime moment, int sequence = 1);
 // The default name that "back up now" offers.
 [[nodiscard]] std::string suggestedBackupName(DateTime moment);
 
@@ -31,6 +33,7 @@ struct AutomaticBackup {
     std::string fileName; // within the backup folder
     std::string date;     // "yyyy-mm-dd", from the name
     AutomaticKind kind = AutomaticKind::Daily;
+    int sequence = 1; // of the before-restore backups of one second
     std::int64_t size = 0;
 
     [[nodiscard]] std::string path() const; // "backups/" + fileName
@@ -75,5 +78,26 @@ class DailyBackups {
     const Clock &clock_;
     std::int32_t doneDay_ = -1000000000;
 };
+
+// What the user is told of an automatic backup that failed (a full disk, a file that cannot be
+// read): the reason, once a day, at the next moment they look at the program, until a backup is
+// written again. A failure is never only a line in a log: their backups may be older than they
+// think.
+class BackupFailureNotice {
+  public:
+    void failed(std::string reason) { reason_ = std::move(reason); }
+    void succeeded() noexcept { reason_.reset(); }
+    [[nodiscard]] bool pending() const noexcept { return reason_.has_value(); }
+    // The message to show now: while a failure waits and none was shown on the day of `now`.
+    // What it returns counts as shown for that day.
+    [[nodiscard]] std::optional<std::string> take(DateTime now);
+
+  private:
+    std::optional<std::string> reason_;
+    std::int32_t shownDay_ = -1000000000;
+};
+
+// The message of a failed automatic backup, `reason` being one line (Windows-1252).
+[[nodiscard]] std::string backupFailedText(std::string_view reason);
 
 } // namespace larkwell

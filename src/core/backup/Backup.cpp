@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 
 namespace larkwell {
@@ -40,15 +41,6 @@ std::string manifestText(const BackupContents &contents) {
     return manifest.dump(2) + "\n";
 }
 
-// A manifest field of the given kind, or the message that it is missing or of another kind.
-const nlohmann::json &field(const nlohmann::json &object, const char *name, bool isText) {
-    const auto found = object.find(name);
-    if (found == object.end() || (isText ? !found->is_string() : !found->is_number_unsigned()))
-        unusable(std::string("the manifest's \"") + name + "\" is missing or not " +
-                 (isText ? "a text" : "a whole number"));
-    return *found;
-}
-
 struct ManifestEntry {
     std::string name;
     std::uint64_t size = 0;
@@ -61,38 +53,247 @@ struct Manifest {
     std::vector<ManifestEntry> files;
 };
 
-Manifest parseManifest(std::string_view text) {
-    const nlohmann::json json =
-        parseBoundedJson(text, std::string(unusableBackupPrefix) + "the manifest is ");
-    if (!json.is_object())
-        unusable("the manifest is not a JSON object");
-    if (field(json, "format", true) != backupFormatName)
-        unusable("the manifest is not a backup manifest of this program");
-    const std::uint64_t version = field(json, "version", false).get<std::uint64_t>();
-    if (version > static_cast<std::uint64_t>(backupFormatVersion))
-        unusable("made by a later version of the program (backup format " +
-                 std::to_string(version) + ")");
-    if (version == 0)
-        unusable("the manifest names no backup format version");
-    Manifest manifest;
-    manifest.created = field(json, "created", true).get<std::string>();
-    manifest.program = field(json, "program", true).get<std::string>();
-    const auto files = json.find("files");
-    if (files == json.end() || !files->is_array())
-        unusable("the manifest's \"files\" is missing or not a list");
-    for (const nlohmann::json &file : *files) {
-        if (!file.is_object())
-            unusable("an entry of the manifest's \"files\" is not an object");
-        manifest.files.push_back({field(file, "name", true).get<std::string>(),
-                                  field(file, "size", false).get<std::uint64_t>(),
-                                  field(file, "sha256", true).get<std::string>()});
-    }
-    return manifest;
+// A value of the manifest that may be missing or of the wrong kind.
+struct Field {
+    enum class Kind { Missing, Text, Number, Other };
+    Kind kind = Kind::Missing;
+    std::string text;
+    std::uint64_t number = 0;
+};
+
+std::string fieldProblem(const char *name, bool isText) {
+    return std::string("the manifest's \"") + name + "\" is missing or not " +
+           (isText ? "a text" : "a whole number");
 }
 
-ArchiveLimits backupLimits() {
+// The manifest read as it is parsed, without building the document: only the values that are
+// used are kept, and only as many entries as a backup can hold, so memory stays a small
+// multiple of the text whatever the text holds. The checks follow in the order of the fields.
+class ManifestReader final : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    bool null() override { return scalar({Field::Kind::Other, {}, 0}); }
+    bool boolean(bool) override { return scalar({Field::Kind::Other, {}, 0}); }
+    bool number_integer(number_integer_t) override { return scalar({Field::Kind::Other, {}, 0}); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return scalar({Field::Kind::Number, {}, value});
+    }
+    bool number_float(number_float_t, const string_t &) override {
+        return scalar({Field::Kind::Other, {}, 0});
+    }
+    bool string(string_t &value) override {
+        return scalar({Field::Kind::Text, std::move(value), 0});
+    }
+    bool binary(binary_t &) override { return scalar({Field::Kind::Other, {}, 0}); }
+    bool start_object(std::size_t) override {
+        if (!enter())
+            return false;
+        if (depth_ == 1)
+            isObject_ = true;
+        else if (depth_ == 3 && inFiles_)
+            entry_ = Entry{};
+        else
+            other();
+        return true;
+    }
+    bool end_object() override {
+        if (depth_ == 3 && inFiles_)
+            endEntry();
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (!enter())
+            return false;
+        if (depth_ == 2 && key_ == "files") {
+            inFiles_ = true;
+            filesSeen_ = true;
+        } else {
+            other();
+        }
+        return true;
+    }
+    bool end_array() override {
+        if (depth_ == 2)
+            inFiles_ = false;
+        --depth_;
+        return true;
+    }
+    bool key(string_t &name) override {
+        if (depth_ == 1) {
+            key_ = std::move(name);
+            if (key_ == "files")
+                filesSeen_ = false; // a later "files" stands for the earlier one
+        } else if (depth_ == 3 && inFiles_) {
+            entryKey_ = std::move(name);
+        }
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::detail::exception &) override {
+        errorAt_ = position;
+        return false;
+    }
+
+    // The manifest, or the message of the first thing wrong with it.
+    Manifest result(bool wellFormed) {
+        if (tooDeep_)
+            unusable("the manifest is nested deeper than " + std::to_string(maxJsonDepth) +
+                     " levels");
+        if (!wellFormed)
+            unusable("the manifest is not valid JSON (at byte " + std::to_string(errorAt_) + ")");
+        if (!isObject_)
+            unusable("the manifest is not a JSON object");
+        if (format_.kind != Field::Kind::Text)
+            unusable(fieldProblem("format", true));
+        if (format_.text != backupFormatName)
+            unusable("the manifest is not a backup manifest of this program");
+        if (version_.kind != Field::Kind::Number)
+            unusable(fieldProblem("version", false));
+        if (version_.number > static_cast<std::uint64_t>(backupFormatVersion))
+            unusable("made by a later version of the program (backup format " +
+                     std::to_string(version_.number) + ")");
+        if (version_.number == 0)
+            unusable("the manifest names no backup format version");
+        if (created_.kind != Field::Kind::Text)
+            unusable(fieldProblem("created", true));
+        if (program_.kind != Field::Kind::Text)
+            unusable(fieldProblem("program", true));
+        if (!filesSeen_)
+            unusable("the manifest's \"files\" is missing or not a list");
+        if (!entryProblem_.empty())
+            unusable(entryProblem_);
+        return {std::move(created_.text), std::move(program_.text), std::move(files_)};
+    }
+
+  private:
+    struct Entry {
+        Field name, size, sha256;
+    };
+
+    bool enter() {
+        tooDeep_ = ++depth_ > maxJsonDepth;
+        return !tooDeep_;
+    }
+    // A value that is an object or a list where one of the fields is read.
+    void other() { scalar({Field::Kind::Other, {}, 0}, true); }
+    bool scalar(Field value, bool nested = false) {
+        // The depth of the container that holds the value.
+        const int depth = nested ? depth_ - 1 : depth_;
+        if (depth == 1) {
+            store(key_, std::move(value));
+        } else if (depth == 2 && inFiles_ && key_ == "files") {
+            // An element of "files" that is not an object.
+            noteEntryProblem("an entry of the manifest's \"files\" is not an object");
+        } else if (depth == 3 && inFiles_) {
+            if (entryKey_ == "name")
+                entry_.name = std::move(value);
+            else if (entryKey_ == "size")
+                entry_.size = std::move(value);
+            else if (entryKey_ == "sha256")
+                entry_.sha256 = std::move(value);
+        }
+        return true;
+    }
+    void store(const std::string &key, Field value) {
+        if (key == "format")
+            format_ = std::move(value);
+        else if (key == "version")
+            version_ = std::move(value);
+        else if (key == "created")
+            created_ = std::move(value);
+        else if (key == "program")
+            program_ = std::move(value);
+        else if (key == "files")
+            filesSeen_ = false; // "files" that is not a list
+    }
+    void noteEntryProblem(std::string problem) {
+        if (entryProblem_.empty())
+            entryProblem_ = std::move(problem);
+    }
+    void endEntry() {
+        if (entry_.name.kind != Field::Kind::Text)
+            return noteEntryProblem(fieldProblem("name", true));
+        if (entry_.size.kind != Field::Kind::Number)
+            return noteEntryProblem(fieldProblem("size", false));
+        if (entry_.sha256.kind != Field::Kind::Text)
+            return noteEntryProblem(fieldProblem("sha256", true));
+        // One entry more than there are data files is enough for the checks that follow to
+        // find a name that is not a data file's or one listed twice.
+        if (files_.size() <= backupFileNames().size())
+            files_.push_back(
+                {std::move(entry_.name.text), entry_.size.number, std::move(entry_.sha256.text)});
+    }
+
+    int depth_ = 0;
+    bool tooDeep_ = false;
+    std::size_t errorAt_ = 0;
+    bool isObject_ = false;
+    std::string key_;
+    std::string entryKey_;
+    Field format_, version_, created_, program_;
+    bool filesSeen_ = false;
+    bool inFiles_ = false;
+    Entry entry_;
+    std::string entryProblem_;
+    std::vector<ManifestEntry> files_;
+};
+
+Manifest parseManifest(std::string_view text) {
+    ManifestReader reader;
+    const bool wellFormed = nlohmann::json::sax_parse(text, &reader);
+    return reader.result(wellFormed);
+}
+
+enum class Lines { Checked, AsTheyAre };
+
+// The manifest comes first, as this program writes it. Each member after it is held to its
+// entry before its data are read, and to its checksum as soon as it is read, so a hostile
+// archive fails at its first false member, not after its data were all unpacked.
+class ManifestFirst {
+  public:
+    void before(std::string_view name, std::int64_t size) const {
+        if (!manifest_) {
+            if (name != manifestName)
+                unusable("the archive has no manifest before its files");
+            return;
+        }
+        const ManifestEntry *entry = find(name);
+        if (entry == nullptr)
+            unusable("the archive holds " + printableName(name) +
+                     ", which the manifest does not list");
+        if (size < 0 || entry->size != static_cast<std::uint64_t>(size))
+            unusable(printableName(name) + " does not have the size that the manifest gives");
+    }
+    void after(const ArchiveMember &member) {
+        if (!manifest_) {
+            manifest_ = parseManifest(member.bytes);
+            return;
+        }
+        if (sha256Hex(member.bytes) != find(member.name)->sha256)
+            unusable(member.name + " does not match its checksum in the manifest");
+    }
+
+  private:
+    [[nodiscard]] const ManifestEntry *find(std::string_view name) const {
+        for (const ManifestEntry &entry : manifest_->files)
+            if (entry.name == name)
+                return &entry;
+        return nullptr;
+    }
+    std::optional<Manifest> manifest_;
+};
+
+ArchiveLimits backupLimits(ManifestFirst &order, Lines lines = Lines::Checked) {
+    // The manifest is checked against its own limit before a byte of it is read, and every
+    // member against the readers' line limit as it comes.
     return {[](std::string_view name) { return name == manifestName || isBackupFileName(name); },
-            std::max(TextFile::maxFileSize, maxManifestSize), maxBackupDataSize};
+            [](std::string_view name) {
+                return name == manifestName ? maxManifestSize : TextFile::maxFileSize;
+            },
+            maxBackupDataSize,
+            lines == Lines::Checked ? TextFile::maxLineLength : 0,
+            [&order](std::string_view name, std::int64_t size) { order.before(name, size); },
+            [&order](const ArchiveMember &member) { order.after(member); }};
 }
 
 std::int64_t serialSecondsOf(const std::string &iso) {
@@ -111,39 +312,99 @@ std::string quotedName(std::string_view name) {
 
 } // namespace
 
-void writeBackupFile(const std::string &path, const BackupContents &contents,
-                     const ProgressFunction &progress) {
+namespace {
+
+// The archive of `contents` in a private temporary file beside `path`, synced, and read back
+// with every check a restore makes: what is handed back is a backup that restores, with only
+// its rename left. A failure leaves nothing behind and throws CalcError naming `path`.
+//
+// A copy that a restore keeps of the files it replaces holds them as they are, even where the
+// readers would refuse one (that may be why the user restores): only the archive itself is
+// checked then, so nothing of theirs is lost and the restore can go ahead.
+enum class Kept { Restorable, AsTheyAre };
+
+TextFile stagedBackup(const std::string &path, const BackupContents &contents,
+                      const ProgressFunction &progress, Kept kept = Kept::Restorable) {
+    const auto refused = [&path](const CalcError &error) {
+        std::string reason = error.what();
+        if (reason.starts_with(unusableBackupPrefix))
+            reason.erase(0, unusableBackupPrefix.size());
+        return CalcError("Cannot write the backup " + printableName(path) + ": " + reason);
+    };
+    // A folder that would make a backup which restore refuses is refused before anything is
+    // written.
+    try {
+        if (kept == Kept::Restorable)
+            checkDataFiles(contents);
+    } catch (const BackupError &error) {
+        throw refused(error);
+    }
     const ArchiveMember manifest{manifestName, manifestText(contents)};
     std::vector<const ArchiveMember *> members{&manifest};
     for (const ArchiveMember &file : contents.files)
         members.push_back(&file);
-    TextFile out = TextFile::openOutput(path);
+    TextFile out = TextFile::openPrivateOutput(path);
     // A member without a time of its own (the manifest) carries the moment of the backup.
     const std::int64_t modified = serialSecondsOf(contents.created);
     writeArchive(
         members, modified, [&out](std::string_view bytes) { out.write(bytes); }, progress);
-    out.commit();
+    out.stage();
+    try {
+        if (kept == Kept::Restorable) {
+            (void)readBackupFile(out.temporaryName());
+        } else {
+            ManifestFirst order;
+            (void)checkedArchive(
+                readArchiveFile(out.temporaryName(), backupLimits(order, Lines::AsTheyAre)));
+        }
+    } catch (const BackupError &error) {
+        throw refused(error);
+    }
+    return out;
 }
 
-void writeDailyBackup(const std::string &path, const BackupContents &contents,
+// How many copies a restore may keep under the names of one second.
+constexpr int maxNamesPerSecond = 1000;
+
+} // namespace
+
+void writeBackupFile(const std::string &path, const BackupContents &contents,
+                     const ProgressFunction &progress) {
+    stagedBackup(path, contents, progress).commit();
+}
+
+bool writeDailyBackup(const std::string &path, const BackupContents &contents,
                       const ProgressFunction &progress) {
     ensureBackupFolder();
-    writeBackupFile(path, contents, progress);
+    // Never over an archive of that name: a day has one backup, and the first one stands.
+    if (!stagedBackup(path, contents, progress).commitAsNew(path))
+        return false;
     removeExpiredBackups();
+    return true;
 }
 
-std::string runDailyBackup(DailyBackups &daily, const Clock &clock,
-                           const ProgressFunction &progress) {
-    if (!daily.due())
-        return {};
-    const DateTime now = clock.now();
-    std::string path = daily.todaysPath();
-    writeDailyBackup(path, collectDataFiles(clock), progress);
-    daily.markDone(now);
-    return path;
+std::string writeBeforeRestoreBackup(const BackupContents &contents, DateTime moment) {
+    ensureBackupFolder();
+    const std::string folder = std::string(backupFolderName) + "/";
+    TextFile out =
+        stagedBackup(folder + beforeRestoreBackupName(moment), contents, {}, Kept::AsTheyAre);
+    // Two restores within one second each keep their own copy: the second takes the next name.
+    for (int sequence = 1; sequence <= maxNamesPerSecond; ++sequence) {
+        std::string path = folder + beforeRestoreBackupName(moment, sequence);
+        if (out.commitAsNew(path))
+            return path;
+    }
+    throw CalcError("Cannot write a backup in " + folder + ": too many backups of " +
+                    isoMoment(moment));
 }
 
 BackupContents checkedContents(std::vector<ArchiveMember> members) {
+    BackupContents contents = checkedArchive(std::move(members));
+    checkDataFiles(contents);
+    return contents;
+}
+
+BackupContents checkedArchive(std::vector<ArchiveMember> members) {
     const auto manifestMember =
         std::find_if(members.begin(), members.end(),
                      [](const ArchiveMember &member) { return member.name == manifestName; });
@@ -182,7 +443,6 @@ BackupContents checkedContents(std::vector<ArchiveMember> members) {
                   return std::find(order.begin(), order.end(), a.name) <
                          std::find(order.begin(), order.end(), b.name);
               });
-    checkDataFiles(contents);
     return contents;
 }
 
@@ -198,11 +458,13 @@ void checkDataFiles(const BackupContents &contents) {
 }
 
 BackupContents readBackupFile(const std::string &path, const ProgressFunction &progress) {
-    return checkedContents(readArchiveFile(path, backupLimits(), progress));
+    ManifestFirst order;
+    return checkedContents(readArchiveFile(path, backupLimits(order), progress));
 }
 
 BackupContents readBackupBytes(std::string_view bytes) {
-    return checkedContents(readArchiveBytes(bytes, backupLimits()));
+    ManifestFirst order;
+    return checkedContents(readArchiveBytes(bytes, backupLimits(order)));
 }
 
 BackupSummary summarize(const BackupContents &contents) {

@@ -16,23 +16,24 @@ namespace larkwell {
 inline constexpr const char *manifestName = "manifest.json";
 inline constexpr int backupFormatVersion = 1;
 
-// Writes the backup to `path` through a temporary file and a rename, so a failure leaves any
-// earlier file of that name whole. Throws CalcError.
+// Writes the backup to `path` (private to the user, 0600) through a temporary file beside it,
+// which is read back with every check a restore makes before it is renamed over `path`: a
+// backup that was written is one that restores, and a failure leaves any earlier file of that
+// name whole and nothing else behind. Throws CalcError naming `path`.
 void writeBackupFile(const std::string &path, const BackupContents &contents,
                      const ProgressFunction &progress = {});
 
-// Writes a prepared daily backup to `path`: creates the folder, writes, removes what expired.
-// Throws CalcError. Safe on a worker thread or in another process when the contents were
-// collected before.
-void writeDailyBackup(const std::string &path, const BackupContents &contents,
+// Writes a prepared daily backup to `path` as writeBackupFile does, but never over an existing
+// file: creates the folder, writes, removes what expired. False when a backup of that name was
+// there already (it is kept, and nothing expires). Throws CalcError; older backups stay then.
+// Safe on a worker thread or in another process when the contents were collected before.
+bool writeDailyBackup(const std::string &path, const BackupContents &contents,
                       const ProgressFunction &progress = {});
 
-// Writes today's backup of the working directory when `daily` says it is due, then cleans up,
-// all at once on the calling thread (the desktop program hands the writing to a process of its
-// own instead). Returns the backup's path, or "" when nothing was due. Throws CalcError when it
-// could not be written; it stays due then.
-std::string runDailyBackup(DailyBackups &daily, const Clock &clock,
-                           const ProgressFunction &progress = {});
+// Keeps `contents` (the files a restore is about to replace) in the backup folder under a name
+// of `moment` that no file has yet, as writeBackupFile writes. Returns the path it took. Throws
+// CalcError.
+std::string writeBeforeRestoreBackup(const BackupContents &contents, DateTime moment);
 
 // Reads a backup with every check, before anything is touched: the archive opens; each member
 // is a regular file under the bare name of a data file, declared within the data files' limits
@@ -44,6 +45,8 @@ BackupContents readBackupFile(const std::string &path, const ProgressFunction &p
 BackupContents readBackupBytes(std::string_view bytes);
 // The checks that follow the archive's own, on members already read (also used by import).
 BackupContents checkedContents(std::vector<ArchiveMember> members);
+// The manifest's checks alone: every member listed, of its size and checksum, and nothing else.
+BackupContents checkedArchive(std::vector<ArchiveMember> members);
 // The data files' own checks alone, for contents from elsewhere (an import).
 void checkDataFiles(const BackupContents &contents);
 

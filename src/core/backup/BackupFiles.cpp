@@ -3,14 +3,10 @@
 
 #include "core/backup/BackupContents.h"
 #include "core/data/DataFileRegistry.h"
+#include "core/foundation/RegularFile.h"
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace larkwell {
 
@@ -32,63 +28,16 @@ bool isBackupFileName(std::string_view name) {
 }
 
 std::string readRegularFile(const std::string &path, std::int64_t maxSize) {
-    const std::string shown = printableName(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw BackupError("Cannot open " + shown + ": " + std::strerror(errno));
-    struct stat info {};
-    std::string failure;
-    std::string bytes;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        failure = "Cannot open " + shown + ": not a regular file";
-    } else if (info.st_size > maxSize) {
-        failure =
-            "Cannot read " + shown + ": larger than " + std::to_string(maxSize >> 20) + " MiB";
-    } else {
-        // Sized once from the file: no copies while it is read.
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t count = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                failure = "Cannot read " + shown + ": " + std::strerror(errno);
-            if (count <= 0)
-                break;
-            got += static_cast<std::size_t>(count);
-        }
-        bytes.resize(got); // a file that shrank meanwhile ends where it ends
+    try {
+        return readWholeFile(path, maxSize);
+    } catch (const FileReadError &error) {
+        throw BackupError(error.message(printableName(path)));
     }
-    ::close(fd);
-    if (!failure.empty())
-        throw BackupError(failure);
-    return bytes;
 }
 
 void checkDataFileBytes(const std::string &name, std::string_view bytes) {
-    if (static_cast<std::int64_t>(bytes.size()) > TextFile::maxFileSize)
-        throw BackupError(std::string(unusableBackupPrefix) + name + " is larger than 64 MiB");
-    // The readers end a line at CR LF, a lone CR or a lone LF, as TextFile::readLine does. A line
-    // longer than the limit holds one of the positions limit, 2 limit, 3 limit, ...; so only the
-    // lines through those positions are measured, each within limit bytes to either side.
-    constexpr std::size_t limit = TextFile::maxLineLength;
-    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-    for (std::size_t probe = limit; probe < bytes.size(); probe += limit) {
-        if (isLineEnd(bytes[probe]))
-            continue;
-        const std::size_t from = probe - limit;
-        const std::string_view before = bytes.substr(from, limit);
-        const std::size_t lastEnd = before.find_last_of("\r\n");
-        const std::size_t start = lastEnd == std::string_view::npos ? from : from + lastEnd + 1;
-        const std::string_view after = bytes.substr(probe, limit + 1);
-        const std::size_t nextEnd = after.find_first_of("\r\n");
-        const std::size_t end =
-            nextEnd == std::string_view::npos ? probe + after.size() : probe + nextEnd;
-        if (end - start > limit)
-            throw BackupError(std::string(unusableBackupPrefix) + name +
-                              " has a line longer than 1 MiB, which the program cannot read");
-    }
+    if (const std::optional<std::string> problem = dataFileProblem(name, bytes))
+        throw BackupError(std::string(unusableBackupPrefix) + *problem);
 }
 
 } // namespace larkwell

@@ -10,6 +10,7 @@
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/TextFile.h"
 #include "core/journal/Journal.h"
+#include "core/prices/PriceHistory.h"
 #include "core/progress/NotificationSetting.h"
 
 #include <algorithm>
@@ -166,7 +167,8 @@ std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count
 bool isModelled(std::string_view name) {
     for (int row = 0; row < personCount; ++row)
         if (name == templateFileName(row) || name == journalFileName(row) ||
-            name == cravingsFileName(row) || name == attemptsFileName(row))
+            name == cravingsFileName(row) || name == attemptsFileName(row) ||
+            name == pricesFileName(row))
             return true;
     return name == peopleFileName ||
            std::any_of(sideFiles.begin(), sideFiles.end(),
@@ -324,6 +326,38 @@ void appendRecordList(std::string &text, const std::vector<Record> &records,
     text += "\n";
     text += indent;
     text += "]";
+}
+
+// A row's earlier prices as records, oldest first. A file that its records do not give back byte
+// for byte (bad lines, fields of a later version, not a price history at all) is kept as its
+// text too, which then restores it.
+void appendPrices(std::string &text, const ArchiveMember *file, int row, KeptFiles &fileTexts,
+                  std::string_view indent) {
+    if (file == nullptr) {
+        text += "null";
+        return;
+    }
+    std::optional<PriceHistory> history;
+    try {
+        history = parsePricesText(file->bytes, row);
+    } catch (const CalcError &) {
+        // Not a price history: its bytes alone can bring it back.
+    }
+    const bool exact =
+        history && history->badLines == 0 && history->version != 0 &&
+        std::none_of(history->entries().begin(), history->entries().end(),
+                     [](const PriceEntry &entry) { return !entry.laterFields.empty(); }) &&
+        pricesText(*history) == file->bytes;
+    if (!exact)
+        fileTexts.push_back(file);
+    if (!history) {
+        text += "[]";
+        return;
+    }
+    appendRecordList(text, history->entries(), indent,
+                     [](RecordLine line, const PriceEntry &entry) {
+                         line.moment("until", entry.until).text("cost", entry.costText).end();
+                     });
 }
 
 void appendCravings(std::string &text, const ArchiveMember *file,
@@ -523,6 +557,22 @@ std::string attemptsFrom(const Reading &records, int row, const std::string &whe
     return recordFileBytes(attemptsFormatName, attemptsFormatVersion, attempts, attemptLine);
 }
 
+std::string pricesFrom(const Reading &records, const std::string &where) {
+    PriceHistory history;
+    for (std::size_t i = 0; i < listIn(records, where).size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Reading &object = objectIn(records, i, at);
+        try {
+            history.add(momentFrom(object, "until", at), text(object, "cost", at));
+        } catch (const BackupError &) {
+            throw;
+        } catch (const CalcError &error) {
+            unusable(at + ": " + error.what());
+        }
+    }
+    return pricesText(history);
+}
+
 // How import stores a file's text. A journal that the export does not say more of is written
 // as the program writes a new one, unless Windows-1252 cannot hold its text or its bytes would
 // then read as UTF-8: it is written in UTF-8 then, as a desktop editor saves it, instead of
@@ -565,7 +615,9 @@ std::map<std::string, FileEncoding> encodingsFrom(const Reading &json) {
 
 } // namespace
 
-std::string exportJson(const BackupContents &files, const AppState &state) {
+namespace {
+
+std::string buildExportJson(const BackupContents &files, const AppState &state) {
     KeptFiles fileTexts;
     Json absent = Json::array();
     for (const std::string &name : backupFileNames())
@@ -638,6 +690,8 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
                        "      ");
         document += ",\n      \"attempts\": ";
         appendAttempts(document, attemptsBytes, attempts, "      ");
+        document += ",\n      \"prices\": ";
+        appendPrices(document, files.find(pricesFileName(row)), row, fileTexts, "      ");
         document += ",\n      \"journal\": ";
         document += journalJson(files.find(journalFileName(row)), fileTexts, "      ");
         document += "\n    }";
@@ -661,6 +715,28 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
     document += indented(absent, "  ");
     document += "\n}\n";
     return document;
+}
+
+} // namespace
+
+std::string exportJson(const BackupContents &files, const AppState &state) {
+    const auto refused = [](const CalcError &error) {
+        std::string what = error.what();
+        for (const std::string_view prefix : {unusableBackupPrefix, unusableExportPrefix})
+            if (what.starts_with(prefix))
+                what.erase(0, prefix.size());
+        return CalcError("The export was not made: " + what);
+    };
+    // An export is only worth making when it can be imported again: a folder whose files the
+    // readers refuse is said so now, not when the export is needed. Import's other checks are
+    // of the document's own form, which this writer keeps; the files are what come from
+    // outside.
+    try {
+        checkDataFiles(files);
+    } catch (const BackupError &error) {
+        throw refused(error);
+    }
+    return buildExportJson(files, state);
 }
 
 BackupContents importJson(std::string_view input) {
@@ -736,6 +812,8 @@ BackupContents importJson(std::string_view input) {
             build(cravingsFileName(row), cravingsFrom(*cravings, row, where + ".cravings"));
         if (const Reading *attempts = optional(person, "attempts"))
             build(attemptsFileName(row), attemptsFrom(*attempts, row, where + ".attempts"));
+        if (const Reading *prices = optional(person, "prices"))
+            build(pricesFileName(row), pricesFrom(*prices, where + ".prices"));
     }
     build(peopleFileName, joinLines(peopleLines));
     for (std::size_t side = 0; side < sideFiles.size(); ++side)
@@ -781,7 +859,8 @@ bool exportTargetExists(const std::string &path) {
 }
 
 void writeExportFile(const std::string &path, std::string_view text) {
-    TextFile file = TextFile::openOutput(path);
+    // An export holds health data: the user's alone, wherever it goes.
+    TextFile file = TextFile::openPrivateOutput(path);
     file.write(text);
     file.commit();
 }

@@ -23,9 +23,7 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
     try {
         checkDataFiles(contents);
         // What is replaced is kept first, so even a restore of the wrong backup can be undone.
-        ensureBackupFolder();
-        safetyPath = std::string(backupFolderName) + "/" + beforeRestoreBackupName(clock.now());
-        writeBackupFile(safetyPath, collectDataFiles(clock));
+        safetyPath = writeBeforeRestoreBackup(collectDataFiles(clock), clock.now());
 
         for (const std::string &name : backupFileNames()) {
             if (const ArchiveMember *file = contents.find(name))
@@ -53,6 +51,7 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
 
 void reloadRestoredState(AppState &state) {
     loadPersonTable(state.table);
+    (void)loadPriceHistories(state);
     selectRow(state, state.selectedRow);
 }
 

@@ -208,6 +208,11 @@ std::string appendedText(const std::string &fileName, std::string_view formatNam
     if (text.size() + header + (needsLineEnd ? 2 : 0) + line.size() + 2 >
         static_cast<std::size_t>(TextFile::maxFileSize))
         throw CalcError(fileName + " is full: it cannot grow beyond 64 MiB.");
+    // What the file already holds is written back as it is: a line there that the readers
+    // refuse (put there from elsewhere) would make the new file, and every backup of it,
+    // unreadable.
+    requireReadableDataFile(fileName, text);
+    requireReadableDataFile(fileName, line);
 
     std::string bytes;
     if (text.empty()) {

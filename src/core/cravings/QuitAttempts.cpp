@@ -25,14 +25,20 @@ const char *const unchangedText = " Nothing was changed.";
 
 } // namespace
 
-QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now) {
+QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now,
+                         const PriceHistory *prices) {
     QuitAttempt attempt;
     attempt.row = row;
     attempt.quitMoment = quitMomentOf(person.quitDate, person.quitTime);
     attempt.endMoment = now;
     attempt.seconds = dateDiff(DateUnit::Second, attempt.quitMoment, now);
     attempt.cigarettesNotSmoked = cigarettesNotSmoked(attempt.seconds, person.cigarettesPerDay);
-    attempt.moneySaved = moneySaved(attempt.cigarettesNotSmoked, val(person.costPerPack));
+    if (prices != nullptr && !prices->empty())
+        attempt.moneySaved = PriceSchedule(prices, attempt.quitMoment, now, person.cigarettesPerDay,
+                                           val(person.costPerPack))
+                                 .moneyAt(attempt.seconds, attempt.cigarettesNotSmoked);
+    else
+        attempt.moneySaved = moneySaved(attempt.cigarettesNotSmoked, val(person.costPerPack));
     attempt.currencySymbol =
         trimBlanks(person.currencySymbol).empty() ? "$" : cp1252ToUtf8(person.currencySymbol);
     return attempt;
@@ -68,7 +74,8 @@ void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer)
         if (record.moment <= quit)
             throw SlipRefused("A new attempt must begin after the current one, which begins on " +
                               formatValue(quit, "mm/dd/yyyy hh:mm:ss") + "." + unchangedText);
-        ended = closeAttempt(person, record.row, record.moment);
+        ended = closeAttempt(person, record.row, record.moment,
+                             &state.prices.at(static_cast<std::size_t>(record.row)));
     } catch (const SlipRefused &) {
         throw;
     } catch (const CalcError &) {

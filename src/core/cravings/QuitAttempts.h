@@ -12,8 +12,9 @@ namespace larkwell {
 
 // The attempt of `row` as it stands at `now`, closed there: its span and figures computed as the
 // statistics tick computes the row's. Throws CalcError when the row's texts cannot be read, as
-// the tick would fail.
-QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now);
+// the tick would fail. With the row's price history its money sums each period at its cost.
+QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now,
+                         const PriceHistory *prices = nullptr);
 
 // An attempt's figures as the main window writes a row's: "2 Weeks 3 Days 4 Hours", "412",
 // "$103.00" (UTF-8).

@@ -3,6 +3,7 @@
 
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
 
 #include <array>
 
@@ -14,23 +15,12 @@ constexpr std::string_view rowMark = "{row}";
 constexpr std::string_view anyMark = "{any}";
 
 constexpr std::array registry{
-    &peopleFile,
-    &currencyFile,
-    &transactionMarkFile,
-    &pairMarkFile,
-    &startFile,
-    &minutesFile,
-    &colorFile,
-    &notificationFile,
-    &templateFile,
-    &journalFile,
-    &cravingsFile,
-    &attemptsFile,
-    &lockFile,
-    &backupFolder,
-    &automaticBackupFile,
-    &informationFile,
-    &backgroundPictureFile,
+    &peopleFile,          &currencyFile,     &transactionMarkFile,
+    &pairMarkFile,        &startFile,        &minutesFile,
+    &colorFile,           &notificationFile, &templateFile,
+    &journalFile,         &cravingsFile,     &attemptsFile,
+    &pricesFile,          &lockFile,         &backupFolder,
+    &automaticBackupFile, &informationFile,  &backgroundPictureFile,
 };
 
 std::string expand(std::string_view pattern, int row) {
@@ -126,6 +116,40 @@ std::vector<std::string> dataFileNames(bool (*keep)(const DataFile &)) {
             for (std::string &name : file->names())
                 all.push_back(std::move(name));
     return all;
+}
+
+std::optional<std::string> dataFileProblem(std::string_view name, std::string_view bytes) {
+    if (static_cast<std::int64_t>(bytes.size()) > TextFile::maxFileSize)
+        return std::string(name) + " is larger than 64 MiB";
+    const DataFile *file = findDataFile(name);
+    if (file != nullptr && file->encoding == FileEncoding::Binary)
+        return std::nullopt;
+    // A line longer than the limit holds one of the positions limit, 2 limit, 3 limit, ...; so
+    // only the lines through those positions are measured, each within limit bytes to either
+    // side.
+    constexpr std::size_t limit = TextFile::maxLineLength;
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    for (std::size_t probe = limit; probe < bytes.size(); probe += limit) {
+        if (isLineEnd(bytes[probe]))
+            continue;
+        const std::size_t from = probe - limit;
+        const std::string_view before = bytes.substr(from, limit);
+        const std::size_t lastEnd = before.find_last_of("\r\n");
+        const std::size_t start = lastEnd == std::string_view::npos ? from : from + lastEnd + 1;
+        const std::string_view after = bytes.substr(probe, limit + 1);
+        const std::size_t nextEnd = after.find_first_of("\r\n");
+        const std::size_t end =
+            nextEnd == std::string_view::npos ? probe + after.size() : probe + nextEnd;
+        if (end - start > limit)
+            return std::string(name) +
+                   " has a line longer than 1 MiB, which the program cannot read";
+    }
+    return std::nullopt;
+}
+
+void requireReadableDataFile(std::string_view name, std::string_view bytes) {
+    if (const std::optional<std::string> problem = dataFileProblem(name, bytes))
+        throw CalcError(*problem + ", so it was not written.");
 }
 
 } // namespace larkwell

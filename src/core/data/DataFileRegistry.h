@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,6 +105,11 @@ inline constexpr DataFile attemptsFile{
     "bvattempts{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
     "a slip that starts a new attempt: the row's ended quit attempts with their figures, one "
     "tab-separated record a line after a line naming the format and its version"};
+inline constexpr DataFile pricesFile{
+    "bvprices{row}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the entry window's Accept and its price history window, and larkwell prices: the row's "
+    "earlier costs per pack, each with the moment until which it applied, one tab-separated "
+    "entry a line after a line naming the format and its version"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};
@@ -124,6 +130,17 @@ inline constexpr DataFile backgroundPictureFile{
 
 // The entry that `path` (relative to the data folder) is a name of, or null.
 [[nodiscard]] const DataFile *findDataFile(std::string_view path) noexcept;
+
+// The one rule of what a data file may hold, for its writers as for every reader: within the
+// size that the readers take (TextFile::maxFileSize) and, for a text file, without a line
+// longer than they read (TextFile::maxLineLength, lines ended where the readers end them: CR
+// LF, a lone CR or a lone LF). A writer that stored more would make the file, and every backup
+// of the folder, unreadable. Nothing when `bytes` keep the rule; otherwise what is wrong, as
+// one line that starts with the file's name.
+[[nodiscard]] std::optional<std::string> dataFileProblem(std::string_view name,
+                                                         std::string_view bytes);
+// The same as a failure: throws CalcError with that line when the rule is broken.
+void requireReadableDataFile(std::string_view name, std::string_view bytes);
 
 // Every concrete name of the entries that `keep` accepts (all of them when it is null), in the
 // registry's order.

@@ -2,6 +2,7 @@
 #include "core/data/DataFolder.h"
 
 #include "core/data/DataFileRegistry.h"
+#include "core/foundation/FileDescriptor.h"
 
 #include <algorithm>
 #include <ctime>
@@ -45,15 +46,12 @@ bool isTemporaryOfEntry(std::string_view path, const DataFile &file) noexcept {
 struct timespec folderNow(int folder) {
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    const int probe = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (probe >= 0) {
-        struct stat info {};
-        if (::fstat(probe, &info) == 0 &&
-            (info.st_mtim.tv_sec > now.tv_sec ||
-             (info.st_mtim.tv_sec == now.tv_sec && info.st_mtim.tv_nsec > now.tv_nsec)))
-            now = info.st_mtim;
-        ::close(probe);
-    }
+    const FileDescriptor probe(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    struct stat info {};
+    if (probe.valid() && ::fstat(probe.get(), &info) == 0 &&
+        (info.st_mtim.tv_sec > now.tv_sec ||
+         (info.st_mtim.tv_sec == now.tv_sec && info.st_mtim.tv_nsec > now.tv_nsec)))
+        now = info.st_mtim;
     return now;
 }
 
@@ -71,22 +69,20 @@ void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFi
               std::vector<std::string> &removed) {
     // Every folder is opened relative to the one before and never through a link, so a folder
     // renamed or replaced meanwhile cannot turn the removal onto another one.
-    const int folder =
+    const FileDescriptor folderFd(
         subfolder.empty()
             ? ::dup(dataFolder)
             : ::openat(dataFolder, std::string(subfolder.substr(0, subfolder.size() - 1)).c_str(),
-                       O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (folder < 0)
+                       O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (!folderFd.valid())
         return;
-    const int listing = ::dup(folder);
-    const std::unique_ptr<DIR, DirectoryCloser> entries(listing >= 0 ? ::fdopendir(listing)
-                                                                     : nullptr);
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
-        ::close(folder);
+    const int folder = folderFd.get();
+    FileDescriptor listing(::dup(folder));
+    const std::unique_ptr<DIR, DirectoryCloser> entries(listing.valid() ? ::fdopendir(listing.get())
+                                                                        : nullptr);
+    if (!entries)
         return;
-    }
+    (void)listing.release(); // the listing owns it now
     while (const dirent *entry = ::readdir(entries.get())) {
         const std::string path =
             std::string(subfolder) + entry->d_name; // NOLINT: readdir's array, NUL-terminated
@@ -108,7 +104,6 @@ void removeIn(int dataFolder, std::string_view subfolder, std::span<const DataFi
         if (::unlinkat(folder, entry->d_name, 0) == 0)
             removed.push_back(path);
     }
-    ::close(folder);
 }
 
 } // namespace
@@ -127,9 +122,11 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
                                                    int minimumAgeSeconds,
                                                    std::span<const DataFile *const> files) {
     std::vector<std::string> removed;
-    const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (folder < 0)
+    const FileDescriptor folderFd(
+        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (!folderFd.valid())
         return removed;
+    const int folder = folderFd.get();
     // The data folder itself, then each folder within it that holds replaced files.
     std::vector<std::string_view> folders{""};
     for (const DataFile *file : files)
@@ -139,7 +136,6 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string &directory,
     const struct timespec now = folderNow(folder);
     for (const std::string_view subfolder : folders)
         removeIn(folder, subfolder, files, now, minimumAgeSeconds, removed);
-    ::close(folder);
     std::sort(removed.begin(), removed.end());
     return removed;
 }

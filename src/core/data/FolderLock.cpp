@@ -26,6 +26,11 @@ bool printableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+// The system's machine id: 32 lowercase hex digits. Only such a line tells computers apart.
+bool isMachineId(std::string_view text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 FolderLock::Problem problemOf(int error) {
     switch (error) {
     case ENOSPC:
@@ -86,20 +91,19 @@ LockFileReading readLockFileAt(int folder) {
         return {LockFileReading::Kind::Unreadable, {}};
     // Without following a link and without blocking: what was swapped in since the look is
     // refused instead of waited on.
-    const int fd =
+    const FileDescriptor fd(
         injectedFileFault(FileOperation::Open, lockName) != 0
             ? -1
-            : ::openat(folder, lockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+            : ::openat(folder, lockName,
+                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
         return {errno == ENOENT  ? LockFileReading::Kind::Missing
                 : errno == ELOOP ? LockFileReading::Kind::NotAFile
                                  : LockFileReading::Kind::Unreadable,
                 {}};
-    LockFileReading reading{LockFileReading::Kind::NotAFile, {}};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        reading = readingOf(fd);
-    ::close(fd);
-    return reading;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {LockFileReading::Kind::NotAFile, {}};
+    return readingOf(fd.get());
 }
 
 // Whether a process of that number runs on this computer (one of another user counts).
@@ -153,7 +157,9 @@ std::optional<LockHolder> parseLockFileText(std::string_view text) {
             return std::nullopt;
     }
     // A fourth line is the machine id; whatever follows it (a later version's additions) is
-    // left alone.
+    // left alone. Anything else there (a damaged record, a hand edit) is no machine id: it must
+    // not make this computer's own stale lock look like another computer's, which would lock
+    // the user out of their own folder.
     LockHolder holder;
     const std::string_view pid = lines[0];
     const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), holder.pid);
@@ -164,19 +170,17 @@ std::optional<LockHolder> parseLockFileText(std::string_view text) {
     holder.host = std::string(lines[2]);
     if (const std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos) {
         const std::string_view machine = text.substr(0, lineEnd);
-        if (printableAscii(machine))
+        if (isMachineId(machine))
             holder.machine = std::string(machine);
     }
     return holder;
 }
 
 LockFileReading readLockFile(const std::string &folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
         return {LockFileReading::Kind::Unreadable, {}};
-    LockFileReading reading = readLockFileAt(fd);
-    ::close(fd);
-    return reading;
+    return readLockFileAt(fd.get());
 }
 
 std::string thisHostName() {
@@ -190,16 +194,15 @@ std::string thisHostName() {
 
 std::string thisMachineId() {
     for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
+        const FileDescriptor fd(::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.valid())
             continue;
         std::array<char, 64> buffer{};
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        ::close(fd);
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
         std::string id(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
         while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
             id.pop_back();
-        if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos)
+        if (isMachineId(id))
             return id;
     }
     return {};
@@ -219,8 +222,8 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
         lock.error_ = error;
         lock.problem_ = problem;
     };
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid()) {
         refuse(errno, problemOf(errno));
         return lock;
     }
@@ -229,92 +232,80 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
     // at the same moment may send it round a few times.
     for (int round = 0; round < 16; ++round) {
         struct stat found {};
-        const bool existed = ::fstatat(dir, lockName, &found, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool existed = ::fstatat(dir.get(), lockName, &found, AT_SYMLINK_NOFOLLOW) == 0;
         if (existed && !S_ISREG(found.st_mode)) {
             lock.replaced_ = LockFileReading::Kind::NotAFile;
             const bool isFolder = S_ISDIR(found.st_mode);
-            if (::unlinkat(dir, lockName, isFolder ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT) {
+            if (::unlinkat(dir.get(), lockName, isFolder ? AT_REMOVEDIR : 0) != 0 &&
+                errno != ENOENT) {
                 const int error = errno;
                 refuse(error, isFolder && (error == ENOTEMPTY || error == EEXIST)
                                   ? Problem::NotALockFile
                                   : problemOf(error));
-                ::close(dir);
                 return lock;
             }
             continue;
         }
-        const int fd =
+        FileDescriptor fd(
             injectedFileFault(FileOperation::Open, lockName) != 0
                 ? -1
-                : ::openat(dir, lockName,
-                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-        if (fd < 0) {
+                : ::openat(dir.get(), lockName,
+                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                           0644));
+        if (!fd.valid()) {
             // Swapped for a link or a folder since the look: look again.
             if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
                 continue;
             refuse(errno, problemOf(errno));
-            ::close(dir);
             return lock;
         }
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            ::close(fd);
+        if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
             continue;
-        }
         bool systemLocks = true;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) {
-                const LockFileReading reading = readingOf(fd);
-                ::close(fd);
-                ::close(dir);
+                const LockFileReading reading = readingOf(fd.get());
                 lock.status_ = Status::Held;
                 if (reading.kind == LockFileReading::Kind::Holder)
                     lock.holder_ = reading.holder;
                 return lock;
             }
-            if (errno == EINTR) {
-                ::close(fd);
+            if (errno == EINTR)
                 continue;
-            }
             systemLocks = false; // a file system without them
         }
         // The name may have been removed or replaced between the open and the lock (its holder
         // ending, another program taking it over): then this lock guards a file nobody sees.
         struct stat now {};
-        if (::fstatat(dir, lockName, &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, opened)) {
-            ::close(fd);
+        if (::fstatat(dir.get(), lockName, &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !sameFile(now, opened))
             continue;
-        }
-        const LockFileReading reading = readingOf(fd);
+        const LockFileReading reading = readingOf(fd.get());
         const bool named = reading.kind == LockFileReading::Kind::Holder;
         // A holder on another computer can be neither asked nor seen to end, and a file system
         // without locks leaves the process number as the only sign of life.
         if (named &&
             (!onThisComputer(reading.holder) ||
              (!systemLocks && reading.holder.pid != self.pid && processRuns(reading.holder.pid)))) {
-            ::close(fd);
-            ::close(dir);
             lock.status_ = Status::Held;
             lock.holder_ = reading.holder;
             return lock;
         }
         if (existed && lock.replaced_ == LockFileReading::Kind::Missing)
             lock.replaced_ = reading.kind;
-        if (const int error = writeRecord(fd, lockFileText(self)); error != 0) {
+        if (const int error = writeRecord(fd.get(), lockFileText(self)); error != 0) {
             // Nothing half-made stays behind: the next start finds the folder as before, less
             // a stale lock.
-            ::unlinkat(dir, lockName, 0);
-            ::close(fd);
-            ::close(dir);
+            ::unlinkat(dir.get(), lockName, 0);
             refuse(error, problemOf(error));
             return lock;
         }
         lock.status_ = Status::Taken;
-        lock.folder_ = dir;
-        lock.file_ = fd;
+        lock.folder_ = std::move(dir);
+        lock.file_ = std::move(fd);
         return lock;
     }
-    ::close(dir);
     refuse(EAGAIN, Problem::Other);
     return lock;
 }
@@ -322,7 +313,7 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
 FolderLock::FolderLock(FolderLock &&other) noexcept
     : status_(other.status_), problem_(other.problem_), error_(other.error_),
       holder_(std::move(other.holder_)), replaced_(other.replaced_),
-      folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
+      folder_(std::move(other.folder_)), file_(std::move(other.file_)) {}
 
 FolderLock &FolderLock::operator=(FolderLock &&other) noexcept {
     if (this != &other) {
@@ -332,8 +323,8 @@ FolderLock &FolderLock::operator=(FolderLock &&other) noexcept {
         error_ = other.error_;
         holder_ = std::move(other.holder_);
         replaced_ = other.replaced_;
-        folder_ = std::exchange(other.folder_, -1);
-        file_ = std::exchange(other.file_, -1);
+        folder_ = std::move(other.folder_);
+        file_ = std::move(other.file_);
     }
     return *this;
 }
@@ -343,21 +334,18 @@ FolderLock::~FolderLock() {
 }
 
 void FolderLock::release() noexcept {
-    if (file_ >= 0) {
+    if (file_.valid()) {
         // Removed only while it is still this program's file: one that someone put in its
         // place belongs to another program.
         struct stat mine {};
         struct stat now {};
-        if (::fstat(file_, &mine) == 0 &&
-            ::fstatat(folder_, lockName, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, now))
-            ::unlinkat(folder_, lockName, 0);
-        ::close(file_);
-        file_ = -1;
+        if (::fstat(file_.get(), &mine) == 0 &&
+            ::fstatat(folder_.get(), lockName, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(mine, now))
+            ::unlinkat(folder_.get(), lockName, 0);
+        file_.reset();
     }
-    if (folder_ >= 0) {
-        ::close(folder_);
-        folder_ = -1;
-    }
+    folder_.reset();
 }
 
 bool FolderLock::heldElsewhere() const noexcept {

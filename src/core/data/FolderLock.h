@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/FileDescriptor.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +39,8 @@ inline constexpr std::size_t maxLockFileSize = 4096;
 
 // The lock file's text for `holder`, and the reading of such a text (nothing when it names no
 // holder: the lines must be a process number of 1 or more, a name and a computer's name, each
-// of printable ASCII, ended by LF; a fourth such line is the machine id).
+// of printable ASCII, ended by LF; a fourth line of 32 lowercase hex digits is the machine id,
+// and any other fourth line is no part of the holder).
 [[nodiscard]] std::string lockFileText(const LockHolder &holder);
 [[nodiscard]] std::optional<LockHolder> parseLockFileText(std::string_view text);
 
@@ -113,8 +116,8 @@ class FolderLock {
     int error_ = 0;
     std::optional<LockHolder> holder_;
     LockFileReading::Kind replaced_ = LockFileReading::Kind::Missing;
-    int folder_ = -1; // the open folder, while taken
-    int file_ = -1;   // the open lock file, while taken
+    FileDescriptor folder_; // the open folder, while taken
+    FileDescriptor file_;   // the open lock file, while taken
 };
 
 } // namespace larkwell

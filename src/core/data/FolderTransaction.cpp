@@ -4,6 +4,7 @@
 #include "core/data/DataFolder.h"
 #include "core/data/PersonFiles.h"
 #include "core/data/Sha256.h"
+#include "core/foundation/FileDescriptor.h"
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
@@ -79,11 +80,9 @@ void syncFolders(const std::vector<std::string> &paths) {
     for (const std::string &path : paths)
         folders.insert(directoryOf(path));
     for (const std::string &folder : folders) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
+        const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (fd.valid())
+            ::fsync(fd.get());
     }
 }
 
@@ -276,6 +275,9 @@ void FolderTransaction::stage(const std::string &name, const std::string *bytes)
 }
 
 void FolderTransaction::replace(const std::string &name, std::string_view bytes) {
+    // No change stores what the readers would refuse: that file, and every backup of the
+    // folder, would no longer read.
+    requireReadableDataFile(name, bytes);
     const std::string content(bytes);
     stage(name, &content);
 }

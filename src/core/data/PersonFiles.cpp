@@ -35,28 +35,7 @@ std::size_t slot(int row) {
     return static_cast<std::size_t>(row);
 }
 
-void writeColumnLines(TextFile &file, const PersonTable &table, Column column) {
-    for (const PersonRow &row : table.rows)
-        file.writeLine(row.*column);
-}
-
-void writeColumn(const char *fileName, const PersonTable &table, Column column) {
-    TextFile file = TextFile::openOutput(fileName);
-    writeColumnLines(file, table, column);
-    file.commit();
-}
-
-void writePeopleLines(TextFile &file, const PersonTable &table) {
-    for (const PersonRow &row : table.rows) {
-        file.writeLine(row.quitDate);
-        file.writeLine(row.quitTime);
-        file.writeLine(row.cigarettesPerDay);
-        file.writeLine(row.costPerPack);
-        file.writeLine(row.name);
-    }
-}
-
-// The bytes that writePeopleLines and writeColumnLines write.
+// The bytes of the people file: five lines a row, each ended by CR LF.
 std::string peopleBytes(const PersonTable &table) {
     std::string bytes;
     for (const PersonRow &row : table.rows)
@@ -66,11 +45,18 @@ std::string peopleBytes(const PersonTable &table) {
     return bytes;
 }
 
+// The bytes of a side file: a line a row.
 std::string columnBytes(const PersonTable &table, Column column) {
     std::string bytes;
     for (const PersonRow &row : table.rows)
         bytes += row.*column + "\r\n";
     return bytes;
+}
+
+void writeColumn(const char *fileName, const PersonTable &table, Column column) {
+    TextFile file = TextFile::openOutput(fileName);
+    file.write(columnBytes(table, column));
+    file.commit();
 }
 
 // One side file's ten lines; nothing when it is missing, short or unreadable.
@@ -239,16 +225,6 @@ void reloadPersonTable(PersonTable &table) {
         if (std::optional<std::array<std::string, personCount>> lines =
                 readSideColumn(sideFiles[side]))
             setColumn(table, sideColumns[side], *lines);
-}
-
-void writePeopleFile(const PersonTable &table) {
-    TextFile file = TextFile::openOutput(peopleFileName);
-    writePeopleLines(file, table);
-    file.commit();
-}
-
-void writeCurrencyFile(const PersonTable &table) {
-    writeColumn(currencyFileName, table, &PersonRow::currencySymbol);
 }
 
 void writeStartFile(const PersonTable &table) {

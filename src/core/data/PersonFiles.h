@@ -37,17 +37,15 @@ void reloadPersonTable(PersonTable &table);
 
 // Writers, each producing the exact file format, each line ended by CR LF. They throw CalcError
 // when the file cannot be written; the previous file then stays as it was.
-void writePeopleFile(const PersonTable &table);   // 50 lines, five per row
-void writeCurrencyFile(const PersonTable &table); // ten lines
-void writeStartFile(const PersonTable &table);    // ten lines
-void writeMinutesFile(const PersonTable &table);  // ten lines, each text as held
-void writeColorFile(int colorNumber);             // one line, " 8 "
+void writeStartFile(const PersonTable &table);   // ten lines
+void writeMinutesFile(const PersonTable &table); // ten lines, each text as held
+void writeColorFile(int colorNumber);            // one line, " 8 "
 
-// The people file and the currency file, as the pair that accepting the entry window writes:
-// one folder transaction, so that the two files agree whatever ends the write, and a full disk
-// fails before anything changes. Refuses a table whose people file could not be read at start-up
-// (peopleFileUnread): writing it would overwrite the people in it. Throws PeopleSaveError, which
-// tells what the files hold afterwards.
+// The people file (50 lines, five per row) and the currency file (ten lines), as the pair that
+// accepting the entry window writes: one folder transaction, so that the two files agree
+// whatever ends the write, and a full disk fails before anything changes. Refuses a table whose
+// people file could not be read at start-up (peopleFileUnread): writing it would overwrite the
+// people in it. Throws PeopleSaveError, which tells what the files hold afterwards.
 void writePeopleAndCurrencyFiles(const PersonTable &table);
 // The same two files staged into a larger change (a slip that starts a new attempt), which the
 // caller commits. Throws PeopleSaveError as above, with nothing replaced.

@@ -2,8 +2,9 @@
 #include "core/data/ShippedFiles.h"
 
 #include "core/data/DataFolder.h"
-
-#include <nettle/sha2.h>
+#include "core/foundation/CalcError.h"
+#include "core/foundation/RegularFile.h"
+#include "core/foundation/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -24,86 +25,34 @@ namespace larkwell {
 
 namespace {
 
-constexpr std::size_t sha256HexLength = std::size_t{2} * SHA256_DIGEST_SIZE;
+constexpr std::size_t sha256HexLength = 64; // the hexadecimal digits of a SHA-256
 
 std::string errnoText() {
     return std::strerror(errno);
 }
 
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-    // Closes now, reporting the result (a delayed write error shows here).
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-// The whole of a regular file; nullopt when it cannot be read. Opened without following a link
-// and without blocking, so that nothing but a regular file is ever read.
-std::optional<std::string> readRegularFile(const std::filesystem::path &path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+// The whole of a regular file; nullopt when it cannot be read. Not through a link, so that
+// nothing but a regular file of the folder itself is ever read.
+std::optional<std::string> readShippedOrCopy(const std::filesystem::path &path) {
+    try {
+        return readWholeFile(path.string(), TextFile::maxFileSize, FinalLink::Refuse);
+    } catch (const FileReadError &) {
         return std::nullopt;
-    std::string bytes;
-    std::array<char, 65536> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-        if (got == 0)
-            return bytes;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+// Puts `bytes` in place of `target` the way every data file is written: through a synced
+// temporary file beside it, which keeps a replaced file's permissions. Empty on success, else
+// what went wrong; the target is untouched then.
+std::string replaceFile(const std::filesystem::path &target, std::string_view bytes) {
+    try {
+        TextFile file = TextFile::openOutput(target.string());
+        file.write(bytes);
+        file.commit();
+        return {};
+    } catch (const CalcError &error) {
+        return error.what();
     }
-    return true;
-}
-
-// Puts `bytes` in place of `target` through a synced temporary file beside it. Empty on
-// success, else what went wrong; the target is untouched then.
-std::string replaceFile(const std::filesystem::path &target, std::string_view bytes, mode_t mode) {
-    std::string temporary = target.string() + ".XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        return "cannot create a file in " + target.parent_path().string() + ": " + errnoText();
-    std::string problem;
-    if (!writeAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0)
-        problem = "cannot write " + target.string() + ": " + errnoText();
-    if (!fd.close() && problem.empty())
-        problem = "cannot write " + target.string() + ": " + errnoText();
-    if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-        problem = "cannot replace " + target.string() + ": " + errnoText();
-    if (!problem.empty())
-        ::unlink(temporary.c_str());
-    return problem;
 }
 
 bool isHex(std::string_view text) {
@@ -115,7 +64,7 @@ ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &
                           const std::filesystem::path &shippedFolder,
                           const std::filesystem::path &dataFolder) {
     const std::filesystem::path target = dataFolder / name;
-    const std::optional<std::string> shipped = readRegularFile(shippedFolder / name);
+    const std::optional<std::string> shipped = readShippedOrCopy(shippedFolder / name);
     if (!shipped)
         return {name, ShippedFileOutcome::Failed, "cannot read " + (shippedFolder / name).string()};
 
@@ -123,14 +72,14 @@ ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &
     if (::lstat(target.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
             return {name, ShippedFileOutcome::Kept, {}};
-        const std::optional<std::string> present = readRegularFile(target);
+        const std::optional<std::string> present = readShippedOrCopy(target);
         if (!present)
             return {name, ShippedFileOutcome::Kept, {}};
         if (*present == *shipped)
             return {name, ShippedFileOutcome::Current, {}};
         if (!versions.contains(sha256Hex(*present)))
             return {name, ShippedFileOutcome::Kept, {}};
-        std::string problem = replaceFile(target, *shipped, status.st_mode & 07777);
+        std::string problem = replaceFile(target, *shipped);
         if (!problem.empty())
             return {name, ShippedFileOutcome::Failed, std::move(problem)};
         return {name, ShippedFileOutcome::Updated, {}};
@@ -138,11 +87,7 @@ ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &
     if (errno != ENOENT)
         return {name, ShippedFileOutcome::Failed,
                 "cannot examine " + target.string() + ": " + errnoText()};
-    // A new file gets the permissions the umask gives every data file. Reading the umask means
-    // setting it; this runs at start-up, before any other thread exists.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    std::string problem = replaceFile(target, *shipped, 0666 & ~mask);
+    std::string problem = replaceFile(target, *shipped);
     if (!problem.empty())
         return {name, ShippedFileOutcome::Failed, std::move(problem)};
     return {name, ShippedFileOutcome::Copied, {}};
@@ -171,7 +116,7 @@ void removeStaleCopies(const std::vector<std::string> &names,
 std::vector<ShippedVersion> readShippedHashList(const std::filesystem::path &file) {
     // Read whole through the system's calls, as every other file here: a C++ stream would set
     // up the library's locales at every start of the program, for one short list.
-    const std::optional<std::string> bytes = readRegularFile(file);
+    const std::optional<std::string> bytes = readShippedOrCopy(file);
     if (!bytes)
         throw std::runtime_error("cannot read " + file.string());
     std::vector<ShippedVersion> versions;

@@ -2,10 +2,12 @@
 #include "core/entry/EntryModel.h"
 
 #include "core/data/FolderAccess.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/UiServices.h"
+#include "core/stats/QuitFigures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -420,6 +422,34 @@ std::string acceptFailureText(const std::exception &error) {
 }
 
 bool EntryModel::accept(AppState &state) {
+    return acceptWith(state, nullptr, nullptr);
+}
+
+bool EntryModel::accept(AppState &state, UiServices &ui, const Clock &clock) {
+    return acceptWith(state, &ui, &clock);
+}
+
+std::vector<int> EntryModel::priceChangedRows(const AppState &state, DateTime now) const {
+    std::vector<int> rows;
+    for (int r = 0; r < personCount; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const PersonRow &old = state.table[r];
+        if (!countsAsName(rows_.names[i]) || old.isFree())
+            continue;
+        // Only an old cost that could have been paid becomes an earlier price.
+        if (priceCostProblem(old.costPerPack) || val(old.costPerPack) == val(rows_.costs[i]))
+            continue;
+        try {
+            if (quitMomentOf(rows_.dates[i], rows_.times[i]) < now)
+                rows.push_back(r);
+        } catch (const CalcError &) {
+            // A quit that cannot be read has no past to keep a price for.
+        }
+    }
+    return rows;
+}
+
+bool EntryModel::acceptWith(AppState &state, UiServices *ui, const Clock *clock) {
     if (!hasName())
         return false;
 
@@ -432,7 +462,57 @@ bool EntryModel::accept(AppState &state) {
     selected.cigarettesPerDay = fields_.cigarettes;
     selected.costPerPack = fields_.cost;
 
-    writePeopleAndCurrencyFiles(written);
+    // The histories that change with this Accept.
+    std::vector<std::pair<int, PriceHistory>> prices;
+    for (int r = 0; r < personCount; ++r) {
+        const PriceHistory &history = state.prices.at(static_cast<std::size_t>(r));
+        if (written[r].isFree() && !history.empty())
+            prices.emplace_back(r, PriceHistory{});
+    }
+    if (ui != nullptr && clock != nullptr) {
+        const DateTime now = clock->now();
+        const std::vector<int> changed = priceChangedRows(state, now);
+        for (const int r : changed) {
+            const Title title =
+                changed.size() > 1 ? Title(rows_.names[static_cast<std::size_t>(r)]) : std::nullopt;
+            const Answer answer =
+                ui->messageBox(priceChangeQuestion,
+                               MessageKind{Buttons::YesNo, Icon::Question, false,
+                                           priceChangedTodayText, priceCorrectedText},
+                               title);
+            if (answer != Answer::Yes)
+                continue;
+            PriceHistory history = state.prices.at(static_cast<std::size_t>(r));
+            // A second change within the same second keeps the price that was paid until now.
+            const bool known = std::any_of(history.entries().begin(), history.entries().end(),
+                                           [now](const PriceEntry &e) { return e.until == now; });
+            if (!known)
+                history.add(now, trimBlanks(state.table[r].costPerPack));
+            prices.emplace_back(r, std::move(history));
+        }
+    }
+
+    if (prices.empty()) {
+        writePeopleAndCurrencyFiles(written);
+    } else {
+        // The people and their earlier prices are one change: after a crash at any point of it
+        // (and the next start) the files hold all of it or none.
+        FolderTransaction transaction;
+        stagePeopleAndCurrencyFiles(transaction, written);
+        try {
+            for (const auto &[row, history] : prices)
+                transaction.replace(pricesFileName(row), pricesText(history));
+        } catch (const CalcError &error) {
+            throw PeopleSaveError(PeopleSaveError::Kind::NothingSaved, error.what());
+        }
+        try {
+            transaction.commit();
+        } catch (const TransactionError &error) {
+            throw PeopleSaveError(error.undone() ? PeopleSaveError::Kind::NothingSaved
+                                                 : PeopleSaveError::Kind::PartlySaved,
+                                  error.what());
+        }
+    }
 
     for (int r = 0; r < personCount; ++r)
         rows_.currencies[static_cast<std::size_t>(r)] = written[r].currencySymbol;
@@ -440,6 +520,8 @@ bool EntryModel::accept(AppState &state) {
     PersonTable reloaded = written;
     reloadPersonTable(reloaded);
     state.table = std::move(reloaded);
+    for (auto &[row, history] : prices)
+        state.prices.at(static_cast<std::size_t>(row)) = std::move(history);
     state.selectedPerson = std::move(selected);
     state.selectedRow = selectedRow_;
     return true;

@@ -83,6 +83,10 @@ inline constexpr const char *exitQuestionText =
     "program?";
 inline constexpr const char *saveFailedText =
     "The quit data could not be saved. Check that the data folder can be written and try again.";
+inline constexpr const char *priceChangeQuestion = "Did the price change today?";
+inline constexpr const char *priceChangedTodayText = "Yes, from today on";
+inline constexpr const char *priceCorrectedText = "No, correct it since the quit";
+
 // The message for a failed Accept, saying what the files hold now: saveFailedText when neither
 // changed, one that names the people file when that could not be read, and one that says the
 // currencies were not saved when only the people file holds the new data.
@@ -133,12 +137,22 @@ class EntryModel {
     // selected here the selected row. Throws CalcError when the files cannot be written; the
     // files on disk, the table and the selected person are then as they were.
     bool accept(AppState &state);
+    // The same, and for every named row whose cost per pack changed while its quit lies before
+    // `clock`'s now, asks priceChangeQuestion: "Yes, from today on" keeps the old cost as an
+    // earlier price until now, in the row's price history, written in the same change as the
+    // people files; "No, correct it since the quit" adds nothing. A row that becomes free loses
+    // its history, so that the next person in it does not inherit it.
+    bool accept(AppState &state, UiServices &ui, const Clock &clock);
+
+    // The rows whose cost changes with Accept while their quit lies before `now`, in order.
+    [[nodiscard]] std::vector<int> priceChangedRows(const AppState &state, DateTime now) const;
 
     // The table as Accept writes it: `base` with the working copy's five people columns and
     // the currency column (blank symbols as "$").
     [[nodiscard]] PersonTable acceptedTable(const PersonTable &base) const;
 
   private:
+    bool acceptWith(AppState &state, UiServices *ui, const Clock *clock);
     void write(EntryField field, std::string_view text);
     void fillFailed(const Clock &clock) noexcept;
 

@@ -2,10 +2,13 @@
 #include "core/foundation/TextFile.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/FileDescriptor.h"
+#include "core/foundation/RegularFile.h"
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -15,25 +18,6 @@
 #include <utility>
 
 namespace larkwell {
-
-namespace {
-#ifdef LARKWELL_FILE_FAULTS
-FileFaultHook faultHook = nullptr;
-#endif
-} // namespace
-
-int injectedFileFault([[maybe_unused]] FileOperation operation,
-                      [[maybe_unused]] const std::string &path) noexcept {
-#ifdef LARKWELL_FILE_FAULTS
-    if (faultHook != nullptr) {
-        const int error = faultHook(operation, path.c_str());
-        if (error != 0)
-            errno = error;
-        return error;
-    }
-#endif
-    return 0;
-}
 
 namespace {
 
@@ -55,20 +39,19 @@ namespace {
 // umask(), whose set-and-restore would race with any other thread that creates files.
 // Read through the system's calls: a C++ stream would set up the library's locales for it.
 mode_t createdFileMode() {
-    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const FileDescriptor fd(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    if (!fd.valid())
         return 0644;
     std::string status;
     std::array<char, 4096> buffer{};
     for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         status.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    ::close(fd);
     const std::size_t at = status.find("\nUmask:");
     if (at != std::string::npos) {
         try {
@@ -138,56 +121,12 @@ void requireCreationInside(const std::string &name, const std::string &target) {
         fail("Cannot write", name, "a link that leads out of the data folder");
 }
 
-// A file that may be read as data: a regular file of a size that is held in memory at once.
-void requireReadableKind(const std::string &name, const struct stat &info) {
-    if (S_ISDIR(info.st_mode))
-        fail("Cannot open", name, EISDIR);
-    if (!S_ISREG(info.st_mode))
-        fail("Cannot open", name, "not a regular file");
-    if (info.st_size > TextFile::maxFileSize)
-        fail("Cannot read", name, "larger than 64 MiB");
-}
-
-// Opens an existing regular file for reading. The kind is checked before the open (a FIFO
-// would block it) and again on what was opened, in case the name changed in between; the open
-// itself does not block either way.
-int openRegularForReading(const std::string &name) {
-    struct stat info {};
-    if (::stat(name.c_str(), &info) != 0)
-        fail("Cannot open", name, errno);
-    requireReadableKind(name, info);
-    const int fd = injectedFileFault(FileOperation::Open, name) != 0
-                       ? -1
-                       : ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        fail("Cannot open", name, errno);
+// Opens an existing data file for reading; CalcError names the file as the caller did.
+OpenedFile openDataFile(const std::string &name) {
     try {
-        if (::fstat(fd, &info) != 0)
-            fail("Cannot open", name, errno);
-        requireReadableKind(name, info);
-    } catch (const CalcError &) {
-        ::close(fd);
-        throw;
-    }
-    return fd;
-}
-
-// The whole content of an open file, at most maxFileSize bytes.
-std::string readWhole(int fd, const std::string &name) {
-    std::string bytes;
-    std::array<char, 65536> buffer; // NOLINT: read() fills it
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            fail("Cannot read", name, errno);
-        }
-        if (count == 0)
-            return bytes;
-        if (static_cast<std::int64_t>(bytes.size()) + count > TextFile::maxFileSize)
-            fail("Cannot read", name, "larger than 64 MiB");
-        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        return openRegularFile(name, TextFile::maxFileSize);
+    } catch (const FileReadError &error) {
+        throw CalcError(error.message(name));
     }
 }
 
@@ -196,12 +135,6 @@ bool mayAccess(const std::string &path, int what) {
 }
 
 } // namespace
-
-#ifdef LARKWELL_FILE_FAULTS
-void setFileFaultHookForTesting(FileFaultHook hook) noexcept {
-    faultHook = hook;
-}
-#endif
 
 TextFile::TextFile(Mode mode, std::string name, std::string target, std::string tempName,
                    std::FILE *file)
@@ -247,25 +180,28 @@ void TextFile::discard() noexcept {
 }
 
 TextFile TextFile::openInput(const std::string &name) {
-    const int fd = openRegularForReading(name);
-    std::FILE *file = ::fdopen(fd, "rb");
-    if (file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        fail("Cannot open", name, error);
-    }
+    OpenedFile opened = openDataFile(name);
+    std::FILE *file = ::fdopen(opened.fd.get(), "rb");
+    if (file == nullptr)
+        fail("Cannot open", name, errno);
+    (void)opened.fd.release(); // the stream owns it now
     return TextFile(Mode::Input, name, {}, {}, file);
 }
 
 TextFile TextFile::openOutput(const std::string &name) {
-    return openReplacing(name, false);
+    return openReplacing(name, Permissions::Kept);
 }
 
 TextFile TextFile::openRepair(const std::string &name) {
-    return openReplacing(name, true);
+    return openReplacing(name, Permissions::Repaired);
 }
 
-TextFile TextFile::openReplacing(const std::string &name, bool repair) {
+TextFile TextFile::openPrivateOutput(const std::string &name) {
+    return openReplacing(name, Permissions::Private);
+}
+
+TextFile TextFile::openReplacing(const std::string &name, Permissions permissions) {
+    const bool repair = permissions == Permissions::Repaired;
     std::string target = resolveLinks(name);
     struct stat info {};
     const bool exists = ::stat(target.c_str(), &info) == 0;
@@ -288,23 +224,28 @@ TextFile TextFile::openReplacing(const std::string &name, bool repair) {
 
     // Exclusive creation under a fresh name, so no other file (or a link planted under a
     // predictable name) is ever opened for writing.
+    // Not inherited by the programs this one starts (the backup writer among them).
     std::string tempName = target + ".XXXXXX";
-    const int fd =
-        injectedFileFault(FileOperation::Open, tempName) != 0 ? -1 : ::mkstemp(tempName.data());
-    if (fd < 0)
+    FileDescriptor fd(injectedFileFault(FileOperation::Open, tempName) != 0
+                          ? -1
+                          : ::mkostemp(tempName.data(), O_CLOEXEC));
+    if (!fd.valid())
         fail("Cannot write", name, errno);
     // Best effort, as a write in place would keep them: the data are what matters. The owner
     // first, since a change of owner may clear permission bits.
     if (keepPermissions)
-        (void)::fchown(fd, info.st_uid, info.st_gid);
-    ::fchmod(fd, keepPermissions ? (info.st_mode & 07777) : createdFileMode());
-    std::FILE *file = ::fdopen(fd, "wb");
+        (void)::fchown(fd.get(), info.st_uid, info.st_gid);
+    constexpr mode_t privateMode = 0600;
+    ::fchmod(fd.get(), permissions == Permissions::Private ? privateMode
+                       : keepPermissions                   ? (info.st_mode & 07777)
+                                                           : createdFileMode());
+    std::FILE *file = ::fdopen(fd.get(), "wb");
     if (file == nullptr) {
         const int error = errno;
-        ::close(fd);
         ::unlink(tempName.c_str());
         fail("Cannot write", name, error);
     }
+    (void)fd.release(); // the stream owns it now
     return TextFile(Mode::Output, name, std::move(target), std::move(tempName), file);
 }
 
@@ -328,16 +269,15 @@ TextFile TextFile::openAppend(const std::string &name) {
     }
     // Without blocking: a FIFO put in place since the check fails here instead of waiting for
     // a reader, and is refused below.
-    const int fd =
-        injectedFileFault(FileOperation::Open, name) != 0 ? -1 : ::open(name.c_str(), flags, 0666);
-    if (fd < 0)
+    FileDescriptor fd(
+        injectedFileFault(FileOperation::Open, name) != 0 ? -1 : ::open(name.c_str(), flags, 0666));
+    if (!fd.valid())
         fail("Cannot write", name, errno);
     std::FILE *file = nullptr;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        (file = ::fdopen(fd, "ab")) == nullptr) {
-        ::close(fd);
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        (file = ::fdopen(fd.get(), "ab")) == nullptr)
         fail("Cannot write", name, "not a regular file");
-    }
+    (void)fd.release(); // the stream owns it now
     return TextFile(Mode::Append, name, {}, {}, file);
 }
 
@@ -485,6 +425,42 @@ void TextFile::stage() {
     staged_ = true;
 }
 
+// Makes a rename durable. The new file is in place already, so a failure here is not reported
+// as a failed write.
+void TextFile::syncFolder() const noexcept {
+    const FileDescriptor dir(
+        ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
+}
+
+bool TextFile::commitAsNew(const std::string &name) {
+    if (mode_ != Mode::Output)
+        fail("Not open for writing:", name_, 0);
+    stage();
+    int error = injectedFileFault(FileOperation::Rename, name) != 0 ? errno : 0;
+    if (error == 0 &&
+        ::renameat2(AT_FDCWD, tempName_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+        error = errno;
+        // A file system without the exclusive rename: a hard link is exclusive too.
+        if (error == EINVAL || error == ENOSYS) {
+            error = ::link(tempName_.c_str(), name.c_str()) == 0 ? 0 : errno;
+            if (error == 0)
+                ::unlink(tempName_.c_str());
+        }
+    }
+    if (error == EEXIST)
+        return false;
+    if (error != 0) {
+        discard();
+        fail("Cannot write", name, error);
+    }
+    tempName_.clear();
+    staged_ = false;
+    syncFolder();
+    return true;
+}
+
 std::string TextFile::releaseStaged() {
     stage();
     staged_ = false;
@@ -502,13 +478,7 @@ void TextFile::commit() {
         }
         tempName_.clear();
         staged_ = false;
-        // Make the rename itself durable. The new file is in place already, so a failure here
-        // is not reported as a failed write.
-        const int dir = ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
+        syncFolder();
         return;
     }
     if (file_ == nullptr)
@@ -534,15 +504,12 @@ FileBackup::FileBackup(std::string name) : name_(std::move(name)) {
             return; // nothing to keep: restoring removes the file again
         fail("Cannot read", name_, errno);
     }
-    const int fd = openRegularForReading(name_);
+    OpenedFile opened = openDataFile(name_);
     try {
-        bytes_ = readWhole(fd, name_);
-    } catch (const CalcError &) {
-        ::close(fd);
-        throw;
+        bytes_ = readOpenedFile(opened, TextFile::maxFileSize);
+    } catch (const FileReadError &error) {
+        throw CalcError(error.message(name_));
     }
-    if (::close(fd) != 0)
-        fail("Cannot read", name_, errno);
 }
 
 void FileBackup::prepareRestore() {

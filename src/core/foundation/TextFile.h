@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/FileFaultSeam.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -42,6 +44,10 @@ class TextFile {
     // read is replaced whatever its permissions, and the new one gets those of any new file, so
     // that the repaired file can be read again. Otherwise the same as openOutput.
     static TextFile openRepair(const std::string &name);
+    // Output of a file that leaves the data folder or holds all of it (a backup, an export): the
+    // new file is the user's alone (0600) whatever it replaces, since it holds health data.
+    // Otherwise the same as openOutput.
+    static TextFile openPrivateOutput(const std::string &name);
     static TextFile openAppend(const std::string &name); // creates the file when missing
     // The file that an output of `name` replaces: symbolic links followed, as openOutput
     // follows them. Throws CalcError as openOutput would.
@@ -77,6 +83,11 @@ class TextFile {
     // flushes and closes. Input: closes. Fails when the data could not be written.
     void commit();
 
+    // Output: stages (unless done) and renames the temporary file to `name`, a file in the same
+    // folder that does not exist yet; an existing file of that name is never replaced. False,
+    // with the temporary kept for another name, when one exists. Fails as commit() does.
+    [[nodiscard]] bool commitAsNew(const std::string &name);
+
     // Output: stages (unless done) and hands the staged temporary file over to the caller, who
     // renames or removes it: from here on the TextFile leaves it alone. Returns its name, which
     // lies beside the target (replacedPath) in the same folder.
@@ -89,7 +100,9 @@ class TextFile {
     enum class Mode { Input, Output, Append };
     TextFile(Mode mode, std::string name, std::string target, std::string tempName,
              std::FILE *file);
-    static TextFile openReplacing(const std::string &name, bool repair);
+    enum class Permissions { Kept, Repaired, Private };
+    static TextFile openReplacing(const std::string &name, Permissions permissions);
+    void syncFolder() const noexcept;
     void discard() noexcept;
     // One character of input, counted against maxFileSize; EOF at the end.
     int next();
@@ -137,29 +150,5 @@ class FileBackup {
     std::optional<std::string> bytes_;
     std::optional<TextFile> staged_;
 };
-
-// The system calls on data files at which a test build can inject a failure (see below).
-enum class FileOperation {
-    Open,   // any open of a data file or of a temporary file beside it
-    Write,  // each write of bytes to an output or append file
-    Flush,  // each flush of buffered output
-    Sync,   // the sync of a staged temporary file
-    Rename, // the rename that puts a staged file in place
-};
-
-// Zero when the call on `path` may go ahead; otherwise the errno that a test's hook (below) makes
-// it fail with, set in errno as the call would set it. Always zero outside test builds. The
-// core's other file operations (the folder's lock) ask it too, so that tests reach them.
-[[nodiscard]] int injectedFileFault(FileOperation operation, const std::string &path) noexcept;
-
-#ifdef LARKWELL_FILE_FAULTS
-// For tests only (builds with the test suites): a hook that runs before each of those calls, so
-// that a failure can be injected at any point of a read or a write. A hook that returns an
-// errno value makes that call fail with it, without the call being made; 0 lets it go through.
-// nullptr removes the hook. Not for use while another thread reads or writes files. Builds
-// without the tests have no hook and pay nothing for it.
-using FileFaultHook = int (*)(FileOperation operation, const char *path);
-void setFileFaultHookForTesting(FileFaultHook hook) noexcept;
-#endif
 
 } // namespace larkwell

@@ -32,6 +32,10 @@ struct MessageKind {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     bool defaultNo = false; // Yes/No with No as the default button
+    // Captions for the Yes and No buttons when a question's answers say more than yes and no;
+    // empty: "Yes" and "No".
+    std::string_view yesText = {};
+    std::string_view noText = {};
 
     friend bool operator==(const MessageKind &, const MessageKind &) = default;
 };

@@ -272,8 +272,11 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
 
         const std::string symbol = currencyOf(row);
         const double cost = checkedFinite(smoked / cigarettesPerPack * val(person.costPerPack));
+        // Earlier prices are known only from the quit on: the years before it, and the bank
+        // value below, are at today's price, and a person who keeps a price history is told so.
+        const bool todaysPrice = !selectedPrices(state).empty();
         lines.push_back("Your out of pocket cost was " + symbol + formatValue(cost, "##,##0.00") +
-                        ".");
+                        (todaysPrice ? " at today's price." : "."));
         const double months = static_cast<double>(smokedSeconds) / averageMonthSeconds;
         // An infinite rate or a result that is no finite number ends the report here; only an
         // absurd but finite rate makes the amount too large to show, and the report goes on.
@@ -309,6 +312,8 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         "cigarettes at " + std::string(rateText) + " percent interest would be...",
         "",
     };
+    if (!selectedPrices(state).empty())
+        lines.insert(lines.end() - 1, "(saving at today's price of a pack)");
     // A saving beyond any number, an infinite rate or an amount that is no finite number is too
     // large to show, like any amount of 16 digits before the point; the report goes on.
     std::optional<double> monthlySaving;

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace larkwell {
 
@@ -171,10 +172,38 @@ void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitM
     });
 }
 
-void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMoment) {
+void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMoment, DateTime now) {
     const std::string_view trimmed = trimBlanks(state.table[state.selectedRow].currencySymbol);
     const std::string symbol = trimmed.empty() ? std::string("$") : std::string(trimmed);
     const SelectedPerson &person = state.selectedPerson;
+    const PriceHistory &prices = selectedPrices(state);
+    if (!prices.empty()) {
+        // As without a history, an amount past the calendar ends its own group only.
+        std::optional<PriceSchedule> schedule;
+        try {
+            schedule.emplace(&prices, quitMoment, now, person.cigarettesPerDay,
+                             val(person.costPerPack));
+        } catch (const CalcError &) {
+            failed_ = true;
+            return;
+        }
+        for (const Amounts &amounts : moneyGroups()) {
+            try {
+                for (const std::int64_t n : amounts) {
+                    const DateTime when = schedule->momentOfMoney(static_cast<double>(n));
+                    label_.clear();
+                    label_ += ' ';
+                    label_ += symbol;
+                    appendPlainCount(label_, n);
+                    label_ += " saved ";
+                    add(when, label_, MilestoneUnit::Money, n);
+                }
+            } catch (const CalcError &) {
+                failed_ = true;
+            }
+        }
+        return;
+    }
     const auto group = [&](const Amounts &amounts) {
         try {
             const double secondsPerCigarette =
@@ -298,7 +327,7 @@ void MilestoneSchedule::build(const AppState &state, std::string_view minutesTex
         const DateTime quitMoment = quitMomentOf(person.quitDate, person.quitTime);
         addTimeGroups(quitMoment);
         addCigaretteGroups(state, quitMoment);
-        addMoneyGroups(state, quitMoment);
+        addMoneyGroups(state, quitMoment, now);
         addTimeLifeGroups(state, minutesText, quitMoment);
     } catch (const CalcError &) {
         failed_ = true; // the quit moment cannot be read: no milestone at all

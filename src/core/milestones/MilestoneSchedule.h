@@ -92,7 +92,7 @@ class MilestoneSchedule {
     void add(DateTime when, std::string_view label, MilestoneUnit unit, std::int64_t count);
     void addTimeGroups(DateTime quitMoment);
     void addCigaretteGroups(const AppState &state, DateTime quitMoment);
-    void addMoneyGroups(const AppState &state, DateTime quitMoment);
+    void addMoneyGroups(const AppState &state, DateTime quitMoment, DateTime now);
     void addTimeLifeGroups(const AppState &state, std::string_view minutesText,
                            DateTime quitMoment);
     void sortAndShow(DateTime now);

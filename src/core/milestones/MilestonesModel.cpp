@@ -92,7 +92,8 @@ void MilestonesModel::activate(const AppState &state, const Clock &clock, UiServ
 }
 
 void MilestonesModel::buildMilestoneSchedule(const AppState &state, const Clock &clock) {
-    schedule_.build(state, minutesText_, clock.now());
+    builtAt_ = clock.now();
+    schedule_.build(state, minutesText_, *builtAt_);
     caption_ = schedule_.caption();
     if (schedule_.failed()) {
         // The stats reports that follow show the buttons again when they complete.
@@ -272,7 +273,8 @@ bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiSer
 
 TargetResult MilestonesModel::runTarget(TargetKind kind, const AppState &state,
                                         UiServices &ui) const {
-    return runTargetCalculator(kind, state, ui, messageTitle_);
+    // The price history counts as it did when the window's figures were built.
+    return runTargetCalculator(kind, state, ui, messageTitle_, builtAt_);
 }
 
 std::string MilestonesModel::exportText(const AppState &state) const {

@@ -7,6 +7,7 @@
 #include "core/milestones/TargetCalculators.h"
 #include "core/state/AppState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,7 @@ class MilestonesModel {
     void saveMinutes(AppState &state, UiServices &ui) const;
 
     MilestoneSchedule schedule_;
+    std::optional<DateTime> builtAt_; // the clock of the last schedule
     std::vector<std::string> current_;
     std::vector<std::string> old_;
     std::vector<std::string> pension_;

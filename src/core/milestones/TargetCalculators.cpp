@@ -152,7 +152,8 @@ double amountOf(std::string_view answer, std::string_view currencySymbol) {
     return toNumber(answer);
 }
 
-TargetResult money(const AppState &state, UiServices &ui, const std::string &title) {
+TargetResult money(const AppState &state, UiServices &ui, const std::string &title,
+                   std::optional<DateTime> now) {
     if (!explain(ui,
                  "You enter the amount of money you want to save by quitting cigarettes. The "
                  "date this can be achieved will be calculated based on your quit date and "
@@ -166,6 +167,14 @@ TargetResult money(const AppState &state, UiServices &ui, const std::string &tit
         const double amount = amountOf(answer, state.table[state.selectedRow].currencySymbol);
         const SelectedPerson &person = state.selectedPerson;
         const DateTime quit = quitMomentOf(person);
+        const PriceHistory &prices = selectedPrices(state);
+        if (!prices.empty()) {
+            const DateTime reached =
+                PriceSchedule(&prices, quit, now.value_or(DateTime{lastCalendarDay, 0}),
+                              person.cigarettesPerDay, val(person.costPerPack))
+                    .momentOfMoney(amount);
+            return answered(ui, dateText(reached), title);
+        }
         const double pricePerCigarette = checkedFinite(val(person.costPerPack) / cigarettesPerPack);
         const double cigarettesToTarget = checkedDivide(amount, pricePerCigarette);
         const double seconds = checkedFinite(cigarettesToTarget * secondsPerCigaretteOf(person));
@@ -194,10 +203,10 @@ const char *targetLinkCaption(TargetKind kind) {
 }
 
 TargetResult runTargetCalculator(TargetKind kind, const AppState &state, UiServices &ui,
-                                 const std::string &messageTitle) {
+                                 const std::string &messageTitle, std::optional<DateTime> now) {
     switch (kind) {
     case TargetKind::Money:
-        return money(state, ui, messageTitle);
+        return money(state, ui, messageTitle, now);
     case TargetKind::Cigarettes:
         return cigarettes(state, ui, messageTitle);
     default:

@@ -38,7 +38,12 @@ struct TargetResult {
 // exactly: the whole units, then the rest as seconds. Seconds, months and years step in whole
 // units; the answer shows the rounded count it used. The money calculator takes the amount
 // after a "$" or the person's own currency symbol as it takes a bare number.
+//
+// The money calculator walks the selected row's price history: earlier prices until the moments
+// they applied, then the current one from there on, also past `now` (which decides which
+// entries count; without it every entry after the quit does).
 TargetResult runTargetCalculator(TargetKind kind, const AppState &state, UiServices &ui,
-                                 const std::string &messageTitle);
+                                 const std::string &messageTitle,
+                                 std::optional<DateTime> now = std::nullopt);
 
 } // namespace larkwell

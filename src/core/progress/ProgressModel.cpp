@@ -32,7 +32,7 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
 
     if (!row.isFree()) {
         try {
-            model.line.emplace(row);
+            model.line.emplace(row, selectedPrices(state), now);
             const QuitLine &line = *model.line;
             const std::vector<ScheduledMilestone> schedule = personMilestones(row, now);
             const auto next = std::find_if(
@@ -41,7 +41,8 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
             if (next != schedule.end())
                 model.nextMilestone = *next;
             model.person =
-                buildPersonSeries(row, now, model.nextMilestone ? model.nextMilestone->when : now);
+                buildPersonSeries(row, now, model.nextMilestone ? model.nextMilestone->when : now,
+                                  &selectedPrices(state));
             const DateTime first = std::min(line.quitMoment(), now);
             const DateTime last = std::max(now, model.nextMilestone ? next->when : now);
             for (const ScheduledMilestone &milestone : schedule) {
@@ -63,7 +64,7 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
         }
     }
 
-    model.group = buildGroupSeries(state.table, now);
+    model.group = buildGroupSeries(state.table, now, &state.prices);
     if (model.person) {
         model.pension = buildPensionCurves(state.selectedPerson, now,
                                            {pensionRates.begin(), pensionRates.end()});
@@ -106,12 +107,6 @@ std::string markerText(const ProgressModel &model, const MilestoneMarker &marker
            formatValue(marker.milestone.when, momentPattern) + "\r\n" +
            cigarettesLine(marker.figures.cigarettes) + "\r\n" +
            moneyLine(model.person->currency, marker.figures.money);
-}
-
-std::size_t pensionPointNear(double secondsFromFirst) {
-    // The mean month of the calendar, 365.2425 days a year.
-    constexpr double secondsPerMonth = 30.436875 * secondsPerDay;
-    return static_cast<std::size_t>(std::max(0.0, std::round(secondsFromFirst / secondsPerMonth)));
 }
 
 std::string pensionPointText(const ProgressModel &model, std::size_t curve, std::size_t point) {

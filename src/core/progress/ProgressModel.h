@@ -57,8 +57,5 @@ std::string personFiguresText(const ProgressModel &model, DateTime moment);
 std::string groupFiguresText(const ProgressModel &model, DateTime moment);
 std::string markerText(const ProgressModel &model, const MilestoneMarker &marker);
 std::string pensionPointText(const ProgressModel &model, std::size_t curve, std::size_t point);
-// The point of a pension curve nearest to the moment `secondsFromFirst` seconds after the
-// curve's first point (a curve has a point a month; a moment before the first gives it).
-[[nodiscard]] std::size_t pensionPointNear(double secondsFromFirst);
 
 } // namespace larkwell

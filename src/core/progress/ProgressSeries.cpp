@@ -30,14 +30,25 @@ QuitLine::QuitLine(const PersonRow &row)
     (void)at(quitMoment_);
 }
 
+QuitLine::QuitLine(const PersonRow &row, const PriceHistory &prices, DateTime now) : QuitLine(row) {
+    if (prices.empty())
+        return;
+    PriceSchedule schedule(&prices, quitMoment_, now, cigarettesPerDay_, costPerPack_);
+    if (!schedule.single())
+        prices_ = std::move(schedule);
+}
+
 QuitFiguresAt QuitLine::at(DateTime moment) const {
     const double cigarettes =
         cigarettesNotSmoked(dateDiff(DateUnit::Second, quitMoment_, moment), cigarettesPerDay_);
+    if (prices_)
+        return {cigarettes, prices_->moneyAt(moment)};
     return {cigarettes, moneySaved(cigarettes, costPerPack_)};
 }
 
-PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime until) {
-    const QuitLine line(row);
+PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime until,
+                               const PriceHistory *prices) {
+    const QuitLine line = prices != nullptr ? QuitLine(row, *prices, now) : QuitLine(row);
     PersonSeries series;
     series.name = row.name;
     series.currency = line.currency();
@@ -88,16 +99,21 @@ GroupFiguresAt GroupSeries::at(DateTime moment) const {
     return figures;
 }
 
-GroupSeries buildGroupSeries(const PersonTable &table, DateTime now) {
+GroupSeries buildGroupSeries(const PersonTable &table, DateTime now,
+                             const std::array<PriceHistory, personCount> *prices) {
     GroupSeries series;
     series.cigarettes.name = "Cigarettes not smoked";
     series.cigarettes.unit = ChartUnit::Cigarettes;
     std::vector<DateTime> moments;
-    for (const PersonRow &row : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const PersonRow &row = table.rows[r];
         if (row.isFree())
             continue;
         try {
-            series.people.emplace_back(row);
+            if (prices != nullptr)
+                series.people.emplace_back(row, prices->at(r), now);
+            else
+                series.people.emplace_back(row);
         } catch (const CalcError &) {
             series.leftOut.push_back(row.name);
             continue;

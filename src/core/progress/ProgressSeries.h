@@ -3,7 +3,10 @@
 
 #include "core/data/PersonTable.h"
 #include "core/foundation/DateTime.h"
+#include "core/prices/PriceHistory.h"
 #include "core/progress/ChartValues.h"
+
+#include <array>
 
 #include <optional>
 #include <string>
@@ -41,6 +44,8 @@ struct QuitFiguresAt {
 class QuitLine {
   public:
     explicit QuitLine(const PersonRow &row);
+    // With the row's price history as it counts at `now`: the money of each period at its cost.
+    QuitLine(const PersonRow &row, const PriceHistory &prices, DateTime now);
 
     [[nodiscard]] DateTime quitMoment() const noexcept { return quitMoment_; }
     // The money texts' symbol: the stored one without blanks at its ends, "$" when blank.
@@ -52,6 +57,7 @@ class QuitLine {
     std::string cigarettesPerDay_;
     double costPerPack_ = 0;
     std::string currency_;
+    std::optional<PriceSchedule> prices_; // only for a history with entries that count
 };
 
 // The selected person's two charts. The span runs from the quit moment (or from now, for a quit
@@ -69,7 +75,8 @@ struct PersonSeries {
 };
 
 // Throws CalcError when the row's texts cannot be read.
-PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime until);
+PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime until,
+                               const PriceHistory *prices = nullptr);
 
 // The group's totals over time for every named person: the cigarettes of all of them, and the
 // money saved in one curve per currency (amounts of different currencies are never added up).
@@ -93,7 +100,8 @@ struct GroupSeries {
     [[nodiscard]] GroupFiguresAt at(DateTime moment) const;
 };
 
-GroupSeries buildGroupSeries(const PersonTable &table, DateTime now);
+GroupSeries buildGroupSeries(const PersonTable &table, DateTime now,
+                             const std::array<PriceHistory, personCount> *prices = nullptr);
 
 // What the money the person no longer spends would grow to, paid in every month from now on, at
 // each of the rates (percent a year): one point a month for 40 years. A curve ends early where

@@ -1,9 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/state/AppState.h"
 
+#include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 
 namespace larkwell {
+
+std::string loadPriceHistories(AppState &state) {
+    std::string problems;
+    for (int row = 0; row < personCount; ++row) {
+        auto &history = state.prices.at(static_cast<std::size_t>(row));
+        try {
+            history = readPricesFile(row);
+        } catch (const CalcError &error) {
+            history = PriceHistory();
+            problems += error.what();
+            problems += '\n';
+        }
+    }
+    return problems;
+}
+
+const PriceHistory &selectedPrices(const AppState &state) {
+    return state.prices.at(static_cast<std::size_t>(state.selectedRow));
+}
 
 void selectRow(AppState &state, int row) {
     // The table's at() refuses a row outside 0..9 before anything changes.

@@ -5,6 +5,7 @@
 #include "core/data/PersonTable.h"
 #include "core/foundation/DateTime.h"
 #include "core/foundation/UiServices.h"
+#include "core/prices/PriceHistory.h"
 
 #include <array>
 #include <optional>
@@ -41,6 +42,8 @@ struct StatsGrid {
 // instance and hands a reference to every window it opens; nothing is copied between windows.
 struct AppState {
     PersonTable table;
+    // Each row's earlier costs per pack, read with the table; empty for most people.
+    std::array<PriceHistory, personCount> prices;
     int selectedRow = 0;
     SelectedPerson selectedPerson;
 
@@ -78,6 +81,14 @@ struct AppState {
     };
     Drafts drafts;
 };
+
+// Reads every row's price history. A file that cannot be read, or is not a price history, leaves
+// that row without one and is named in the result (one line each), for the caller to show; the
+// file itself stays as it is.
+std::string loadPriceHistories(AppState &state);
+
+// The selected row's price history.
+[[nodiscard]] const PriceHistory &selectedPrices(const AppState &state);
 
 // Makes `row` (0..9) the selected row and copies it into selectedPerson.
 void selectRow(AppState &state, int row);

@@ -42,7 +42,8 @@ struct Totals {
 };
 
 // The figures of one named row; throws CalcError when its texts cannot be read.
-void refreshRow(PersonRow &row, DateTime now, int decimalMode, Totals &totals) {
+void refreshRow(PersonRow &row, const PriceHistory &prices, DateTime now, int decimalMode,
+                Totals &totals) {
     const DateTime quitMoment = quitMomentOf(row.quitDate, row.quitTime);
     const std::int64_t elapsed = dateDiff(DateUnit::Second, quitMoment, now);
     totals.seconds += elapsed;
@@ -63,7 +64,12 @@ void refreshRow(PersonRow &row, DateTime now, int decimalMode, Totals &totals) {
     // figures did not, also when the total is not shown ("mixed currency").
     totals.cigarettes = checkedFinite(totals.cigarettes + val(row.cigarettesNotSmokedText));
 
-    const double money = moneySaved(cigarettes, val(row.costPerPack));
+    // Most people have no price history: their money is the one product, as it always was.
+    const double money =
+        prices.empty()
+            ? moneySaved(cigarettes, val(row.costPerPack))
+            : prices.schedule(quitMoment, now, row.cigarettesPerDay, val(row.costPerPack))
+                  .moneyAt(elapsed, cigarettes);
     totals.money = checkedFinite(totals.money + money);
     const std::string_view symbol =
         trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;
@@ -126,7 +132,8 @@ TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
     try {
         Totals totals;
         bool anyNamed = false;
-        for (PersonRow &row : state.table.rows) {
+        for (std::size_t r = 0; r < state.table.rows.size(); ++r) {
+            PersonRow &row = state.table.rows[r];
             if (row.isFree()) {
                 row.timeNotSmokedText.clear();
                 row.cigarettesNotSmokedText.clear();
@@ -134,7 +141,7 @@ TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
                 continue;
             }
             anyNamed = true;
-            refreshRow(row, now, state.decimalMode, totals);
+            refreshRow(row, state.prices.at(r), now, state.decimalMode, totals);
         }
 
         if (anyNamed)

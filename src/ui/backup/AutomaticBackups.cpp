@@ -2,9 +2,12 @@
 #include "ui/backup/AutomaticBackups.h"
 
 #include "core/backup/BackupContents.h"
+#include "core/data/PersonFiles.h"
+#include "core/foundation/Cp1252.h"
 #include "ui/services/ProgramPlugin.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -31,6 +34,34 @@ constexpr qsizetype maxMessageLength = 300;
 AutomaticBackups::AutomaticBackups(const Clock &clock, QObject *parent)
     : QObject(parent), clock_(clock), daily_(clock), writerPath_(programPluginDirectories()) {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &AutomaticBackups::backUpIfDue);
+    connect(this, &AutomaticBackups::written, this, [this] { notice_.succeeded(); });
+}
+
+void AutomaticBackups::tellFailuresIn(QWidget *window, UiServices &ui) {
+    if (window_ != nullptr)
+        window_->removeEventFilter(this);
+    window_ = window;
+    ui_ = &ui;
+    window->installEventFilter(this);
+}
+
+bool AutomaticBackups::eventFilter(QObject *watched, QEvent *event) {
+    // After the activation is through, so that the message opens over a window in front.
+    if (watched == window_ && event->type() == QEvent::WindowActivate && notice_.pending())
+        QTimer::singleShot(0, this, &AutomaticBackups::tellFailure);
+    return QObject::eventFilter(watched, event);
+}
+
+void AutomaticBackups::tellFailure() {
+    // The message box takes the focus and gives it back: that activation finds nothing due.
+    if (telling_ || ui_ == nullptr || window_ == nullptr || !window_->isActiveWindow())
+        return;
+    const std::optional<std::string> text = notice_.take(clock_.now());
+    if (!text)
+        return;
+    telling_ = true;
+    ui_->messageBox(*text, {Buttons::Ok, Icon::Exclamation});
+    telling_ = false;
 }
 
 AutomaticBackups::~AutomaticBackups() {
@@ -83,9 +114,13 @@ void AutomaticBackups::backUpIfDue() {
     try {
         contents = std::make_shared<const BackupContents>(collectDataFiles(clock_));
     } catch (const std::exception &error) {
-        fail(QString::fromStdString(error.what()));
+        fail(QString::fromStdString(cp1252ToUtf8(error.what())));
         return;
     }
+    // Nobody entered yet: nothing of the user's to keep, and the day's backup stays due for
+    // the first Accept.
+    if (contents->find(peopleFileName) == nullptr)
+        return;
     writing_ = clock_.now();
     const std::string name = dailyBackupName(writing_);
     writingPath_ = QFile::decodeName((std::string(backupFolderName) + "/" + name).c_str());
@@ -142,6 +177,10 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
         return;
     }
     QString message = QString::fromLocal8Bit(complaint).section(QLatin1Char('\n'), 0, 0);
+    // The writer names itself first, which tells the user nothing.
+    const QString self = QStringLiteral(LARKWELL_BACKUP_WRITER ": ");
+    if (message.startsWith(self))
+        message.remove(0, self.size());
     message.truncate(maxMessageLength);
     if (message.isEmpty())
         message = status == QProcess::CrashExit
@@ -155,7 +194,10 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
 void AutomaticBackups::fail(const QString &message) {
     // It stays due: the next change tries again.
     qCWarning(backupLog, "no automatic backup: %s", qUtf8Printable(message));
+    notice_.failed(utf8ToCp1252(message.toStdString()));
     emit failed(message);
+    if (window_ != nullptr && window_->isActiveWindow())
+        QTimer::singleShot(0, this, &AutomaticBackups::tellFailure);
 }
 
 } // namespace larkwell::ui

@@ -4,21 +4,25 @@
 #include "core/backup/AutoBackup.h"
 #include "core/backup/ContentsStream.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/UiServices.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 
 namespace larkwell::ui {
 
 // The daily backup of the program that holds the data folder: one at start-up, and one at the
-// first change of each later day. A change is seen through the folder's own notifications (every
-// write ends in a rename there), so the program wakes for nothing while it rests, and a backup
-// that was written today makes the next changes cost one comparison of day numbers.
+// first change of each later day. A folder that holds nobody yet (a new user's) is not backed
+// up: the day's backup follows the first Accept instead of keeping an empty folder. A change is
+// seen through the folder's own notifications (every write ends in a rename there), so the program
+// wakes for nothing while it rests, and a backup that was written today makes the next changes cost
+// one comparison of day numbers.
 //
 // The files are read here, on the GUI thread between two of the program's own writes, so a
 // backup never mixes two states of the folder. Compressing and writing the archive is the work
@@ -43,12 +47,20 @@ class AutomaticBackups : public QObject {
     // names others.
     void setWriterSearchPath(QStringList directories);
 
+    // A backup that failed is told through `ui` when `window` is next in front (at once when
+    // it is), with its reason, once a day until one is written again.
+    void tellFailuresIn(QWidget *window, UiServices &ui);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   signals:
     void written(const QString &path);
     // The backup could not be taken; it stays due. `message` is one line.
     void failed(const QString &message);
 
   private:
+    void tellFailure();
     void feedWriter();
     void onWriterFinished(int exitCode, QProcess::ExitStatus status);
     void fail(const QString &message);
@@ -62,6 +74,10 @@ class AutomaticBackups : public QObject {
     std::unique_ptr<ContentsStream> stream_; // what the writer has still to get
     DateTime writing_{};                     // the moment of the backup being written
     QString writingPath_;
+    BackupFailureNotice notice_;
+    QPointer<QWidget> window_; // where failures are told
+    UiServices *ui_ = nullptr;
+    bool telling_ = false;
 };
 
 } // namespace larkwell::ui

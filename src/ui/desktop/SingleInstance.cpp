@@ -4,15 +4,15 @@
 #include "core/data/DataFolder.h"
 #include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
+#include "core/data/Sha256.h"
+#include "core/foundation/FileDescriptor.h"
 #include "ui/foundation/QtText.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -128,23 +128,21 @@ bool receiveSome(int descriptor, QByteArray &received, qsizetype limit) {
 // length without ending its line too.
 class ActivationClient : public QObject {
   public:
-    ActivationClient(int descriptor, SingleInstance *owner, std::function<void()> activate)
-        : QObject(owner), descriptor_(descriptor), activate_(std::move(activate)),
-          readable_(descriptor, QSocketNotifier::Read) {
+    ActivationClient(FileDescriptor descriptor, SingleInstance *owner,
+                     std::function<void()> activate)
+        : QObject(owner), descriptor_(std::move(descriptor)), activate_(std::move(activate)),
+          readable_(descriptor_.get(), QSocketNotifier::Read) {
         connect(&readable_, &QSocketNotifier::activated, this, &ActivationClient::onReadable);
         QTimer::singleShot(5000, this, [this] { finish(); });
     }
-    ~ActivationClient() override { ::close(descriptor_); }
-    ActivationClient(const ActivationClient &) = delete;
-    ActivationClient &operator=(const ActivationClient &) = delete;
 
   private:
     void onReadable() {
-        const bool open = receiveSome(descriptor_, received_, requestLimit);
+        const bool open = receiveSome(descriptor_.get(), received_, requestLimit);
         if (const qsizetype end = received_.indexOf('\n'); end >= 0) {
             if (QByteArrayView(received_).first(end + 1) == activateRequest) {
                 activate_();
-                (void)sendAll(descriptor_, activatedAnswer);
+                (void)sendAll(descriptor_.get(), activatedAnswer);
             }
             finish();
         } else if (!open || received_.size() >= requestLimit) {
@@ -158,7 +156,7 @@ class ActivationClient : public QObject {
     }
 
     static constexpr qsizetype requestLimit = 64;
-    int descriptor_;
+    FileDescriptor descriptor_; // closed after the notifier on it is gone
     std::function<void()> activate_;
     QSocketNotifier readable_;
     QByteArray received_;
@@ -183,13 +181,10 @@ QString SingleInstance::lockFilePath() const {
 }
 
 QString SingleInstance::socketPathFor(const QString &canonicalFolder) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(static_cast<qulonglong>(::getuid())));
-    hash.addData(QByteArrayView("\n"));
-    hash.addData(canonicalFolder.toUtf8());
+    const std::string hash =
+        sha256Hex(std::to_string(::getuid()) + "\n" + canonicalFolder.toUtf8().toStdString());
     // 128 bits of the hash keep the name short enough for a socket path.
-    const QString name = QStringLiteral("larkwell-") +
-                         QString::fromLatin1(hash.result().toHex().left(32)) +
+    const QString name = QStringLiteral("larkwell-") + QString::fromLatin1(hash.substr(0, 32)) +
                          QStringLiteral(".socket");
     const QString directory = privateSocketDirectory();
     return directory.isEmpty() ? QString() : directory + QLatin1Char('/') + name;
@@ -233,38 +228,36 @@ void SingleInstance::listen() {
         return;
     }
     ::unlink(socketFile_.constData());
-    listener_ = newSocket();
+    listener_.reset(newSocket());
     bool bound = false;
     const auto giveUp = [this, &bound](const char *what) {
         qWarning("Larkwell: cannot %s %s: %s", what, socketFile_.constData(), std::strerror(errno));
         if (bound)
             ::unlink(socketFile_.constData());
-        if (listener_ >= 0)
-            ::close(listener_);
-        listener_ = -1;
+        listener_.reset();
         socketFile_.clear();
     };
-    if (listener_ < 0)
+    if (!listener_.valid())
         return giveUp("make a socket for");
-    bound = ::bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    bound =
+        ::bind(listener_.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     if (!bound)
         return giveUp("bind");
     // Only this user may reach the socket, whatever the directory allows. Nobody can connect
     // before listen(), so the file's access is narrowed in between.
     if (::chmod(socketFile_.constData(), S_IRUSR | S_IWUSR) != 0)
         return giveUp("make private");
-    if (::listen(listener_, 8) != 0)
+    if (::listen(listener_.get(), 8) != 0)
         return giveUp("listen on");
-    listenerNotifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    listenerNotifier_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
     connect(listenerNotifier_.get(), &QSocketNotifier::activated, this,
             &SingleInstance::onNewConnection);
 }
 
 void SingleInstance::stopListening() {
     listenerNotifier_.reset();
-    if (listener_ >= 0) {
-        ::close(listener_);
-        listener_ = -1;
+    if (listener_.valid()) {
+        listener_.reset();
         // The file is this program's as long as it holds the lock: no later start replaces it.
         ::unlink(socketFile_.constData());
     }
@@ -272,17 +265,16 @@ void SingleInstance::stopListening() {
 
 void SingleInstance::onNewConnection() {
     for (;;) {
-        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (client < 0) {
+        FileDescriptor client(
+            ::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!client.valid()) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             return; // no more waiting (EAGAIN), or nothing to be done about it now
         }
-        if (!peerIsThisUser(client)) {
-            ::close(client);
+        if (!peerIsThisUser(client.get()))
             continue;
-        }
-        new ActivationClient(client, this, [this] { emit activationRequested(); });
+        new ActivationClient(std::move(client), this, [this] { emit activationRequested(); });
     }
 }
 
@@ -291,10 +283,10 @@ bool SingleInstance::requestActivation(int timeoutMs) {
     sockaddr_un address{};
     if (path.isEmpty() || !socketAddress(QFile::encodeName(path), address))
         return false;
-    const int descriptor = newSocket();
-    if (descriptor < 0)
+    const FileDescriptor socket(newSocket());
+    if (!socket.valid())
         return false;
-    const auto closeSocket = qScopeGuard([descriptor] { ::close(descriptor); });
+    const int descriptor = socket.get();
     int connected =
         ::connect(descriptor, reinterpret_cast<const sockaddr *>(&address), sizeof address);
     while (connected != 0 && errno == EINTR)

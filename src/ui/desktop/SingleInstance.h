@@ -3,6 +3,7 @@
 
 #include "core/data/DataFileRegistry.h"
 #include "core/data/FolderLock.h"
+#include "core/foundation/FileDescriptor.h"
 #include "core/foundation/UiServices.h"
 
 #include <QObject>
@@ -74,7 +75,7 @@ class SingleInstance : public QObject {
 
     QString folder_;
     std::optional<FolderLock> lock_; // the last claim's outcome; held while Owner
-    int listener_ = -1;              // the listening socket while Owner, when it could be made
+    FileDescriptor listener_;        // the listening socket while Owner, when it could be made
     QByteArray socketFile_;          // its file, removed when the program ends
     std::unique_ptr<QSocketNotifier> listenerNotifier_;
     bool owner_ = false;

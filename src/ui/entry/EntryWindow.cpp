@@ -52,7 +52,7 @@ QLabel *makeBoxLabel(QWidget *parent, const char *name, const QString &text, con
 EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
                          QWidget *parent)
     : SecondaryWindow("Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), parent),
-      state_(state), ui_(ui), main_(main) {
+      state_(state), ui_(ui), clock_(clock), main_(main) {
     place({735, 345, 8355, 6615});
     setWindowColor(buttonFace);
 
@@ -447,10 +447,8 @@ void EntryWindow::onAccept() {
         return;
     }
     try {
-        {
-            WaitCursor wait;
-            model_.accept(state_);
-        }
+        // The price question is asked before the wait cursor, which only covers the writing.
+        model_.accept(state_, ui_, clock_);
         showRow(model_.selectedRow());
     } catch (const std::exception &error) {
         // The table is unchanged and the message says what the files hold; the edits stay for

@@ -73,6 +73,7 @@ class EntryWindow : public SecondaryWindow {
 
     AppState &state_;
     UiServices &ui_;
+    const Clock &clock_; // the main window's, which outlives this window
     MainWindowLink &main_;
     EntryModel model_;
     bool selecting_ = false; // the lists' highlight is being set from code

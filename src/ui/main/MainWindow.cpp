@@ -194,6 +194,7 @@ void MainWindow::orderTabs() {
 }
 
 void MainWindow::startUp(std::future<LoadedPicture> picture) {
+    std::string priceProblems;
     const bool loaded = guarded([&] {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().topLeft());
@@ -205,10 +206,14 @@ void MainWindow::startUp(std::future<LoadedPicture> picture) {
         groupClipboardText->clear();
         state_.programStartTime = clock_.now();
         loadPersonTable(state_.table);
+        priceProblems = loadPriceHistories(state_);
     });
     // Said before anything else: the rows that follow are not the people of the file.
     if (loaded && state_.table.peopleFileUnread)
         ui_.messageBox(peopleFileUnreadText(), {Buttons::Ok, Icon::Exclamation});
+    // A price history that cannot be read counts for nothing until it is mended; say so once.
+    if (loaded && !priceProblems.empty())
+        ui_.messageBox(priceProblems, {Buttons::Ok, Icon::Exclamation});
     if (!loaded) {
         // Without people there is nothing to show: the entry window takes over.
         QTimer::singleShot(0, this, [this] { openEntryWindow(); });

@@ -17,17 +17,11 @@ namespace larkwell::ui {
 namespace {
 
 QWidget *makeEntry(const WindowContext &c) {
-    auto *entry = new EntryWindow(c.state, c.ui, c.clock, c.main, c.parent);
-    if (!entry->isWindow())
-        entry->setWindowFlag(Qt::Window);
-    return entry;
+    return new EntryWindow(c.state, c.ui, c.clock, c.main, c.parent);
 }
 
 QWidget *makeMilestones(const WindowContext &c) {
-    auto *milestones = new MilestonesWindow(c.state, c.ui, c.clock, c.main, c.parent);
-    if (!milestones->isWindow())
-        milestones->setWindowFlag(Qt::Window);
-    return milestones;
+    return new MilestonesWindow(c.state, c.ui, c.clock, c.main, c.parent);
 }
 
 QWidget *makeClipboardSettings(const WindowContext &c) {

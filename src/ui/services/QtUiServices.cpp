@@ -10,6 +10,7 @@
 #include "ui/services/ProgramRestart.h"
 #include "ui/services/ReportPrinter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -129,6 +130,14 @@ Answer QtUiServices::messageBox(std::string_view text, MessageKind kind, const T
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(kind.defaultNo ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+        if (!kind.yesText.empty())
+            box.button(QMessageBox::Yes)
+                ->setText(QString::fromUtf8(kind.yesText.data(),
+                                            static_cast<qsizetype>(kind.yesText.size())));
+        if (!kind.noText.empty())
+            box.button(QMessageBox::No)
+                ->setText(QString::fromUtf8(kind.noText.data(),
+                                            static_cast<qsizetype>(kind.noText.size())));
         break;
     }
     switch (box.exec()) {

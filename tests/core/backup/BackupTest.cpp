@@ -13,6 +13,7 @@
 #include "core/data/DataFolder.h"
 #include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
+#include "core/data/ShippedFiles.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/TextFile.h"
@@ -183,6 +184,110 @@ TEST(Backup, RefusesEveryHostileArchiveWithOneLineNamingTheFault) {
     }
 }
 
+// An archive of one journal with the manifest text given, as the writer lays it out.
+std::string archiveWithManifest(const std::string &manifest) {
+    const ArchiveMember manifestMember{manifestName, manifest};
+    const ArchiveMember journal{"bvj0.txt", "Date: 12/19/2026 07:00:00\r\nA day.\r\n\r\n"};
+    std::string bytes;
+    writeArchive({&manifestMember, &journal}, 0,
+                 [&bytes](std::string_view piece) { bytes.append(piece); });
+    return bytes;
+}
+
+// The manifest is read as it is parsed: whatever it holds, the first thing wrong is named in
+// the order of its fields, and what it adds of its own is passed over.
+TEST(Backup, ReadsTheManifestFieldByField) {
+    const std::string journalSum = sha256Hex("Date: 12/19/2026 07:00:00\r\nA day.\r\n\r\n");
+    const std::string entry =
+        R"({"name": "bvj0.txt", "size": 37, "sha256": ")" + journalSum + R"("})";
+    const std::string head = R"({"format": "larkwell-backup", "version": 1, )"
+                             R"("program": "1", "created": "2026-12-20T07:45:12", )";
+    struct Case {
+        std::string manifest;
+        const char *message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {head + R"("files": [)" + entry + "]}", nullptr},
+        {head + R"("later": {"a": [1, {"b": null}]}, "files": [)" + entry + R"(], "x": 5})",
+         nullptr},
+        {"[]", "the manifest is not a JSON object"},
+        {"5", "the manifest is not a JSON object"},
+        {"{", "the manifest is not valid JSON"},
+        {R"({"version": 1})", "the manifest's \"format\" is missing or not a text"},
+        {R"({"format": ["larkwell-backup"], "version": 1})", "\"format\" is missing"},
+        {R"({"format": "other", "version": 1})", "not a backup manifest of this program"},
+        {R"({"format": "larkwell-backup", "version": -1})", "\"version\" is missing"},
+        {R"({"format": "larkwell-backup", "version": 1.5})", "\"version\" is missing"},
+        {R"({"format": "larkwell-backup", "version": 0})", "names no backup format version"},
+        {R"({"format": "larkwell-backup", "version": 2, "files": 5})",
+         "made by a later version of the program (backup format 2)"},
+        {R"({"format": "larkwell-backup", "version": 1, "program": "1", "files": []})",
+         "the manifest's \"created\" is missing"},
+        {head + R"("files": {}})", "the manifest's \"files\" is missing or not a list"},
+        {head + R"("files": [5]})", "an entry of the manifest's \"files\" is not an object"},
+        {head + R"("files": [[]]})", "an entry of the manifest's \"files\" is not an object"},
+        {head + R"("files": [{"name": {}, "size": 1, "sha256": "x"}]})",
+         "the manifest's \"name\" is missing or not a text"},
+        {head + R"("files": [)" + entry + R"(, {"name": "bvj1.txt", "sha256": "x"}]})",
+         "the manifest's \"size\" is missing or not a whole number"},
+        {head + R"("files": [)" + entry + ", " + entry + "]}", "lists \"bvj0.txt\" twice"},
+        {head + R"("files": []})", "holds bvj0.txt, which the manifest does not list"},
+        {head + R"("files": [)" + entry + "]}" + std::string(20, '['),
+         "the manifest is not valid JSON"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.manifest.substr(0, 120));
+        const std::string archive = archiveWithManifest(c.manifest);
+        if (c.message == nullptr) {
+            EXPECT_EQ(readBackupBytes(archive).files.size(), 1U);
+            continue;
+        }
+        try {
+            (void)readBackupBytes(archive);
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError &error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A disk that fills at any write of a backup: the failure is reported, the file it would have
+// replaced stays as it was, and nothing else is left.
+TEST(Backup, AFullDiskAtAnyWriteLeavesTheOldBackup) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    const BackupContents contents = collectDataFiles(clock);
+    dir.write("old.tar.zst", "the old backup");
+    int writes = 0;
+    {
+        const FileFaults counting;
+        writeBackupFile("counted.tar.zst", contents);
+        writes = counting.count(FileOperation::Write) + counting.count(FileOperation::Flush);
+        fs::remove("counted.tar.zst");
+    }
+    ASSERT_GT(writes, 1);
+    const std::vector<std::string> before = dir.entries();
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Flush}) {
+        for (int number = 1; number <= writes; ++number) {
+            SCOPED_TRACE(operationName(operation) + " " + std::to_string(number));
+            const FileFaults fault(operation, number);
+            try {
+                writeBackupFile("old.tar.zst", contents);
+            } catch (const CalcError &error) {
+                EXPECT_NE(std::string(error.what()).find("old.tar.zst"), std::string::npos)
+                    << error.what();
+            }
+            if (fault.injected()) {
+                EXPECT_EQ(dir.read("old.tar.zst"), "the old backup");
+                EXPECT_EQ(dir.entries(), before);
+            }
+            if (!fault.injected() || dir.read("old.tar.zst") != "the old backup")
+                dir.write("old.tar.zst", "the old backup");
+        }
+    }
+}
+
 TEST(Backup, ReadsOnlyARegularFileAndNeverBlocksOnAFifo) {
     TempWorkDir dir;
     ASSERT_EQ(::mkfifo("pipe.tar.zst", 0600), 0);
@@ -332,20 +437,111 @@ TEST(AutoBackup, KeepsFourteenDaysAndTwelveMonths) {
     EXPECT_EQ(kept, expected);
 }
 
+// Today's backup the way the desktop program makes it when it is due: the files collected in the
+// program, sent as a contents stream and written as its writer process writes them, and the day
+// marked done once that worked.
+std::string backUpIfDue(DailyBackups &daily, const Clock &clock) {
+    if (!daily.due())
+        return {};
+    const DateTime now = clock.now();
+    ContentsStream stream(std::make_shared<const BackupContents>(collectDataFiles(clock)));
+    std::string sent;
+    for (std::string_view piece = stream.next(65536); !piece.empty(); piece = stream.next(65536))
+        sent += piece;
+    std::string path = daily.todaysPath();
+    writeDailyBackup(path, readContentsStream(sent));
+    daily.markDone(now);
+    return path;
+}
+
+// Restores within one second each keep a copy under a name of their own, listed newest first
+// and expired as the others are; names that are not the program's own are no backups.
+TEST(AutoBackup, CopiesOfOneSecondTakeTheNextNumber) {
+    EXPECT_EQ(beforeRestoreBackupName(moment, 1),
+              "larkwell-2026-12-20-074512-before-restore.tar.zst");
+    EXPECT_EQ(beforeRestoreBackupName(moment, 2),
+              "larkwell-2026-12-20-074512-before-restore-2.tar.zst");
+    for (const char *name : {"larkwell-2026-12-20-074512-before-restore-1.tar.zst",
+                             "larkwell-2026-12-20-074512-before-restore-0.tar.zst",
+                             "larkwell-2026-12-20-074512-before-restore-02.tar.zst",
+                             "larkwell-2026-12-20-074512-before-restore-1000.tar.zst",
+                             "larkwell-2026-12-20-074512-before-restore-x.tar.zst",
+                             "larkwell-2026-12-20-074512-before-restore-.tar.zst"}) {
+        AutomaticBackup backup;
+        EXPECT_FALSE(parseAutomaticName(name, backup)) << name;
+    }
+    TempWorkDir dir;
+    fs::create_directory("backups");
+    const std::vector<std::string> written = {
+        beforeRestoreBackupName(moment, 1), beforeRestoreBackupName(moment, 2),
+        beforeRestoreBackupName(moment, 10),
+        beforeRestoreBackupName(DateTime{moment.day, moment.second + 1}, 1),
+        dailyBackupName(moment)};
+    for (const std::string &name : written)
+        dir.write("backups/" + name, "x");
+    std::vector<std::string> listed;
+    for (const AutomaticBackup &backup : listAutomaticBackups())
+        listed.push_back(backup.fileName);
+    EXPECT_EQ(listed, (std::vector<std::string>{written[4], written[3], written[2], written[1],
+                                                written[0]}));
+
+    // Kept files are never written over: each restore's copy is a file of its own.
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    const std::string first = writeBeforeRestoreBackup(collectDataFiles(clock), moment);
+    EXPECT_EQ(first, "backups/" + beforeRestoreBackupName(moment, 3));
+    EXPECT_EQ(dir.read("backups/" + written[0]), "x");
+}
+
+// A day whose backup would not restore counts for nothing: no archive is listed for it, and
+// the older ones, which would have expired, are all kept. A day's backup is never written over.
+TEST(AutoBackup, ADailyBackupThatWouldNotRestoreIsNoBackup) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    fs::create_directory("backups");
+    for (int i = 1; i <= 20; ++i)
+        dir.write("backups/" + dailyBackupName(DateTime{moment.day - i, 0}), "old");
+    const std::vector<AutomaticBackup> before = listAutomaticBackups();
+    dir.write("bvcravings0.txt", std::string((1 << 20) + 1, 'x'));
+    const std::string today = "backups/" + dailyBackupName(moment);
+    try {
+        writeDailyBackup(today, collectDataFiles(clock));
+        ADD_FAILURE() << "written";
+    } catch (const CalcError &error) {
+        EXPECT_NE(std::string(error.what()).find("bvcravings0.txt has a line longer than 1 MiB"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(listAutomaticBackups().size(), before.size());
+    // No temporary file left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator("backups"), fs::directory_iterator()), 20);
+
+    fs::remove("bvcravings0.txt");
+    dir.write(today, "made by another program meanwhile");
+    EXPECT_FALSE(writeDailyBackup(today, collectDataFiles(clock)));
+    EXPECT_EQ(dir.read(today), "made by another program meanwhile");
+    EXPECT_EQ(listAutomaticBackups().size(), before.size() + 1); // nothing expired either
+    fs::remove(today);
+    EXPECT_TRUE(writeDailyBackup(today, collectDataFiles(clock)));
+    EXPECT_EQ(fs::status(today).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(readBackupFile(today).files.size(), sampleFolder().size());
+}
+
 TEST(AutoBackup, OneADayPrivateFolderAndItsTemporaryFilesCleanedUp) {
     TempWorkDir dir;
     writeFiles(dir, sampleFolder());
     FixedClock clock(moment);
     DailyBackups daily(clock);
     EXPECT_TRUE(daily.due());
-    EXPECT_EQ(runDailyBackup(daily, clock), "backups/larkwell-2026-12-20.tar.zst");
+    EXPECT_EQ(backUpIfDue(daily, clock), "backups/larkwell-2026-12-20.tar.zst");
     EXPECT_FALSE(daily.due());
-    EXPECT_EQ(runDailyBackup(daily, clock), "");
+    EXPECT_EQ(backUpIfDue(daily, clock), "");
     // A second program start on the same day finds the backup there.
     DailyBackups later(clock);
     EXPECT_FALSE(later.due());
     clock.set(parseDateTime("12/21/2026 00:00:05"));
-    EXPECT_EQ(runDailyBackup(daily, clock), "backups/larkwell-2026-12-21.tar.zst");
+    EXPECT_EQ(backUpIfDue(daily, clock), "backups/larkwell-2026-12-21.tar.zst");
     EXPECT_EQ(filesOf(readBackupFile("backups/larkwell-2026-12-21.tar.zst")), sampleFolder());
 
     const std::vector<AutomaticBackup> listed = listAutomaticBackups();

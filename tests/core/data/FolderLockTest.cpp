@@ -43,9 +43,10 @@ TEST(LockFileText, OnlyAWholeRecordNamesAHolder) {
     EXPECT_EQ(lockFileText(holder), "4242\nbrenvale\ndesk\n");
     EXPECT_EQ(parseLockFileText(lockFileText(holder)), holder);
     // The machine id, where the record has one; a later version may add lines of its own.
-    const LockHolder identified{4242, "brenvale", "desk", "0123abcd"};
-    EXPECT_EQ(lockFileText(identified), "4242\nbrenvale\ndesk\n0123abcd\n");
-    EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n0123abcd\nmore\n"), identified);
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    const LockHolder identified{4242, "brenvale", "desk", id};
+    EXPECT_EQ(lockFileText(identified), "4242\nbrenvale\ndesk\n" + id + "\n");
+    EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n" + id + "\nmore\n"), identified);
     EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n0123"), holder);
     EXPECT_EQ(parseLockFileText("4242\nbrenvale\ndesk\n\xff\n"), holder);
     EXPECT_EQ(parseLockFileText("1\n\ndesk\n"), (LockHolder{1, "", "desk", ""}));
@@ -251,6 +252,25 @@ TEST(FolderLock, ARecordOfThisMachineUnderAnotherNameIsTakenOver) {
     const FolderLock lock = take(dir);
     EXPECT_EQ(lock.status(), FolderLock::Status::Taken);
     EXPECT_EQ(dir.read(lockName), ownRecord());
+}
+
+// A damaged record that names this computer's host is this computer's own: whatever stands
+// where the machine id goes, its process alone decides, and a dead one leaves the lock stale.
+TEST(FolderLock, ARecordOfThisHostWithAJunkMachineLineIsTakenOver) {
+    for (const char *junk : {"vm", "not a machine id at all", "0123456789ABCDEF0123456789ABCDEF",
+                             "0123456789abcdef0123456789abcde"}) {
+        SCOPED_TRACE(junk);
+        TempWorkDir dir;
+        const std::string record = "4242\nbrenvale\n" + thisHostName() + "\n" + junk + "\n";
+        const std::optional<LockHolder> holder = parseLockFileText(record);
+        ASSERT_TRUE(holder);
+        EXPECT_TRUE(holder->machine.empty());
+        EXPECT_TRUE(onThisComputer(*holder));
+        dir.write(lockName, record);
+        const FolderLock lock = take(dir);
+        EXPECT_EQ(lock.status(), FolderLock::Status::Taken);
+        EXPECT_EQ(dir.read(lockName), ownRecord());
+    }
 }
 
 // Where no lock can be made, the program is told why, and nothing is left behind. As root the

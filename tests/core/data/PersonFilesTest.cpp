@@ -251,7 +251,7 @@ TEST(LoadPersonTable, AnUnreadableSideFileIsRepairedIntoAReadableOne) {
         loadPersonTable(table);
         EXPECT_EQ(table[0].currencySymbol, "$");
         table[0].currencySymbol = "\xA3";
-        writeCurrencyFile(table);
+        writePeopleAndCurrencyFiles(table);
         PersonTable reloaded;
         loadPersonTable(reloaded);
         EXPECT_EQ(reloaded[0].currencySymbol, "\xA3");
@@ -291,7 +291,7 @@ TEST(PersonTable, LongNameStaysWholeInTheRowAndFileWhileTheSelectionHoldsTwenty)
     PersonTable table;
     table[3].name = longName;
     table[3].quitDate = "02/03/2004";
-    writePeopleFile(table);
+    writePeopleAndCurrencyFiles(table);
     EXPECT_NE(dir.read("brenvale.dat").find("\r\n" + longName + "\r\n"), std::string::npos);
 
     PersonTable loaded;
@@ -321,8 +321,7 @@ TEST(PersonWriters, WriteTheExactFileFormats) {
     }
     table[5].name = ""; // a free row is written like the others
 
-    writePeopleFile(table);
-    writeCurrencyFile(table);
+    writePeopleAndCurrencyFiles(table);
     writeStartFile(table);
     writeMinutesFile(table);
 
@@ -352,9 +351,10 @@ TEST(PersonWriters, BlockedFileThrowsAndStaysAsItWas) {
         const char *fileName;
         void (*write)(const PersonTable &);
     };
+    // The currency file first: with the people file blocked, the pair would fail before it.
     const Writer writers[] = {
-        {"brenvale.dat", writePeopleFile},
-        {"bv$.dat", writeCurrencyFile},
+        {"bv$.dat", writePeopleAndCurrencyFiles},
+        {"brenvale.dat", writePeopleAndCurrencyFiles},
         {"bvstart.dat", writeStartFile},
         {"bvls.dat", writeMinutesFile},
         {"bvcolor.dat", [](const PersonTable &) { writeColorFile(8); }},
@@ -401,8 +401,7 @@ TEST_F(PeopleAndCurrencyPair, EverythingIsWrittenBeforeTheFirstRename) {
     std::string newCurrency;
     {
         TempWorkDir elsewhere;
-        writePeopleFile(table);
-        writeCurrencyFile(table);
+        writePeopleAndCurrencyFiles(table);
         newPeople = elsewhere.read("brenvale.dat");
         newCurrency = elsewhere.read("bv$.dat");
     }

@@ -242,14 +242,5 @@ TEST(ProgressModel, TooltipsTellTheExactFigures) {
     EXPECT_EQ(pensionPointText(model, 3, 0), "");
 }
 
-TEST(ProgressTexts, ThePensionPointNearestToAMomentCountsMeanMonths) {
-    constexpr double month = 30.436875 * secondsPerDay;
-    EXPECT_EQ(pensionPointNear(0), 0U);
-    EXPECT_EQ(pensionPointNear(-5 * month), 0U); // before the curve: its first point
-    EXPECT_EQ(pensionPointNear(0.49 * month), 0U);
-    EXPECT_EQ(pensionPointNear(0.51 * month), 1U);
-    EXPECT_EQ(pensionPointNear(61 * month - secondsPerDay), 61U);
-}
-
 } // namespace
 } // namespace larkwell

@@ -13,6 +13,7 @@
 #include "core/data/DataFileRegistry.h"
 #include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
+#include "core/data/ShippedFiles.h"
 #include "core/entry/EntryModel.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Clock.h"
@@ -26,11 +27,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace larkwell {
@@ -156,6 +161,58 @@ std::string withoutFolderPath(std::string text) {
     for (std::size_t at; (at = text.find(folder)) != std::string::npos;)
         text.erase(at, folder.size());
     return text;
+}
+
+// The installation's folder of shipped files, outside every data folder of the walk: the
+// information texts of an earlier version (which the data folder holds) are to be updated, and
+// the picture (which it lacks) copied.
+constexpr std::string_view shippedTextsBefore = "the texts as first shipped\r\n";
+constexpr std::string_view shippedTextsNow = "the texts as shipped now\r\n";
+constexpr std::string_view shippedPicture = "BM a picture";
+
+class ShippedFolder {
+  public:
+    ShippedFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "larkwell-shipped-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create the shipped folder");
+        path_ = pattern;
+        write(std::string(shippedHashListName), sha256Hex(shippedTextsBefore) + "  bvinfo\n" +
+                                                    sha256Hex(shippedTextsNow) + "  bvinfo\n" +
+                                                    sha256Hex(shippedPicture) + "  clouds.bmp\n");
+        write("bvinfo", shippedTextsNow);
+        write("clouds.bmp", shippedPicture);
+    }
+    ~ShippedFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ShippedFolder(const ShippedFolder &) = delete;
+    ShippedFolder &operator=(const ShippedFolder &) = delete;
+    [[nodiscard]] const std::filesystem::path &path() const { return path_; }
+
+  private:
+    void write(const std::string &name, std::string_view bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path path_;
+};
+
+const ShippedFolder &shippedFolder() {
+    static const ShippedFolder folder;
+    return folder;
+}
+
+// Brings the shipped files in as every start does; the names of those that did not come in.
+std::string bringInShipped(World &) {
+    std::string notBroughtIn;
+    for (const ShippedFileResult &result :
+         bringInShippedFiles(shippedFolder().path(), std::filesystem::current_path()))
+        if (result.outcome != ShippedFileOutcome::Updated &&
+            result.outcome != ShippedFileOutcome::Copied)
+            notBroughtIn += (notBroughtIn.empty() ? "" : " ") + result.name;
+    return notBroughtIn;
 }
 
 std::vector<Writer> writers() {
@@ -331,6 +388,17 @@ std::vector<Writer> writers() {
                         EXPECT_EQ(world.state.table[9].minutesPerCigarette, "10");
                         EXPECT_EQ(world.state.table[9].currencySymbol, "$");
                     },
+                    false});
+    // At start-up, the shipped files come in: each through a temporary file, like a data file.
+    list.push_back({"shipped files",
+                    {{"bvinfo", std::string(shippedTextsBefore)}},
+                    {},
+                    bringInShipped,
+                    "",
+                    // A copy of the information texts that cannot be read is the user's own.
+                    {"bvinfo", "clouds.bmp", std::string(shippedHashListName)},
+                    true,
+                    {},
                     false});
     for (Writer &writer : list)
         for (std::string &text : writer.failureTexts)

@@ -7,6 +7,7 @@
 #include "core/data/FolderTransaction.h"
 #include "FileFaults.h"
 #include "People.h"
+#include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "core/backup/BackupContents.h"
 #include "core/backup/BackupFiles.h"
@@ -16,6 +17,7 @@
 #include "core/cravings/QuitAttempts.h"
 #include "core/data/DataFolder.h"
 #include "core/data/PersonFiles.h"
+#include "core/entry/EntryModel.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
@@ -120,6 +122,19 @@ std::vector<Transaction> transactions() {
         {"first accept", newUsersFolder, [] { writePeopleAndCurrencyFiles(acceptedTable()); }},
         {"restore", oldFolder, [] { (void)restoreBackup(backup, clock); }},
         {"import", oldFolder, [] { (void)restoreBackup(exported, clock); }},
+        {"accept with a new price from today on", oldFolder,
+         [] {
+             AppState state;
+             loadPersonTable(state.table);
+             (void)loadPriceHistories(state);
+             selectRow(state, 0);
+             EntryModel model;
+             model.load(state.table, 0, clock);
+             model.typeInto(EntryField::Cost, "4.80");
+             testing::ScriptedUiServices ui;
+             ui.answers.push_back(Answer::Yes);
+             (void)model.accept(state, ui, clock);
+         }},
         {"slip with a new attempt", oldFolder,
          [] {
              AppState state;

@@ -161,6 +161,74 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
         QVERIFY(dir->exists(todaysBackup));
     }
 
+    // A backup that failed is told when the main window is in front, with its reason: once a
+    // day, and no more once one was written.
+    void aFailureIsToldOnceADayWhenTheWindowIsInFront() {
+        open();
+        makeBackups({QString::fromStdString((dir->path() / "nowhere").string())});
+        backups->tellFailuresIn(form.get(), *services);
+        const std::size_t before = services->messages.size();
+        backups->backUpIfDue(); // the writer is missing
+        QTRY_COMPARE(services->messages.size(), before + 1);
+        const std::string text = services->messageTexts().back();
+        QVERIFY2(text.starts_with("Today's automatic backup could not be made: ") &&
+                     text.find("larkwell-backup-writer") != std::string::npos &&
+                     text.find("Your earlier backups are kept.") != std::string::npos,
+                 text.c_str());
+        QCOMPARE(services->messages.back().kind.icon, Icon::Exclamation);
+
+        // Another failure the same day, and the window in front again: nothing more is said.
+        backups->backUpIfDue();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::qWait(50);
+        QCOMPARE(services->messages.size(), before + 1);
+
+        // The next day, the next time the window comes to the front.
+        clock->set(makeDateTime({2026, 12, 21}, {8, 0, 0}));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(services->messages.size(), before + 2);
+
+        // Once a backup is written, a failure of earlier is no longer news.
+        backups->setWriterSearchPath({LARKWELL_PLUGIN_BUILD_DIR});
+        backups->backUpIfDue();
+        waitUntilDone();
+        QVERIFY(dir->exists("backups/larkwell-2026-12-21.tar.zst"));
+        clock->set(makeDateTime({2026, 12, 22}, {8, 0, 0}));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::qWait(50);
+        QCOMPARE(services->messages.size(), before + 2);
+    }
+
+    // A new user's folder holds nobody at start-up: no empty backup takes the day, and the
+    // first Accept's people file is backed up that same day.
+    void aNewUsersFirstBackupFollowsTheFirstAccept() {
+        std::filesystem::remove(dir->path() / "brenvale.dat");
+        std::filesystem::remove(dir->path() / "bvj0.txt");
+        makeBackups();
+        QSignalSpy written(backups.get(), &AutomaticBackups::written);
+        QSignalSpy failed(backups.get(), &AutomaticBackups::failed);
+        backups->backUpIfDue();
+        QVERIFY(!backups->busy());
+        QVERIFY(!dir->exists(todaysBackup));
+        dir->write("brenvale.dat", peopleFileText({{"12/20/2026", "07:00:00", "20", "10", "Ann"}}));
+        backups->backUpIfDue();
+        waitUntilDone();
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(written.count(), 1);
+        QVERIFY(filesOf(readBackupFile(todaysBackup)).contains("brenvale.dat"));
+    }
+
     // The program ending while the writer runs neither waits long nor leaves a part of a backup.
     void quittingWhileTheWriterRunsLeavesNoHalfFile() {
         makeBackups();

@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 #include "core/backup/AutoBackup.h"
 #include "core/backup/Backup.h"
+#include "core/data/FolderAccess.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/ReplaceQuestion.h"
@@ -122,8 +123,8 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
     }
 
     void restoreSelectedAsksFirstAndBringsTheFilesBack() {
-        DailyBackups daily(*clock);
-        QCOMPARE(runDailyBackup(daily, *clock), std::string("backups/larkwell-2026-12-20.tar.zst"));
+        // Written as the backup writer writes the daily backup.
+        writeDailyBackup("backups/larkwell-2026-12-20.tar.zst", collectDataFiles(*clock));
         const std::string journal = file("bvj0.txt");
         std::filesystem::remove(dir->path() / "bvj0.txt");
         dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Bo"}}));
@@ -144,6 +145,11 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(state->table[0].name, std::string("Ann"));
         QCOMPARE(main->selectedRows.back(), 0);
         QCOMPARE(form->backupList->topLevelItemCount(), 2); // and the files it replaced
+        const std::string kept = "backups/larkwell-2026-12-20-074512-before-restore.tar.zst";
+        QVERIFY(dir->exists(kept));
+        QVERIFY2(
+            services->messageTexts().back().ends_with("kept in " + dataFilePathText(kept) + "."),
+            services->messageTexts().back().c_str());
     }
 
     void aHostileBackupIsRefusedAndNothingChanges() {

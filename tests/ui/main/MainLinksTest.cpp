@@ -59,6 +59,9 @@ class MainLinksTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowActive(journal));
         QCOMPARE(dir->read("bvj0.txt"), "");
         QVERIFY(services->messages.empty());
+        // A mark of the test's own tells the first window from the next: the next one may be
+        // built at the address the first one was freed from.
+        journal->setProperty("firstJournal", true);
 
         // The main window in front closes it; the link builds a new one.
         form->activateWindow();
@@ -66,7 +69,7 @@ class MainLinksTest : public QObject, public MainWindowHarness {
         dir->write("bvj0.txt", "kept");
         click("Label31");
         QVERIFY(form->journalWindow() != nullptr);
-        QVERIFY(form->journalWindow() != journal);
+        QVERIFY(!form->journalWindow()->property("firstJournal").isValid());
         QCOMPARE(dir->read("bvj0.txt"), "kept");
     }
 

@@ -192,9 +192,12 @@ class ProgressCompanionTest : public QObject {
         QCOMPARE(window->objectName(), QStringLiteral("ProgressWindow"));
         QVERIFY(window->isVisible());
         QVERIFY(ui_.messages.empty());
-        // Opened again, it is built afresh.
+        // Opened again, it is built afresh. A mark of the test's own tells the windows apart:
+        // the new one may be built at the address the old one was freed from.
+        window->setProperty("firstProgressWindow", true);
         companion->openProgressWindow(nullptr);
-        QVERIFY(companion->progressWindow() != window);
+        QVERIFY(companion->progressWindow() != nullptr);
+        QVERIFY(!companion->progressWindow()->property("firstProgressWindow").isValid());
     }
 
     void aMissingPluginIsExplained() {

@@ -4,6 +4,7 @@
 #include "core/backup/AutoBackup.h"
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
+#include "core/data/FolderAccess.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "ui/foundation/Builders.h"
@@ -265,18 +266,21 @@ void BackupWindow::restoreFrom(const std::string &path, Source source) {
             if (ui_.messageBox(restoreQuestion(summarize(*contents)),
                                {Buttons::YesNo, Icon::Question, true}) != Answer::Yes)
                 return;
+            // The copy of the files it replaced: the message names the file it really is.
+            const auto kept = std::make_shared<std::string>();
             run(
                 QStringLiteral("Restoring..."),
-                [contents, &clock = clock_](const ProgressFunction &) {
-                    (void)restoreBackup(*contents, clock);
+                [contents, kept, &clock = clock_](const ProgressFunction &) {
+                    *kept = restoreBackup(*contents, clock);
                 },
-                [this] {
+                [this, kept] {
                     reloadRestoredState(state_);
                     main_.selectRowFromOtherWindow(state_.selectedRow);
                     refreshList();
                     statusLabel->setText(QStringLiteral("Restored."));
                     ui_.messageBox("The backup was restored. Your files as they were before are "
-                                   "kept in the backups folder.",
+                                   "kept in " +
+                                       dataFilePathText(*kept) + ".",
                                    {Buttons::Ok, Icon::Information});
                 });
         });
