@@ -15,10 +15,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace larkwell {
 namespace {
 
@@ -227,60 +223,6 @@ std::string appendedText(const std::string &fileName, std::string_view formatNam
     return bytes;
 }
 
-// Small enough to reach the file in one write, which a crash or a kill does not split.
-constexpr std::size_t largestAppend = 4096;
-
-// Adds `line` at the end of an existing file of this kind in place, in one write, and takes it
-// off again when the write fails, so that a long diary is not rewritten for every craving.
-// False, with nothing done, where that is not the safe way (no file yet, a first line that is
-// not this kind's header, a file at its limit, a long line): the caller rewrites the file whole
-// and reports what is wrong. Throws CalcError when the write fails.
-bool appendedInPlace(const std::string &fileName, std::string_view formatName,
-                     const std::string &line) {
-    if (line.size() + 4 > largestAppend)
-        return false;
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-        info.st_size > TextFile::maxFileSize) {
-        ::close(fd);
-        return false;
-    }
-    const off_t size = info.st_size;
-    std::string head(static_cast<std::size_t>(std::min<off_t>(size, 256)), '\0');
-    char last = 0;
-    const bool read =
-        ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
-        ::pread(fd, &last, 1, size - 1) == 1;
-    ::close(fd);
-    if (!read)
-        return false;
-    std::size_t position = 0;
-    const std::string_view first = nextLine(head, position);
-    const bool wholeFirstLine = position < head.size() || static_cast<off_t>(head.size()) == size;
-    if (!wholeFirstLine || !headerVersion(first, formatName))
-        return false;
-    std::string bytes = last != '\n' && last != '\r' ? "\r\n" : "";
-    bytes += line;
-    bytes += "\r\n";
-    if (size + static_cast<off_t>(bytes.size()) > TextFile::maxFileSize)
-        return false;
-    try {
-        TextFile out = TextFile::openAppend(fileName);
-        out.write(bytes);
-        out.commit();
-    } catch (const CalcError &) {
-        // Whatever part of the line reached the file goes again, so the file is as it was.
-        if (::truncate(fileName.c_str(), size) != 0) {
-            // Nothing more can be done; the caller reports the failed write.
-        }
-        throw;
-    }
-    return true;
-}
-
 void appendLaterFields(std::string &line, const std::vector<std::string> &laterFields) {
     for (const std::string &field : laterFields) {
         line += '\t';
@@ -459,10 +401,6 @@ std::string attemptsTextWith(const QuitAttempt &attempt) {
 }
 
 void appendCraving(const CravingRecord &record) {
-    if (const std::optional<std::string> problem = cravingProblem(record))
-        throw CalcError(*problem);
-    if (appendedInPlace(cravingsFileName(record.row), cravingsFormatName, cravingLine(record)))
-        return;
     const std::string bytes = cravingsTextWith(record);
     TextFile out = TextFile::openOutput(cravingsFileName(record.row));
     out.write(bytes);

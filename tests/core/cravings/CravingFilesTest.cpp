@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/cravings/CravingFiles.h"
 
-#include "FileFaults.h"
 #include "TempWorkDir.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -133,13 +132,6 @@ TEST(CravingFile, AppendingCreatesTheFileAndKeepsEveryByteThatWasThere) {
     EXPECT_EQ(file.records.size(), 3U);
     EXPECT_EQ(file.badLines, 1);
     EXPECT_EQ(file.records[0].laterFields, std::vector<std::string>{"later field"});
-
-    // A craving added at the end in place that fails to reach the file is taken off again.
-    for (const FileOperation operation : {FileOperation::Write, FileOperation::Flush}) {
-        testing::FileFaults fault(operation, 1);
-        EXPECT_THROW(appendCraving(first), CalcError);
-        EXPECT_EQ(dir.read("bvcravings1.txt"), after);
-    }
 }
 
 TEST(CravingFile, ARecordThatCannotBeStoredIsRefusedWithNothingWritten) {
