@@ -6,6 +6,7 @@
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/DateTime.h"
+#include "core/foundation/FileDescriptor.h"
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
@@ -29,19 +30,17 @@ constexpr const char *journalFullText =
 // The file's size and time of change, read from an open descriptor.
 void stampOf(int fd, const std::string &fileName, std::int64_t &size, std::int64_t &modified) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw CalcError("Cannot read " + fileName);
-    }
     size = static_cast<std::int64_t>(info.st_size);
     modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
                static_cast<std::int64_t>(info.st_mtim.tv_nsec);
 }
 
 // Opened as the readers open a data file: a regular file only, never waiting on a FIFO.
-int openForReading(const std::string &fileName) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+FileDescriptor openForReading(const std::string &fileName) {
+    FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
         throw CalcError("Cannot read " + fileName);
     return fd;
 }
@@ -228,10 +227,10 @@ void indexWhole(JournalIndex &index, const std::string &bytes, const std::string
 
 JournalIndex indexJournal(const std::string &fileName) {
     JournalIndex index;
-    const int fd = openForReading(fileName);
+    const FileDescriptor file = openForReading(fileName);
+    const int fd = file.get();
     stampOf(fd, fileName, index.size, index.modified);
     if (index.size > TextFile::maxFileSize) {
-        ::close(fd);
         throw CalcError("Cannot read " + fileName + ": larger than 64 MiB");
     }
     // Room for as many entries as the file could hold, so that the lists never move while they
@@ -293,10 +292,8 @@ JournalIndex indexJournal(const std::string &fileName) {
             index.utf8 = anyHighByte && validUtf8;
         }
     } catch (...) {
-        ::close(fd);
         throw;
     }
-    ::close(fd);
     if (!index.entries.empty())
         index.entries.back().end = static_cast<std::uint32_t>(index.size);
     return index;
@@ -306,18 +303,17 @@ std::string readJournalEntry(const std::string &fileName, const JournalIndex &in
                              std::size_t entry) {
     if (entry >= index.entries.size())
         return {};
-    const int fd = openForReading(fileName);
+    const FileDescriptor file = openForReading(fileName);
+    const int fd = file.get();
     std::int64_t size = 0;
     std::int64_t modified = 0;
     stampOf(fd, fileName, size, modified);
     if (size != index.size || modified != index.modified) {
-        ::close(fd);
         throw JournalChanged(fileName + " has changed since it was read");
     }
     const JournalIndex::Entry span = index.entries[entry];
     const std::string bytes =
         readBytes(fd, span.begin, static_cast<std::size_t>(span.end - span.begin));
-    ::close(fd);
     if (static_cast<std::int64_t>(bytes.size()) != span.end - span.begin)
         throw JournalChanged(fileName + " has changed since it was read");
 
@@ -357,7 +353,8 @@ constexpr std::size_t largestAppend = 4096;
 
 // The size of an existing journal and whether its last byte ends a line (an empty file does).
 void tailOf(const std::string &fileName, std::int64_t &size, bool &endsLine) {
-    const int fd = openForReading(fileName);
+    const FileDescriptor file = openForReading(fileName);
+    const int fd = file.get();
     std::int64_t modified = 0;
     stampOf(fd, fileName, size, modified);
     endsLine = true;
@@ -365,7 +362,6 @@ void tailOf(const std::string &fileName, std::int64_t &size, bool &endsLine) {
         const std::string last = readBytes(fd, size - 1, 1);
         endsLine = last.empty() || last[0] == '\n' || last[0] == '\r';
     }
-    ::close(fd);
 }
 
 } // namespace
