@@ -493,7 +493,7 @@ void TextFile::commit() {
         error = errno;
     // What was added in place reaches the disk before the write counts as done, as a replaced
     // file does before its rename.
-    else if (mode_ == Mode::Append && ::fsync(::fileno(file)) != 0 && errno != EINVAL)
+    if (error == 0 && mode_ == Mode::Append && ::fsync(::fileno(file)) != 0 && errno != EINVAL)
         error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;
