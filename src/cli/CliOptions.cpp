@@ -41,6 +41,8 @@ const char *const usageText =
     "  craving list          the person's cravings, newest first\n"
     "  craving summary       the cravings window's summaries\n"
     "  attempts              the person's quit attempts, the current one last\n"
+    "  sync-status [--merge] whether the folder is synced, its conflict copies and what a\n"
+    "                        merge does; --merge merges them (not while the program runs)\n"
     "\n"
     "Options:\n"
     "  --dir DIR             the data directory (default: the user's data folder,\n"
@@ -62,6 +64,7 @@ const char *const usageText =
     "  --format FORMAT       export: json, csv or text; milestones: ics\n"
     "  --what TABLE          export --format csv: people (default), cravings or attempts\n"
     "  --force               export, backup: replace a FILE that exists\n"
+    "  --merge               sync-status: merge the conflict copies\n"
     "  -h, --help            this text\n"
     "  --version             the version\n";
 
@@ -142,6 +145,8 @@ CliOptions parseCliOptions(const std::vector<std::string> &args) {
             options.what = value();
         else if (name == "--force")
             flag(options.force);
+        else if (name == "--merge")
+            flag(options.merge);
         else if (name == "--decimals")
             flag(options.decimals);
         else if (name == "-h" || name == "--help")

@@ -32,6 +32,7 @@ struct CliOptions {
     std::optional<std::string> format; // export: json, csv or text; milestones: ics
     std::optional<std::string> what;   // export --format csv: people, cravings or attempts
     bool force = false;                // a FILE that exists may be replaced
+    bool merge = false;                // sync-status: merge the conflict copies
     bool help = false;
     bool version = false;
 

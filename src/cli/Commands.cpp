@@ -9,6 +9,7 @@
 #include "cli/MilestoneCommands.h"
 #include "cli/PriceCommands.h"
 #include "cli/ProgressCommands.h"
+#include "cli/SyncCommands.h"
 
 #include "core/backup/Export.h"
 #include "core/data/FolderTransaction.h"
@@ -104,8 +105,10 @@ void startUp(Session &session, const CliOptions &options, std::ostream &err) {
     state.defaultFiles = session.lock->held() ? DefaultFiles::Write : DefaultFiles::KeepInMemory;
     // Holding the folder, the tool completes or undoes a change of several files that a crash
     // interrupted, as the desktop program does at its start, so both read the same.
-    if (session.lock->held())
+    if (session.lock->held()) {
         (void)completeInterruptedTransaction();
+        keepComputerFilesOutOfSync(err);
+    }
     loadPersonTable(state.table, state.defaultFiles);
     session.priceProblems = loadPriceHistories(state);
     selectRow(state, options.row);
@@ -174,6 +177,8 @@ int runCommand(const CliOptions &options, std::ostream &out, std::ostream &err) 
                      [&options](const Command &c) { return c.name == options.command; });
     if (isFolderCommand(options))
         return runFolderCommand(options, out, err);
+    if (options.command == "sync-status")
+        return runSyncStatus(options, out, err);
     if (command == commands.end())
         throw UsageError("unknown command " + options.command);
     command->check(options);

@@ -68,6 +68,37 @@ CravingSummary summarizeCravings(const std::vector<CravingRecord> &records,
     return summary;
 }
 
+bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime now) {
+    if (!summary.begun || summary.days.empty() || now.day < summary.days.back().day)
+        return false;
+    const std::int64_t quitSeconds = toSerialSeconds(summary.quitMoment);
+    const std::int64_t nowSeconds = toSerialSeconds(now);
+    if (nowSeconds < quitSeconds)
+        return false;
+    while (summary.days.back().day < now.day)
+        summary.days.push_back({summary.days.back().day + 1, 0, 0});
+    const auto weekCount =
+        static_cast<std::size_t>((nowSeconds - quitSeconds) / secondsPerWeek + 1);
+    while (summary.weeks.size() < weekCount)
+        summary.weeks.push_back({static_cast<int>(summary.weeks.size()) + 1, 0, 0});
+    if (record.moment <= summary.quitMoment || record.moment > now)
+        return true;
+    ++summary.cravings;
+    DayCravings &day =
+        summary.days[static_cast<std::size_t>(record.moment.day - summary.quitMoment.day)];
+    ++day.cravings;
+    if (record.slip) {
+        ++summary.slips;
+        ++day.slips;
+    }
+    ++summary.triggerCounts[triggerIndex(record.trigger)];
+    WeekCravings &week = summary.weeks[static_cast<std::size_t>(
+        (toSerialSeconds(record.moment) - quitSeconds) / secondsPerWeek)];
+    ++week.cravings;
+    week.intensityTotal += record.intensity;
+    return true;
+}
+
 AttemptSummary summarizeAttempts(const std::vector<QuitAttempt> &ended,
                                  std::optional<DateTime> quitMoment, DateTime now) {
     AttemptSummary summary;

@@ -44,6 +44,11 @@ struct CravingSummary {
 CravingSummary summarizeCravings(const std::vector<CravingRecord> &records,
                                  std::optional<DateTime> quitMoment, DateTime now);
 
+// Adds one craving to a summary made earlier, as summarizeCravings would count it with `now`:
+// the days and weeks first grow up to `now` (which may not lie before the summary's own).
+// Returns false, leaving the summary alone, when it cannot be added so: then summarize again.
+bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime now);
+
 // Every attempt of a person: the ended ones and the current one up to now.
 struct AttemptSummary {
     int attempts = 0; // the current one included, when it has begun

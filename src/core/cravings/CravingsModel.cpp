@@ -142,6 +142,23 @@ bool startedNewAttempt(const CravingsModel &model, const CravingRecord &record) 
                        });
 }
 
+bool addLoggedCraving(CravingsModel &model, const CravingRecord &record, DateTime now) {
+    if (!model.problem.empty() || record.row != model.row ||
+        (!model.newestFirst.empty() && record.moment < model.newestFirst.front().moment))
+        return false;
+    if (model.summary.begun) {
+        if (!addCraving(model.summary, record, now))
+            return false;
+        model.newestFirst.insert(model.newestFirst.begin(), record);
+    } else {
+        // The attempt had not begun: it may have by now, and then every craving counts anew.
+        model.newestFirst.insert(model.newestFirst.begin(), record);
+        model.summary = summarizeCravings(model.newestFirst, model.quitMoment, now);
+    }
+    model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
+    return true;
+}
+
 std::vector<std::string> badLineTexts(const CravingsModel &model) {
     std::vector<std::string> texts;
     const auto add = [&texts](int count, const std::string &fileName) {

@@ -40,6 +40,12 @@ void refreshSummaries(CravingsModel &model, DateTime now);
 // the quit moment of one (a quit still ahead that a slip brought forward has no ended attempt).
 [[nodiscard]] bool startedNewAttempt(const CravingsModel &model, const CravingRecord &record);
 
+// A craving just stored that keeps the quit date, added to the model without reading the files
+// again: at the top of the list, and into the summaries as of `now`. False, with the model left
+// alone, when it cannot be added so (it is older than the newest listed, or the files could not
+// be read when the model was built): build the model again then.
+bool addLoggedCraving(CravingsModel &model, const CravingRecord &record, DateTime now);
+
 // What the model says about lines that could not be read, one text per file that had any
 // (empty when none): "2 lines of bvcravings0.txt could not be read and were left out."
 std::vector<std::string> badLineTexts(const CravingsModel &model);

@@ -112,6 +112,17 @@ inline constexpr DataFile pricesFile{
     "the entry window's Accept and its price history window, and larkwell prices: the row's "
     "earlier costs per pack, each with the moment until which it applied, one tab-separated "
     "entry a line after a line naming the format and its version"};
+// Copies that the sync between computers keeps when both changed a file of records while
+// apart; the program merges each into its file and removes it, in one folder transaction.
+inline constexpr DataFile journalConflictFile{
+    "bvj{row}.sync-conflict-{any}.txt", FileEncoding::Windows1252, FileUpdate::Replaced,
+    "the sync between computers: the other side of a journal both changed; merged and removed"};
+inline constexpr DataFile cravingsConflictFile{
+    "bvcravings{row}.sync-conflict-{any}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the sync between computers: the other side of a cravings file; merged and removed"};
+inline constexpr DataFile attemptsConflictFile{
+    "bvattempts{row}.sync-conflict-{any}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the sync between computers: the other side of an attempts file; merged and removed"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};

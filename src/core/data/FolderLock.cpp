@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/FolderLock.h"
 
+#include "core/data/SyncFolder.h"
+
 #include "core/data/DataFileRegistry.h"
 #include "core/foundation/TextFile.h"
 
@@ -228,6 +230,7 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
         return lock;
     }
     const LockHolder self{::getpid(), std::string(application), thisHostName(), thisMachineId()};
+    const bool syncedFolder = syncFolderRoot(folder).has_value();
     // Each round either ends or removes what stood in the way; another program doing the same
     // at the same moment may send it round a few times.
     for (int round = 0; round < 16; ++round) {
@@ -284,9 +287,11 @@ FolderLock FolderLock::take(const std::string &folder, std::string_view applicat
         const LockFileReading reading = readingOf(fd.get());
         const bool named = reading.kind == LockFileReading::Kind::Holder;
         // A holder on another computer can be neither asked nor seen to end, and a file system
-        // without locks leaves the process number as the only sign of life.
+        // without locks leaves the process number as the only sign of life. In a synced folder,
+        // though, each computer has its own copy: a record from another computer travelled
+        // with the sync and holds nothing here.
         if (named &&
-            (!onThisComputer(reading.holder) ||
+            ((!onThisComputer(reading.holder) && !syncedFolder) ||
              (!systemLocks && reading.holder.pid != self.pid && processRuns(reading.holder.pid)))) {
             lock.status_ = Status::Held;
             lock.holder_ = reading.holder;

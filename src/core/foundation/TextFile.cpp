@@ -491,6 +491,10 @@ void TextFile::commit() {
     int error = 0;
     if (injectedFileFault(FileOperation::Flush, name_) != 0 || std::fflush(file) != 0)
         error = errno;
+    // What was added in place reaches the disk before the write counts as done, as a replaced
+    // file does before its rename.
+    if (error == 0 && mode_ == Mode::Append && ::fsync(::fileno(file)) != 0 && errno != EINVAL)
+        error = errno;
     if (std::fclose(file) != 0 && error == 0)
         error = errno;
     if (error != 0)

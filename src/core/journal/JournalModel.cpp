@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/journal/Journal.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace larkwell {
@@ -164,7 +165,8 @@ bool JournalModel::addToJournal(const std::function<void()> &shown) {
 
 bool JournalModel::viewJournal() {
     view_ = JournalView::Reading;
-    dates_.clear();
+    index_ = JournalIndex{};
+    ++datesRead_;
     selectedDate_ = -1;
     shownEntry_.clear();
     try {
@@ -172,13 +174,13 @@ bool JournalModel::viewJournal() {
         try {
             name = fileName();
             if (!missingReadsEmpty(name))
-                dates_ = listJournalDates(name);
+                index_ = indexJournal(name);
         } catch (const CalcError &) {
             ui_.messageBox(journalProblemText(name));
             return false;
         }
-        if (!dates_.empty())
-            selectDate(static_cast<int>(dates_.size()) - 1);
+        if (index_.count() > 0)
+            selectDate(static_cast<int>(index_.count()) - 1);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -186,10 +188,10 @@ bool JournalModel::viewJournal() {
 }
 
 void JournalModel::selectDate(int index) {
-    if (dates_.empty())
+    if (index_.count() == 0)
         return;
     shownEntry_.clear();
-    if (index < 0 || index >= static_cast<int>(dates_.size())) {
+    if (index < 0 || index >= static_cast<int>(index_.count())) {
         selectedDate_ = -1;
         return;
     }
@@ -198,7 +200,27 @@ void JournalModel::selectDate(int index) {
         std::string name;
         try {
             name = fileName();
-            shownEntry_ = journalEntryText(name, dates_[static_cast<std::size_t>(index)]);
+            auto entry = static_cast<std::size_t>(index);
+            try {
+                shownEntry_ = readJournalEntry(name, index_, entry);
+            } catch (const JournalChanged &) {
+                // Edited elsewhere since it was listed: the same date is looked up in the
+                // journal as it is now, and the list shows the journal as it is now.
+                const std::string date(index_.date(entry));
+                index_ = indexJournal(name);
+                ++datesRead_;
+                if (entry >= index_.count() || index_.date(entry) != date) {
+                    entry = 0;
+                    while (entry < index_.count() && index_.date(entry) != date)
+                        ++entry;
+                }
+                if (entry < index_.count()) {
+                    selectedDate_ = static_cast<int>(entry);
+                    shownEntry_ = readJournalEntry(name, index_, entry);
+                } else {
+                    selectedDate_ = -1;
+                }
+            }
         } catch (const CalcError &) {
             // Changed or removed since it was listed.
             ui_.messageBox(journalProblemText(name));

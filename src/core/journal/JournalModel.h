@@ -3,6 +3,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
+#include "core/journal/Journal.h"
 #include "core/state/AppState.h"
 
 #include <functional>
@@ -78,8 +79,13 @@ class JournalModel {
     // The entry being written, line ends as CR LF.
     [[nodiscard]] const std::string &draft() const noexcept { return draft_; }
     // The dates listed by "View Journal", the selected one (-1: none) and the entry shown.
-    [[nodiscard]] const std::vector<std::string> &dates() const noexcept { return dates_; }
+    [[nodiscard]] std::size_t dateCount() const noexcept { return index_.count(); }
+    [[nodiscard]] std::string_view date(std::size_t i) const noexcept { return index_.date(i); }
+    // All of them, copied: for a few.
+    [[nodiscard]] std::vector<std::string> dates() const { return index_.dates(); }
     [[nodiscard]] int selectedDate() const noexcept { return selectedDate_; }
+    // Counts the times the dates were read anew, so a view redraws its list only then.
+    [[nodiscard]] unsigned datesRead() const noexcept { return datesRead_; }
     [[nodiscard]] const std::string &shownEntry() const noexcept { return shownEntry_; }
     // The selected row's journal file.
     [[nodiscard]] std::string fileName() const;
@@ -127,7 +133,8 @@ class JournalModel {
     bool quitSentenceShown_ = false;
     JournalView view_ = JournalView::Nothing;
     std::string draft_;
-    std::vector<std::string> dates_;
+    JournalIndex index_; // the journal as "View Journal" read it
+    unsigned datesRead_ = 0;
     int selectedDate_ = -1;
     std::string shownEntry_;
 };

@@ -15,10 +15,15 @@ namespace {
 
 // The circle at its smallest, as a share of the largest.
 constexpr double smallest = 0.3;
+// A breath of four seconds in and six out looks smooth at 30 frames a second; more would only
+// wake the program more often.
+constexpr int shortestFrameMs = 34;
 
 } // namespace
 
 BreathingCircle::BreathingCircle(QWidget *parent) : QWidget(parent) {
+    // It paints its whole area itself, so a frame repaints nothing beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     frames_.setTimerType(Qt::CoarseTimer);
     connect(&frames_, &QTimer::timeout, this, &BreathingCircle::onFrame);
 }
@@ -39,7 +44,7 @@ void BreathingCircle::start() {
     const double largest = std::min(width(), height()) / 2.0 * devicePixelRatioF();
     const double pixelsPerSecond =
         std::max(1.0, largest * (1 - smallest) * fastestBreathChangePerSecond());
-    frames_.start(std::clamp(static_cast<int>(1000.0 / pixelsPerSecond), 16, 1000));
+    frames_.start(std::clamp(static_cast<int>(1000.0 / pixelsPerSecond), shortestFrameMs, 1000));
     update();
 }
 
@@ -51,12 +56,18 @@ void BreathingCircle::onFrame() {
     const Breath breath = breathAt(static_cast<double>(elapsed_.elapsed()) / 1000.0);
     if (std::abs(radiusFor(breath.size) - radiusFor(size_)) * devicePixelRatioF() < 0.5)
         return; // the turn of a breath: nothing moved enough to show
+    // Only the square around the larger of the two circles changes.
+    const double reach = std::max(radiusFor(breath.size), radiusFor(size_)) + twips(30);
     size_ = breath.size;
-    update();
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    update(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach)
+               .toAlignedRect()
+               .adjusted(-2, -2, 2, 2));
 }
 
-void BreathingCircle::paintEvent(QPaintEvent *) {
+void BreathingCircle::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(backgroundRole()));
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(width() / 2.0, height() / 2.0);
     const double largest = radiusFor(1.0);

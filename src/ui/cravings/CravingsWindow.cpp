@@ -9,11 +9,13 @@
 #include "ui/cravings/CravingsChart.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/FreedMemory.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +71,19 @@ QString cravingItemText(const CravingRecord &record, bool beganAttempt) {
     return text;
 }
 
+// A craving on one line, its note after a dash, so that every row has the same height and the
+// list lays out only the rows it shows; the whole text, the note on lines of its own, is the
+// row's tool tip.
+QString cravingRowText(const CravingRecord &record, bool beganAttempt) {
+    QString text = cravingItemText(record, beganAttempt);
+    const qsizetype noteStart = text.indexOf(QLatin1Char('\n'));
+    if (noteStart < 0)
+        return text;
+    QString note = text.mid(noteStart + 1).trimmed();
+    note.replace(QStringLiteral("\n    "), QStringLiteral(" / "));
+    return text.left(noteStart) + QStringLiteral("   \u2014 ") + note;
+}
+
 QString attemptItemText(const QuitAttempt &attempt, bool current) {
     const AttemptTexts texts = attemptTexts(attempt);
     const QString from = utf8(momentText(attempt.quitMoment));
@@ -84,6 +100,53 @@ QLabel *headingLabel(const QString &text, QWidget *parent) {
 }
 
 } // namespace
+
+// The model's cravings, newest first, each row's text made only when the view draws it.
+class CravingsWindow::CravingListModel : public QAbstractListModel {
+  public:
+    CravingListModel(const CravingsModel &model, QObject *parent)
+        : QAbstractListModel(parent), model_(model) {}
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(model_.newestFirst.size() - pending_);
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
+        const std::size_t row = static_cast<std::size_t>(index.row()) + pending_;
+        if (!index.isValid() || row >= model_.newestFirst.size())
+            return {};
+        const CravingRecord &record = model_.newestFirst[row];
+        switch (role) {
+        case Qt::DisplayRole:
+            return cravingRowText(record, startedNewAttempt(model_, record));
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            return record.note.empty()
+                       ? QVariant()
+                       : QVariant(cravingItemText(record, startedNewAttempt(model_, record)));
+        default:
+            return {};
+        }
+    }
+
+    // The model was built anew.
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+    // One craving was put at the top of the model: the rows below move down one.
+    void insertedAtTop() {
+        pending_ = 1;
+        beginInsertRows({}, 0, 0);
+        pending_ = 0;
+        endInsertRows();
+    }
+
+  private:
+    const CravingsModel &model_;
+    std::size_t pending_ = 0; // rows in the model that the view has not been told of yet
+};
 
 CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clock,
                                MainWindowLink &main, QWidget *parent)
@@ -106,7 +169,9 @@ CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clo
     intensityOptions[0]->setFocus();
 }
 
-CravingsWindow::~CravingsWindow() = default;
+CravingsWindow::~CravingsWindow() {
+    returnFreedMemoryLater();
+}
 
 QWidget *CravingsWindow::buildForm() {
     form =
@@ -244,10 +309,16 @@ QWidget *CravingsWindow::buildRidePanel() {
 }
 
 void CravingsWindow::buildControls() {
-    cravingsList = new QListWidget(this);
+    cravingsList = new QListView(this);
+    cravingRows_ = new CravingListModel(model_, cravingsList);
+    cravingsList->setModel(cravingRows_);
     cravingsList->setObjectName(QStringLiteral("cravingsList"));
     cravingsList->setSelectionMode(QAbstractItemView::SingleSelection);
-    cravingsList->setWordWrap(true);
+    cravingsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A million cravings lay out as fast as ten: one line each, the whole text in the tool tip.
+    cravingsList->setUniformItemSizes(true);
+    cravingsList->setWordWrap(false);
+    cravingsList->setTextElideMode(Qt::ElideRight);
     cravingsList->setAccessibleName(QStringLiteral("Cravings, newest first"));
 
     auto *summaryPanel = new QWidget(this);
@@ -322,10 +393,7 @@ void CravingsWindow::reload() {
 }
 
 void CravingsWindow::showModel() {
-    cravingsList->clear();
-    for (const CravingRecord &record : model_.newestFirst)
-        cravingsList->addItem(cravingItemText(record, startedNewAttempt(model_, record)));
-
+    cravingRows_->reset();
     attemptsList->clear();
     currentAttemptItem = nullptr;
     for (const QuitAttempt &attempt : model_.endedAttempts)
@@ -334,8 +402,12 @@ void CravingsWindow::showModel() {
 }
 
 void CravingsWindow::showFigures() {
+    refreshSummaries(model_, clock_.now());
+    showSummaries();
+}
+
+void CravingsWindow::showSummaries() {
     const DateTime now = clock_.now();
-    refreshSummaries(model_, now);
     QStringList lines;
     if (!model_.problem.empty())
         lines.append(utf8(model_.problem));
@@ -425,7 +497,14 @@ void CravingsWindow::onLog() {
                   false);
         if (newAttempt)
             main_.selectRowFromOtherWindow(row_);
-        reload();
+        // A new attempt changes the quit date and the attempts: the files tell it all. Any other
+        // craving joins what the window holds.
+        if (!newAttempt && addLoggedCraving(model_, *record, clock_.now())) {
+            cravingRows_->insertedAtTop();
+            showSummaries();
+        } else {
+            reload();
+        }
         intensityOptions[0]->setFocus();
     });
 }

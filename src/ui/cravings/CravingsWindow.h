@@ -22,6 +22,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -66,8 +67,10 @@ class CravingsWindow : public SecondaryWindow {
     QWidget *buildRidePanel();
     void reload();
     void showModel();
-    // The figures that move with the clock: the summaries, the chart and the current attempt.
+    // The figures that move with the clock: the summaries again at this moment, then shown.
     void showFigures();
+    // The summaries, the chart and the current attempt as the model holds them.
+    void showSummaries();
     void onSecond();
     void setStatus(const QString &text, bool failure);
 
@@ -110,7 +113,9 @@ class CravingsWindow : public SecondaryWindow {
     QPushButton *rideButton = nullptr;
     QLabel *statusLabel = nullptr;
 
-    QListWidget *cravingsList = nullptr;
+    class CravingListModel;
+    CravingListModel *cravingRows_ = nullptr;
+    QListView *cravingsList = nullptr;
     QLabel *paneHeading = nullptr; // what the pane beside the lists shows
     QStackedWidget *rightPane = nullptr;
     QLabel *summaryLabel = nullptr;

@@ -5,21 +5,23 @@
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
-#include "ui/controls/ListBox.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/FreedMemory.h"
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QAbstractListModel>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -45,7 +47,71 @@ std::string fromTextBox(const QString &text) {
     return crlf;
 }
 
+// The list of dates, one uniform row each: a journal may hold a million entries, so the rows are
+// made as they are drawn, never all at once. As the program's other lists do, it reports its
+// current row to a screen reader as a focus change only while it has the focus, once whatever
+// moved the row is done.
+class DateListView : public QListView {
+  public:
+    using QListView::QListView;
+
+  protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override {
+        // The list view would report a focus change for every current row set, from code too;
+        // the item view below it reports none.
+        QAbstractItemView::currentChanged(current, // NOLINT(bugprone-parent-virtual-call)
+                                          previous);
+        if (!QAccessible::isActive() || reportQueued_)
+            return;
+        reportQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reportQueued_ = false;
+                const QModelIndex now = currentIndex();
+                if (!now.isValid() || !hasFocus() || !QAccessible::isActive())
+                    return;
+                QAccessibleEvent event(this, QAccessible::Focus);
+                event.setChild(now.row());
+                QAccessible::updateAccessibility(&event);
+            },
+            Qt::QueuedConnection);
+    }
+
+  private:
+    bool reportQueued_ = false;
+};
+
 } // namespace
+
+// The journal model's dates as rows, each text made when the view asks for it.
+class JournalWindow::DateListModel : public QAbstractListModel {
+  public:
+    DateListModel(const JournalModel &model, QObject *parent)
+        : QAbstractListModel(parent), model_(model) {}
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(model_.dateCount());
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
+        const auto row = static_cast<std::size_t>(index.row());
+        if (!index.isValid() || row >= model_.dateCount())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return toQt(model_.date(row));
+        return {};
+    }
+
+    // The model read its dates anew.
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+  private:
+    const JournalModel &model_;
+};
 
 JournalWindow::JournalWindow(AppState &state, UiServices &ui, const Clock &clock, QWidget *parent)
     : SecondaryWindow("Form6", QString(), parent), state_(state), row_(state.selectedRow),
@@ -74,7 +140,9 @@ JournalWindow::JournalWindow(AppState &state, UiServices &ui, const Clock &clock
     }
 }
 
-JournalWindow::~JournalWindow() = default;
+JournalWindow::~JournalWindow() {
+    returnFreedMemoryLater();
+}
 
 void JournalWindow::buildControls() {
     const auto link = [](QWidget *parent, const char *name, const char *text, int left, int top,
@@ -113,12 +181,15 @@ void JournalWindow::buildControls() {
     readingFrame = new QGroupBox(QStringLiteral("Click the date to view entry"), this);
     readingFrame->setObjectName(QStringLiteral("Frame2"));
     readingFrame->setGeometry(twipsRect(frameLeft, 585, frameWidth, 3480));
-    dateList = new ListBox(readingFrame);
+    dateList = new DateListView(readingFrame);
+    dateModel_ = new DateListModel(model_, dateList);
+    dateList->setModel(dateModel_);
     dateList->setObjectName(QStringLiteral("List1"));
     dateList->setGeometry(twipsRect(120, 300, 2175, 3030));
     dateList->setFont(labelFont());
     dateList->setUniformItemSizes(true);
     dateList->setSelectionMode(QAbstractItemView::SingleSelection);
+    dateList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     entryViewer = new QPlainTextEdit(readingFrame);
     entryViewer->setObjectName(QStringLiteral("Text1"));
     entryViewer->setGeometry(twipsRect(2415, 300, 5640, 3030));
@@ -157,12 +228,15 @@ void JournalWindow::buildControls() {
     connect(clearLink, &LinkLabel::clicked, this, &JournalWindow::onClear);
     connect(cancelLink, &LinkLabel::clicked, this, &JournalWindow::onCancel);
     connect(draftEditor, &QPlainTextEdit::textChanged, this, &JournalWindow::onDraftEdited);
-    connect(dateList, &QListWidget::currentRowChanged, this, &JournalWindow::onDateChosen);
+    connect(dateList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                onDateChosen(current.isValid() ? current.row() : -1);
+            });
     // A click on the date already selected reads the entry again (the file may have been
     // changed in the editor meanwhile).
-    connect(dateList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (dateList->row(item) == model_.selectedDate())
-            onDateChosen(dateList->row(item));
+    connect(dateList, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() == model_.selectedDate())
+            onDateChosen(index.row());
     });
 
     QWidget *order[] = {newEntryLink, viewJournalLink, editEntriesLink, deleteJournalLink,
@@ -194,20 +268,15 @@ void JournalWindow::showModel() {
             draftEditor->moveCursor(QTextCursor::End);
         }
 
-        if (shownDates_ != model_.dates()) {
-            shownDates_ = model_.dates();
-            dateList->clear();
-            QStringList items;
-            items.reserve(static_cast<qsizetype>(shownDates_.size()));
-            for (const std::string &date : shownDates_)
-                items.append(toQt(date));
-            dateList->addItems(items);
+        if (shownDatesRead_ != model_.datesRead()) {
+            shownDatesRead_ = model_.datesRead();
+            dateModel_->reset();
         }
-        if (dateList->currentRow() != model_.selectedDate()) {
-            dateList->setCurrentRow(model_.selectedDate());
-        }
-        if (model_.selectedDate() >= 0)
-            dateList->scrollToItem(dateList->item(model_.selectedDate()));
+        const QModelIndex selected = dateModel_->index(model_.selectedDate(), 0);
+        if (dateList->currentIndex() != selected)
+            dateList->setCurrentIndex(selected);
+        if (selected.isValid())
+            dateList->scrollTo(selected);
         const QString entry = messageText(model_.shownEntry());
         if (entryViewer->toPlainText() != entry)
             entryViewer->setPlainText(entry);

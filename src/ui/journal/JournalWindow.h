@@ -13,7 +13,7 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 
 namespace larkwell::ui {
@@ -59,8 +59,10 @@ class JournalWindow : public SecondaryWindow {
     AppState &state_;
     int row_; // the row the window opened for
     JournalModel model_;
-    bool showing_ = false; // controls are being set from the model
-    std::vector<std::string> shownDates_;
+    bool showing_ = false;        // controls are being set from the model
+    unsigned shownDatesRead_ = 0; // the model's datesRead() that the list shows
+    class DateListModel;
+    DateListModel *dateModel_ = nullptr;
 
     QLabel *entryStampLabel = nullptr;    // Label2: the entry stamp, "Date: ..."
     LinkLabel *newEntryLink = nullptr;    // Label6: link "New Journal Entry"
@@ -77,7 +79,7 @@ class JournalWindow : public SecondaryWindow {
     LinkLabel *insertLink = nullptr; // Label11: link "Click here to insert "
     LinkLabel *quitSentenceLink = nullptr; // Label10: link: the quit sentence, inserted on a click
     QGroupBox *readingFrame = nullptr;     // Frame2: "Click the date to view entry"
-    QListWidget *dateList = nullptr;       // List1: the dates of the entries in file order
+    QListView *dateList = nullptr;         // List1: the dates of the entries in file order
     QPlainTextEdit *entryViewer =
         nullptr; // Text1: the entry shown, read-only; passes the focus to dateList
 };

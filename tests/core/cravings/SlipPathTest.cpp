@@ -3,6 +3,7 @@
 // attempts, the people file and its currency file. Whatever fails, the folder holds all the old
 // files or all the new ones.
 #include "core/cravings/CravingFiles.h"
+#include "core/cravings/CravingsModel.h"
 #include "core/cravings/QuitAttempts.h"
 
 #include "FileFaults.h"
@@ -77,6 +78,28 @@ TEST_F(SlipFixture, KeepingTheQuitDateLogsTheSlipAndChangesNothingElse) {
     EXPECT_EQ(after["bvcravings0.txt"], before.at("bvcravings0.txt") + cravingLine(slip) + "\r\n");
     after["bvcravings0.txt"] = before.at("bvcravings0.txt");
     EXPECT_EQ(after, before);
+}
+
+// A craving logged in the window goes into the model it shows without the files read again; the
+// model must then say what the files read again say, also once a day or a week has passed.
+TEST_F(SlipFixture, ACravingAddedToTheModelMatchesTheFilesReadAgain) {
+    CravingsModel model = buildCravingsModel(state, 0, clock.now());
+    slip.slip = false;
+    for (const char *moment : {"12/20/2026 07:45:12", "12/20/2026 09:00:00", "12/21/2026 00:00:01",
+                               "01/09/2027 18:30:00"}) {
+        SCOPED_TRACE(moment);
+        slip.moment = parseDateTime(moment);
+        logCraving(state, slip, SlipAnswer::KeepQuitDate);
+        ASSERT_TRUE(addLoggedCraving(model, slip, slip.moment));
+        const CravingsModel read = buildCravingsModel(state, 0, slip.moment);
+        EXPECT_EQ(summaryLines(model, slip.moment), summaryLines(read, slip.moment));
+        ASSERT_EQ(model.newestFirst.size(), read.newestFirst.size());
+        EXPECT_EQ(model.newestFirst.front().moment, read.newestFirst.front().moment);
+        EXPECT_EQ(model.summary.days.size(), read.summary.days.size());
+    }
+    // Older than the newest listed: the window reads the files again.
+    slip.moment = parseDateTime("12/01/2026 10:00:00");
+    EXPECT_FALSE(addLoggedCraving(model, slip, parseDateTime("01/09/2027 18:30:00")));
 }
 
 TEST_F(SlipFixture, ANewAttemptEndsTheOldOneWithTheMainWindowsFiguresAndMovesTheQuitDate) {

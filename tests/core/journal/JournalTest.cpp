@@ -172,6 +172,56 @@ TEST(JournalFile, AppendKeepsTheBytesBeforeItAndStartsOnALineOfItsOwn) {
     }
 }
 
+// A short entry goes on at the end in place; a failed write takes it off again, and a long
+// entry is written whole through a temporary file.
+TEST(JournalFile, AFailedAppendLeavesTheJournalAsItWas) {
+    TempWorkDir dir;
+    const std::string before = crlfLines({"Date: 1", "old", ""});
+    for (const FileOperation operation : {FileOperation::Write, FileOperation::Flush}) {
+        dir.write("bvj0.txt", before);
+        FileFaults fault(operation, 1);
+        EXPECT_THROW(appendJournalEntry("bvj0.txt", "Date: 2", "new"), CalcError);
+        EXPECT_EQ(dir.read("bvj0.txt"), before);
+    }
+    const std::string longText(8000, 'y');
+    appendJournalEntry("bvj0.txt", "Date: 2", longText);
+    EXPECT_EQ(dir.read("bvj0.txt"), before + crlfLines({"Date: 2", longText, ""}));
+    EXPECT_EQ(dir.entries(), Strings{"bvj0.txt"});
+}
+
+// An entry is read from its own bytes: the picked one, even among entries of the same second,
+// and the journal as it is now once it was changed elsewhere after the listing.
+TEST(JournalFile, AnEntryIsReadAloneAndAChangedFileIsIndexedAgain) {
+    TempWorkDir dir;
+    dir.write("bvj0.txt", "\xEF\xBB\xBF"
+                          "Date: 1/1/2026\r\nRen\xC3\xA9\nDate: 1/1/2026\rsecond");
+    const JournalIndex index = indexJournal("bvj0.txt");
+    EXPECT_TRUE(index.utf8);
+    EXPECT_EQ(index.dates(), (Strings{"1/1/2026", "1/1/2026"}));
+    EXPECT_EQ(readJournalEntry("bvj0.txt", index, 0), crlfLines({"Ren\xE9"}));
+    EXPECT_EQ(readJournalEntry("bvj0.txt", index, 1), crlfLines({"second"}));
+    EXPECT_EQ(readJournalEntry("bvj0.txt", index, 2), "");
+    dir.write("bvj0.txt", "Date: 1/1/2026\r\nshorter\r\n");
+    EXPECT_THROW((void)readJournalEntry("bvj0.txt", index, 1), JournalChanged);
+}
+
+// The journal is read a mebibyte at a time: a line end or a date line across the seam between
+// two pieces reads as any other.
+TEST(JournalFile, LinesAcrossTheSeamsOfTheReadingReadWhole) {
+    TempWorkDir dir;
+    const std::size_t seam = std::size_t{1} << 20;
+    const std::string first = "Date: 1/1/2026\r\n";
+    for (std::size_t cr = seam - 20; cr <= seam + 1; ++cr) {
+        SCOPED_TRACE(cr);
+        const std::string filler(cr - first.size(), 'x');
+        dir.write("bvj0.txt", first + filler + "\r\nDate: 1/2/2026\r\nlast\r\n");
+        const JournalIndex index = indexJournal("bvj0.txt");
+        ASSERT_EQ(index.dates(), (Strings{"1/1/2026", "1/2/2026"}));
+        EXPECT_EQ(readJournalEntry("bvj0.txt", index, 0), filler + "\r\n");
+        EXPECT_EQ(readJournalEntry("bvj0.txt", index, 1), "last\r\n");
+    }
+}
+
 TEST(JournalFile, EnsureCreatesOnlyAMissingFile) {
     TempWorkDir dir;
     ensureJournalFile("bvj3.txt");
@@ -333,6 +383,19 @@ TEST_F(JournalModelTest, ViewListsTheDatesAndShowsTheNewestEntry) {
     EXPECT_EQ(model.view(), JournalView::Writing);
     model.cancelEntry();
     EXPECT_EQ(model.view(), JournalView::Nothing);
+}
+
+TEST_F(JournalModelTest, AnEntryPickedAfterAnEditElsewhereIsReadFromTheJournalAsItIsNow) {
+    dir.write("bvj2.txt", crlfLines({"Date: 1/1/2026", "one", "Date: 1/2/2026", "two"}));
+    EXPECT_TRUE(model.viewJournal());
+    dir.write("bvj2.txt", crlfLines({"Date: 1/2/2026", "two, edited", "Date: 1/3/2026", "three"}));
+    model.selectDate(0);
+    // The date picked is gone: the list is the journal's as it is now, nothing selected.
+    EXPECT_EQ(model.dates(), (Strings{"1/2/2026", "1/3/2026"}));
+    EXPECT_EQ(model.selectedDate(), -1);
+    model.selectDate(0);
+    EXPECT_EQ(model.shownEntry(), crlfLines({"two, edited"}));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(JournalModelTest, DeleteEmptiesTheFileAndViewThenShowsAnEmptyList) {

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,7 +83,7 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         open();
         QCOMPARE(form->windowTitle(), QStringLiteral("Ann's Cravings & Slips"));
         QCOMPARE(QApplication::focusWidget(), control<QRadioButton>("intensity1"));
-        QCOMPARE(control<QListWidget>("cravingsList")->count(), 1);
+        QCOMPARE(control<QListView>("cravingsList")->model()->rowCount(), 1);
         QVERIFY(control("summary")->text().contains(
             QStringLiteral("1 line of bvcravings0.txt could not be read and was left out.")));
 
@@ -95,13 +96,18 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(file.records[1].intensity, 4);
         QCOMPARE(file.records[1].trigger, Trigger::Stress);
         QCOMPARE(file.records[1].moment, clock->now());
-        auto *list = control<QListWidget>("cravingsList");
-        QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(),
+        const QAbstractItemModel *rows = control<QListView>("cravingsList")->model();
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(rows->index(0, 0).data().toString(),
                  QStringLiteral("12/20/2026 07:45:12   intensity 4   Stress"));
-        QCOMPARE(list->item(1)->text(),
+        // One line a row; the note whole, on a line of its own, is the row's tool tip.
+        QCOMPARE(rows->index(1, 0).data().toString(),
+                 QStringLiteral("12/19/2026 21:00:00   intensity 2   Boredom   \u2014 Watched a "
+                                "film instead."));
+        QCOMPARE(rows->index(1, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("12/19/2026 21:00:00   intensity 2   Boredom\n    Watched a film "
                                 "instead."));
+        QVERIFY(!rows->index(0, 0).data(Qt::ToolTipRole).isValid());
         QCOMPARE(status(), QStringLiteral("Logged at 07:45:12."));
         // The form is empty for the next one, the focus back at its start.
         QVERIFY(!control<QRadioButton>("intensity4")->isChecked());
@@ -198,9 +204,10 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(!control<QCheckBox>("slip")->isChecked());
         QVERIFY(!control<QWidget>("slipQuestion")->isVisible());
         // The list tells the slip that started this attempt from the one that kept the date.
-        auto *list = control<QListWidget>("cravingsList");
-        QVERIFY(list->item(0)->text().endsWith(QStringLiteral("(slip, a new attempt began)")));
-        QVERIFY(list->item(1)->text().endsWith(QStringLiteral("Alcohol   (slip)")));
+        const QAbstractItemModel *rows = control<QListView>("cravingsList")->model();
+        QVERIFY(rows->index(0, 0).data().toString().endsWith(
+            QStringLiteral("(slip, a new attempt began)")));
+        QVERIFY(rows->index(1, 0).data().toString().endsWith(QStringLiteral("Alcohol   (slip)")));
     }
 
     // Four minutes on, with no craving logged, the figures of this attempt have moved on.

@@ -13,7 +13,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -209,15 +209,16 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(frameShown("Frame2"));
         QVERIFY(!frameShown("Frame1"));
         QCOMPARE(control<QGroupBox>("Frame2")->pos(), QPoint(15, 39));
-        auto *list = control<QListWidget>("List1");
-        QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("12/19/2026 08:00:00"));
-        QCOMPARE(list->currentRow(), 1);
+        auto *list = control<QListView>("List1");
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(list->model()->index(0, 0).data().toString(),
+                 QStringLiteral("12/19/2026 08:00:00"));
+        QCOMPARE(list->currentIndex().row(), 1);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
         QCOMPARE(QApplication::focusWidget(), list);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+                          list->visualRect(list->model()->index(0, 0)).center());
         QCOMPARE(shownEntry(), QStringLiteral("First day.\n\n"));
         testing::pressKey(Qt::Key_Down);
         QCOMPARE(shownEntry(), QStringLiteral("Better.\n\n"));
@@ -239,7 +240,7 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         click("Label5");
         QCOMPARE(services->messageTexts(), Strings{journalProblemText("bvj0.txt")});
         QVERIFY(frameShown("Frame2"));
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->model()->rowCount(), 0);
         QCOMPARE(shownEntry(), QString());
     }
 
@@ -259,7 +260,7 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
                           "Are you sure you want to delete the journal for Ann?",
                           "The contents of Ann's Journal has been erased."}));
         click("Label5");
-        QCOMPARE(control<QListWidget>("List1")->count(), 0);
+        QCOMPARE(control<QListView>("List1")->model()->rowCount(), 0);
         QCOMPARE(services->messages.size(), 3u); // an empty journal is no problem
     }
 

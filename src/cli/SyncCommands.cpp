@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/SyncCommands.h"
+
+#include "cli/Commands.h"
+
+#include "core/data/FolderLock.h"
+#include "core/data/FolderTransaction.h"
+#include "core/data/SyncFolder.h"
+#include "core/foundation/CalcError.h"
+#include "core/sync/SyncConflicts.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace larkwell::cli {
+
+void keepComputerFilesOutOfSync(std::ostream &err) {
+    try {
+        const SyncIgnoreOutcome outcome = ensureSyncIgnore(".");
+        if (outcome.kind == SyncIgnoreOutcome::Kind::Added)
+            err << syncIgnoreMessage(outcome) << '\n';
+    } catch (const CalcError &error) {
+        err << "The synced folder's " << syncIgnoreName
+            << " could not be brought up to date: " << error.what() << '\n';
+    }
+}
+
+int runSyncStatus(const CliOptions &options, std::ostream &out, std::ostream &err) {
+    if (!options.arguments.empty())
+        throw UsageError("sync-status takes no arguments");
+    const std::optional<std::filesystem::path> root = syncFolderRoot(".");
+    if (root)
+        out << "synced\t" << root->string() << '\n';
+    else
+        out << "synced\tno\n";
+
+    std::optional<FolderLock> lock;
+    if (options.merge) {
+        // Checked and locked before anything is read, so that what is shown is what is merged.
+        lock.emplace(FolderLock::tryTake("."));
+        if (lock->status() == FolderLock::Status::Held) {
+            err << "The desktop program is running on this data folder. Close it, then try "
+                   "again.\n";
+            return exitRefused;
+        }
+        if (!lock->held()) {
+            err << "The data folder cannot be locked, so nothing was merged.\n";
+            return exitFailed;
+        }
+        // A merge that a crash cut short is completed (or undone) before a new one is planned.
+        (void)completeInterruptedTransaction();
+        if (root)
+            keepComputerFilesOutOfSync(err);
+    }
+
+    const std::vector<MergePlan> plans = planMerges(findConflictCopies());
+    out << "conflict-copies\t" << plans.size() << '\n';
+    bool leftInPlace = false;
+    if (options.merge) {
+        try {
+            applyMerges(plans);
+        } catch (const CalcError &error) {
+            err << "Nothing was merged: " << error.what() << '\n';
+            return exitFailed;
+        }
+    }
+    for (const MergePlan &plan : plans) {
+        out << (plan.valid ? "merge\t" : "invalid\t") << plan.copy.name << '\t'
+            << plan.copy.original << '\t' << plan.added << '\n';
+        if (!plan.valid) {
+            leftInPlace = true;
+            err << mergeMessage(plan, options.merge) << '\n';
+        } else {
+            out << mergeMessage(plan, options.merge) << '\n';
+        }
+    }
+    return options.merge && leftInPlace ? exitFailed : exitDone;
+}
+
+} // namespace larkwell::cli
