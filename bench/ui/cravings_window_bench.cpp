@@ -11,6 +11,7 @@
 #include "ui/foundation/ProgramWindows.h"
 
 #include "QuietUiServices.h"
+#include "ui/ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,15 +30,7 @@ using namespace larkwell;
 
 namespace {
 
-// The resident memory of the process in MiB.
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
+using bench::residentMiB;
 
 class StandInMainWindow final : public ui::MainWindowLink {
   public:

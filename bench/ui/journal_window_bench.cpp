@@ -9,6 +9,7 @@
 #include "ui/journal/JournalWindow.h"
 
 #include "QuietUiServices.h"
+#include "ui/ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,15 +31,7 @@ using namespace larkwell;
 
 namespace {
 
-// The resident memory of the process in MiB.
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
+using bench::residentMiB;
 
 // Room left below the largest journal for the entries that the add benchmark writes.
 constexpr std::int64_t roomForEntries = std::int64_t{256} << 10;

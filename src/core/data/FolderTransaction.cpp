@@ -86,11 +86,6 @@ void syncFolders(const std::vector<std::string> &paths) {
     }
 }
 
-bool renameFile(const std::string &from, const std::string &to) {
-    return injectedFileFault(FileOperation::Rename, to) == 0 &&
-           std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 // A removal takes its place among the renames, and fails where they can.
 bool removeFile(const std::string &path) {
     return injectedFileFault(FileOperation::Rename, path) == 0 &&
@@ -192,7 +187,7 @@ TransactionRecovery recoverFromMark() noexcept {
             if (hashes[i] == entry.newHash)
                 continue;
             const bool moved = entry.staged.empty() ? removeFile(entry.path)
-                                                    : renameFile(entry.staged, entry.path);
+                                                    : renameAskingFaults(entry.staged, entry.path);
             done = done && moved;
             changed = changed || moved;
         }
@@ -206,7 +201,7 @@ TransactionRecovery recoverFromMark() noexcept {
             if (entry.kept.empty())
                 back = removeFile(entry.path);
             else if (isRegularFile(entry.kept) && hashOf(entry.kept) == entry.oldHash)
-                back = renameFile(entry.kept, entry.path);
+                back = renameAskingFaults(entry.kept, entry.path);
             done = done && back;
             changed = changed || back;
         }
@@ -314,7 +309,7 @@ void FolderTransaction::commit() {
         Target &target = targets_[i];
         paths.push_back(target.path);
         const bool moved = target.staged.empty() ? removeFile(target.path)
-                                                 : renameFile(target.staged, target.path);
+                                                 : renameAskingFaults(target.staged, target.path);
         if (moved) {
             target.renamed = true;
             continue;
@@ -325,7 +320,7 @@ void FolderTransaction::commit() {
         for (std::size_t j = i; j-- > 0;) {
             Target &before = targets_[j];
             const bool back = before.kept.empty() ? removeFile(before.path)
-                                                  : renameFile(before.kept, before.path);
+                                                  : renameAskingFaults(before.kept, before.path);
             if (back && !before.kept.empty())
                 before.kept.clear(); // it is the file now
             undone = undone && back;

@@ -311,10 +311,7 @@ PairRecovery completeInterruptedPairCommit() noexcept {
         return PairRecovery::Nothing;
     }
 
-    const auto rename = [](const std::string &from, const std::string &to) {
-        return injectedFileFault(FileOperation::Rename, to) == 0 &&
-               std::rename(from.c_str(), to.c_str()) == 0;
-    };
+    const auto rename = renameAskingFaults;
     // Puts the old people file back, or removes the new one when there was none.
     const auto undoPeople = [&] {
         if (mark.previous.empty())

@@ -2,6 +2,7 @@
 #include "core/foundation/FileFaultSeam.h"
 
 #include <cerrno>
+#include <cstdio>
 
 namespace larkwell {
 
@@ -29,5 +30,10 @@ void setFileFaultHookForTesting(FileFaultHook hook) noexcept {
     faultHook = hook;
 }
 #endif
+
+bool renameAskingFaults(const std::string &from, const std::string &to) noexcept {
+    return injectedFileFault(FileOperation::Rename, to) == 0 &&
+           std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 } // namespace larkwell

@@ -20,6 +20,10 @@ enum class FileOperation {
 // so that the tests' fault and kill walks reach them all.
 [[nodiscard]] int injectedFileFault(FileOperation operation, const std::string &path) noexcept;
 
+// Renames `from` to `to`, as the fault seam allows: false when the rename failed (errno says
+// why) or a test's hook made it fail.
+[[nodiscard]] bool renameAskingFaults(const std::string &from, const std::string &to) noexcept;
+
 #ifdef LARKWELL_FILE_FAULTS
 // For tests only (builds with the test suites): a hook that runs before each of those calls, so
 // that a failure can be injected at any point of a read or a write. A hook that returns an

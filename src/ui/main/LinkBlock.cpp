@@ -15,7 +15,7 @@ namespace {
 // One link: its object name, caption and place in twips, whether it is bold, what it does for
 // a screen reader where its caption does not say it, and either the member that keeps it or the
 // window it opens. The order is the order they are built and the order Tab visits them.
-struct LinkSpec {
+struct LinkPlace {
     const char *name;
     const char *text;
     int left;
@@ -26,7 +26,7 @@ struct LinkSpec {
     std::optional<WindowId> window;
 };
 
-const LinkSpec links[] = {
+const LinkPlace links[] = {
     {"Label12",
      "Change Quit Data",
      1170,
@@ -116,13 +116,13 @@ const LinkSpec links[] = {
 } // namespace
 
 LinkBlock::LinkBlock(QWidget *window) {
-    for (const LinkSpec &spec : links) {
-        LinkLabel *link = LinkLabel::place(window, spec.name, QString::fromLatin1(spec.text),
-                                           spec.left, spec.top, spec.bold);
-        if (spec.member != nullptr)
-            this->*spec.member = link;
-        if (spec.window)
-            windowLinks_.at(static_cast<std::size_t>(*spec.window)) = link;
+    for (const LinkPlace &place : links) {
+        LinkLabel *link = LinkLabel::place(window, place.name, QString::fromLatin1(place.text),
+                                           place.left, place.top, place.bold);
+        if (place.member != nullptr)
+            this->*place.member = link;
+        if (place.window)
+            windowLinks_.at(static_cast<std::size_t>(*place.window)) = link;
         tabOrder_.push_back(link);
     }
     backgroundColor->hide();
