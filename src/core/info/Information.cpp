@@ -97,7 +97,7 @@ std::string readInformationSection(int subject) {
 
 std::string deathCountText(std::int64_t elapsedSeconds) {
     const double count = deathsPerSecond * static_cast<double>(elapsedSeconds);
-    return " " + formatValue(count, "##,##0.00") + " ";
+    return " " + shownValue(count, "##,##0.00") + " ";
 }
 
 std::string deathCountText(DateTime programStartTime, DateTime now) {

@@ -113,9 +113,10 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
                 reached = dateAdd(DateUnit::Second, rest * target.unitSeconds, reached);
         }
         const char *unitWord = count == 1 ? target.singular : target.word;
-        return answered(
-            ui, numberText(count) + " " + unitWord + " from when you quit: " + dateText(reached),
-            title);
+        return answered(ui,
+                        shownNumber(numberText(count)) + " " + unitWord +
+                            " from when you quit: " + shownDateText(reached),
+                        title);
     } catch (const CalcError &) {
         // A text that is not a number or a date beyond the calendar: nothing that can be shown.
         return {TargetResult::Outcome::Failed, {}};
@@ -135,7 +136,7 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
         const DateTime quit = quitMomentOf(state.selectedPerson);
         const double seconds =
             checkedFinite(toNumber(answer) * secondsPerCigaretteOf(state.selectedPerson));
-        return answered(ui, dateText(dateAdd(DateUnit::Second, seconds, quit)), title);
+        return answered(ui, shownDateText(dateAdd(DateUnit::Second, seconds, quit)), title);
     } catch (const CalcError &) {
         return failed(ui, cigarettesFailedText, title);
     }
@@ -173,12 +174,12 @@ TargetResult money(const AppState &state, UiServices &ui, const std::string &tit
                 PriceSchedule(&prices, quit, now.value_or(DateTime{lastCalendarDay, 0}),
                               person.cigarettesPerDay, val(person.costPerPack))
                     .momentOfMoney(amount);
-            return answered(ui, dateText(reached), title);
+            return answered(ui, shownDateText(reached), title);
         }
         const double pricePerCigarette = checkedFinite(val(person.costPerPack) / cigarettesPerPack);
         const double cigarettesToTarget = checkedDivide(amount, pricePerCigarette);
         const double seconds = checkedFinite(cigarettesToTarget * secondsPerCigaretteOf(person));
-        return answered(ui, dateText(dateAdd(DateUnit::Second, seconds, quit)), title);
+        return answered(ui, shownDateText(dateAdd(DateUnit::Second, seconds, quit)), title);
     } catch (const CalcError &) {
         return failed(ui, moneyFailedText, title);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/ChartScale.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Calendar.h"
@@ -118,19 +119,19 @@ std::string tickNumberText(double value, int decimals) {
     // number of its step, so the digits past its decimals are zeros that can go.
     switch (decimals) {
     case 0:
-        return formatValue(value, "##,##0");
+        return shownValue(value, "##,##0");
     case 1:
     case 2: {
         std::string text = formatValue(value, "##,##0.00");
         text.resize(text.size() - static_cast<std::size_t>(2 - decimals));
-        return text;
+        return shownNumber(text);
     }
     case 3:
     case 4:
     case 5: {
         std::string text = formatValue(value, "##,##0.00000");
         text.resize(text.size() - static_cast<std::size_t>(5 - decimals));
-        return text;
+        return shownNumber(text);
     }
     default:
         break;
@@ -368,7 +369,7 @@ TimeScale calendarScale(DateTime first, DateTime last, int maxSteps) {
             scale.ticks.push_back({when, std::move(label)});
         }
         scale.context =
-            oneDay ? formatValue(first, "mm/dd/yyyy") : yearsText(firstDate.year, lastDate.year);
+            oneDay ? shownValue(first, "mm/dd/yyyy") : yearsText(firstDate.year, lastDate.year);
         break;
     }
     case TimeUnit::Day: {

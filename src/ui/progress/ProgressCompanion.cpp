@@ -97,7 +97,8 @@ std::string ProgressCompanion::trayToolTip(const AppState &state,
                           : row.name + ": " + row.timeNotSmokedText;
     if (pausedUntil) {
         tip += "\nNotifications paused until ";
-        tip += formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5);
+        tip +=
+            formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5); // 24-hour hh:mm in every language
     }
     return tip;
 }
