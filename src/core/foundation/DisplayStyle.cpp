@@ -325,10 +325,57 @@ std::string shownPlainNumberOf(std::string_view storedText, const DisplayStyle &
     return replacedSeparator(storedText, '.', style.decimalSeparator);
 }
 
+namespace {
+
+// "1.234.567,5" in German: digits grouped by threes with the style's separator (a French
+// number also with a plain blank), without the separators; nothing when the text is not
+// grouped that way.
+std::optional<std::string> ungrouped(std::string_view text, const DisplayStyle &style) {
+    const auto isGroup = [&](char c) {
+        return c == style.groupSeparator || (style.groupSeparator == noBreakSpace && c == ' ');
+    };
+    std::size_t pos = 0;
+    std::string out;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+        out += text[pos++];
+    std::size_t lead = 0;
+    while (pos < text.size() && isDigit(text[pos]) && lead < 4) {
+        out += text[pos++];
+        ++lead;
+    }
+    if (lead == 0 || lead > 3 || pos == text.size() || !isGroup(text[pos]))
+        return std::nullopt;
+    while (pos < text.size() && isGroup(text[pos])) {
+        ++pos;
+        for (int i = 0; i < 3; ++i) {
+            if (pos >= text.size() || !isDigit(text[pos]))
+                return std::nullopt;
+            out += text[pos++];
+        }
+    }
+    const std::string_view rest = text.substr(pos);
+    if (!rest.empty() && (rest[0] != style.decimalSeparator ||
+                          !isPlainNumber(rest.substr(1), style.decimalSeparator) ||
+                          rest.find_first_not_of("0123456789", 1) != std::string_view::npos))
+        return std::nullopt;
+    if (!rest.empty()) {
+        out += '.';
+        out.append(rest.substr(1));
+    }
+    return out;
+}
+
+} // namespace
+
 std::string fileFormOfShownNumber(std::string_view typed, const DisplayStyle &style) {
-    if (style.isStoredForm() || !isPlainNumber(trimBlanks(typed), style.decimalSeparator))
+    if (style.isStoredForm())
         return std::string(typed);
-    return replacedSeparator(typed, style.decimalSeparator, '.');
+    const std::string_view trimmed = trimBlanks(typed);
+    if (isPlainNumber(trimmed, style.decimalSeparator))
+        return replacedSeparator(typed, style.decimalSeparator, '.');
+    if (std::optional<std::string> plain = ungrouped(trimmed, style))
+        return *plain;
+    return std::string(typed);
 }
 
 std::string_view refusedDateCharacters(const DisplayStyle &style) {

@@ -97,7 +97,7 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
         const std::string answer = ui.inputBox("How many " + word + " from the time you quit?");
         if (answer.empty())
             return {}; // cancelled: the user asked for nothing
-        double count = toNumber(answer);
+        double count = toNumber(fileFormOfShownNumber(answer));
         DateTime reached{};
         if (target.fraction == Fraction::Rounded) {
             // The message shows the count the date step uses: the nearest whole number, an
@@ -135,7 +135,8 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
             return {};
         const DateTime quit = quitMomentOf(state.selectedPerson);
         const double seconds =
-            checkedFinite(toNumber(answer) * secondsPerCigaretteOf(state.selectedPerson));
+            checkedFinite(toNumber(fileFormOfShownNumber(answer)) *
+                          secondsPerCigaretteOf(state.selectedPerson));
         return answered(ui, shownDateText(dateAdd(DateUnit::Second, seconds, quit)), title);
     } catch (const CalcError &) {
         return failed(ui, cigarettesFailedText, title);
@@ -143,14 +144,27 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
 }
 
 // The amount typed: after a "$" or the person's own currency symbol whatever follows it as far
-// as it reads as a number ("$" alone is 0), otherwise the whole answer as a number.
+// as it reads as a number ("$" alone is 0), otherwise the whole answer as a number. In a
+// language that writes the symbol after the amount ("100,50 \x80") it may stand there instead.
+// The number is read in the window's form.
 double amountOf(std::string_view answer, std::string_view currencySymbol) {
     const std::string_view symbol = trimBlanks(currencySymbol);
     for (const std::string_view sign : {std::string_view("$"), symbol}) {
         if (!sign.empty() && answer.starts_with(sign))
-            return val(answer.substr(sign.size()));
+            return val(fileFormOfShownNumber(trimBlanks(answer.substr(sign.size()))));
     }
-    return toNumber(answer);
+    if (shownStyle().symbolAfter) {
+        const std::string_view trimmed = trimBlanks(answer);
+        for (const std::string_view sign : {std::string_view("$"), symbol}) {
+            if (!sign.empty() && trimmed.size() > sign.size() && trimmed.ends_with(sign)) {
+                std::string_view amount = trimmed.substr(0, trimmed.size() - sign.size());
+                while (!amount.empty() && (amount.back() == ' ' || amount.back() == '\xA0'))
+                    amount.remove_suffix(1);
+                return toNumber(fileFormOfShownNumber(amount));
+            }
+        }
+    }
+    return toNumber(fileFormOfShownNumber(answer));
 }
 
 TargetResult money(const AppState &state, UiServices &ui, const std::string &title,
