@@ -66,7 +66,10 @@ std::string informationHeader(int subject) {
 }
 
 void showInformationInLanguage(std::filesystem::path shippedFolder, std::string language) {
-    informationLanguage() = InformationLanguage{std::move(shippedFolder), std::move(language)};
+    if (shippedFolder.empty())
+        informationLanguage().reset();
+    else
+        informationLanguage() = InformationLanguage{std::move(shippedFolder), std::move(language)};
 }
 
 std::filesystem::path informationFileToRead() {

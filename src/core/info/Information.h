@@ -39,7 +39,8 @@ std::string readInformationSection(int subject);
 // an unchanged shipped one of another language (or an older one), the sections are read from
 // the installation's copy in `language` instead; the folder's file itself is not touched, and a
 // file the person changed is always what the window shows. The desktop program calls this once
-// it knows its language; without it the folder's file is read, as it always was.
+// it knows its language; without it (or after a call with an empty folder) the folder's file is
+// read, as it always was.
 void showInformationInLanguage(std::filesystem::path shippedFolder, std::string language);
 // The file the sections are read from now (the folder's bvinfo, or the shipped one above).
 [[nodiscard]] std::filesystem::path informationFileToRead();
