@@ -144,7 +144,7 @@ std::string tickNumberText(double value, int decimals) {
         text += '.';
     if (have < static_cast<std::size_t>(decimals))
         text.append(static_cast<std::size_t>(decimals) - have, '0');
-    return text;
+    return shownNumber(text);
 }
 
 ValueScale numberScale(double low, double high, ScaleFit fit, int maxSteps) {

@@ -68,7 +68,7 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
                       shownValue(line.quitMoment(), "hh:mm:ss");
     // A day's cigarettes as the person counts them (12.5 a day stays 12.5).
     const double perDay = std::round(countdown.cigarettesPerDay * 100) / 100;
-    countdown.costText = "Until the quit: " + plainNumberText(perDay) +
+    countdown.costText = "Until the quit: " + shownNumber(plainNumberText(perDay)) +
                          (perDay == 1 ? " cigarette and " : " cigarettes and ") +
                          moneyText(countdown.currency, countdown.moneyPerDay) + " a day, " +
                          cigarettesText(countdown.cigarettesLeft) + " and " +
