@@ -220,7 +220,7 @@ std::filesystem::path shippedFileInLanguage(const std::filesystem::path &shipped
 std::filesystem::path shownShippedFile(const std::filesystem::path &shippedFolder,
                                        const std::filesystem::path &dataFolder,
                                        std::string_view name, std::string_view language) {
-    const std::filesystem::path own = dataFolder / std::string(name);
+    std::filesystem::path own = dataFolder / std::string(name);
     const std::optional<std::string> present = readShippedOrCopy(own);
     if (!present)
         return own;
@@ -242,7 +242,7 @@ std::filesystem::path shownShippedFile(const std::filesystem::path &shippedFolde
         });
     if (!unchangedShipped)
         return own;
-    const std::filesystem::path shipped = shippedFileInLanguage(shippedFolder, name, language);
+    std::filesystem::path shipped = shippedFileInLanguage(shippedFolder, name, language);
     const std::optional<std::string> wanted = readShippedOrCopy(shipped);
     if (!wanted || *wanted == *present)
         return own;

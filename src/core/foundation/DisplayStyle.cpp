@@ -77,7 +77,7 @@ bool splitStoredNumber(std::string_view text, NumberParts &parts) {
 std::string groupedInteger(const std::string &digits, const DisplayStyle &style,
                            bool storedWasGrouped) {
     if (!storedWasGrouped ||
-        digits.size() < static_cast<std::size_t>(3 + style.minimumGroupingDigits))
+        digits.size() < 3 + static_cast<std::size_t>(style.minimumGroupingDigits))
         return digits;
     std::string out;
     out.reserve(digits.size() + digits.size() / 3);

@@ -134,9 +134,8 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
         if (answer.empty())
             return {};
         const DateTime quit = quitMomentOf(state.selectedPerson);
-        const double seconds =
-            checkedFinite(toNumber(fileFormOfShownNumber(answer)) *
-                          secondsPerCigaretteOf(state.selectedPerson));
+        const double seconds = checkedFinite(toNumber(fileFormOfShownNumber(answer)) *
+                                             secondsPerCigaretteOf(state.selectedPerson));
         return answered(ui, shownDateText(dateAdd(DateUnit::Second, seconds, quit)), title);
     } catch (const CalcError &) {
         return failed(ui, cigarettesFailedText, title);

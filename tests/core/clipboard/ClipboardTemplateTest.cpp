@@ -60,7 +60,8 @@ TEST_F(ClipboardTest, FiguresFollowTheWindowsLanguage) {
     std::string text = "<money saved> since <quit date and time>, start <start date and time>";
     expandVariables(text, state, clock, TimeLifeSource::Rebuild);
     applyDisplayLanguage("en");
-    EXPECT_EQ(text, "$\xA0" "50,00 since 23-12-2019 at 08:30:15, start 05-05-1985 10:00:00");
+    EXPECT_EQ(text, "$\xA0"
+                    "50,00 since 23-12-2019 at 08:30:15, start 05-05-1985 10:00:00");
 }
 
 TEST_F(ClipboardTest, EachSearchRunsOnTheTextAsChangedSoFar) {

@@ -140,7 +140,10 @@ TEST(DisplayStyle, TypedNumbersAreKeptWithAPoint) {
     EXPECT_EQ(fileFormOfShownNumber("1.000", de), "1000");
     EXPECT_EQ(fileFormOfShownNumber("-12.345.678,25", de), "-12345678.25");
     EXPECT_EQ(fileFormOfShownNumber("1 000", style("fr")), "1000");
-    EXPECT_EQ(fileFormOfShownNumber("1\xA0" "000,5", style("fr")), "1000.5");
+    EXPECT_EQ(fileFormOfShownNumber("1\xA0"
+                                    "000,5",
+                                    style("fr")),
+              "1000.5");
     EXPECT_EQ(fileFormOfShownNumber("1.00", de), "1.00"); // no grouping: left to the reader
     EXPECT_EQ(fileFormOfShownNumber("1234.567", de), "1234.567");
     for (std::string_view text : {"", "abc", "1,2,3", "2,15x"}) {

@@ -96,7 +96,10 @@ TEST(TargetCalculators, AnswersAreReadAndWrittenInTheWindowsLanguage) {
         const char *text;
     } cases[] = {
         {TargetKind::Money, "50,00 \x80", "30.04.1998 08:30:00"},
-        {TargetKind::Money, "\x80" "50", "30.04.1998 08:30:00"},
+        {TargetKind::Money,
+         "\x80"
+         "50",
+         "30.04.1998 08:30:00"},
         {TargetKind::Cigarettes, "1.000", "25.05.1998 08:30:00"}, // a thousand, not one
         {TargetKind::Cigarettes, "0,5", "05.04.1998 09:06:00"},
         {TargetKind::Weeks, "1,5", " 1,5 weeks from when you quit: 15.04.1998 20:30:00"},

@@ -171,7 +171,8 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(control("Label27")->text(), QStringLiteral("2150,5"));
         applyDisplayLanguage("en");
         // The state the tool and the totals read keeps the stored form.
-        QCOMPARE(form->state().table[0].moneySavedText, std::string("\x80" "2,150.50"));
+        QCOMPARE(form->state().table[0].moneySavedText, std::string("\x80"
+                                                                    "2,150.50"));
     }
 
     void theTimerTicksAtTheWholeSecondOfTheSystemClock() {
