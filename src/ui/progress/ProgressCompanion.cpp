@@ -231,8 +231,10 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             WaitCursor wait;
             ProgressWindowFactory *factory = loadFactory();
             if (factory != nullptr) {
-                window = factory->createProgressWindow(
-                    {state_, ui_, clock_, notifier_, actions_.openCravings}, parent);
+                window = factory->createProgressWindow({state_, ui_, clock_, notifier_,
+                                                        actions_.openCravings,
+                                                        std::string(shownStyle().code)},
+                                                       parent);
             }
         }
         if (window == nullptr && factoryIsOtherBuild_) {
