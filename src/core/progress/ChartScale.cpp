@@ -114,24 +114,27 @@ ValueScale niceScale(double low, double high, ScaleFit fit, int maxSteps, NiceSt
 
 } // namespace
 
-std::string tickNumberText(double value, int decimals) {
+namespace {
+
+// The tick's figure in the stored form ("1,500.5").
+std::string storedTickText(double value, int decimals) {
     // The program's own patterns give 0, 2 and 5 decimals with separators; a tick is a whole
     // number of its step, so the digits past its decimals are zeros that can go.
     switch (decimals) {
     case 0:
-        return shownValue(value, "##,##0");
+        return formatValue(value, "##,##0");
     case 1:
     case 2: {
         std::string text = formatValue(value, "##,##0.00");
         text.resize(text.size() - static_cast<std::size_t>(2 - decimals));
-        return shownNumber(text);
+        return text;
     }
     case 3:
     case 4:
     case 5: {
         std::string text = formatValue(value, "##,##0.00000");
         text.resize(text.size() - static_cast<std::size_t>(5 - decimals));
-        return shownNumber(text);
+        return text;
     }
     default:
         break;
@@ -144,7 +147,13 @@ std::string tickNumberText(double value, int decimals) {
         text += '.';
     if (have < static_cast<std::size_t>(decimals))
         text.append(static_cast<std::size_t>(decimals) - have, '0');
-    return shownNumber(text);
+    return text;
+}
+
+} // namespace
+
+std::string tickNumberText(double value, int decimals) {
+    return shownNumber(storedTickText(value, decimals));
 }
 
 ValueScale numberScale(double low, double high, ScaleFit fit, int maxSteps) {
@@ -169,7 +178,7 @@ ValueScale moneyScale(double low, double high, const std::string &currency, Scal
     ValueScale scale = niceScale(low, high, fit, maxSteps, {1, -2});
     scale.decimals = scale.decimals > 0 ? 2 : 0;
     for (ValueTick &tick : scale.ticks)
-        tick.label = currency + tickNumberText(tick.value, scale.decimals);
+        tick.label = shownMoney(currency, storedTickText(tick.value, scale.decimals));
     return scale;
 }
 
