@@ -194,7 +194,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
             if (cigarettes < 0) {
                 lines.emplace_back("There is more benefit to quitting now - not later.");
             } else {
-                lines.push_back("At " + std::string(minutesText) +
+                lines.push_back("At " + shownPlainNumberOf(minutesText) +
                                 " minutes per cigarette your time / life is longer by");
                 lines.push_back(spanBackFromNowText(checkedFinite(cigarettes * minutes * 60), now));
             }
@@ -264,7 +264,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const double minutes = valOrInfinity(minutesText);
         if (minutes != 0) {
             lines.emplace_back();
-            lines.push_back("At " + std::string(minutesText) +
+            lines.push_back("At " + shownPlainNumberOf(minutesText) +
                             " minutes per cigarette your time / life is shorter by");
             lines.push_back(spanBackFromNowText(checkedFinite(smoked * minutes * 60), now));
         }
@@ -282,7 +282,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         // An infinite rate or a result that is no finite number ends the report here; only an
         // absurd but finite rate makes the amount too large to show, and the report goes on.
         const double bank = grownSaving(monthlySavingOf(person), months, valOrInfinity(rateText));
-        lines.push_back("The same money in the bank at " + std::string(rateText) +
+        lines.push_back("The same money in the bank at " + shownPlainNumberOf(rateText) +
                         " percent interest");
         lines.push_back(showableAmount(bank)
                             ? " would have given you " +
@@ -311,7 +311,7 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         "cigarettes is the amount of money you can save",
         "for yourself instead of giving it to the tobacco",
         "companies. The money you could have by quitting",
-        "cigarettes at " + std::string(rateText) + " percent interest would be...",
+        "cigarettes at " + shownPlainNumberOf(rateText) + " percent interest would be...",
         "",
     };
     if (!selectedPrices(state).empty())
