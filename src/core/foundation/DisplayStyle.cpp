@@ -243,7 +243,7 @@ std::string shownMoney(std::string_view symbol, std::string_view storedAmount,
 
 std::string shownMoneyText(std::string_view storedText, std::string_view symbol,
                            const DisplayStyle &style) {
-    if (style.isStoredForm() || symbol.empty() || storedText.substr(0, symbol.size()) != symbol)
+    if (style.isStoredForm() || storedText.substr(0, symbol.size()) != symbol)
         return std::string(storedText);
     return shownMoney(symbol, storedText.substr(symbol.size()), style);
 }

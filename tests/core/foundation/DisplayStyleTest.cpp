@@ -89,6 +89,8 @@ TEST(DisplayStyle, EachLanguageWritesItsOwnForms) {
         // Texts that are not figures are not touched.
         EXPECT_EQ(shownNumber("Mixed currency", s), "Mixed currency");
         EXPECT_EQ(shownMoneyText("Mixed currency", "$", s), "Mixed currency");
+        // A blank symbol still gives the language's number.
+        EXPECT_EQ(shownMoneyText("1,234.56", "", s), shownValue(1234.56, "##,##0.00", s));
         EXPECT_EQ(shownDateOf("not a date", s), "not a date");
         EXPECT_EQ(shownDateOf("4/5/1998", s), c.dateAndTime.substr(0, 10));
     }
