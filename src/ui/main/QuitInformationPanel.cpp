@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/QuitInformationPanel.h"
 
+#include "ui/accessibility/Accessibility.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
@@ -49,6 +50,9 @@ QuitInformationPanel::QuitInformationPanel(QWidget *window) {
             window, valueNames.at(i), QString(), labelFont(true),
             twipsRect(valueLefts.at(i), personTops.at(i), 3900 - valueLefts.at(i), textLineHeight));
         setTextColor(values_.at(i), darkTeal);
+        // Read as one: the caption, then its value; the caption is not read a second time.
+        readAsShown(*values_.at(i), captions_.at(i));
+        leaveUnspoken(captions_.at(i));
     }
 }
 

@@ -195,6 +195,74 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QTRY_VERIFY(!shown->isVisible());
     }
 
+    // At rest every figure ticks each second. A screen reader hears of a change only on the
+    // object it follows, at most once a second, and of none while the window is minimised; it
+    // reads the figures when it asks for them.
+    void changeEventsAtRest_data() {
+        QTest::addColumn<int>("people");
+        QTest::addColumn<bool>("moreDecimals");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("2 people") << 2 << false << false;
+        QTest::newRow("10 people") << 10 << false << false;
+        QTest::newRow("10 people, more decimal points") << 10 << true << false;
+        QTest::newRow("2 people, minimised") << 2 << false << true;
+        QTest::newRow("10 people, minimised") << 10 << false << true;
+    }
+
+    void changeEventsAtRest() {
+        QFETCH(int, people);
+        QFETCH(bool, moreDecimals);
+        QFETCH(bool, minimised);
+        testing::AccessibleEventLog log;
+        withClouds();
+        std::string text;
+        for (int i = 0; i < personCount; ++i) {
+            const std::array<std::string, 5> fields = {
+                "0" + std::to_string(1 + i % 9) + "/01/2024", "08:00:00", "20", "8.50",
+                "Person " + std::to_string(i + 1)};
+            for (const std::string &field : fields)
+                text += (i < people ? field : std::string()) + "\r\n";
+        }
+        dir->write("brenvale.dat", text);
+        open();
+        if (moreDecimals)
+            emit control<ui::LinkLabel>(QStringLiteral("Label25"))->clicked();
+        QWidget *row = control<QRadioButton>(QStringLiteral("Option1(0)"));
+        row->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), row);
+        if (minimised) {
+            form->showMinimized();
+            QTRY_VERIFY(form->isMinimized());
+        }
+        // The first ticks fill the grid; a few seconds later it is at rest.
+        for (int s = 13; s < 16; ++s)
+            secondPasses(parseDateTime(QStringLiteral("12/20/2026 07:45:%1").arg(s).toStdString()));
+        QCoreApplication::processEvents();
+        log.clear();
+        constexpr int seconds = 20;
+        for (int s = 16; s < 16 + seconds; ++s)
+            secondPasses(parseDateTime(QStringLiteral("12/20/2026 07:45:%1").arg(s).toStdString()));
+        QCoreApplication::processEvents();
+        int changes = 0;
+        int ofFocused = 0;
+        for (const QAccessible::Event type :
+             {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ValueChanged,
+              QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved,
+              QAccessible::TableModelChanged}) {
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(type)) {
+                ++changes;
+                ofFocused += entry.object == row->objectName() ? 1 : 0;
+            }
+        }
+        qInfo("%d people%s%s: %.2f change events a tick, %.2f of them for the focused row", people,
+              moreDecimals ? ", more decimal points" : "", minimised ? ", minimised" : "",
+              changes / double(seconds), ofFocused / double(seconds));
+        QCOMPARE(changes - ofFocused, 0);
+        QVERIFY(ofFocused <= seconds);
+        if (minimised)
+            QCOMPARE(changes, 0);
+    }
+
     void aLinkPressedThroughItsActionOpensItsWindow() {
         openWithPeople();
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(
@@ -209,8 +277,9 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowExposed(form->informationWindow()));
     }
 
-    // The rows are a table of the people: free rows are left out, and each option button is
-    // named after its row, following the selection and the people.
+    // The rows are a table of the people, the group totals its last row: free rows are left
+    // out, and each option button is named after its row, following the people, with the row's
+    // figures as its description.
     void theMainGridIsATableOfThePeople() {
         // A screen reader that is there while the window is built sees the same table.
         testing::AccessibleEventLog screenReader;
@@ -225,8 +294,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("People"));
         QAccessibleTableInterface *cells = table->tableInterface();
         QCOMPARE(cells->columnCount(), 4);
-        QCOMPARE(cells->rowCount(), 2);
-        QCOMPARE(table->childCount(), 8);
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(table->childCount(), 12);
         QStringList headers;
         for (int c = 0; c < 4; ++c)
             headers << cells->columnDescription(c);
@@ -255,21 +324,44 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                             ->text(QAccessible::Name);
             return list;
         };
+        // The checked state says which row is selected; the name does not say it again.
         QCOMPARE(names(),
-                 QStringList({QStringLiteral("Ann Quigley, selected"), QStringLiteral("Bert Olsen"),
+                 QStringList({QStringLiteral("Ann Quigley"), QStringLiteral("Bert Olsen"),
                               QStringLiteral("Row 3, free"), QStringLiteral("Row 4, free")}));
         QVERIFY(cells->isRowSelected(0));
+        QAccessibleInterface *ann = QAccessible::queryAccessibleInterface(
+            control<QRadioButton>(QStringLiteral("Option1(0)")));
+        QVERIFY(ann->state().checked);
+        QCOMPARE(ann->text(QAccessible::Description),
+                 QStringLiteral("Cigarettes not smoked: %1, Money Saved: %2, Has not smoked for: %3")
+                     .arg(control(QStringLiteral("Label33(1)"))->text(),
+                          control(QStringLiteral("Label33(2)"))->text(),
+                          control(QStringLiteral("Label33(3)"))->text()));
+
+        // The totals: the last row, under the same headers, not selectable.
+        QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Group Totals"));
+        QCOMPARE(cells->cellAt(2, 2)->text(QAccessible::Name),
+                 control(QStringLiteral("Label35"))->text());
+        QCOMPARE(cells->cellAt(2, 2)
+                     ->tableCellInterface()
+                     ->columnHeaderCells()
+                     .constFirst()
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Money Saved"));
+        QVERIFY(cells->cellAt(2, 2)->tableCellInterface()->rowHeaderCells().isEmpty());
+        QVERIFY(!cells->selectRow(2));
 
         // Selecting Bert as a screen reader does, through the table.
         QVERIFY(cells->selectRow(1));
-        QCOMPARE(names().mid(0, 2), QStringList({QStringLiteral("Ann Quigley"),
-                                                 QStringLiteral("Bert Olsen, selected")}));
+        QVERIFY(cells->isRowSelected(1));
+        QVERIFY(!cells->isRowSelected(0));
         // Somebody new in row 4 comes into the table at the next tick.
         form->state().table[3] =
             testing::person("Cleo Park", "12/01/2026", "09:00:00", "10", "9.00");
         secondPasses(parseDateTime("12/20/2026 07:45:13"));
-        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(cells->rowCount(), 4);
         QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Cleo Park"));
+        QCOMPARE(cells->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("Group Totals"));
         QCOMPARE(names().at(3), QStringLiteral("Cleo Park"));
     }
 
@@ -320,8 +412,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << QAccessible::queryAccessibleInterface(QApplication::focusWidget())
                      ->text(QAccessible::Name);
-        QCOMPARE(stops, QStringList({QStringLiteral("Ann Quigley, selected (radio button)"),
-                                     QStringLiteral("Bert Olsen, selected (radio button)"),
+        QCOMPARE(stops, QStringList({QStringLiteral("Ann Quigley (radio button)"),
+                                     QStringLiteral("Bert Olsen (radio button)"),
                                      QStringLiteral("Row 3, free (radio button)"),
                                      QStringLiteral("Change Quit Data")}));
     }
