@@ -569,7 +569,7 @@ void CravingsWindow::onRideItOut() {
         countdown_.start(1000);
         circle->start();
         stopButton->setFocus();
-        announcedMinutes_ = (countdownSeconds_ + 59) / 60;
+        announcedMinutes_ = minutesBegun(countdownSeconds_);
         const QString length = countdownSeconds_ % 60 == 0
                                    ? tr("%n minute(s)", nullptr, countdownSeconds_ / 60)
                                    : tr("%n second(s)", nullptr, countdownSeconds_);
@@ -594,8 +594,7 @@ void CravingsWindow::onCountdownTick() {
         return;
     }
     // Once for each whole minute left, never for every second.
-    if (const int minutesLeft = (static_cast<int>(std::lround(left)) + 59) / 60;
-        minutesLeft < announcedMinutes_) {
+    if (const int minutesLeft = minutesBegun(left); minutesLeft < announcedMinutes_) {
         announcedMinutes_ = minutesLeft;
         announce(this, tr("%n minute(s) left.", nullptr, minutesLeft));
     }

@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 #include "core/foundation/DateServices.h"
 #include "ui/controls/LinkLabel.h"
+#include "ui/cravings/CravingsWindow.h"
 #include "ui/controls/ListBox.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowRegistry.h"
@@ -261,6 +262,124 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QVERIFY(ofFocused <= seconds);
         if (minimised)
             QCOMPARE(changes, 0);
+    }
+
+    // The cravings window for a person who cannot see it: each group of options is named by
+    // its question, each result and error is said once, and a ride is told at its start and its
+    // end, never at every second, with the focus on the first answer to its question.
+    void theCravingsWindowTellsWhatHappens() {
+        openWithPeople();
+        testing::AccessibleEventLog log;
+        auto *cravings = static_cast<ui::CravingsWindow *>(openWindow(QStringLiteral("cravings")));
+        QVERIFY(cravings != nullptr);
+        cravings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cravings));
+        auto *firstIntensity = testing::findControl<QRadioButton>(cravings, "intensity1");
+        firstIntensity->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), firstIntensity);
+        const auto said = [&log] {
+            QStringList texts;
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::ObjectShow))
+                if (entry.object == QLatin1String("announcer"))
+                    texts << entry.name;
+            log.clear();
+            return texts;
+        };
+        const auto group = [](QWidget *option) {
+            QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(option)->parent();
+            return QStringLiteral("%1 (%2)").arg(parent->text(QAccessible::Name),
+                                                 parent->role() == QAccessible::Grouping
+                                                     ? QStringLiteral("group")
+                                                     : QString::number(parent->role()));
+        };
+        QCOMPARE(group(testing::findControl<QRadioButton>(cravings, "intensity3")),
+                 QStringLiteral("Intensity, 1 mild to 5 very strong (group)"));
+        QCOMPARE(group(testing::findControl<QRadioButton>(cravings, "trigger-stress")),
+                 QStringLiteral("Trigger (group)"));
+
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        };
+        press(Qt::Key_Return);
+        QCOMPARE(said(), QStringList{QStringLiteral("Choose how strong the craving is: 1 to 5.")});
+        press(Qt::Key_3);
+        press(Qt::Key_O);
+        press(Qt::Key_Return);
+        QCOMPARE(said(), QStringList{QStringLiteral("Logged at 07:45:12.")});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("intensity1"));
+
+        cravings->setCountdownSeconds(2);
+        press(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(cravings->countdownRunning());
+        auto *passed = testing::findControl<QPushButton>(cravings, "passedButton");
+        QTRY_VERIFY_WITH_TIMEOUT(passed->isVisible(), 5000);
+        QCoreApplication::processEvents();
+        // On the way to the answer the focus touched nothing else.
+        QStringList focused;
+        for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::Focus))
+            focused << entry.object;
+        QCOMPARE(focused, QStringList({QStringLiteral("stopButton"), QStringLiteral("passedButton")}));
+        // "2 seconds" once the English plural forms are loaded.
+        const QString length = ui::CravingsWindow::tr("%n second(s)", nullptr, 2);
+        QCOMPARE(said(), QStringList({QStringLiteral("Ride it out: %1. Breathe with the circle.")
+                                          .arg(length),
+                                      QStringLiteral("The ride is over.")}));
+        QCOMPARE(QApplication::focusWidget(), passed);
+        QCOMPARE(group(passed), QStringLiteral("Did the craving pass? (group)"));
+
+        // Stopped by Esc, the ride says so, and the focus goes back to where it started.
+        press(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(cravings->countdownRunning());
+        said();
+        press(Qt::Key_Escape);
+        QCOMPARE(said(), QStringList{QStringLiteral("Ride it out stopped.")});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rideButton"));
+    }
+
+    // The figures of the progress window's headline are read as they are shown, second by
+    // second, and the headline is the window's summary, spoken when it opens.
+    void theProgressHeadlineIsReadAsItIsShown() {
+        openWithPeople();
+        form->openProgress();
+        QWidget *progressWindow = form->progress().progressWindow();
+        QVERIFY(progressWindow != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(progressWindow));
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(progressWindow);
+        QVERIFY2(window->text(QAccessible::Description)
+                     .startsWith(QStringLiteral("Ann Quigley has not smoked for: 2 Years")),
+                 qPrintable(window->text(QAccessible::Description)));
+        auto *time = testing::findControl<QLabel>(progressWindow, "headlineTime");
+        for (const char *moment : {"12/20/2026 07:45:13", "12/20/2026 07:46:14"}) {
+            clock->set(parseDateTime(moment));
+            // The window lives in a plugin: its timer is found by name, its signal by name.
+            QObject *timer = progressWindow->findChild<QObject *>(QStringLiteral("secondTimer"));
+            QVERIFY(timer != nullptr);
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(time)->text(QAccessible::Name),
+                     QStringLiteral("Ann Quigley has not smoked for: %1").arg(time->text()));
+            const AccessibleCensus census = walkAccessibleTree(progressWindow);
+            QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The main window's other figures: the Quit Information captions read with their values,
+    // the banner by the program's name, and the hidden caption of Quit not read again.
+    void theMainWindowReadsEachCaptionWithItsValue() {
+        openWithPeople();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QStringList read;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            if (child->role() == QAccessible::StaticText || child->role() == QAccessible::Graphic ||
+                child->role() == QAccessible::PushButton)
+                read << child->text(QAccessible::Name);
+        }
+        QVERIFY2(read.contains(QStringLiteral("Name: Ann Quigley")), qPrintable(read.join('|')));
+        QVERIFY(read.contains(QStringLiteral("Quit Date: 05/01/2024")));
+        QVERIFY(read.contains(QStringLiteral("Cost per pack of 20: 8.50")));
+        QVERIFY(!read.contains(QStringLiteral("Name:")));
+        QVERIFY(read.contains(QStringLiteral("Larkwell")));
+        QCOMPARE(read.count(QStringLiteral("Quit")), 1);
     }
 
     void aLinkPressedThroughItsActionOpensItsWindow() {

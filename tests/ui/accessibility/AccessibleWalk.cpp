@@ -177,7 +177,9 @@ void AccessibleEventLog::record(QAccessibleEvent *event) {
     QString name = object != nullptr ? object->objectName() : QString();
     if (name.isEmpty() && object != nullptr)
         name = QString::fromLatin1(object->metaObject()->className());
-    activeLog->entries_.append({event->type(), name, event->child()});
+    QAccessibleInterface *iface = event->accessibleInterface();
+    activeLog->entries_.append({event->type(), name, event->child(),
+                                iface != nullptr ? iface->text(QAccessible::Name) : QString()});
 }
 
 QList<AccessibleEventLog::Entry> AccessibleEventLog::of(QAccessible::Event type) const {

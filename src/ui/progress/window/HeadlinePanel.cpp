@@ -225,7 +225,7 @@ void HeadlinePanel::setCompact(bool compact) {
 }
 
 QString HeadlinePanel::spokenHeadline() const {
-    if (!leadValue->isVisible())
+    if (leadValue->isHidden())
         return leadCaption->fullText();
     return QStringLiteral("%1 %2").arg(leadCaption->fullText(), leadValue->text());
 }
