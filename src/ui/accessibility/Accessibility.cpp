@@ -319,7 +319,6 @@ class AccessibleAnnouncer : public QAccessibleWidget {
     }
 };
 
-
 // A label grid as a table: its children are the cells of the rows in use, row by row.
 class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInterface {
   public:

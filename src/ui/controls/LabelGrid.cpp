@@ -60,7 +60,7 @@ QString LabelGrid::rowFigures(int row) const {
         if (figure == nullptr || figure->text().trimmed().isEmpty())
             continue;
         figures << QStringLiteral("%1: %2").arg(withoutColon(columnHeader(c)->text()),
-                                               figure->text().trimmed());
+                                                figure->text().trimmed());
     }
     return figures.join(QStringLiteral(", "));
 }

@@ -490,8 +490,9 @@ bool MilestonesWindow::eventFilter(QObject *watched, QEvent *event) {
             if (commitTypedMinutes()) {
                 // The focus moves on to the schedule: the stored value is said first, as a key
                 // alone ("return") would tell nothing of it.
-                announce(this, tr("%1 set to %2.")
-                                   .arg(minutesField->accessibleName(), minutesField->currentText()));
+                announce(this,
+                         tr("%1 set to %2.")
+                             .arg(minutesField->accessibleName(), minutesField->currentText()));
                 scheduleList->setFocus();
             } else
                 minutesField->lineEdit()->selectAll();

@@ -8,8 +8,8 @@
 #include "WindowTesting.h"
 #include "core/foundation/DateServices.h"
 #include "ui/controls/LinkLabel.h"
-#include "ui/cravings/CravingsWindow.h"
 #include "ui/controls/ListBox.h"
+#include "ui/cravings/CravingsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowRegistry.h"
 #include "ui/progress/ProgressCompanion.h"
@@ -218,9 +218,9 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         withClouds();
         std::string text;
         for (int i = 0; i < personCount; ++i) {
-            const std::array<std::string, 5> fields = {
-                "0" + std::to_string(1 + i % 9) + "/01/2024", "08:00:00", "20", "8.50",
-                "Person " + std::to_string(i + 1)};
+            const std::array<std::string, 5> fields = {"0" + std::to_string(1 + i % 9) + "/01/2024",
+                                                       "08:00:00", "20", "8.50",
+                                                       "Person " + std::to_string(i + 1)};
             for (const std::string &field : fields)
                 text += (i < people ? field : std::string()) + "\r\n";
         }
@@ -318,12 +318,14 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QStringList focused;
         for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::Focus))
             focused << entry.object;
-        QCOMPARE(focused, QStringList({QStringLiteral("stopButton"), QStringLiteral("passedButton")}));
+        QCOMPARE(focused,
+                 QStringList({QStringLiteral("stopButton"), QStringLiteral("passedButton")}));
         // "2 seconds" once the English plural forms are loaded.
         const QString length = ui::CravingsWindow::tr("%n second(s)", nullptr, 2);
-        QCOMPARE(said(), QStringList({QStringLiteral("Ride it out: %1. Breathe with the circle.")
-                                          .arg(length),
-                                      QStringLiteral("The ride is over.")}));
+        QCOMPARE(
+            said(),
+            QStringList({QStringLiteral("Ride it out: %1. Breathe with the circle.").arg(length),
+                         QStringLiteral("The ride is over.")}));
         QCOMPARE(QApplication::focusWidget(), passed);
         QCOMPARE(group(passed), QStringLiteral("Did the craving pass? (group)"));
 
@@ -451,21 +453,19 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QAccessibleInterface *ann = QAccessible::queryAccessibleInterface(
             control<QRadioButton>(QStringLiteral("Option1(0)")));
         QVERIFY(ann->state().checked);
-        QCOMPARE(ann->text(QAccessible::Description),
-                 QStringLiteral("Cigarettes not smoked: %1, Money Saved: %2, Has not smoked for: %3")
-                     .arg(control(QStringLiteral("Label33(1)"))->text(),
-                          control(QStringLiteral("Label33(2)"))->text(),
-                          control(QStringLiteral("Label33(3)"))->text()));
+        QCOMPARE(
+            ann->text(QAccessible::Description),
+            QStringLiteral("Cigarettes not smoked: %1, Money Saved: %2, Has not smoked for: %3")
+                .arg(control(QStringLiteral("Label33(1)"))->text(),
+                     control(QStringLiteral("Label33(2)"))->text(),
+                     control(QStringLiteral("Label33(3)"))->text()));
 
         // The totals: the last row, under the same headers, not selectable.
         QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Group Totals"));
         QCOMPARE(cells->cellAt(2, 2)->text(QAccessible::Name),
                  control(QStringLiteral("Label35"))->text());
-        QCOMPARE(cells->cellAt(2, 2)
-                     ->tableCellInterface()
-                     ->columnHeaderCells()
-                     .constFirst()
-                     ->text(QAccessible::Name),
+        QCOMPARE(cells->cellAt(2, 2)->tableCellInterface()->columnHeaderCells().constFirst()->text(
+                     QAccessible::Name),
                  QStringLiteral("Money Saved"));
         QVERIFY(cells->cellAt(2, 2)->tableCellInterface()->rowHeaderCells().isEmpty());
         QVERIFY(!cells->selectRow(2));

@@ -61,7 +61,8 @@ QString withoutAccessKeys(const QString &text) {
 QString paintedText(const QObject *object) {
     QString text;
     if (const auto *label = qobject_cast<const QLabel *>(object)) {
-        if (!label->pixmap().isNull() || !label->property("larkwellSpokenForm").toString().isEmpty())
+        if (!label->pixmap().isNull() ||
+            !label->property("larkwellSpokenForm").toString().isEmpty())
             return {};
         text = label->text();
         if (label->textFormat() == Qt::RichText ||
