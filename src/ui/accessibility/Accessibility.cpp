@@ -228,7 +228,7 @@ class AccessibleFigure : public QAccessibleWidget {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const QString spoken = spokenForm(*label());
-        const QString shown = spoken.isEmpty() ? shownText(label()) : spoken;
+        QString shown = spoken.isEmpty() ? shownText(label()) : spoken;
         const QLabel *caption = captionOf(*label());
         if (caption == nullptr)
             return shown;

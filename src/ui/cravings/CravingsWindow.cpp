@@ -293,6 +293,9 @@ QWidget *CravingsWindow::buildRidePanel() {
     breathLabel->setObjectName(QStringLiteral("breath"));
     breathLabel->setAlignment(Qt::AlignCenter);
     breathLabel->setFont(labelFont(true));
+    // Read when asked, and told of once a minute by the announcements, never every second.
+    readAsShown(*countdownLabel);
+    readAsShown(*breathLabel);
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
     circle->setAccessibleName(QStringLiteral("Breathing guide"));
