@@ -351,7 +351,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                      .startsWith(QStringLiteral("Ann Quigley has not smoked for: 2 Years")),
                  qPrintable(window->text(QAccessible::Description)));
         auto *time = testing::findControl<QLabel>(progressWindow, "headlineTime");
-        for (const char *moment : {"12/20/2026 07:45:13", "12/20/2026 07:46:14"}) {
+        testing::AccessibleEventLog log;
+        for (const char *moment : {"12/20/2026 07:45:13", "12/20/2026 07:45:14"}) {
             clock->set(parseDateTime(moment));
             // The window lives in a plugin: its timer is found by name, its signal by name.
             QObject *timer = progressWindow->findChild<QObject *>(QStringLiteral("secondTimer"));
@@ -362,6 +363,13 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
             const AccessibleCensus census = walkAccessibleTree(progressWindow);
             QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
         }
+        // Nothing in the window has the focus that a screen reader would follow second by second.
+        QStringList told;
+        for (const QAccessible::Event type :
+             {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ValueChanged})
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(type))
+                told << entry.object;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char(' '))));
     }
 
     // The main window's other figures: the Quit Information captions read with their values,
