@@ -363,6 +363,73 @@ TEST(Restore, BringsBackTheFilesAndKeepsWhatItReplaced) {
     struct stat info {};
     ASSERT_EQ(::stat(backupFolderName, &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // From the file a piece at a time: the same files, and the same copy of what it replaced.
+    fs::remove(dir.path() / "bvj0.txt");
+    dir.write("brenvale.dat", "changed\r\n");
+    dir.write("bvj5.txt", "Date: 12/20/2026 08:00:00\r\nNew.\r\n\r\n");
+    const std::string second = restoreBackupFile("backups/mine.tar.zst", clock);
+    EXPECT_EQ(dataFiles(dir), sampleFolder());
+    EXPECT_EQ(second, "backups/larkwell-2026-12-20-074512-before-restore-2.tar.zst");
+    EXPECT_EQ(filesOf(readBackupFile(second)), changed);
+}
+
+// The reading a piece at a time refuses every hostile archive as the whole reading does, and a
+// restore from one changes no file, whatever it had staged before the fault came.
+TEST(Restore, FromAFileRefusesEveryHostileArchiveAndChangesNothing) {
+    for (const testing::HostileInput &input : testing::hostileBackups()) {
+        SCOPED_TRACE(input.name);
+        TempWorkDir dir;
+        writeFiles(dir, sampleFolder());
+        dir.write("hostile.tar.zst", input.bytes);
+        const FixedClock clock(moment);
+        try {
+            (void)checkBackupFile("hostile.tar.zst");
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError &error) {
+            EXPECT_NE(std::string(error.what()).find(input.message), std::string::npos)
+                << error.what();
+        }
+        try {
+            (void)restoreBackupFile("hostile.tar.zst", clock);
+            ADD_FAILURE() << "restored";
+        } catch (const RestoreError &error) {
+            EXPECT_NE(std::string(error.what()).find(input.message), std::string::npos)
+                << error.what();
+            EXPECT_TRUE(std::string(error.what()).ends_with("Your files are as they were."));
+        }
+        Files now = dataFiles(dir);
+        now.erase("hostile.tar.zst");
+        EXPECT_TRUE(now == sampleFolder());
+        for (const std::string &entry : dir.entries())
+            EXPECT_TRUE(entry == "backups" || entry == "hostile.tar.zst" ||
+                        sampleFolder().contains(entry))
+                << entry;
+    }
+}
+
+// A folder that holds more than the readers take is refused before anything is written, and
+// the message names the largest file; up to the limit, a file is backed up.
+TEST(Backup, AFolderOverTheLimitsIsRefusedNamingTheLargestFile) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    // Sparse: the sizes cost no disk.
+    dir.write("bvcravings3.txt", "");
+    dir.write("bvj4.txt", "");
+    fs::resize_file(dir.path() / "bvcravings3.txt", (std::int64_t{64} << 20) + 1);
+    fs::resize_file(dir.path() / "bvj4.txt", std::int64_t{70} << 20);
+    try {
+        (void)openDataFiles(clock);
+        ADD_FAILURE() << "accepted";
+    } catch (const CalcError &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot back up: bvj4.txt holds 70 MiB, more than the 64 MiB the program "
+                  "reads of a data file");
+    }
+    EXPECT_FALSE(dir.exists("backups"));
+    EXPECT_EQ(maxBackupDataSize(),
+              static_cast<std::int64_t>(backupFileNames().size()) * TextFile::maxFileSize);
 }
 
 TEST(Restore, AFailureAtAnyWriteLeavesThePreviousFilesWhole) {
