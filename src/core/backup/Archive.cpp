@@ -2,6 +2,7 @@
 #include "core/backup/Archive.h"
 
 #include "core/backup/ZstdFrames.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/foundation/RegularFile.h"
 
 #include <archive.h>
@@ -128,7 +129,7 @@ void checkHeader(archive_entry *entry, const ArchiveLimits &limits, std::set<std
 bool linesFit(std::string_view piece, std::size_t &line, std::size_t limit) {
     std::size_t from = 0;
     for (;;) {
-        const std::size_t end = piece.find_first_of("\r\n", from);
+        const std::size_t end = nextLineEnd(piece, from);
         line += (end == std::string_view::npos ? piece.size() : end) - from;
         if (line > limit)
             return false;

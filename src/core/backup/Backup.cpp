@@ -447,7 +447,7 @@ class LineScan {
                 continue;
             }
             afterCr_ = false;
-            const std::size_t end = piece.find_first_of("\r\n", from);
+            const std::size_t end = nextLineEnd(piece, from);
             const std::size_t stop = end == std::string_view::npos ? piece.size() : end;
             if (stop > from) {
                 open_ = true;

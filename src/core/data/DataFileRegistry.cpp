@@ -178,7 +178,7 @@ void DataFileCheck::add(std::string_view piece) {
         return;
     std::size_t from = 0;
     for (;;) {
-        const std::size_t end = piece.find_first_of("\r\n", from);
+        const std::size_t end = nextLineEnd(piece, from);
         line_ += (end == std::string_view::npos ? piece.size() : end) - from;
         if (line_ > TextFile::maxLineLength) {
             lineTooLong_ = true;

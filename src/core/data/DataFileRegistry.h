@@ -159,6 +159,16 @@ void requireReadableDataFile(std::string_view name, std::string_view bytes);
 // The most bytes the reader of the data file `name` takes (TextFile::maxFileSize for each).
 [[nodiscard]] std::int64_t dataFileSizeLimit(std::string_view name) noexcept;
 
+// Where the next line end (CR or LF) at or after `from` lies in `bytes`; npos when there is none.
+// One pass over the bytes, for scanning large files: far quicker than find_first_of.
+[[nodiscard]] inline std::size_t nextLineEnd(std::string_view bytes, std::size_t from) noexcept {
+    const char *data = bytes.data();
+    for (std::size_t at = from; at < bytes.size(); ++at)
+        if (data[at] == '\n' || data[at] == '\r')
+            return at;
+    return std::string_view::npos;
+}
+
 // The rule of dataFileProblem over bytes that come in pieces, for a file that is written or
 // checked without being held whole: add() each piece in order, then problem().
 class DataFileCheck {
