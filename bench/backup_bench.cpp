@@ -219,15 +219,14 @@ void BM_ExportJsonFolder(benchmark::State &state) {
     double peak = 0;
     for (auto _ : state)
         peak = std::max(peak, peakAbove([&figures] {
-                            writeExportFile("export.json",
-                                            exportJson(collectDataFiles(benchClock()), figures));
+                            writeJsonExport("export.json", openDataFiles(benchClock()), figures);
                         }));
     reportFolder(state, peak);
 }
 
 void BM_ImportJsonFolder(benchmark::State &state) {
     const SizedFolder folder(state.range(0));
-    writeExportFile("import.json", exportJson(collectDataFiles(benchClock()), tickedState()));
+    writeJsonExport("import.json", openDataFiles(benchClock()), tickedState());
     ::malloc_trim(0);
     double peak = 0;
     for (auto _ : state) {

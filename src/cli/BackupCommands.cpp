@@ -149,14 +149,23 @@ int runExportCommand(Session &session, const CliOptions &options, std::ostream &
             options.arguments.empty() ? std::string() : userPath(options, options.arguments[0]);
         if (!path.empty() && !mayWrite(options, path, err))
             return exitRefused;
+        if (*options.format == "json") {
+            // A piece at a time from files opened at one moment, straight to where it goes.
+            const FolderSnapshot snapshot = openDataFiles(*session.clock);
+            if (path.empty())
+                exportJson(snapshot, session.state, [&out](std::string_view piece) {
+                    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                });
+            else
+                writeJsonExport(path, snapshot, session.state);
+            return exitDone;
+        }
         std::string text;
         if (*options.format == "csv")
             text = exportCsv(collectDataFiles(*session.clock), session.state,
                              csvTableNamed(options.what.value_or("people")).value());
-        else if (*options.format == "text")
-            text = exportText(collectDataFiles(*session.clock), session.state);
         else
-            text = exportJson(collectDataFiles(*session.clock), session.state);
+            text = exportText(collectDataFiles(*session.clock), session.state);
         if (path.empty())
             out << text;
         else

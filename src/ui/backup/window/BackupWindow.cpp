@@ -359,23 +359,28 @@ void BackupWindow::exportAs(const char *format) {
     const std::string path = ui_.saveFileName("Export to", suggested);
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
-    std::shared_ptr<const BackupContents> files;
-    const bool collected = guarded(
+    // Opened here, at this moment; read by the worker a file at a time.
+    std::shared_ptr<const FolderSnapshot> snapshot;
+    const bool opened = guarded(
         [&] {
             const WaitCursor wait;
-            files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+            snapshot = std::make_shared<const FolderSnapshot>(openDataFiles(clock_));
         },
         [this](const std::string &problem) { showProblem(problem); });
-    if (!collected)
+    if (!opened)
         return;
     // The worker gets a copy of the figures: the window's tick goes on changing them.
     auto figures = std::make_shared<const AppState>(state_);
     run(
         QStringLiteral("Exporting..."),
-        [path, kind, files, figures](const ProgressFunction &progress) {
-            const std::string text = kind == "json"  ? exportJson(*files, *figures)
-                                     : kind == "csv" ? exportCsv(*figures)
-                                                     : exportText(*files, *figures);
+        [path, kind, snapshot, figures](const ProgressFunction &progress) {
+            if (kind == "json") {
+                writeJsonExport(path, *snapshot, *figures);
+                progress(1, 1);
+                return;
+            }
+            const std::string text = kind == "csv" ? exportCsv(*figures)
+                                                   : exportText(readSnapshot(*snapshot), *figures);
             progress(1, 2);
             writeExportFile(path, text);
             progress(2, 2);
