@@ -67,6 +67,9 @@ std::string journal(int row, std::size_t size = megabyte) {
             text += w + 1 < length ? " " : ".\r\n\r\n";
         }
     }
+    // Whole entries within the size, so a 64 MiB file stays within what the readers take.
+    if (text.size() > size)
+        text.resize(text.rfind("\r\nDate: ", size - 2) + 2);
     return text;
 }
 
@@ -189,9 +192,8 @@ void BM_BackupFolder(benchmark::State &state) {
     const SizedFolder folder(state.range(0));
     double peak = 0;
     for (auto _ : state)
-        peak = std::max(peak, peakAbove([] {
-                            writeBackupFile("bench.tar.zst", openDataFiles(benchClock()));
-                        }));
+        peak = std::max(
+            peak, peakAbove([] { writeBackupFile("bench.tar.zst", openDataFiles(benchClock())); }));
     reportFolder(state, peak);
 }
 

@@ -257,8 +257,8 @@ struct ArchiveReader::State {
     std::int64_t declaredTotal = 0;
     bool inMember = false;
     std::string name;
-    std::int64_t left = 0;  // of the member's data
-    std::size_t line = 0;   // the length of the line the member's data have reached
+    std::int64_t left = 0; // of the member's data
+    std::size_t line = 0;  // the length of the line the member's data have reached
     std::array<char, readChunk> buffer{};
 };
 
@@ -331,8 +331,8 @@ std::string_view ArchiveReader::read() {
     const std::string_view piece(s.buffer.data(), static_cast<std::size_t>(count));
     const std::size_t limit = s.limits->maxLineLength;
     if (limit > 0 && !linesFit(piece, s.line, limit))
-        unusable(printableName(s.name) + " has a line longer than " +
-                 std::to_string(limit >> 20) + " MiB, which the program cannot read");
+        unusable(printableName(s.name) + " has a line longer than " + std::to_string(limit >> 20) +
+                 " MiB, which the program cannot read");
     s.left -= count;
     return piece;
 }

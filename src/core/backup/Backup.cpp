@@ -354,8 +354,8 @@ BackupStream::BackupStream(std::unique_ptr<State> state) : state_(std::move(stat
 
 BackupStream BackupStream::ofFile(const std::string &path, bool checkLines) {
     auto state = std::make_unique<State>();
-    state->limits =
-        std::make_unique<ArchiveLimits>(streamedLimits(checkLines ? Lines::Checked : Lines::AsTheyAre));
+    state->limits = std::make_unique<ArchiveLimits>(
+        streamedLimits(checkLines ? Lines::Checked : Lines::AsTheyAre));
     state->reader.emplace(ArchiveReader::ofFile(path, *state->limits));
     return BackupStream(std::move(state));
 }
@@ -452,7 +452,8 @@ class LineScan {
             if (stop > from) {
                 open_ = true;
                 if (current_.size() < keep_)
-                    current_.append(piece.substr(from, std::min(stop - from, keep_ - current_.size())));
+                    current_.append(
+                        piece.substr(from, std::min(stop - from, keep_ - current_.size())));
             }
             if (end == std::string_view::npos)
                 return;
@@ -497,11 +498,10 @@ class SummaryScan {
         }
         for (int row = 0; row < personCount; ++row)
             if (name == journalFileName(row)) {
-                scan_.emplace(journalDatePrefix.size(),
-                              [this](std::size_t, std::string_view text) {
-                                  if (text == journalDatePrefix)
-                                      ++summary_.journalEntries;
-                              });
+                scan_.emplace(journalDatePrefix.size(), [this](std::size_t, std::string_view text) {
+                    if (text == journalDatePrefix)
+                        ++summary_.journalEntries;
+                });
                 return;
             }
         scan_.reset();
@@ -560,10 +560,9 @@ struct Staged {
 std::vector<ArchiveSource> sourcesOf(const BackupContents &contents) {
     std::vector<ArchiveSource> sources;
     for (const ArchiveMember &file : contents.files)
-        sources.push_back({file.name, static_cast<std::int64_t>(file.bytes.size()), file.modified,
-                           [&file](const std::function<void(std::string_view)> &piece) {
-                               piece(file.bytes);
-                           }});
+        sources.push_back(
+            {file.name, static_cast<std::int64_t>(file.bytes.size()), file.modified,
+             [&file](const std::function<void(std::string_view)> &piece) { piece(file.bytes); }});
     return sources;
 }
 
@@ -599,9 +598,9 @@ std::string manifestText(const std::string &created, const std::string &program,
 // The files are read three times, never held whole: for the manifest's checksums (and the
 // readers' rules) first, as the manifest comes before them; then into the archive; then from
 // the archive as a restore reads it.
-Staged stagedBackup(const std::string &path, const std::string &created,
-                    const std::string &program, const std::vector<ArchiveSource> &sources,
-                    const ProgressFunction &progress, Kept kept = Kept::Restorable) {
+Staged stagedBackup(const std::string &path, const std::string &created, const std::string &program,
+                    const std::vector<ArchiveSource> &sources, const ProgressFunction &progress,
+                    Kept kept = Kept::Restorable) {
     const auto refused = [&path](const CalcError &error) {
         std::string reason = error.what();
         if (reason.starts_with(unusableBackupPrefix))
@@ -716,9 +715,8 @@ namespace {
 template <typename Files> std::string writeBeforeRestore(const Files &files, DateTime moment) {
     ensureBackupFolder();
     const std::string folder = std::string(backupFolderName) + "/";
-    TextFile out =
-        std::move(stagedBackup(folder + beforeRestoreBackupName(moment), files, {}, Kept::AsTheyAre)
-                      .file);
+    TextFile out = std::move(
+        stagedBackup(folder + beforeRestoreBackupName(moment), files, {}, Kept::AsTheyAre).file);
     // Two restores within one second each keep their own copy: the second takes the next name.
     for (int sequence = 1; sequence <= maxNamesPerSecond; ++sequence) {
         std::string path = folder + beforeRestoreBackupName(moment, sequence);

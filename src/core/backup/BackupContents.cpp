@@ -65,8 +65,8 @@ std::int64_t FolderSnapshot::totalSize() const {
     return total;
 }
 
-void readSnapshotFile(const SnapshotFile &file,
-                      const std::function<void(std::string_view)> &piece, std::size_t pieceSize) {
+void readSnapshotFile(const SnapshotFile &file, const std::function<void(std::string_view)> &piece,
+                      std::size_t pieceSize) {
     std::vector<char> buffer(std::min<std::size_t>(pieceSize, static_cast<std::size_t>(file.size)));
     std::int64_t at = 0;
     while (at < file.size) {

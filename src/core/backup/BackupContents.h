@@ -81,8 +81,7 @@ struct FolderSnapshot {
 
 // The bytes a snapshot's file held, in pieces of at most `pieceSize`, in order. Throws CalcError
 // when the file cannot be read or no longer holds them (cut short by something else).
-void readSnapshotFile(const SnapshotFile &file,
-                      const std::function<void(std::string_view)> &piece,
+void readSnapshotFile(const SnapshotFile &file, const std::function<void(std::string_view)> &piece,
                       std::size_t pieceSize = std::size_t{1} << 20);
 
 // Opens every data file of the working directory at once. A file that does not exist is left

@@ -74,8 +74,8 @@ std::string handedFilesText(const FolderSnapshot &snapshot) {
     text += std::string(programKey) + snapshot.program + "\n";
     for (const SnapshotFile &file : snapshot.files)
         text += std::string(fileKey) + std::to_string(file.fd.get()) + " " +
-                std::to_string(file.size) + " " + std::to_string(file.modified) + " " +
-                file.name + "\n";
+                std::to_string(file.size) + " " + std::to_string(file.modified) + " " + file.name +
+                "\n";
     text += std::string(endLine) + "\n";
     return text;
 }

@@ -366,11 +366,12 @@ void appendPrices(std::string &text, const ArchiveMember *file, int row, KeptFil
         text += "[]";
         return;
     }
-    appendRecordList(text, history->entries(), indent,
-                     [](RecordLine line, const PriceEntry &entry) {
-                         line.moment("until", entry.until).text("cost", entry.costText).end();
-                     },
-                     grown);
+    appendRecordList(
+        text, history->entries(), indent,
+        [](RecordLine line, const PriceEntry &entry) {
+            line.moment("until", entry.until).text("cost", entry.costText).end();
+        },
+        grown);
 }
 
 void appendCravings(std::string &text, const ArchiveMember *file,
@@ -391,20 +392,21 @@ void appendCravings(std::string &text, const ArchiveMember *file,
     if (attempts)
         for (const QuitAttempt &attempt : attempts->records)
             attemptEnds.insert(toSerialSeconds(attempt.endMoment));
-    appendRecordList(text, read->records, indent,
-                     [&attemptEnds](RecordLine line, const CravingRecord &record) {
-                         const bool newAttempt =
-                             record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
-                         line.moment("moment", record.moment)
-                             .whole("intensity", record.intensity)
-                             .text("trigger", triggerKey(record.trigger))
-                             .text("triggerText", record.triggerText)
-                             .flag("slip", record.slip)
-                             .flag("newAttempt", newAttempt)
-                             .text("note", record.note)
-                             .end();
-                     },
-                     grown);
+    appendRecordList(
+        text, read->records, indent,
+        [&attemptEnds](RecordLine line, const CravingRecord &record) {
+            const bool newAttempt =
+                record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
+            line.moment("moment", record.moment)
+                .whole("intensity", record.intensity)
+                .text("trigger", triggerKey(record.trigger))
+                .text("triggerText", record.triggerText)
+                .flag("slip", record.slip)
+                .flag("newAttempt", newAttempt)
+                .text("note", record.note)
+                .end();
+        },
+        grown);
 }
 
 void appendAttempts(std::string &text, bool fileThere, const std::optional<AttemptsFile> &attempts,
@@ -417,17 +419,18 @@ void appendAttempts(std::string &text, bool fileThere, const std::optional<Attem
         text += "[]";
         return;
     }
-    appendRecordList(text, attempts->records, indent,
-                     [](RecordLine line, const QuitAttempt &attempt) {
-                         line.moment("start", attempt.quitMoment)
-                             .moment("end", attempt.endMoment)
-                             .whole("seconds", attempt.seconds)
-                             .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
-                             .number("moneySaved", attempt.moneySaved)
-                             .text("currencySymbol", attempt.currencySymbol)
-                             .end();
-                     },
-                     grown);
+    appendRecordList(
+        text, attempts->records, indent,
+        [](RecordLine line, const QuitAttempt &attempt) {
+            line.moment("start", attempt.quitMoment)
+                .moment("end", attempt.endMoment)
+                .whole("seconds", attempt.seconds)
+                .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
+                .number("moneySaved", attempt.moneySaved)
+                .text("currencySymbol", attempt.currencySymbol)
+                .end();
+        },
+        grown);
 }
 
 // A value's JSON at a depth of `indent` blanks: every line after the first moved right.

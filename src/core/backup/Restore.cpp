@@ -73,11 +73,20 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
 
 std::string restoreBackupFile(const std::string &path, const Clock &clock,
                               const ProgressFunction &progress) {
+    // The archive opens and its manifest reads before anything is written, even the copy of
+    // the files it would replace.
+    std::optional<BackupStream> opened;
+    try {
+        opened.emplace(BackupStream::ofFile(path));
+    } catch (const CalcError &error) {
+        throw RestoreError(notRestored + std::string(error.what()) +
+                           ". Your files are as they were.");
+    }
+    BackupStream &stream = *opened;
     return restoreInOneChange(clock, [&](FolderTransaction &transaction) {
         // Each file goes from the archive to its staged copy as it is unpacked and checked; a
         // check that fails at a file's end (its checksum) ends the staging, and the transaction
         // removes what was staged.
-        BackupStream stream = BackupStream::ofFile(path);
         std::vector<std::string> restored;
         while (const std::optional<ArchiveReader::Header> file = stream.next()) {
             transaction.replace(file->name,

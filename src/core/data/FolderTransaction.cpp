@@ -16,9 +16,9 @@
 #include <fcntl.h>
 #include <optional>
 #include <set>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace larkwell {
 

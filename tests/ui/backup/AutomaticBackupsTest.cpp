@@ -269,8 +269,7 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
         };
         row("nothing", daily, "", "incomplete: the text ends before the format line");
         row("within the header", daily, head.substr(0, 30), "incomplete: the text ends before");
-        row("without the end line", daily, head,
-            "incomplete: the text ends before the end line");
+        row("without the end line", daily, head, "incomplete: the text ends before the end line");
         // The writer has no such descriptor: only what the program opened and handed over is
         // read.
         row("not handed over", daily, head + "file 987654 12 0 brenvale.dat\nend\n",

@@ -379,8 +379,8 @@ void BackupWindow::exportAs(const char *format) {
                 progress(1, 1);
                 return;
             }
-            const std::string text = kind == "csv" ? exportCsv(*figures)
-                                                   : exportText(readSnapshot(*snapshot), *figures);
+            const std::string text =
+                kind == "csv" ? exportCsv(*figures) : exportText(readSnapshot(*snapshot), *figures);
             progress(1, 2);
             writeExportFile(path, text);
             progress(2, 2);
