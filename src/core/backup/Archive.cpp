@@ -239,6 +239,7 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress) {
     std::vector<ArchiveSource> sources;
+    sources.reserve(members.size());
     for (const ArchiveMember *member : members)
         sources.push_back({member->name, static_cast<std::int64_t>(member->bytes.size()),
                            member->modified,

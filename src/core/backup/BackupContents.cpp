@@ -88,7 +88,6 @@ void readSnapshotFile(const SnapshotFile &file, const std::function<void(std::st
 
 FolderSnapshot openDataFiles(const Clock &clock) {
     FolderSnapshot snapshot{isoMoment(clock.now()), programVersion(), {}};
-    const SnapshotFile *largest = nullptr;
     std::int64_t over = 0; // how many are larger than their readers take
     for (const std::string &name : backupFileNames()) {
         struct stat info {};
@@ -106,15 +105,16 @@ FolderSnapshot openDataFiles(const Clock &clock) {
         if (opened.size > dataFileSizeLimit(name))
             ++over;
     }
-    for (const SnapshotFile &file : snapshot.files)
-        if (largest == nullptr || file.size > largest->size)
-            largest = &file;
-    if (over > 0)
+    if (over > 0) {
+        const auto largest = std::max_element(
+            snapshot.files.begin(), snapshot.files.end(),
+            [](const SnapshotFile &a, const SnapshotFile &b) { return a.size < b.size; });
         throw CalcError("Cannot back up: " + largest->name + " holds " +
                         std::to_string((largest->size + (1 << 20) - 1) >> 20) +
                         " MiB, more than the " +
                         std::to_string(dataFileSizeLimit(largest->name) >> 20) +
                         " MiB the program reads of a data file");
+    }
     return snapshot;
 }
 

@@ -341,6 +341,14 @@ TEST(Backup, ChecksLinesAsTheReadersDo) {
             EXPECT_NO_THROW(checkDataFileBytes("bvj0.txt", c.bytes));
         else
             EXPECT_THROW(checkDataFileBytes("bvj0.txt", c.bytes), BackupError);
+        // The check of a file that comes in pieces (a backup, a restore) agrees however the
+        // pieces fall, a line end split between two of them too.
+        for (const std::size_t piece : {std::size_t{1} << 16, limit - 1, limit + 1}) {
+            DataFileCheck check("bvj0.txt");
+            for (std::size_t at = 0; at < c.bytes.size(); at += piece)
+                check.add(std::string_view(c.bytes).substr(at, piece));
+            EXPECT_EQ(check.problem().has_value(), !c.loads) << piece;
+        }
     }
 }
 
