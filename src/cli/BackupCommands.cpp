@@ -7,6 +7,7 @@
 #include "core/backup/Backup.h"
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/FolderLock.h"
 #include "core/foundation/CalcError.h"
 
@@ -140,6 +141,10 @@ void checkExportArguments(const CliOptions &options) {
         throw UsageError("export takes at most one FILE");
 }
 
+bool isRecordFile(std::string_view name) {
+    return cravingsFile.matches(name) || attemptsFile.matches(name);
+}
+
 int runExportCommand(Session &session, const CliOptions &options, std::ostream &out,
                      std::ostream &err) {
     if (!options.format)
@@ -161,10 +166,15 @@ int runExportCommand(Session &session, const CliOptions &options, std::ostream &
             return exitDone;
         }
         std::string text;
-        if (*options.format == "csv")
-            text = exportCsv(collectDataFiles(*session.clock), session.state,
-                             csvTableNamed(options.what.value_or("people")).value());
-        else
+        if (*options.format == "csv") {
+            const CsvTable table = csvTableNamed(options.what.value_or("people")).value();
+            // The people come from the figures; only the cravings and attempts tables read
+            // files, and only those.
+            text = table == CsvTable::People
+                       ? exportCsv(session.state)
+                       : exportCsv(readSnapshot(openDataFiles(*session.clock), isRecordFile),
+                                   session.state, table);
+        } else
             text = exportText(collectDataFiles(*session.clock), session.state);
         if (path.empty())
             out << text;

@@ -276,7 +276,7 @@ ArchiveLimits backupLimits(ManifestFirst &order, Lines lines = Lines::Checked) {
     // member against the readers' line limit as it comes.
     return {[](std::string_view name) { return name == manifestName || isBackupFileName(name); },
             [](std::string_view name) {
-                return name == manifestName ? maxManifestSize : TextFile::maxFileSize;
+                return name == manifestName ? maxManifestSize : dataFileSizeLimit(name);
             },
             maxBackupDataSize() + maxManifestSize,
             lines == Lines::Checked ? TextFile::maxLineLength : 0,

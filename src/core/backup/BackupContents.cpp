@@ -118,9 +118,11 @@ FolderSnapshot openDataFiles(const Clock &clock) {
     return snapshot;
 }
 
-BackupContents readSnapshot(const FolderSnapshot &snapshot) {
+BackupContents readSnapshot(const FolderSnapshot &snapshot, bool (*keep)(std::string_view name)) {
     BackupContents contents{snapshot.created, snapshot.program, {}};
     for (const SnapshotFile &file : snapshot.files) {
+        if (keep != nullptr && !keep(file.name))
+            continue;
         std::string bytes;
         bytes.reserve(static_cast<std::size_t>(file.size));
         readSnapshotFile(file, [&bytes](std::string_view piece) { bytes += piece; });

@@ -93,7 +93,8 @@ FolderSnapshot openDataFiles(const Clock &clock);
 // The data files of the working directory as they are now, read whole: for small folders and
 // tests. Fails as openDataFiles does.
 BackupContents collectDataFiles(const Clock &clock);
-// A snapshot read whole.
-BackupContents readSnapshot(const FolderSnapshot &snapshot);
+// A snapshot read whole; with `keep`, only the files whose names it accepts.
+BackupContents readSnapshot(const FolderSnapshot &snapshot,
+                            bool (*keep)(std::string_view name) = nullptr);
 
 } // namespace larkwell
