@@ -5,6 +5,7 @@
 #include "core/cravings/RideItOut.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
 #include "ui/foundation/Builders.h"
@@ -491,7 +492,7 @@ void CravingsWindow::onLog() {
         if (!logged)
             return;
         clearForm();
-        const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
+        const QString at = utf8(shownValue(record->moment, "hh:mm:ss"));
         setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)
                              : QStringLiteral("Logged at %1.").arg(at),
                   false);
