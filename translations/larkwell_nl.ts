@@ -356,6 +356,26 @@
         <source>Did the craving pass?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mean intensity per week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 week without cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weeks without cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1: no cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1: mean intensity %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -862,6 +882,47 @@
         <source>Ride it out: breathe with the circle</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Intensity, 1 mild to 5 very strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ride it out: %1. Breathe with the circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ride is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ride it out stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
@@ -1179,10 +1240,6 @@
         <source>Row %1, free</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1, selected</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>larkwell::ui::LineLimitedEdit</name>
@@ -1389,6 +1446,10 @@
         <source>Quit Information</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Larkwell</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::MilestonesWindow</name>
@@ -1438,6 +1499,10 @@
     </message>
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 set to %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -50,8 +50,11 @@ std::string triggersLine(const CravingSummary &summary) {
     return line;
 }
 
-std::string weeksLine(const CravingSummary &summary) {
-    std::string line = utf8::translate("cravings", "Mean intensity per week:");
+// `spoken`: as sentences a screen reader reads out, for "week 134 -" would be read as "week 134
+// minus".
+std::string weeksLine(const CravingSummary &summary, bool spoken) {
+    std::string line = spoken ? utf8::translate("cravings", "Mean intensity per week.")
+                              : utf8::translate("cravings", "Mean intensity per week:");
     const char *separator = " ";
     const std::size_t count = summary.weeks.size();
     std::size_t hidden = 0;
@@ -65,12 +68,27 @@ std::string weeksLine(const CravingSummary &summary) {
             continue;
         }
         if (hidden > 0) {
-            line += separator;
-            line +=
-                withArgs(hidden == 1 ? utf8::translate("cravings", "(%1 week without cravings)")
+            line += spoken ? " " : separator;
+            const std::string weeks = std::to_string(hidden);
+            if (spoken)
+                line += withArgs(hidden == 1
+                                     ? utf8::translate("cravings", "%1 week without cravings.")
+                                     : utf8::translate("cravings", "%1 weeks without cravings."),
+                                 {weeks});
+            else
+                line += withArgs(hidden == 1
+                                     ? utf8::translate("cravings", "(%1 week without cravings)")
                                      : utf8::translate("cravings", "(%1 weeks without cravings)"),
-                         {std::to_string(hidden)});
+                                 {weeks});
             hidden = 0;
+        }
+        if (spoken) {
+            line += ' ';
+            line += withArgs(week.cravings == 0
+                                 ? utf8::translate("cravings", "Week %1: no cravings.")
+                                 : utf8::translate("cravings", "Week %1: mean intensity %2."),
+                             {std::to_string(week.week), meanIntensityText(week)});
+            continue;
         }
         line += separator;
         line += withArgs(utf8::translate("cravings", "week %1 %2"),
@@ -177,7 +195,7 @@ std::vector<std::string> badLineTexts(const CravingsModel &model) {
     return texts;
 }
 
-std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now) {
+std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now, bool spoken) {
     const CravingSummary &summary = model.summary;
     std::vector<std::string> lines;
     if (!model.quitMoment) {
@@ -199,7 +217,7 @@ std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now) 
                       std::to_string(summary.days.back().cravings)}));
         if (summary.cravings > 0)
             lines.push_back(triggersLine(summary));
-        lines.push_back(weeksLine(summary));
+        lines.push_back(weeksLine(summary, spoken));
         lines.push_back(thisWeekAgainstFirstText(summary));
     }
     lines.push_back(longestAttemptText(model.attempts));

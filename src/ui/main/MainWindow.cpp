@@ -6,6 +6,7 @@
 #include "core/foundation/Translate.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Builders.h"
@@ -164,6 +165,8 @@ void MainWindow::buildHeading() {
     bannerImage->setAlignment(Qt::AlignCenter);
     bannerImage->setPixmap(
         QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
+    // The banner is the program's name drawn as a picture.
+    bannerImage->setAccessibleName(tr("Larkwell"));
 
     creditLabel = namedLabel(this, "Label30", tr(creditLine), labelFont(),
                              twipsRect(5985, 720, 7710 - 5985, textLineHeight),
@@ -178,8 +181,9 @@ void MainWindow::buildFooter() {
         namedLabel(this, "Label14", tr("Quit"), labelFont(), twipsRect(8190, 5085, 812, 366));
     quitButtonFrame->setAutoFillBackground(true);
     setBackgroundColor(quitButtonFrame, darkRed);
-    // Only a frame: its caption stays hidden behind the button.
+    // Only a frame: its caption stays hidden behind the button, and the button alone is read.
     setTextColor(quitButtonFrame, darkRed);
+    leaveUnspoken(quitButtonFrame);
     quitButton =
         namedButton(this, "Command1", tr("Quit"), labelFont(), twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
@@ -188,6 +192,8 @@ void MainWindow::buildFooter() {
     nowLabel =
         namedLabel(this, "Label24", QString(), labelFont(), QRect(), Qt::AlignRight | Qt::AlignTop);
     setTextColor(nowLabel, Qt::black);
+    readAsShown(*nowLabel);
+    readAsShown(*timeLifeSavedHolder);
 
     clipboardText = new QLineEdit(this);
     clipboardText->setObjectName(QStringLiteral("Text1"));

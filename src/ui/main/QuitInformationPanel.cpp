@@ -61,6 +61,9 @@ QuitInformationPanel::QuitInformationPanel(QWidget *window) {
             window, valueNames.at(i), QString(), labelFont(true),
             twipsRect(valueLefts.at(i), personTops.at(i), 3900 - valueLefts.at(i), textLineHeight));
         setTextColor(values_.at(i), darkTeal);
+        // Read as one: the caption, then its value; the caption is not read a second time.
+        readAsShown(*values_.at(i), captions_.at(i));
+        leaveUnspoken(captions_.at(i));
     }
 }
 
