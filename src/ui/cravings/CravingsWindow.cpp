@@ -108,14 +108,24 @@ class CravingsWindow::CravingListModel : public QAbstractListModel {
         : QAbstractListModel(parent), model_(model) {}
 
     [[nodiscard]] int rowCount(const QModelIndex &parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(model_.newestFirst.size() - pending_);
+        return parent.isValid() ? 0 : rows();
+    }
+
+    // The view asks for the index of every row whenever it lays the list out: without the
+    // checks through rowCount and columnCount that the base class makes, a million rows take
+    // a third of the time.
+    [[nodiscard]] QModelIndex index(int row, int column,
+                                    const QModelIndex &parent = {}) const override {
+        if (row < 0 || column != 0 || parent.isValid() || row >= rows())
+            return {};
+        return createIndex(row, 0);
     }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
         const std::size_t row = static_cast<std::size_t>(index.row()) + pending_;
-        if (!index.isValid() || row >= model_.newestFirst.size())
+        if (!index.isValid() || row >= model_.oldestFirst.size())
             return {};
-        const CravingRecord &record = model_.newestFirst[row];
+        const CravingRecord &record = model_.newest(row);
         switch (role) {
         case Qt::DisplayRole:
             return cravingRowText(record, startedNewAttempt(model_, record));
@@ -144,6 +154,10 @@ class CravingsWindow::CravingListModel : public QAbstractListModel {
     }
 
   private:
+    [[nodiscard]] int rows() const noexcept {
+        return static_cast<int>(model_.oldestFirst.size() - pending_);
+    }
+
     const CravingsModel &model_;
     std::size_t pending_ = 0; // rows in the model that the view has not been told of yet
 };
@@ -485,7 +499,8 @@ void CravingsWindow::onLog() {
             [&] {
                 WaitCursor wait;
                 logCraving(state_, *record,
-                           newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
+                           newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate,
+                           &model_.cravingsFile);
             },
             [this](const std::string &problem) { setStatus(utf8(problem), true); });
         if (!logged)
