@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace larkwell::ui {
@@ -310,8 +312,21 @@ QWidget *CravingsWindow::buildRidePanel() {
     question->addWidget(notPassedButton);
     passedQuestion->hide();
 
-    layout->addWidget(countdownLabel);
-    layout->addWidget(breathLabel);
+    // The two texts change each second of a ride: at a size of their own, a change repaints
+    // them alone instead of laying the whole window out again, with the summaries' long texts
+    // on the page beneath.
+    const QFontMetrics countdownMetrics(countdownLabel->font());
+    countdownLabel->setFixedSize(countdownMetrics.horizontalAdvance(QStringLiteral("00:00")) +
+                                     twips(120),
+                                 countdownMetrics.height());
+    const QFontMetrics breathMetrics(breathLabel->font());
+    breathLabel->setFixedSize(
+        std::max(breathMetrics.horizontalAdvance(QString::fromLatin1(breatheInText)),
+                 breathMetrics.horizontalAdvance(QString::fromLatin1(breatheOutText))) +
+            twips(120),
+        breathMetrics.height());
+    layout->addWidget(countdownLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(breathLabel, 0, Qt::AlignHCenter);
     layout->addWidget(circle, 1);
     layout->addWidget(passedQuestion, 0, Qt::AlignHCenter);
     layout->addWidget(stopButton, 0, Qt::AlignHCenter);
@@ -429,11 +444,15 @@ void CravingsWindow::showSummaries() {
         lines.append(utf8(line));
     for (const std::string &line : summaryLines(model_, now))
         lines.append(utf8(line));
-    // Set only when changed, so that a tick repaints only what moved.
-    const QString summary = lines.join(QLatin1Char('\n'));
-    if (summaryLabel->text() != summary)
-        summaryLabel->setText(summary);
-    chart->setDays(model_.summary.days);
+    // Set only when changed, so that a tick repaints only what moved; and not while a ride
+    // hides the summaries: their long text, set anew, would lay the window out again at each
+    // second of it. Ending the ride shows them again.
+    if (rightPane->currentIndex() == 0) {
+        const QString summary = lines.join(QLatin1Char('\n'));
+        if (summaryLabel->text() != summary)
+            summaryLabel->setText(summary);
+        chart->setDays(model_.summary.days);
+    }
 
     const std::optional<QuitAttempt> current = currentAttempt(state_, row_, now);
     if (!current) {
@@ -580,7 +599,10 @@ void CravingsWindow::onCountdownTick() {
 void CravingsWindow::stopCountdown() {
     countdown_.stop();
     circle->stop();
-    rightPane->setCurrentIndex(0);
+    if (rightPane->currentIndex() != 0) {
+        rightPane->setCurrentIndex(0);
+        showSummaries();
+    }
     paneHeading->setText(QStringLiteral("This attempt"));
 }
 
