@@ -17,7 +17,9 @@ void preferHugePages(const void *data, std::size_t bytes) noexcept {
     if (data == nullptr || last <= first)
         return;
     // Advice only: where it is refused, the buffer is filled as before.
-    (void)::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+    // The first whole page as an address within the buffer, not one made from a number.
+    void *page = const_cast<char *>(static_cast<const char *>(data) + (first - start));
+    (void)::madvise(page, last - first, MADV_HUGEPAGE);
 }
 
 } // namespace larkwell

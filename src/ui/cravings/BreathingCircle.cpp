@@ -153,7 +153,7 @@ QRect devicePixels(const QRect &area, double ratio) {
 // `over` with the share `alpha` (0..1) laid over `under`, both opaque; in 256ths, two channels
 // at a time.
 QRgb blended(QRgb under, QRgb over, double alpha) {
-    const auto share = static_cast<std::uint32_t>(alpha * 256.0 + 0.5);
+    const auto share = static_cast<std::uint32_t>(std::lround(alpha * 256.0));
     const std::uint32_t keep = 256 - share;
     const std::uint32_t redBlue = ((under & 0xFF00FFU) * keep + (over & 0xFF00FFU) * share) >> 8;
     const std::uint32_t green = ((under & 0x00FF00U) * keep + (over & 0x00FF00U) * share) >> 8;
