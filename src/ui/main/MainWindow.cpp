@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/FirstFrame.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Borders.h"
@@ -143,6 +144,8 @@ void MainWindow::buildHeading() {
     bannerImage->setAlignment(Qt::AlignCenter);
     bannerImage->setPixmap(
         QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
+    // The banner is the program's name drawn as a picture.
+    bannerImage->setAccessibleName(tr("Larkwell"));
 
     creditLabel = namedLabel(this, "Label30", QString::fromLatin1(creditLine), labelFont(),
                              twipsRect(5985, 720, 7710 - 5985, textLineHeight),
@@ -157,8 +160,9 @@ void MainWindow::buildFooter() {
                                  twipsRect(8190, 5085, 812, 366));
     quitButtonFrame->setAutoFillBackground(true);
     setBackgroundColor(quitButtonFrame, darkRed);
-    // Only a frame: its caption stays hidden behind the button.
+    // Only a frame: its caption stays hidden behind the button, and the button alone is read.
     setTextColor(quitButtonFrame, darkRed);
+    leaveUnspoken(quitButtonFrame);
     quitButton = namedButton(this, "Command1", QStringLiteral("Quit"), labelFont(),
                              twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
@@ -167,6 +171,8 @@ void MainWindow::buildFooter() {
     nowLabel =
         namedLabel(this, "Label24", QString(), labelFont(), QRect(), Qt::AlignRight | Qt::AlignTop);
     setTextColor(nowLabel, Qt::black);
+    readAsShown(*nowLabel);
+    readAsShown(*timeLifeSavedHolder);
 
     clipboardText = new QLineEdit(this);
     clipboardText->setObjectName(QStringLiteral("Text1"));
@@ -237,7 +243,7 @@ void MainWindow::startUp(std::future<LoadedPicture> picture) {
         })) {
         state_.nowText.clear();
     }
-    showText(nowLabel, shownNow_, state_.nowText);
+    showText(nowLabel, shownNow_, shownNowText());
     placeNowLabel();
 
     loadBackgroundColor(state_);
@@ -382,10 +388,39 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
     openEntryWindow();
 }
 
+const StatsGrid &MainWindow::shownGrid() {
+    // The state keeps the stored forms, which the totals are summed from; only the labels get
+    // the language's. English is the stored form: nothing to convert, nothing allocated.
+    if (shownStyle().isStoredForm())
+        return state_.grid;
+    for (int r = 0; r < personCount; ++r) {
+        const auto cell = [&](int column) -> std::string & {
+            return shownGrid_.cells.at(static_cast<std::size_t>(statsCellIndex(r, column)));
+        };
+        cell(0) = state_.grid.cell(r, 0);
+        cell(1) = shownNumber(state_.grid.cell(r, 1));
+        cell(2) = shownMoneyOf(state_.table[r]);
+        cell(3) = state_.grid.cell(r, 3);
+    }
+    shownGrid_.totalCigarettes = shownNumber(state_.grid.totalCigarettes);
+    shownGrid_.totalMoney = state_.grid.totalMoney == state_.groupMoneyText
+                                ? shownGroupMoney(state_)
+                                : shownNumber(state_.grid.totalMoney);
+    shownGrid_.totalTime = state_.grid.totalTime;
+    return shownGrid_;
+}
+
+const std::string &MainWindow::shownNowText() {
+    if (shownStyle().isStoredForm())
+        return state_.nowText;
+    shownNowText_ = shownDateOf(state_.nowText);
+    return shownNowText_;
+}
+
 void MainWindow::showTick() {
-    people_->show(state_.grid);
-    if (shownNow_ != state_.nowText) {
-        showText(nowLabel, shownNow_, state_.nowText);
+    people_->show(shownGrid());
+    if (shownNow_ != shownNowText()) {
+        showText(nowLabel, shownNow_, shownNowText());
         placeNowLabel();
     }
     showCaption();

@@ -4,9 +4,11 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/stats/Statistics.h"
 #include "core/stats/TimeLifeDialogs.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/controls/EntryComboBox.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -14,6 +16,7 @@
 #include "ui/services/QtUiServices.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,6 +66,8 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
     EntryComboBox *combo(const char *name) { return control<EntryComboBox>(name); }
 
   private slots:
+    // The program's own accessible interfaces, as the program installs them.
+    void initTestCase() { ui::installAccessibility(); }
     void init() {
         setUpFixture(makeDateTime({2008, 1, 1}, {12, 0, 0}));
         PersonRow &row = state->table[0];
@@ -76,6 +81,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
 
     void cleanup() {
         form.reset();
+        applyDisplayLanguage("en");
         tearDownFixture();
     }
 
@@ -155,6 +161,28 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
     }
 
+    void aGermanWindowShowsAndReadsTheLanguagesForms() {
+        QVERIFY(applyDisplayLanguage("de"));
+        open();
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("Ann's Milestones and Statistics as of 01.01.2008 12:00:00"));
+        QCOMPARE(list("List3")->currentItem()->text(),
+                 QStringLiteral("05.04.2008 08:30:00   10 years "));
+        QCOMPARE(item("List5", 0), QStringLiteral("Quit date: 05.04.1998 08:30:00"));
+        QCOMPARE(item("List2", 3), QStringLiteral("You smoked a cigarette every 4.320 seconds."));
+        QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 4.139,87"));
+
+        EntryComboBox *minutes = combo("Combo2");
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(state->table[0].minutesPerCigarette, "7.5");
+        QCOMPARE(dir->read("bvls.dat").substr(0, 5), std::string("7.5\r\n"));
+        QCOMPARE(minutes->currentText(), QStringLiteral("7,5"));
+        QVERIFY(services->messages.empty());
+    }
+
     void typedMinutesStayInTheFieldAndTakeEffectAtEnterOrWhenLeft() {
         open();
         EntryComboBox *minutes = combo("Combo2");
@@ -170,6 +198,11 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(state->table[0].minutesPerCigarette, "25");
         QCOMPARE(dir->read("bvls.dat").substr(0, 4), std::string("25\r\n"));
         QCOMPARE(QApplication::focusWidget(), list("List3"));
+        // The focus moves on, so a screen reader is told what was stored.
+        auto *announcer = form->findChild<QWidget *>(QStringLiteral("announcer"));
+        QVERIFY(announcer != nullptr && announcer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 QStringLiteral("%1 set to 25.").arg(minutes->accessibleName()));
         QVERIFY(form->isVisible());
 
         // A value left by Tab is stored too; one that is no number is refused and put back.

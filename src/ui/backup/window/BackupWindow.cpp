@@ -7,7 +7,9 @@
 #include "core/data/FolderAccess.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
@@ -185,7 +187,7 @@ void BackupWindow::refreshList() {
     for (const AutomaticBackup &backup : listAutomaticBackups()) {
         auto *item = new QTreeWidgetItem(backupList);
         // Two copies of one day are told apart by their times.
-        item->setText(0, toQt(formatValue(backup.moment, "mm/dd/yyyy hh:mm:ss")));
+        item->setText(0, toQt(shownValue(backup.moment, "mm/dd/yyyy hh:mm:ss")));
         item->setText(1, backup.kind == AutomaticKind::Daily ? QStringLiteral("Daily")
                                                              : QStringLiteral("Before a restore"));
         item->setText(2, locale.formattedDataSize(backup.size));
@@ -377,8 +379,12 @@ void BackupWindow::exportAs(const char *format) {
             progress(2, 2);
         },
         [this, path] {
-            // The status line says it, without a box to dismiss after each export.
-            setStatus(QStringLiteral("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str())));
+            // The status line says it, without a box to dismiss after each export; a screen
+            // reader is told it once, as the focus stays on the button.
+            const QString done =
+                QStringLiteral("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str()));
+            setStatus(done);
+            announce(this, done);
         });
 }
 

@@ -55,6 +55,8 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
         labels.due = new QLabel(steps);
         labels.due->setObjectName(QStringLiteral("stepDue%1").arg(row));
         labels.due->setWordWrap(true);
+        // Read when asked: "Next, in ..." ticks every second.
+        readAsShown(*labels.due);
         grid->addWidget(labels.mark, 2 * row, 0, 2, 1);
         grid->addWidget(labels.text, 2 * row, 1);
         grid->addWidget(labels.due, 2 * row + 1, 1);
@@ -101,20 +103,20 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         case StepState::Reached:
             mark = QStringLiteral("\u2714");
             color = reachedColor;
-            due = QStringLiteral("Reached on %1").arg(toQt(formatValue(step.ends, "mm/dd/yyyy")));
+            due = QStringLiteral("Reached on %1").arg(toQt(shownValue(step.ends, "mm/dd/yyyy")));
             break;
         case StepState::UnderWay:
             mark = QStringLiteral("\u25D1");
             color = underWayColor;
             due = QStringLiteral("Under way since %1")
-                      .arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+                      .arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
             mark = QStringLiteral("\u25CB");
             if (next) {
                 due = QStringLiteral("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
-                due = QStringLiteral("From %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+                due = QStringLiteral("From %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             }
             break;
         }
