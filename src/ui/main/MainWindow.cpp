@@ -3,6 +3,7 @@
 
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
 #include "ui/accessibility/Accessibility.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,7 +35,10 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -44,9 +49,11 @@ namespace {
 constexpr int textLineHeight = mainlayout::textLineHeight;
 constexpr int nowRightEdge = 9330; // the date and time grow to the left from here
 
-constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
-                                     "Are you sure you want to quit the program?";
-constexpr const char *creditLine = "For everyone who quit";
+constexpr const char *exitQuestion =
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Congratulations on quitting cigarettes!\r\r"
+                                                  "Are you sure you want to quit the program?");
+constexpr const char *creditLine =
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "For everyone who quit");
 
 // The time not smoked of the window's caption as the window's description gives it: without
 // the seconds, and without the minutes once there are hours, so that a screen reader hears of
@@ -56,21 +63,36 @@ QString coarseTimeNotSmoked(const std::string &caption) {
     if (caption == applicationTitle)
         return {};
     const QStringList words = toQt(caption).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The unit words as the statistics write them in the shown language, singular and plural.
+    const auto unitWords = [](const char *countText, const char *english) {
+        QStringList shown{QString::fromLatin1(english)};
+        for (const int n : {1, 2})
+            if (const std::optional<std::string> form = translateCount("stats", countText, n))
+                shown << toQt(*form).section(QLatin1Char(' '), 1, 1);
+        return shown;
+    };
+    const QStringList secondWords = unitWords("%n Second(s)", "Second");
+    const QStringList minuteWords = unitWords("%n Minute(s)", "Minute");
+    const auto isUnit = [](const QString &word, const QStringList &unit) {
+        return std::any_of(unit.begin(), unit.end(), [&word](const QString &start) {
+            return !start.isEmpty() && word.startsWith(start);
+        });
+    };
     bool hasHours = false;
     for (qsizetype i = 1; i < words.size(); i += 2) {
-        if (!words[i].startsWith(QLatin1String("Second")) &&
-            !words[i].startsWith(QLatin1String("Minute")))
+        if (!isUnit(words[i], secondWords) && !isUnit(words[i], minuteWords))
             hasHours = true;
     }
     QStringList kept;
     for (qsizetype i = 1; i < words.size(); i += 2) {
         const QString &unit = words[i];
-        if (unit.startsWith(QLatin1String("Second")) ||
-            (hasHours && unit.startsWith(QLatin1String("Minute"))))
+        if (isUnit(unit, secondWords) || (hasHours && isUnit(unit, minuteWords)))
             continue;
         kept << words[i - 1] << unit;
     }
-    return kept.isEmpty() ? QStringLiteral("less than a minute") : kept.join(QLatin1Char(' '));
+    return kept.isEmpty()
+               ? QCoreApplication::translate("larkwell::ui::MainWindow", "less than a minute")
+               : kept.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -147,7 +169,7 @@ void MainWindow::buildHeading() {
     // The banner is the program's name drawn as a picture.
     bannerImage->setAccessibleName(tr("Larkwell"));
 
-    creditLabel = namedLabel(this, "Label30", QString::fromLatin1(creditLine), labelFont(),
+    creditLabel = namedLabel(this, "Label30", tr(creditLine), labelFont(),
                              twipsRect(5985, 720, 7710 - 5985, textLineHeight),
                              Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -156,15 +178,15 @@ void MainWindow::buildFooter() {
     timeLifeSavedHolder = namedLabel(this, "Label5", QString(), labelFont(), QRect());
     timeLifeSavedHolder->hide();
 
-    quitButtonFrame = namedLabel(this, "Label14", QStringLiteral("Quit"), labelFont(),
-                                 twipsRect(8190, 5085, 812, 366));
+    quitButtonFrame =
+        namedLabel(this, "Label14", tr("Quit"), labelFont(), twipsRect(8190, 5085, 812, 366));
     quitButtonFrame->setAutoFillBackground(true);
     setBackgroundColor(quitButtonFrame, darkRed);
     // Only a frame: its caption stays hidden behind the button, and the button alone is read.
     setTextColor(quitButtonFrame, darkRed);
     leaveUnspoken(quitButtonFrame);
-    quitButton = namedButton(this, "Command1", QStringLiteral("Quit"), labelFont(),
-                             twipsRect(8235, 5130, 735, 285));
+    quitButton =
+        namedButton(this, "Command1", tr("Quit"), labelFont(), twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -280,7 +302,7 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
         // be the first window, and the window and all that follows its first frame would wait
         // for the answer.
         afterFirstFrame(this, [this, text = std::move(text), title] {
-            ui_.messageBox(text, MessageKind{}, Title{title});
+            ui_.messageBox(text, MessageKind{}, Title{translate("stats", title)});
         });
     }
     update();
@@ -384,7 +406,7 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
     if (shownWindow(WindowId::Entry) != nullptr) {
         return; // the user is correcting the data already
     }
-    ui_.messageBox("Unable to calculate");
+    ui_.messageBox(fromQt(tr("Unable to calculate")));
     openEntryWindow();
 }
 
@@ -434,9 +456,9 @@ void MainWindow::showCaption() {
     shownCaption_ = state_.caption;
     setChangingWindowTitle(this, toQt(state_.caption));
     const QString time = coarseTimeNotSmoked(state_.caption);
-    const QString description = time.isEmpty() ? QString()
-                                               : QStringLiteral("%1 has not smoked for %2")
-                                                     .arg(toQt(state_.selectedPerson.name), time);
+    const QString description =
+        time.isEmpty() ? QString()
+                       : tr("%1 has not smoked for %2").arg(toQt(state_.selectedPerson.name), time);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
@@ -458,8 +480,9 @@ bool MainWindow::confirmExit() {
     // A question that cannot be asked keeps the program running.
     Answer answer = Answer::No;
     guarded([&] {
-        answer = ui_.messageBox(exitQuestion, MessageKind{Buttons::YesNo, Icon::None, false},
-                                Title{"Exit Program?"});
+        answer =
+            ui_.messageBox(fromQt(tr(exitQuestion)), MessageKind{Buttons::YesNo, Icon::None, false},
+                           Title{fromQt(tr("Exit Program?"))});
     });
     askingExit_ = false;
     return answer == Answer::Yes;
