@@ -10,7 +10,9 @@ language with both files, each step's English "when" and "what" must be translat
 file, finished, and exactly as STEPS has it; so must the source's name, where the .ts file
 carries it. A language with a module but no .ts file yet is reported and passes.
 
-    tools/check-timeline-translations.py
+    tools/check-timeline-translations.py [TRANSLATIONS_FOLDER]
+
+(the folder defaults to the project's translations/).
 """
 
 import importlib.util
@@ -74,12 +76,12 @@ def check_language(code, ts_file, source_name, steps):
 
 
 def main():
-    root = TOOLS.parent
+    folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else TOOLS.parent / "translations"
     source_name, steps = english_steps()
     faults = []
-    for module in sorted((root / "tools" / "bvinfo").glob("*.py")):
+    for module in sorted((TOOLS / "bvinfo").glob("*.py")):
         code = module.stem
-        ts_file = root / "translations" / ("larkwell_" + code + ".ts")
+        ts_file = folder / ("larkwell_" + code + ".ts")
         if not ts_file.is_file():
             print(code + ": no " + str(ts_file) + " yet")
             continue
