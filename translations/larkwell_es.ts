@@ -5,1550 +5,1551 @@
     <name>Accessibility</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell no sabe dónde guardar sus datos: ni XDG_DATA_HOME ni HOME es una ruta absoluta.</translation>
     </message>
     <message>
         <source>Larkwell cannot create its data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell no puede crear su carpeta de datos: %1.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell no puede abrir la carpeta de datos %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>LeftOutNote</name>
     <message>
         <source>%1 cannot be stored and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede guardar y se ha omitido</translation>
     </message>
     <message>
         <source>%1 other characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres más</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 no se pueden guardar y se han omitido</translation>
     </message>
 </context>
 <context>
     <name>ProgramPlugin</name>
     <message>
         <source>IID</source>
-        <translation type="unfinished"></translation>
+        <translation>IID</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desconocido)</translation>
     </message>
 </context>
 <context>
     <name>ProgramRestart</name>
     <message>
         <source>--tray</source>
-        <translation type="unfinished"></translation>
+        <translation>--tray</translation>
     </message>
 </context>
 <context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell lo escriben personas que dejaron de fumar para personas que dejan de fumar. Es gratuito: cópialo y dáselo a quien le pueda ayudar.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cifra es una estimación hecha para animarte. Nada de esto es consejo médico: para que te ayuden a dejarlo o con tu salud, consulta a un médico o a un farmacéutico.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::AboutWindow</name>
     <message>
         <source>About Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Larkwell</translation>
     </message>
     <message>
         <source>Return to Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a Larkwell</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::AutomaticBackups</name>
     <message>
         <source>the program&apos;s part that writes it, %1, is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la parte del programa que la escribe, %1</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede iniciar %1: %2</translation>
     </message>
     <message>
         <source>%1 crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha bloqueado</translation>
     </message>
     <message>
         <source>%1 ended with exit code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó con el código de salida %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::BackupWindow</name>
     <message>
         <source>Larkwell - Backup &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Copia y exportación</translation>
     </message>
     <message>
         <source>Back up and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad y restauración</translation>
     </message>
     <message>
         <source>&amp;Back Up Now...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacer copia ahora...</translation>
     </message>
     <message>
         <source>&amp;Restore From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar desde archivo...</translation>
     </message>
     <message>
         <source>&amp;Import JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar JSON...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>&amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;JSON...</translation>
     </message>
     <message>
         <source>&amp;CSV (spreadsheet)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV (hoja de cálculo)...</translation>
     </message>
     <message>
         <source>&amp;Text (journals)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto (diarios)...</translation>
     </message>
     <message>
         <source>Automatic backups (one a day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias automáticas (una al día)</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias automáticas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Restore &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar &amp;selección</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Restore a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar una copia</translation>
     </message>
     <message>
         <source>Import a JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una exportación JSON</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaria</translation>
     </message>
     <message>
         <source>Before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de restaurar</translation>
     </message>
     <message>
         <source>Back up all data to</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia de todos los datos en</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo copia...</translation>
     </message>
     <message>
         <source>Backed up and checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia hecha y comprobada.</translation>
     </message>
     <message>
         <source>The backup was written to %1 and checked.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia se ha escrito en %1 y se ha comprobado.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando...</translation>
     </message>
     <message>
         <source>Restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado.</translation>
     </message>
     <message>
         <source>The backup was restored. Your files as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia se ha restaurado. Tus archivos tal como estaban antes se guardan en %1.</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando...</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ChartPage</name>
     <message>
         <source>Table of the chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla del gráfico %1</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ChartTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ClipboardSettingsWindow</name>
     <message>
         <source>Changing Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar portapapeles</translation>
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en cualquiera de estos para añadirlo al texto del portapapeles.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade «%1» al texto del portapapeles</translation>
     </message>
     <message>
         <source>Enter text for clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí el texto del portapapeles...</translation>
     </message>
     <message>
         <source>The clipboard now looks like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así queda ahora el portapapeles.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel / Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar / Salir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Default Settings #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes predeterminados n.º 1</translation>
     </message>
     <message>
         <source>Default Settings #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes predeterminados n.º 2</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::CravingsChart</name>
     <message>
         <source>Cravings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos al día</translation>
     </message>
     <message>
         <source>, the last %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>, los últimos %1 días</translation>
     </message>
     <message>
         <source>The attempt has not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intento no ha empezado.</translation>
     </message>
     <message>
         <source>Cravings</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos</translation>
     </message>
     <message>
         <source>Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslices</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::CravingsWindow</name>
     <message>
         <source>&amp;Waking up</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;despertar</translation>
     </message>
     <message>
         <source>&amp;Coffee or tea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Café o té</translation>
     </message>
     <message>
         <source>After a &amp;meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de co&amp;mer</translation>
     </message>
     <message>
         <source>&amp;Alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alcohol</translation>
     </message>
     <message>
         <source>&amp;Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estrés</translation>
     </message>
     <message>
         <source>&amp;Boredom</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;burrimiento</translation>
     </message>
     <message>
         <source>&amp;Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;volante</translation>
     </message>
     <message>
         <source>With smo&amp;kers</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &amp;fumadores</translation>
     </message>
     <message>
         <source>&amp;Phone or screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono o &amp;pantalla</translation>
     </message>
     <message>
         <source>&amp;Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otro</translation>
     </message>
     <message>
         <source>   intensity %1   </source>
-        <translation type="unfinished"></translation>
+        <translation>   intensidad %1   </translation>
     </message>
     <message>
         <source>   (slip, a new attempt began)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (desliz, empezó un nuevo intento)</translation>
     </message>
     <message>
         <source>   (slip)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (desliz)</translation>
     </message>
     <message>
         <source>Since %1 (this attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el %1 (este intento)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 al %2</translation>
     </message>
     <message>
         <source>:
     %1, %2 cigarettes not smoked, %3 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>:
+    %1, %2 cigarrillos no fumados, %3 ahorrados</translation>
     </message>
     <message>
         <source>under a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de un minuto</translation>
     </message>
     <message>
         <source>%1&apos;s Cravings &amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos y deslices de %1</translation>
     </message>
     <message>
         <source>Log a craving: its intensity, what set it off, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar un antojo: su intensidad, qué lo provocó, Intro</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad:</translation>
     </message>
     <message>
         <source>(1 mild to 5 very strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 leve a 5 muy fuerte)</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenante:</translation>
     </message>
     <message>
         <source>Tri&amp;gger details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deta&amp;lles del desencadenante:</translation>
     </message>
     <message>
         <source>Trigger details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del desencadenante</translation>
     </message>
     <message>
         <source>Not&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>&amp;I smoked (a slip)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;He fumado (un desliz)</translation>
     </message>
     <message>
         <source>&amp;Log craving</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar anto&amp;jo</translation>
     </message>
     <message>
         <source>&amp;Ride it out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;guantar</translation>
     </message>
     <message>
         <source>A craving usually passes within a few minutes: breathe with the circle for three of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un antojo suele pasar en pocos minutos: respira con el círculo durante tres.</translation>
     </message>
     <message>
         <source>Breathing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de respiración</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source>&amp;Yes, it passed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí, se pasó</translation>
     </message>
     <message>
         <source>&amp;Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todavía no</translation>
     </message>
     <message>
         <source>Cravings, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos, los más recientes primero</translation>
     </message>
     <message>
         <source>Cravings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos al día</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>This attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Este intento</translation>
     </message>
     <message>
         <source>Choose how strong the craving is: 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuerza del antojo: de 1 a 5.</translation>
     </message>
     <message>
         <source>Choose what set the craving off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué provocó el antojo.</translation>
     </message>
     <message>
         <source>Logged at %1. A new attempt begins now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotado a las %1. Ahora empieza un nuevo intento.</translation>
     </message>
     <message>
         <source>Logged at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotado a las %1.</translation>
     </message>
     <message>
         <source>Ride it out: breathe with the circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguantar: respira con el círculo</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
     <message>
         <source>Show Milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar logros</translation>
     </message>
     <message>
         <source>Show Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Larkwell</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::EntryWindow</name>
     <message>
         <source>LARKWELL - Entering Your Quit Date</source>
-        <translation type="unfinished"></translation>
+        <translation>LARKWELL - Introducir la fecha de abandono</translation>
     </message>
     <message>
         <source>Enter quit dates (past, present or future). You MUST enter a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas pasadas, actuales o futuras. ¡El nombre es OBLIGATORIO!</translation>
     </message>
     <message>
         <source>As easy as 1-2-3!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tan fácil como 1-2-3!</translation>
     </message>
     <message>
         <source>Select a row here --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una fila aquí --&gt;</translation>
     </message>
     <message>
         <source>...to put the new info here...</source>
-        <translation type="unfinished"></translation>
+        <translation>...para poner los datos aquí...</translation>
     </message>
     <message>
         <source>...when done click here! --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>...¡y al terminar, haz clic aquí! --&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Cigs per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cig. al día</translation>
     </message>
     <message>
         <source>Cost per pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio paquete</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Delete Person Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar esta persona</translation>
     </message>
     <message>
         <source>Price history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de precios…</translation>
     </message>
     <message>
         <source>Lists and changes the earlier costs per pack of the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra y cambia los precios anteriores del paquete de la persona elegida</translation>
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha: dd/mm/aaaa. Ejemplo: el 5 de abril de 1998 es 05/04/1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora: hh:mm:ss. Ejemplo: 8:30 h es 08:30:00 y 20:30 h es 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con otro formato de fecha, el programa puede no ser exacto.</translation>
     </message>
     <message>
         <source>Row %1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, libre</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peri&amp;odo:</translation>
     </message>
     <message>
         <source>Since the first quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el primer abandono</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>El último año</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>El último mes</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::HeadlinePanel</name>
     <message>
         <source>Your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu progreso</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos no fumados</translation>
     </message>
     <message>
         <source>Time / Life Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo / vida ganados</translation>
     </message>
     <message>
         <source>Next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo logro</translation>
     </message>
     <message>
         <source>%1 quits in:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo deja dentro de:</translation>
     </message>
     <message>
         <source>Still to spend before the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Por gastar antes del abandono</translation>
     </message>
     <message>
         <source>Still to smoke before the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fumar antes del abandono</translation>
     </message>
     <message>
         <source>%1 has not smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lleva sin fumar:</translation>
     </message>
     <message>
         <source>on %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1, dentro de %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::InformationWindow</name>
     <message>
         <source>If you like this program, be sure you have the most current version by checking the website below.  Free downloads are available at</source>
-        <translation type="unfinished"></translation>
+        <translation>Si te gusta este programa, comprueba que tienes la versión más reciente en el sitio web de abajo. Descarga gratuita en</translation>
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de fumar: lo básico - Información - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de estadounidenses muertos por causas relacionadas con el tabaco desde que abriste este programa.</translation>
     </message>
     <message>
         <source>599 Ingredients Found in Cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>599 ingredientes de los cigarrillos</translation>
     </message>
     <message>
         <source>Some Health Benefits From Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos beneficios de dejarlo</translation>
     </message>
     <message>
         <source>Low-tar cigarettes are safer?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Son más seguros los light?</translation>
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumadores famosos fallecidos</translation>
     </message>
     <message>
         <source>Cigarette Smoking-Related Mortality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalidad por tabaco</translation>
     </message>
     <message>
         <source>Copy Above Info to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar esta información</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Copies this web address to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia esta dirección web al portapapeles</translation>
     </message>
     <message>
         <source>Closes the information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana de información</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::JournalWindow</name>
     <message>
         <source>New Journal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva entrada</translation>
     </message>
     <message>
         <source>View Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver diario</translation>
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar / borrar entrada</translation>
     </message>
     <message>
         <source>Delete Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar diario</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Click here to insert </source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para insertar </translation>
     </message>
     <message>
         <source>Add to Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al diario</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Click the date to view entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en la fecha para ver la entrada</translation>
     </message>
     <message>
         <source>Dates of the entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas de las entradas</translation>
     </message>
     <message>
         <source>Journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada del diario</translation>
     </message>
     <message>
         <source>New journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva entrada del diario</translation>
     </message>
     <message>
         <source>Opens the journal file in the text editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el archivo del diario en el editor de texto</translation>
     </message>
     <message>
         <source>Closes the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el diario</translation>
     </message>
     <message>
         <source>Inserts the sentence beside it into the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta la frase de al lado en la entrada</translation>
     </message>
     <message>
         <source>Inserts this sentence into the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta esta frase en la entrada</translation>
     </message>
     <message>
         <source>Drops the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarta la nueva entrada</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::LabelGrid</name>
     <message>
         <source>Row %1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, libre</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, seleccionada</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::LineLimitedEdit</name>
     <message>
         <source>The paste was not added: a line can hold at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado el texto: una línea admite como máximo %1 caracteres</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::MainWindow</name>
     <message>
         <source>Change Quit Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar datos de abandono</translation>
     </message>
     <message>
         <source>Add, change or delete the people and their quit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir, cambiar o borrar personas y sus datos de abandono</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Copies the selected person&apos;s clipboard text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el texto de portapapeles de la persona elegida</translation>
     </message>
     <message>
         <source>Copy Group Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar grupo</translation>
     </message>
     <message>
         <source>Copies the clipboard text of every person, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el texto de portapapeles de cada persona, uno tras otro</translation>
     </message>
     <message>
         <source>Change Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar texto</translation>
     </message>
     <message>
         <source>Edit the clipboard text of the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar el texto de portapapeles de la persona elegida</translation>
     </message>
     <message>
         <source>Shows the figures with more or fewer decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las cifras con más o menos decimales</translation>
     </message>
     <message>
         <source>Click Here For Your Personal Milestones!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz clic aquí para ver tus logros!</translation>
     </message>
     <message>
         <source>Milestones, target calculators and reports for the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Logros, cálculo de metas e informes de la persona elegida</translation>
     </message>
     <message>
         <source>Change Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color de fondo</translation>
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Por qué no hay fondo de nubes?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo básico (Info)</translation>
     </message>
     <message>
         <source>Facts about smoking and quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos sobre el tabaco y el abandono</translation>
     </message>
     <message>
         <source>Time / Life Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo / vida ganados</translation>
     </message>
     <message>
         <source>How much time of life the selected person has saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto tiempo de vida ha ganado la persona elegida</translation>
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de progreso</translation>
     </message>
     <message>
         <source>Charts of the selected person&apos;s progress and the group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos del progreso de la persona elegida y de los totales del grupo</translation>
     </message>
     <message>
         <source>Cravings &amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos y deslices</translation>
     </message>
     <message>
         <source>Log a craving or a slip of the selected person, or ride a craving out</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar un antojo o un desliz de la persona elegida, o aguantar un antojo</translation>
     </message>
     <message>
         <source>Backup &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia y exportación</translation>
     </message>
     <message>
         <source>Back up, restore or export the program&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia, restaurar o exportar los archivos del programa</translation>
     </message>
     <message>
         <source>Journal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>The selected person&apos;s journal</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de la persona elegida</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>About Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Larkwell</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias</translation>
     </message>
     <message>
         <source>Where the program&apos;s health facts come from</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde proceden los datos de salud del programa</translation>
     </message>
     <message>
         <source>Congratulations on quitting cigarettes!<byte value="xd"/><byte value="xd"/>Are you sure you want to quit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena por dejar el tabaco!<byte value="xd"/><byte value="xd"/>¿Seguro que quieres salir del programa?</translation>
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Para todos los que lo han dejado</translation>
     </message>
     <message>
         <source>less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de un minuto</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Unable to calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular</translation>
     </message>
     <message>
         <source>%1 has not smoked for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lleva %2 sin fumar</translation>
     </message>
     <message>
         <source>Exit Program?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir del programa?</translation>
     </message>
     <message>
         <source>Unable to save background color</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el color de fondo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos no fumados</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado</translation>
     </message>
     <message>
         <source>Has not smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva sin fumar:</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Group Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales del grupo</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Quit Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de abandono:</translation>
     </message>
     <message>
         <source>Quit Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de abandono:</translation>
     </message>
     <message>
         <source>Cigarettes per day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos al día:</translation>
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio del paquete de 20:</translation>
     </message>
     <message>
         <source>Quit Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del abandono</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::MilestonesWindow</name>
     <message>
         <source>Add to calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al calendario…</translation>
     </message>
     <message>
         <source>Saves the coming milestones as a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los próximos logros en un archivo de calendario</translation>
     </message>
     <message>
         <source>Asks for a target of %1 and tells when it is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide una meta de %1 y dice cuándo se alcanza</translation>
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo / vida ganados por minuto</translation>
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>«Tiempo / vida ganados» explicado...</translation>
     </message>
     <message>
         <source>Old Smoking Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de cuando fumabas</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Add the coming milestones to a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir los próximos logros a un calendario</translation>
     </message>
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los próximos logros se han guardado en %1. Abre ese archivo con tu programa de calendario para añadirlos; volver a abrirlo más tarde los actualiza.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::NotificationChoiceBox</name>
     <message>
         <source>Every milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada logro</translation>
     </message>
     <message>
         <source>A notification for each milestone anyone reaches, up to one a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Una notificación por cada logro que alguien alcanza, como mucho una por minuto</translation>
     </message>
     <message>
         <source>Major milestones only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los grandes logros</translation>
     </message>
     <message>
         <source>The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, cigarettes, money saved), and every year</source>
-        <translation type="unfinished"></translation>
+        <translation>El primero de cada unidad y cada cifra diez veces mayor (1, 10, 100... minutos, horas, días, cigarrillos, dinero ahorrado), y cada año</translation>
     </message>
     <message>
         <source>No milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún logro</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna notificación</translation>
     </message>
     <message>
         <source>Which milestones a desktop notification tells of, for anyone in the table, while the program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué logros anuncia una notificación de escritorio, para cualquiera de la tabla, mientras el programa está abierto</translation>
     </message>
     <message>
         <source>&amp;Notify me of:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;visarme de:</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>
-        <translation type="unfinished"></translation>
+        <translation>  al  </translation>
     </message>
     <message>
         <source>LARKWELL - Price History</source>
-        <translation type="unfinished"></translation>
+        <translation>LARKWELL - Historial de precios</translation>
     </message>
     <message>
         <source>&amp;Periods of %1 (from, until, cost per pack):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periodos de %1 (desde, hasta, precio del paquete):</translation>
     </message>
     <message>
         <source>Until &amp;date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta la &amp;fecha</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
         <source>C&amp;ost per pack</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;recio del paquete</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Money saved: %1 before the change, %2 after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado: %1 antes del cambio, %2 después</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado: %1</translation>
     </message>
     <message>
         <source>Please pick an earlier price in the list: the current cost is changed in the entry window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un precio anterior de la lista: el precio actual se cambia en la ventana de datos.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressCompanion</name>
     <message>
         <source>The progress charts cannot be shown: a part of the program is missing or damaged. Installing the program again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar los gráficos de progreso: falta una parte del programa o está dañada. Reinstalar el programa la recupera.</translation>
     </message>
     <message>
         <source>Notifications paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones en pausa hasta las %1</translation>
     </message>
     <message>
         <source>Resume notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar notificaciones</translation>
     </message>
     <message>
         <source>Pause notifications for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar notificaciones una hora</translation>
     </message>
     <message>
         <source>Show Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Larkwell</translation>
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de progreso</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Cravings &amp;&amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Antojos &amp;&amp; deslices</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressWindow</name>
     <message>
         <source>Milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Logros</translation>
     </message>
     <message>
         <source>Money saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado en %1</translation>
     </message>
     <message>
         <source>Time to the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo hasta el abandono</translation>
     </message>
     <message>
         <source>Cigarettes until the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos hasta el abandono</translation>
     </message>
     <message>
         <source>Cigarettes and money until the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos y dinero hasta el abandono</translation>
     </message>
     <message>
         <source>Money until the quit in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero hasta el abandono en %1</translation>
     </message>
     <message>
         <source>Time since the quit on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde el abandono del %1</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos no fumados</translation>
     </message>
     <message>
         <source>Cigarettes to the next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos hasta el próximo logro</translation>
     </message>
     <message>
         <source>Money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado</translation>
     </message>
     <message>
         <source>Money to the next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero hasta el próximo logro</translation>
     </message>
     <message>
         <source>Group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales del grupo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Group totals: nobody in the group has quit yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales del grupo: nadie del grupo lo ha dejado aún</translation>
     </message>
     <message>
         <source> (left out, their data cannot be calculated: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (excluidos, sus datos no se pueden calcular: %1)</translation>
     </message>
     <message>
         <source>Your pension for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pensión por dejarlo</translation>
     </message>
     <message>
         <source>Time from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde hoy</translation>
     </message>
     <message>
         <source>Savings with interest in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro con intereses en %1</translation>
     </message>
     <message>
         <source>At %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al %1</translation>
     </message>
     <message>
         <source>Res&amp;ume notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar notificaciones</translation>
     </message>
     <message>
         <source>Pa&amp;use for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa de una hora</translation>
     </message>
     <message>
         <source>&amp;Cigarettes and money</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cigarrillos y dinero</translation>
     </message>
     <message>
         <source>&amp;Group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales del &amp;grupo</translation>
     </message>
     <message>
         <source>&amp;Pension</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;nsión</translation>
     </message>
     <message>
         <source>Show as &amp;table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver como &amp;tabla</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagen...</translation>
     </message>
     <message>
         <source>C&amp;ravings &amp;&amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antojos &amp;&amp; deslices</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Since %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el %1: %2</translation>
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation type="unfinished"></translation>
+        <translation>; sube %1 cigarrillos y %2%3 al día</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el gráfico como imagen PNG o SVG</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG or SVG files. Please choose a file name that ends in .png or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se guardan como archivos PNG o SVG. Elige un nombre de archivo que termine en .png o .svg.</translation>
     </message>
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen en %1. Elige otra carpeta u otro nombre de archivo.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
     <message>
         <source>Only one Larkwell may work on the same data at a time, so that neither overwrites the changes of the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un Larkwell puede trabajar a la vez con los mismos datos, para que ninguno sobrescriba los cambios del otro.</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1.<byte value="xd"/><byte value="xd"/>Its window has been brought to the front.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell ya está abierto con los datos de %1.<byte value="xd"/><byte value="xd"/>Su ventana se ha traído al frente.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Another Larkwell holds the data in %1, but it did not answer.<byte value="xd"/><byte value="xd"/>It may be starting or closing: wait a moment, then start Larkwell again.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro Larkwell tiene los datos de %1, pero no ha respondido.<byte value="xd"/><byte value="xd"/>Puede que se esté iniciando o cerrando: espera un momento y vuelve a iniciar Larkwell.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1, on the computer %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>If Larkwell no longer runs there, remove the file %4 from the folder and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell ya está abierto con los datos de %1, en el equipo %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Si Larkwell ya no se está ejecutando allí, borra el archivo %4 de la carpeta y vuelve a iniciarlo.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>Free some space on it, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espacio y vuelve a iniciar Larkwell.</translation>
     </message>
     <message>
         <source>the folder cannot be written%1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta%1</translation>
     </message>
     <message>
         <source>Allow yourself to write to the folder, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Date permiso para escribir en la carpeta y vuelve a iniciar Larkwell.</translation>
     </message>
     <message>
         <source>a folder named %1 lies there, where Larkwell keeps its lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una carpeta llamada %1 donde Larkwell guarda su archivo de bloqueo</translation>
     </message>
     <message>
         <source>Move that folder elsewhere, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve esa carpeta a otro sitio y vuelve a iniciar Larkwell.</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be made there%2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear allí su archivo de bloqueo %1%2</translation>
     </message>
     <message>
         <source>Start Larkwell again; if this goes on, check the folder and its disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a iniciar Larkwell; si sigue pasando, revisa la carpeta y su disco.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data in %1, because %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell works on its data only while it holds the folder&apos;s lock, so that no second Larkwell can overwrite your changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell no puede abrir los datos de %1 porque %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell solo trabaja con sus datos mientras tiene el bloqueo de la carpeta, para que ningún otro Larkwell pueda sobrescribir tus cambios.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::StartAtLoginBox</name>
     <message>
         <source>&amp;Start Larkwell when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar Larkwell al iniciar sesión</translation>
     </message>
     <message>
         <source>Starts Larkwell in the tray when you log in to the desktop, so that its figures and notifications are there all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia Larkwell en la bandeja al iniciar sesión en el escritorio, para tener sus cifras y avisos todo el día</translation>
     </message>
     <message>
         <source>Larkwell cannot be set to start when you log in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer que Larkwell se inicie al iniciar sesión: %1</translation>
     </message>
     <message>
         <source>Larkwell cannot be kept from starting when you log in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede evitar que Larkwell se inicie al iniciar sesión: %1</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::TimelinePanel</name>
     <message>
         <source>Your body recovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuerpo se recupera</translation>
     </message>
     <message>
         <source>Source: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcanzado el %1</translation>
     </message>
     <message>
         <source>Under way since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso desde el %1</translation>
     </message>
     <message>
         <source>○</source>
-        <translation type="unfinished"></translation>
+        <translation>○</translation>
     </message>
     <message>
         <source>Next, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente, dentro de %1</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir del %1</translation>
     </message>
 </context>
 <context>
     <name>milestones</name>
     <message>
         <source>Milestones After Quitting Cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Logros tras dejar el tabaco</translation>
     </message>
     <message>
         <source>Find a day to celebrate! Your next milestone is:</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Busca un día para celebrarlo! Tu próximo logro es:</translation>
     </message>
     <message>
         <source>Change Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fecha de inicio</translation>
     </message>
 </context>
 <context>
     <name>stats</name>
     <message numerus="yes">
         <source>%n Year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Yr(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Wk(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sem.</numerusform>
+            <numerusform>%n sem.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Hr(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Min(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Sec(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
 </context>
