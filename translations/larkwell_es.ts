@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Cost per pack</source>
-        <translation>Precio paquete</translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Backup &amp; Export</source>
-        <translation>Copia y exportación</translation>
+        <translation>Copia y exportar</translation>
     </message>
     <message>
         <source>Back up, restore or export the program&apos;s files</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation>Para todos los que lo han dejado</translation>
+        <translation>Para quien lo dejó</translation>
     </message>
     <message>
         <source>less than a minute</source>
@@ -1001,11 +1001,11 @@
     </message>
     <message>
         <source>Quit Date:</source>
-        <translation>Fecha de abandono:</translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Quit Time:</source>
-        <translation>Hora de abandono:</translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <source>Cigarettes per day:</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation>Precio del paquete de 20:</translation>
+        <translation>Precio (20 cig.):</translation>
     </message>
     <message>
         <source>Quit Information</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
-        <translation>Tiempo / vida ganados por minuto</translation>
+        <translation>Tiempo / vida por minuto</translation>
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>

@@ -12,15 +12,15 @@
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
-        <translation>Larkwell ne sait pas où garder ses données : ni XDG_DATA_HOME ni HOME n&apos;est un chemin absolu.</translation>
+        <translation>Larkwell ne sait pas où garder ses données : ni XDG_DATA_HOME ni HOME n&apos;est un chemin absolu.</translation>
     </message>
     <message>
         <source>Larkwell cannot create its data folder: %1.</source>
-        <translation>Larkwell ne peut pas créer son dossier de données : %1.</translation>
+        <translation>Larkwell ne peut pas créer son dossier de données : %1.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data folder %1: %2.</source>
-        <translation>Larkwell ne peut pas ouvrir le dossier de données %1 : %2.</translation>
+        <translation>Larkwell ne peut pas ouvrir le dossier de données %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -60,11 +60,11 @@
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation>Larkwell est écrit par des ex-fumeurs, pour des ex-fumeurs. Il est gratuit : copiez-le et donnez-le à qui il peut aider.</translation>
+        <translation>Larkwell est écrit par des ex-fumeurs, pour des ex-fumeurs. Il est gratuit : copiez-le et donnez-le à qui il peut aider.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation>Chaque chiffre ici est une estimation, faite pour vous encourager. Rien de tout cela n&apos;est un avis médical : pour de l&apos;aide pour arrêter ou pour votre santé, demandez à un médecin ou à un pharmacien.</translation>
+        <translation>Chaque chiffre ici est une estimation, faite pour vous encourager. Rien de tout cela n&apos;est un avis médical : pour de l&apos;aide pour arrêter ou pour votre santé, demandez à un médecin ou à un pharmacien.</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation>impossible de lancer %1 : %2</translation>
+        <translation>impossible de lancer %1 : %2</translation>
     </message>
     <message>
         <source>%1 crashed</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
-        <translation>Ajoute « %1 » au texte du presse-papiers</translation>
+        <translation>Ajoute « %1 » au texte du presse-papiers</translation>
     </message>
     <message>
         <source>Enter text for clipboard here...</source>
@@ -377,7 +377,7 @@
     <message>
         <source>:
     %1, %2 cigarettes not smoked, %3 saved</source>
-        <translation> :
+        <translation> :
     %1, %2 cigarettes non fumées, %3 économisés</translation>
     </message>
     <message>
@@ -390,11 +390,11 @@
     </message>
     <message>
         <source>Log a craving: its intensity, what set it off, Enter</source>
-        <translation>Noter une envie : son intensité, son déclencheur, Entrée</translation>
+        <translation>Noter une envie : son intensité, son déclencheur, Entrée</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité :</translation>
     </message>
     <message>
         <source>(1 mild to 5 very strong)</source>
@@ -402,11 +402,11 @@
     </message>
     <message>
         <source>Trigger:</source>
-        <translation>Déclencheur :</translation>
+        <translation>Déclencheur :</translation>
     </message>
     <message>
         <source>Tri&amp;gger details:</source>
-        <translation>&amp;Détails du déclencheur :</translation>
+        <translation>&amp;Détails du déclencheur :</translation>
     </message>
     <message>
         <source>Trigger details</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Not&amp;e:</source>
-        <translation>Remar&amp;que :</translation>
+        <translation>Remar&amp;que :</translation>
     </message>
     <message>
         <source>Note</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>A craving usually passes within a few minutes: breathe with the circle for three of them.</source>
-        <translation>Une envie passe en général en quelques minutes : respirez avec le cercle pendant trois d&apos;entre elles.</translation>
+        <translation>Une envie passe en général en quelques minutes : respirez avec le cercle pendant trois d&apos;entre elles.</translation>
     </message>
     <message>
         <source>Breathing guide</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Choose how strong the craving is: 1 to 5.</source>
-        <translation>Choisissez la force de l&apos;envie : de 1 à 5.</translation>
+        <translation>Choisissez la force de l&apos;envie : de 1 à 5.</translation>
     </message>
     <message>
         <source>Choose what set the craving off.</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Ride it out: breathe with the circle</source>
-        <translation>Tenir bon : respirez avec le cercle</translation>
+        <translation>Tenir bon : respirez avec le cercle</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Enter quit dates (past, present or future). You MUST enter a name!</source>
-        <translation>Dates d&apos;arrêt passées, présentes ou futures. Le nom est OBLIGATOIRE !</translation>
+        <translation>Dates d&apos;arrêt passées, présentes ou futures. Le nom est OBLIGATOIRE !</translation>
     </message>
     <message>
         <source>As easy as 1-2-3!</source>
-        <translation>Simple comme 1-2-3 !</translation>
+        <translation>Simple comme 1-2-3 !</translation>
     </message>
     <message>
         <source>Select a row here --&gt;</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>...when done click here! --&gt;</source>
-        <translation>...puis cliquez ici ! --&gt;</translation>
+        <translation>...puis cliquez ici ! --&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -592,11 +592,11 @@
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation>Format de date : jj/mm/aaaa. Exemple : le 5 avril 1998 s&apos;écrit 05/04/1998.</translation>
+        <translation>Format de date : jj/mm/aaaa. Exemple : le 5 avril 1998 s&apos;écrit 05/04/1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation>Format d&apos;heure : hh:mm:ss. Exemple : 8 h 30 = 08:30:00, 20 h 30 = 20:30:00.</translation>
+        <translation>Format d&apos;heure : hh:mm:ss. Exemple : 8 h 30 = 08:30:00, 20 h 30 = 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
@@ -615,7 +615,7 @@
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>
-        <translation>Péri&amp;ode :</translation>
+        <translation>Péri&amp;ode :</translation>
     </message>
     <message>
         <source>Since the first quit</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>%1 quits in:</source>
-        <translation>%1 arrête dans :</translation>
+        <translation>%1 arrête dans :</translation>
     </message>
     <message>
         <source>Still to spend before the quit</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>%1 has not smoked for:</source>
-        <translation>%1 ne fume plus depuis :</translation>
+        <translation>%1 ne fume plus depuis :</translation>
     </message>
     <message>
         <source>on %1, in %2</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation>Arrêter : l&apos;essentiel - Informations - Larkwell</translation>
+        <translation>Arrêter : l&apos;essentiel - Informations - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Low-tar cigarettes are safer?</source>
-        <translation>Les cigarettes légères, moins nocives ?</translation>
+        <translation>Les cigarettes légères, moins nocives ?</translation>
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
@@ -818,7 +818,7 @@
     <name>larkwell::ui::LineLimitedEdit</name>
     <message>
         <source>The paste was not added: a line can hold at most %1 characters</source>
-        <translation>Le collage n&apos;a pas été ajouté : une ligne peut contenir au plus %1 caractères</translation>
+        <translation>Le collage n&apos;a pas été ajouté : une ligne peut contenir au plus %1 caractères</translation>
     </message>
 </context>
 <context>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Click Here For Your Personal Milestones!</source>
-        <translation>Cliquez ici pour vos étapes !</translation>
+        <translation>Cliquez ici pour vos étapes !</translation>
     </message>
     <message>
         <source>Milestones, target calculators and reports for the selected person</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation>Pourquoi pas de fond nuageux ?</translation>
+        <translation>Pourquoi pas de fond nuageux ?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation>Graphiques de progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Charts of the selected person&apos;s progress and the group totals</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Backup &amp; Export</source>
-        <translation>Sauvegarde et export</translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Back up, restore or export the program&apos;s files</source>
@@ -941,11 +941,11 @@
     </message>
     <message>
         <source>Congratulations on quitting cigarettes!<byte value="xd"/><byte value="xd"/>Are you sure you want to quit the program?</source>
-        <translation>Bravo d&apos;avoir arrêté la cigarette !<byte value="xd"/><byte value="xd"/>Voulez-vous vraiment quitter le programme ?</translation>
+        <translation>Bravo d&apos;avoir arrêté la cigarette !<byte value="xd"/><byte value="xd"/>Voulez-vous vraiment quitter le programme ?</translation>
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation>Pour tous ceux qui ont arrêté</translation>
+        <translation>Pour les ex-fumeurs</translation>
     </message>
     <message>
         <source>less than a minute</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Exit Program?</source>
-        <translation>Quitter le programme ?</translation>
+        <translation>Quitter le programme ?</translation>
     </message>
     <message>
         <source>Unable to save background color</source>
@@ -981,11 +981,11 @@
     </message>
     <message>
         <source>Money Saved</source>
-        <translation>Argent économisé</translation>
+        <translation>Argent épargné</translation>
     </message>
     <message>
         <source>Has not smoked for:</source>
-        <translation>Ne fume plus depuis :</translation>
+        <translation>Ne fume plus depuis :</translation>
     </message>
     <message>
         <source>People</source>
@@ -997,23 +997,23 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Quit Date:</source>
-        <translation>Date d&apos;arrêt :</translation>
+        <translation>Date d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Quit Time:</source>
-        <translation>Heure d&apos;arrêt :</translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Cigarettes per day:</source>
-        <translation>Cigarettes par jour :</translation>
+        <translation>Cigarettes par jour :</translation>
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation>Prix du paquet de 20 :</translation>
+        <translation>Prix (20 cig.) :</translation>
     </message>
     <message>
         <source>Quit Information</source>
@@ -1040,7 +1040,7 @@
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
-        <translation>« Temps / vie gagnés » expliqué...</translation>
+        <translation>« Temps / vie gagnés » expliqué...</translation>
     </message>
     <message>
         <source>Old Smoking Stats</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
-        <translation>Les prochaines étapes ont été enregistrées dans %1. Ouvrez ce fichier avec votre agenda pour les ajouter ; le rouvrir plus tard les met à jour.</translation>
+        <translation>Les prochaines étapes ont été enregistrées dans %1. Ouvrez ce fichier avec votre agenda pour les ajouter ; le rouvrir plus tard les met à jour.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>&amp;Notify me of:</source>
-        <translation>M&apos;&amp;avertir pour :</translation>
+        <translation>M&apos;&amp;avertir pour :</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>&amp;Periods of %1 (from, until, cost per pack):</source>
-        <translation>&amp;Périodes de %1 (du, au, prix du paquet) :</translation>
+        <translation>&amp;Périodes de %1 (du, au, prix du paquet) :</translation>
     </message>
     <message>
         <source>Until &amp;date</source>
@@ -1150,22 +1150,22 @@
     </message>
     <message>
         <source>Money saved: %1 before the change, %2 after it</source>
-        <translation>Argent économisé : %1 avant la modification, %2 après</translation>
+        <translation>Argent économisé : %1 avant la modification, %2 après</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation>Argent économisé : %1</translation>
+        <translation>Argent économisé : %1</translation>
     </message>
     <message>
         <source>Please pick an earlier price in the list: the current cost is changed in the entry window.</source>
-        <translation>Choisissez un ancien prix dans la liste : le prix actuel se modifie dans la fenêtre de saisie.</translation>
+        <translation>Choisissez un ancien prix dans la liste : le prix actuel se modifie dans la fenêtre de saisie.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressCompanion</name>
     <message>
         <source>The progress charts cannot be shown: a part of the program is missing or damaged. Installing the program again puts it back.</source>
-        <translation>Les graphiques de progression ne peuvent pas être affichés : une partie du programme manque ou est endommagée. Réinstaller le programme la rétablit.</translation>
+        <translation>Les graphiques de progression ne peuvent pas être affichés : une partie du programme manque ou est endommagée. Réinstaller le programme la rétablit.</translation>
     </message>
     <message>
         <source>Notifications paused until %1</source>
@@ -1256,11 +1256,11 @@
     </message>
     <message>
         <source>Group totals: nobody in the group has quit yet</source>
-        <translation>Totaux du groupe : personne n&apos;a encore arrêté</translation>
+        <translation>Totaux du groupe : personne n&apos;a encore arrêté</translation>
     </message>
     <message>
         <source> (left out, their data cannot be calculated: %1)</source>
-        <translation> (exclus, leurs données ne peuvent pas être calculées : %1)</translation>
+        <translation> (exclus, leurs données ne peuvent pas être calculées : %1)</translation>
     </message>
     <message>
         <source>Your pension for quitting</source>
@@ -1320,11 +1320,11 @@
     </message>
     <message>
         <source>Since %1: %2</source>
-        <translation>Depuis le %1 : %2</translation>
+        <translation>Depuis le %1 : %2</translation>
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation> ; en hausse de %1 cigarettes et %2%3 par jour</translation>
+        <translation> ; en hausse de %1 cigarettes et %2%3 par jour</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>Another Larkwell holds the data in %1, but it did not answer.<byte value="xd"/><byte value="xd"/>It may be starting or closing: wait a moment, then start Larkwell again.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation>Un autre Larkwell détient les données de %1, mais il n&apos;a pas répondu.<byte value="xd"/><byte value="xd"/>Il est peut-être en train de démarrer ou de se fermer : attendez un instant, puis relancez Larkwell.<byte value="xd"/><byte value="xd"/>%2</translation>
+        <translation>Un autre Larkwell détient les données de %1, mais il n&apos;a pas répondu.<byte value="xd"/><byte value="xd"/>Il est peut-être en train de démarrer ou de se fermer : attendez un instant, puis relancez Larkwell.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1, on the computer %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>If Larkwell no longer runs there, remove the file %4 from the folder and start it again.</source>
@@ -1387,7 +1387,7 @@
     </message>
     <message>
         <source>Start Larkwell again; if this goes on, check the folder and its disk.</source>
-        <translation>Relancez Larkwell ; si cela continue, vérifiez le dossier et son disque.</translation>
+        <translation>Relancez Larkwell ; si cela continue, vérifiez le dossier et son disque.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data in %1, because %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell works on its data only while it holds the folder&apos;s lock, so that no second Larkwell can overwrite your changes.</source>
@@ -1406,11 +1406,11 @@
     </message>
     <message>
         <source>Larkwell cannot be set to start when you log in: %1</source>
-        <translation>Larkwell ne peut pas être réglé pour démarrer à l&apos;ouverture de session : %1</translation>
+        <translation>Larkwell ne peut pas être réglé pour démarrer à l&apos;ouverture de session : %1</translation>
     </message>
     <message>
         <source>Larkwell cannot be kept from starting when you log in: %1</source>
-        <translation>Impossible d&apos;empêcher Larkwell de démarrer à l&apos;ouverture de session : %1</translation>
+        <translation>Impossible d&apos;empêcher Larkwell de démarrer à l&apos;ouverture de session : %1</translation>
     </message>
 </context>
 <context>
@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>Source: </source>
-        <translation>Source : </translation>
+        <translation>Source : </translation>
     </message>
     <message>
         <source>Reached on %1</source>
@@ -1452,7 +1452,7 @@
     </message>
     <message>
         <source>Find a day to celebrate! Your next milestone is:</source>
-        <translation>Trouvez un jour à fêter ! Votre prochaine étape :</translation>
+        <translation>Trouvez un jour à fêter ! Votre prochaine étape :</translation>
     </message>
     <message>
         <source>Change Start Date</source>
