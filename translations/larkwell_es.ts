@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation>Cada cifra es una estimación hecha para animarte. Nada de esto es consejo médico: para que te ayuden a dejarlo o con tu salud, consulta a un médico o a un farmacéutico.</translation>
+        <translation>Cada cifra es una estimación para animarte, no un consejo médico. Para dejarlo o por tu salud, consulta a un médico o a un farmacéutico.</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation>Chaque chiffre ici est une estimation, faite pour vous encourager. Rien de tout cela n&apos;est un avis médical : pour de l&apos;aide pour arrêter ou pour votre santé, demandez à un médecin ou à un pharmacien.</translation>
+        <translation>Ces chiffres sont des estimations, pour vous encourager, pas un avis médical. Pour arrêter ou pour votre santé, voyez un médecin ou un pharmacien.</translation>
     </message>
 </context>
 <context>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>&amp;Back Up Now...</source>
-        <translation>&amp;Sauvegarder maintenant...</translation>
+        <translation>&amp;Sauvegarder...</translation>
     </message>
     <message>
         <source>&amp;Restore From File...</source>
-        <translation>&amp;Restaurer depuis un fichier...</translation>
+        <translation>&amp;Restaurer un fichier...</translation>
     </message>
     <message>
         <source>&amp;Import JSON...</source>
