@@ -60,186 +60,186 @@
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo sin fumar</translation>
     </message>
     <message>
         <source>Time not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo sin fumar ya está incluido.</translation>
     </message>
     <message>
         <source>Show cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos no fumados</translation>
     </message>
     <message>
         <source>Cigarettes not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cigarrillos no fumados ya están incluidos.</translation>
     </message>
     <message>
         <source>Show money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado</translation>
     </message>
     <message>
         <source>Money saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dinero ahorrado ya está incluido.</translation>
     </message>
     <message>
         <source>Quit date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora del abandono</translation>
     </message>
     <message>
         <source>The quit date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora del abandono ya están incluidas.</translation>
     </message>
     <message>
         <source>Current date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora actuales</translation>
     </message>
     <message>
         <source>The current date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora actuales ya están incluidas.</translation>
     </message>
     <message>
         <source>Start date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora de inicio</translation>
     </message>
     <message>
         <source>The start date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y la hora de inicio ya están incluidas.</translation>
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo / vida ganados por minuto</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo / vida ganados por minuto ya está incluido.</translation>
     </message>
     <message>
         <source>Show time / life saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo / vida ganados</translation>
     </message>
     <message>
         <source>Time / Life saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo / vida ganados ya está incluido.</translation>
     </message>
     <message>
         <source>Clipboard settings for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapapeles de %1</translation>
     </message>
     <message>
         <source>Enter text for %1&apos;s clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí el texto del portapapeles de %1...</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard now looks like this...</source>
-        <translation type="unfinished"></translation>
+        <translation>Así queda ahora el portapapeles de %1...</translation>
     </message>
     <message>
         <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función te permite «pegar» información de Larkwell en otros programas.</translation>
     </message>
     <message>
         <source>It&apos;s best to &apos;play around&apos; to see how this feature works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo mejor es probar para ver cómo funciona.</translation>
     </message>
     <message>
         <source>What do you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué hay que hacer?</translation>
     </message>
     <message>
         <source>Enter whatever you want to say in the top white box. To include information from the program, click on an underlined option at the left. The &lt;variable&gt; for this option is entered into the white box but the orange box shows you what the clipboard really looks like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe lo que quieras decir en el recuadro blanco de arriba. Para incluir información del programa, haz clic en una opción subrayada de la izquierda. La &lt;variable&gt; de esa opción se escribe en el recuadro blanco, y el recuadro naranja muestra cómo queda de verdad el portapapeles.</translation>
     </message>
     <message>
         <source>When you copy information to the clipboard, the &lt;variable&gt; is automatically updated with the most current information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al copiar al portapapeles, cada &lt;variable&gt; se actualiza con la información más reciente.</translation>
     </message>
     <message>
         <source>Remember to save your settings when you are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuerda guardar los ajustes al terminar.</translation>
     </message>
     <message>
         <source>If you get lost, click on default settings to return to the original settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si te pierdes, haz clic en un ajuste predeterminado para volver a los ajustes originales.</translation>
     </message>
     <message>
         <source>Unable to save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to change the clipboard configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nadie elegido.<byte value="xd"/>Haz clic en un nombre de arriba para cambiar el portapapeles.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Ayuda del portapapeles</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a las %2</translation>
     </message>
     <message>
         <source>The following information has been copied to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha copiado al portapapeles la siguiente información...</translation>
     </message>
     <message>
         <source> (...continued into the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (...continúa en el portapapeles)</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 could not be created. Check that the data folder can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo de ajustes del portapapeles %1. Comprueba que se puede escribir en la carpeta de datos y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 cannot be read, so nothing was copied. The file has been left as it is: check that you may read it, or change the settings and save them to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de ajustes del portapapeles %1, así que no se ha copiado nada. El archivo se ha dejado como estaba: comprueba que puedes leerlo, o cambia los ajustes y guárdalos para sustituirlo.</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to copy their information to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nadie elegido.<byte value="xd"/>Haz clic en un nombre de arriba para copiar su información al portapapeles.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Portapapeles</translation>
     </message>
     <message>
         <source>To copy the above information into another windows program, simply go to that program and click EDIT and then PASTE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para copiar esta información en otro programa, ve a ese programa y elige EDICIÓN y luego PEGAR.</translation>
     </message>
     <message>
         <source>The text could not be put on the clipboard. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo poner el texto en el portapapeles. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Group Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales del grupo:</translation>
     </message>
     <message>
         <source>Cigarettes not smoked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos no fumados: %1</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado: %1</translation>
     </message>
     <message>
         <source>This group has not smoked for a combined total of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este grupo lleva sin fumar un total conjunto de %1</translation>
     </message>
     <message>
         <source>The group clipboard now holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles del grupo contiene ahora:</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron los ajustes del portapapeles de %1. Cambia los ajustes, guárdalos y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea de este texto tiene más de 1.048.576 caracteres, más de lo que Larkwell puede volver a leer, así que no se ha guardado. Divídela en líneas más cortas y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -254,55 +254,55 @@
     </message>
     <message>
         <source>Note: This version is old. A newer one may be available from where you got this copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: esta versión es antigua. Puede haber una más reciente donde conseguiste esta copia.</translation>
     </message>
     <message>
         <source>Note: This version is old. Free updates can be obtained at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: esta versión es antigua. Hay actualizaciones gratuitas en %1</translation>
     </message>
     <message>
         <source>If you would like to help translate this program into your native language, please contact the author for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si quieres ayudar a traducir este programa a tu idioma, ponte en contacto con el autor.</translation>
     </message>
     <message>
         <source>Original version created March 22nd, 1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión original creada el 22 de marzo de 1998.</translation>
     </message>
     <message>
         <source>Created one day when I was having a nasty nicotine fit and needed to keep my fingers busy doing something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado un día en que tenía un ataque de nicotina terrible y necesitaba tener los dedos ocupados en otra cosa.</translation>
     </message>
     <message>
         <source>This is Larkwell %1, written in C++ with the Qt toolkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es Larkwell %1, escrito en C++ con la biblioteca Qt.</translation>
     </message>
     <message>
         <source>Current version updated on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual actualizada el %1</translation>
     </message>
     <message>
         <source>Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/>  1-800-ACS-2345 (1-800-227-2345)<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/>  1-800-LUNGUSA (1-800-586-4872)<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>El grupo de noticias de Usenet alt.support.stop-smoking (as3), en inglés, y su sitio web:<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Support and References</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoyo y referencias</translation>
     </message>
     <message>
         <source>Select an information subject at the above left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un tema arriba a la izquierda.</translation>
     </message>
     <message>
         <source>Presented by Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentado por Larkwell</translation>
     </message>
     <message>
         <source>The information has been copied to the clipboard.<byte value="xd"/>Go to your favorite word processor and press Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información se ha copiado al portapapeles.<byte value="xd"/>Abre tu procesador de textos y elige Edición y luego Pegar.</translation>
     </message>
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una próxima versión de este programa te llevará directamente al sitio web.<byte value="xd"/><byte value="xd"/>La dirección web...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...se ha copiado al portapapeles.<byte value="xd"/><byte value="xd"/>Pégala en la barra de direcciones de tu navegador.</translation>
     </message>
 </context>
 <context>
@@ -1792,83 +1792,83 @@
     </message>
     <message>
         <source>Larkwell draws its cloud background from a picture called clouds.bmp in its data folder:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program comes with one. Put a copy of clouds.bmp in that folder and the classic cloud background appears the next time Larkwell starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell dibuja su fondo de nubes a partir de una imagen llamada clouds.bmp en su carpeta de datos:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>El programa trae una. Pon una copia de clouds.bmp en esa carpeta y el fondo de nubes clásico aparecerá la próxima vez que se inicie Larkwell.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; was not found in the data folder:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo «clouds.bmp» en la carpeta de datos:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a regular file, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «clouds.bmp» de la carpeta de datos no es un archivo normal, así que se usa el color de fondo en su lugar.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is too large for a background picture, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «clouds.bmp» de la carpeta de datos es demasiado grande para una imagen de fondo, así que se usa el color de fondo en su lugar.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a BMP picture that can be read, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «clouds.bmp» de la carpeta de datos no es una imagen BMP legible, así que se usa el color de fondo en su lugar.</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desesperado? ¡Más decimales!</translation>
     </message>
     <message>
         <source>Less Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos decimales</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desesperado? Más decimales</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Picture Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen no usada</translation>
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation type="unfinished"></translation>
+        <translation> No hay totales de tiempo del grupo hasta que todo el grupo lo haya dejado.</translation>
     </message>
     <message>
         <source>mixed currency</source>
-        <translation type="unfinished"></translation>
+        <translation>monedas mezcladas</translation>
     </message>
     <message>
         <source>Time / Life saved by not smoking is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo / vida ganados por no fumar es %1.</translation>
     </message>
     <message>
         <source>Each cigarette takes away, on average, 10 minutes from your lifespan.<byte value="xd"/>Life saved is usually 10 minutes for each cigarette you haven&apos;t smoked.<byte value="xd"/><byte value="xd"/>Time saved is the amount of time you wasted smoking cigarettes. Each smoker is different but on average it takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of many other activities.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cigarrillo quita de media 10 minutos de vida.<byte value="xd"/>La vida ganada suele ser de 10 minutos por cada cigarrillo no fumado.<byte value="xd"/><byte value="xd"/>El tiempo ganado es el tiempo que perdías fumando. Cada fumador es distinto, pero de media se tarda de 5 a 10 minutos en fumar un cigarrillo, a menudo dejando de lado muchas otras actividades.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>¡El ajuste de %1 ha cambiado a %2 minutos por cigarrillo!<byte value="xd"/></translation>
     </message>
     <message>
         <source>Would you like to change %1&apos;s time / life saved calculation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres cambiar el cálculo de tiempo / vida ganados de %1?</translation>
     </message>
     <message>
         <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>«Tiempo / vida ganados» es un cálculo que intenta mostrar cuánto más vivirás o cuánto tiempo más tienes por haber dejado el tabaco. Según los CDC de Estados Unidos, el fumador medio muere 7 años antes que el no fumador medio.<byte value="xd"/><byte value="xd"/>Para la vida ganada, el programa supone por defecto que el fumador medio empieza a los 17 años, fuma 20 cigarrillos al día durante 50 años y muere a los 67, unos 7 años antes que el no fumador medio.<byte value="xd"/><byte value="xd"/>Repartido a lo largo de una vida, cada cigarrillo cuesta entonces de media 10 minutos de vida.<byte value="xd"/><byte value="xd"/>Para el tiempo ganado, el fumador medio tarda de 5 a 10 minutos en fumar un cigarrillo, a menudo dejando de lado otras actividades.<byte value="xd"/><byte value="xd"/>Hay personas por encima y por debajo de la media. Puedes ajustar el número de minutos para compensarlo.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Larkwell - Time / Life Saved Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Cálculo de tiempo / vida ganados</translation>
     </message>
     <message>
         <source>Nobody selected. Please select a name above for the life saved calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nadie elegido. Elige un nombre arriba para calcular la vida ganada.</translation>
     </message>
     <message>
         <source>&apos;Time / Life Saved&apos; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>«Tiempo / vida ganados» explicado...</translation>
     </message>
 </context>
 </TS>

@@ -60,186 +60,186 @@
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps sans fumer</translation>
     </message>
     <message>
         <source>Time not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps sans fumer est déjà inclus.</translation>
     </message>
     <message>
         <source>Show cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarettes non fumées</translation>
     </message>
     <message>
         <source>Cigarettes not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cigarettes non fumées sont déjà incluses.</translation>
     </message>
     <message>
         <source>Show money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent économisé</translation>
     </message>
     <message>
         <source>Money saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;argent économisé est déjà inclus.</translation>
     </message>
     <message>
         <source>Quit date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure d&apos;arrêt</translation>
     </message>
     <message>
         <source>The quit date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et l&apos;heure d&apos;arrêt sont déjà incluses.</translation>
     </message>
     <message>
         <source>Current date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure actuelles</translation>
     </message>
     <message>
         <source>The current date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et l&apos;heure actuelles sont déjà incluses.</translation>
     </message>
     <message>
         <source>Start date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure de début</translation>
     </message>
     <message>
         <source>The start date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et l&apos;heure de début sont déjà incluses.</translation>
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps / vie gagnés par minute</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps / vie gagnés par minute est déjà inclus.</translation>
     </message>
     <message>
         <source>Show time / life saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps / vie gagnés</translation>
     </message>
     <message>
         <source>Time / Life saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps / vie gagnés est déjà inclus.</translation>
     </message>
     <message>
         <source>Clipboard settings for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers de %1</translation>
     </message>
     <message>
         <source>Enter text for %1&apos;s clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici le texte du presse-papiers de %1...</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard now looks like this...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers de %1 ressemble maintenant à ceci...</translation>
     </message>
     <message>
         <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction vous permet de « coller » des informations de Larkwell dans d&apos;autres programmes.</translation>
     </message>
     <message>
         <source>It&apos;s best to &apos;play around&apos; to see how this feature works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mieux est de faire des essais pour voir comment elle fonctionne.</translation>
     </message>
     <message>
         <source>What do you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment faire ?</translation>
     </message>
     <message>
         <source>Enter whatever you want to say in the top white box. To include information from the program, click on an underlined option at the left. The &lt;variable&gt; for this option is entered into the white box but the orange box shows you what the clipboard really looks like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez ce que vous voulez dire dans la case blanche du haut. Pour y inclure des informations du programme, cliquez sur une option soulignée à gauche. La &lt;variable&gt; de cette option s&apos;inscrit dans la case blanche, et la case orange montre à quoi ressemble vraiment le presse-papiers.</translation>
     </message>
     <message>
         <source>When you copy information to the clipboard, the &lt;variable&gt; is automatically updated with the most current information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous copiez dans le presse-papiers, chaque &lt;variable&gt; est remplacée par l&apos;information la plus récente.</translation>
     </message>
     <message>
         <source>Remember to save your settings when you are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensez à enregistrer vos réglages une fois terminé.</translation>
     </message>
     <message>
         <source>If you get lost, click on default settings to return to the original settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous êtes perdu, cliquez sur un réglage par défaut pour revenir aux réglages d&apos;origine.</translation>
     </message>
     <message>
         <source>Unable to save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to change the clipboard configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n&apos;est choisi.<byte value="xd"/>Cliquez sur un nom ci-dessus pour modifier le presse-papiers.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Aide du presse-papiers</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>The following information has been copied to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations suivantes ont été copiées dans le presse-papiers...</translation>
     </message>
     <message>
         <source> (...continued into the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (...suite dans le presse-papiers)</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 could not be created. Check that the data folder can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages du presse-papiers %1 n&apos;a pas pu être créé. Vérifiez que le dossier de données est accessible en écriture et réessayez.</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 cannot be read, so nothing was copied. The file has been left as it is: check that you may read it, or change the settings and save them to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages du presse-papiers %1 est illisible : rien n&apos;a été copié. Le fichier a été laissé tel quel : vérifiez que vous avez le droit de le lire, ou modifiez les réglages et enregistrez-les pour le remplacer.</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to copy their information to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n&apos;est choisi.<byte value="xd"/>Cliquez sur un nom ci-dessus pour copier ses informations dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Presse-papiers</translation>
     </message>
     <message>
         <source>To copy the above information into another windows program, simply go to that program and click EDIT and then PASTE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour copier ces informations dans un autre programme, allez dans ce programme et choisissez ÉDITION puis COLLER.</translation>
     </message>
     <message>
         <source>The text could not be put on the clipboard. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n&apos;a pas pu être placé dans le presse-papiers. Réessayez.</translation>
     </message>
     <message>
         <source>Group Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux du groupe :</translation>
     </message>
     <message>
         <source>Cigarettes not smoked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarettes non fumées : %1</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent économisé : %1</translation>
     </message>
     <message>
         <source>This group has not smoked for a combined total of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce groupe n&apos;a pas fumé pendant un total cumulé de %1</translation>
     </message>
     <message>
         <source>The group clipboard now holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers du groupe contient maintenant :</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du presse-papiers de %1 introuvables. Modifiez les réglages, enregistrez-les et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne de ce texte dépasse 1 048 576 caractères, plus que Larkwell ne sait relire : le texte n&apos;a donc pas été enregistré. Coupez-la en lignes plus courtes et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -254,55 +254,55 @@
     </message>
     <message>
         <source>Note: This version is old. A newer one may be available from where you got this copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : cette version est ancienne. Une version plus récente est peut-être disponible là où vous avez obtenu celle-ci.</translation>
     </message>
     <message>
         <source>Note: This version is old. Free updates can be obtained at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : cette version est ancienne. Des mises à jour gratuites sont disponibles sur %1</translation>
     </message>
     <message>
         <source>If you would like to help translate this program into your native language, please contact the author for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous souhaitez aider à traduire ce programme dans votre langue, contactez l&apos;auteur.</translation>
     </message>
     <message>
         <source>Original version created March 22nd, 1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version originale créée le 22 mars 1998.</translation>
     </message>
     <message>
         <source>Created one day when I was having a nasty nicotine fit and needed to keep my fingers busy doing something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé un jour où j&apos;avais une terrible envie de nicotine et où il me fallait occuper mes doigts à autre chose.</translation>
     </message>
     <message>
         <source>This is Larkwell %1, written in C++ with the Qt toolkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est Larkwell %1, écrit en C++ avec la bibliothèque Qt.</translation>
     </message>
     <message>
         <source>Current version updated on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle mise à jour le %1</translation>
     </message>
     <message>
         <source>Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/>  1-800-ACS-2345 (1-800-227-2345)<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/>  1-800-LUNGUSA (1-800-586-4872)<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe de discussion Usenet alt.support.stop-smoking (as3), en anglais, et son site :<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Support and References</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et références</translation>
     </message>
     <message>
         <source>Select an information subject at the above left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un sujet en haut à gauche.</translation>
     </message>
     <message>
         <source>Presented by Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Présenté par Larkwell</translation>
     </message>
     <message>
         <source>The information has been copied to the clipboard.<byte value="xd"/>Go to your favorite word processor and press Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations ont été copiées dans le presse-papiers.<byte value="xd"/>Ouvrez votre traitement de texte et choisissez Édition puis Coller.</translation>
     </message>
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une prochaine version de ce programme vous mènera directement au site web.<byte value="xd"/><byte value="xd"/>L&apos;adresse web...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...a été copiée dans le presse-papiers.<byte value="xd"/><byte value="xd"/>Collez-la simplement dans la barre d&apos;adresse de votre navigateur.</translation>
     </message>
 </context>
 <context>
@@ -1792,83 +1792,83 @@
     </message>
     <message>
         <source>Larkwell draws its cloud background from a picture called clouds.bmp in its data folder:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program comes with one. Put a copy of clouds.bmp in that folder and the classic cloud background appears the next time Larkwell starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell dessine son fond nuageux à partir d&apos;une image nommée clouds.bmp dans son dossier de données :<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le programme en fournit une. Placez une copie de clouds.bmp dans ce dossier et le fond nuageux classique apparaîtra au prochain démarrage de Larkwell.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; was not found in the data folder:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « clouds.bmp » est introuvable dans le dossier de données :<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a regular file, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « clouds.bmp » du dossier de données n&apos;est pas un fichier ordinaire : la couleur de fond est utilisée à la place.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is too large for a background picture, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « clouds.bmp » du dossier de données est trop grand pour une image de fond : la couleur de fond est utilisée à la place.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a BMP picture that can be read, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « clouds.bmp » du dossier de données n&apos;est pas une image BMP lisible : la couleur de fond est utilisée à la place.</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désespéré ? Plus de décimales !</translation>
     </message>
     <message>
         <source>Less Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de décimales</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Désespéré ? Plus de décimales</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Picture Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Image non utilisée</translation>
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pas de total de temps du groupe tant que tout le groupe n&apos;a pas arrêté.</translation>
     </message>
     <message>
         <source>mixed currency</source>
-        <translation type="unfinished"></translation>
+        <translation>devises mélangées</translation>
     </message>
     <message>
         <source>Time / Life saved by not smoking is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps / vie gagnés en ne fumant pas : %1.</translation>
     </message>
     <message>
         <source>Each cigarette takes away, on average, 10 minutes from your lifespan.<byte value="xd"/>Life saved is usually 10 minutes for each cigarette you haven&apos;t smoked.<byte value="xd"/><byte value="xd"/>Time saved is the amount of time you wasted smoking cigarettes. Each smoker is different but on average it takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of many other activities.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque cigarette retire en moyenne 10 minutes à votre espérance de vie.<byte value="xd"/>La vie gagnée est en général de 10 minutes par cigarette non fumée.<byte value="xd"/><byte value="xd"/>Le temps gagné est le temps que vous perdiez à fumer. Chaque fumeur est différent, mais il faut en moyenne 5 à 10 minutes pour fumer une cigarette, souvent au détriment de bien d&apos;autres activités.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de %1 est maintenant de %2 minutes par cigarette !<byte value="xd"/></translation>
     </message>
     <message>
         <source>Would you like to change %1&apos;s time / life saved calculation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous modifier le calcul du temps / vie gagnés de %1 ?</translation>
     </message>
     <message>
         <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>« Temps / vie gagnés » est un calcul qui essaie de montrer combien de temps vous vivrez de plus, ou combien de temps vous avez en plus, parce que vous avez arrêté la cigarette. Selon les CDC américains, le fumeur moyen meurt 7 ans plus tôt que le non-fumeur moyen.<byte value="xd"/><byte value="xd"/>Pour la vie gagnée, le programme suppose par défaut que le fumeur moyen commence à 17 ans, fume 20 cigarettes par jour pendant 50 ans et meurt à 67 ans, environ 7 ans plus tôt que le non-fumeur moyen.<byte value="xd"/><byte value="xd"/>Réparti sur une vie, le coût moyen d&apos;une cigarette est alors de 10 minutes de vie.<byte value="xd"/><byte value="xd"/>Pour le temps gagné, le fumeur moyen met 5 à 10 minutes à fumer une cigarette, souvent au détriment d&apos;autres activités.<byte value="xd"/><byte value="xd"/>Certaines personnes sont au-dessus ou au-dessous de la moyenne. Vous pouvez ajuster le nombre de minutes en conséquence.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Larkwell - Time / Life Saved Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Calcul du temps / vie gagnés</translation>
     </message>
     <message>
         <source>Nobody selected. Please select a name above for the life saved calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n&apos;est choisi. Choisissez un nom ci-dessus pour le calcul de la vie gagnée.</translation>
     </message>
     <message>
         <source>&apos;Time / Life Saved&apos; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>« Temps / vie gagnés » expliqué...</translation>
     </message>
 </context>
 </TS>
