@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation> No hay totales de tiempo del grupo hasta que todo el grupo lo haya dejado.</translation>
+        <translation> Sin totales de tiempo hasta que todo el grupo lo haya dejado.</translation>
     </message>
     <message>
         <source>mixed currency</source>

@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation> Pas de total de temps du groupe tant que tout le groupe n&apos;a pas arrêté.</translation>
+        <translation> Pas de total de temps tant que tout le groupe n&apos;a pas arrêté.</translation>
     </message>
     <message>
         <source>mixed currency</source>
