@@ -1698,466 +1698,468 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de abandono: %1</translation>
     </message>
     <message>
         <source>You&apos;ve quit smoking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevas sin fumar:</translation>
     </message>
     <message>
         <source>You&apos;ve quit for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevas sin fumar un total de:</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>By quitting you&apos;ve smoked %1 fewer cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al dejarlo has fumado %1 cigarrillos menos.</translation>
     </message>
     <message>
         <source>Sadly, you have %1 cigarettes yet to smoke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por desgracia, aún te quedan %1 cigarrillos por fumar.</translation>
     </message>
     <message>
         <source>You&apos;ve quit for %1 of the time you smoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevas sin fumar el %1 del tiempo que fumaste.</translation>
     </message>
     <message>
         <source>There is more benefit to quitting now - not later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es mejor dejarlo ahora, no más tarde.</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is longer by</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 minutos por cigarrillo, tu tiempo / vida es más largo en</translation>
     </message>
     <message>
         <source>Start date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio: %1</translation>
     </message>
     <message>
         <source>You smoked a cigarette every %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumabas un cigarrillo cada %1 segundos.</translation>
     </message>
     <message>
         <source>You smoked %1 cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumaste %1 cigarrillos.</translation>
     </message>
     <message>
         <source>At an average length of 3.22 in (82 mm), all the cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Con una longitud media de 82 mm (3,22 pulgadas), todos los cigarrillos</translation>
     </message>
     <message>
         <source>you&apos;ve smoked, if placed end to end, would reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>que has fumado, puestos uno tras otro, llegarían a:</translation>
     </message>
     <message>
         <source>%1 total inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pulgadas en total</translation>
     </message>
     <message>
         <source>%1 total feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pies en total</translation>
     </message>
     <message>
         <source>%1 total yards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yardas en total</translation>
     </message>
     <message>
         <source>%1 total meters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 metros en total</translation>
     </message>
     <message>
         <source>%1 total kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilómetros en total</translation>
     </message>
     <message>
         <source>%1 total miles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 millas en total</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is shorter by</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 minutos por cigarrillo, tu tiempo / vida es más corto en</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1 at today&apos;s price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te ha costado %1 al precio de hoy.</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te ha costado %1.</translation>
     </message>
     <message>
         <source>The same money in the bank at %1 percent interest</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo dinero en el banco al %1 por ciento de interés</translation>
     </message>
     <message>
         <source> would have given you %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> te habría dado %1.</translation>
     </message>
     <message>
         <source> would have given you an amount %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> te habría dado una cantidad %1.</translation>
     </message>
     <message>
         <source>You smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumaste durante:</translation>
     </message>
     <message>
         <source>You smoked for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumaste durante un total de:</translation>
     </message>
     <message>
         <source>Your pension or &apos;life insurance&apos; for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pensión o «seguro de vida» por dejarlo</translation>
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
-        <translation type="unfinished"></translation>
+        <translation>es el dinero que puedes ahorrar</translation>
     </message>
     <message>
         <source>for yourself instead of giving it to the tobacco</source>
-        <translation type="unfinished"></translation>
+        <translation>para ti en lugar de dárselo a las tabacaleras.</translation>
     </message>
     <message>
         <source>companies. The money you could have by quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>El dinero que podrías tener al dejar el tabaco</translation>
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
-        <translation type="unfinished"></translation>
+        <translation>al dejarlo, al %1 por ciento de interés, sería...</translation>
     </message>
     <message>
         <source>(saving at today&apos;s price of a pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ahorrando al precio actual del paquete)</translation>
     </message>
     <message>
         <source>  ...in %1 years: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  ...en %1 años: %2</translation>
     </message>
     <message>
         <source>Quitting cigarettes is your best life insurance!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dejar el tabaco es tu mejor seguro de vida!</translation>
     </message>
     <message>
         <source>In very many ways, it&apos;s a decision you can live with!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡En muchos sentidos, es una decisión que te da vida!</translation>
     </message>
     <message>
         <source>Quit date is before the start date?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿La fecha de abandono es anterior a la de inicio?</translation>
     </message>
     <message>
         <source>too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande para mostrarse</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ahorrados</translation>
     </message>
     <message numerus="yes">
         <source>%n cigarette(s) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cigarrillo no fumado</numerusform>
+            <numerusform>%n cigarrillos no fumados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pack(s) (%1 cigs) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paquete (%1 cig.) no fumado</numerusform>
+            <numerusform>%n paquetes (%1 cig.) no fumados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo de «tiempo / vida ganados»</numerusform>
+            <numerusform>%n segundos de «tiempo / vida ganados»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto de «tiempo / vida ganados»</numerusform>
+            <numerusform>%n minutos de «tiempo / vida ganados»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora de «tiempo / vida ganados»</numerusform>
+            <numerusform>%n horas de «tiempo / vida ganados»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día de «tiempo / vida ganados»</numerusform>
+            <numerusform>%n días de «tiempo / vida ganados»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana de «tiempo / vida ganados»</numerusform>
+            <numerusform>%n semanas de «tiempo / vida ganados»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año de «tiempo / vida ganados»</numerusform>
+            <numerusform>%n años de «tiempo / vida ganados»</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s Milestones and Statistics as of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logros y estadísticas de %1 a fecha de %2</translation>
     </message>
     <message>
         <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los minutos por cigarrillo. Comprueba que se puede escribir el archivo %1 y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The start date could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la fecha de inicio. Comprueba que se puede escribir el archivo %1 y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una fecha. Introduce la fecha en que empezaste a fumar como DD/MM/AAAA, o como DD/MM/AAAA HH:MM:SS con un espacio entre el año y la hora. La fecha de inicio no cambia.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para encontrar otro logro propio de la fecha de abandono y los hábitos de %1, haz clic en una opción de abajo.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu pensión por dejarlo</translation>
     </message>
     <message>
         <source>Current Quit Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos actuales del abandono</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de minutos. Escribe los minutos que lleva un cigarrillo, como 10 o 7,5, o elige Omitir.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la fecha en que empezaste a fumar. Si no la sabes con seguridad, calcúlala.<byte value="xd"/><byte value="xd"/>El formato de fecha es DD/MM/AAAA: para el 5 de abril de 1995, escribe 05/04/1995. Con otro formato no funcionará.<byte value="xd"/><byte value="xd"/>Si quieres indicar también una hora, el formato es DD/MM/AAAA HH:MM:SS, con un espacio entre el año y la hora.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la fecha en que empezaste a fumar...</translation>
     </message>
     <message>
         <source>Find a day to celebrate!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Busca un día para celebrarlo!</translation>
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cambiar la fecha de inicio predeterminada!</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un nombre de la lista para reunir sus logros.</translation>
     </message>
     <message>
         <source>All information has been sent to the printer.<byte value="xd"/>
 <byte value="xd"/>
 If you have any difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la información se ha enviado a la impresora.<byte value="xd"/>
+<byte value="xd"/>
+Si tienes problemas para imprimir, copia la información al portapapeles, pégala en tu procesador de textos e imprímela desde allí.</translation>
     </message>
     <message>
         <source>A problem occurred while trying to print. Unable to print. If you continue to have difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un problema al imprimir. No se puede imprimir. Si el problema continúa, copia la información al portapapeles, pégala en tu procesador de textos e imprímela desde allí.</translation>
     </message>
     <message>
         <source>The clipboard is ready. Go to any word processor and click on Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles está listo. Abre un procesador de textos y elige Edición y luego Pegar.</translation>
     </message>
     <message>
         <source>The minutes per cigarette are too large to be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los minutos por cigarrillo son demasiado grandes para guardarse.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para encontrar otro logro propio de tu fecha de abandono y tus hábitos, haz clic en una opción de abajo.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>día</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mes</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>año</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinero ahorrado</translation>
     </message>
     <message>
         <source>Number of Cigarettes Not Smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cigarrillos no fumados</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Wow - too much! Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vaya, demasiado! Fuera de los límites de cálculo.</translation>
     </message>
     <message>
         <source>Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de los límites de cálculo.</translation>
     </message>
     <message>
         <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la cantidad de %1 que quieres alcanzar desde el abandono; el resultado se calcula a partir de tu fecha de abandono.</translation>
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos %1 desde que lo dejaste?</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 después de dejarlo: %3</translation>
     </message>
     <message>
         <source>You enter the target number of cigarettes not smoked, the date you obtain this will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la meta de cigarrillos no fumados; la fecha en que la alcanzarás se calcula a partir de tu fecha de abandono.</translation>
     </message>
     <message>
         <source>How many cigarettes not smoked?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos cigarrillos no fumados?</translation>
     </message>
     <message>
         <source>You enter the amount of money you want to save by quitting cigarettes. The date this can be achieved will be calculated based on your quit date and smoking habit. Compound interest not (yet) shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el dinero que quieres ahorrar al dejar de fumar. La fecha en que lo conseguirás se calcula a partir de tu fecha de abandono y tus hábitos. El interés compuesto no se muestra (todavía).</translation>
     </message>
     <message>
         <source>How much money to be saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto dinero quieres ahorrar?</translation>
     </message>
 </context>
 <context>

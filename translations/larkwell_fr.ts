@@ -1698,466 +1698,468 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semaine</numerusform>
+            <numerusform>%n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;arrêt : %1</translation>
     </message>
     <message>
         <source>You&apos;ve quit smoking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne fumez plus depuis :</translation>
     </message>
     <message>
         <source>You&apos;ve quit for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez arrêté depuis un total de :</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>By quitting you&apos;ve smoked %1 fewer cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>En arrêtant, vous avez fumé %1 cigarettes de moins.</translation>
     </message>
     <message>
         <source>Sadly, you have %1 cigarettes yet to smoke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélas, il vous reste %1 cigarettes à fumer.</translation>
     </message>
     <message>
         <source>You&apos;ve quit for %1 of the time you smoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez arrêté depuis %1 du temps où vous avez fumé.</translation>
     </message>
     <message>
         <source>There is more benefit to quitting now - not later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vaut mieux arrêter maintenant, pas plus tard.</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is longer by</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 minutes par cigarette, votre temps / vie s&apos;allonge de</translation>
     </message>
     <message>
         <source>Start date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début : %1</translation>
     </message>
     <message>
         <source>You smoked a cigarette every %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous fumiez une cigarette toutes les %1 secondes.</translation>
     </message>
     <message>
         <source>You smoked %1 cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fumé %1 cigarettes.</translation>
     </message>
     <message>
         <source>At an average length of 3.22 in (82 mm), all the cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>À une longueur moyenne de 82 mm (3,22 po), toutes les cigarettes</translation>
     </message>
     <message>
         <source>you&apos;ve smoked, if placed end to end, would reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>que vous avez fumées, mises bout à bout, atteindraient :</translation>
     </message>
     <message>
         <source>%1 total inches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pouces en tout</translation>
     </message>
     <message>
         <source>%1 total feet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pieds en tout</translation>
     </message>
     <message>
         <source>%1 total yards</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yards en tout</translation>
     </message>
     <message>
         <source>%1 total meters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mètres en tout</translation>
     </message>
     <message>
         <source>%1 total kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kilomètres en tout</translation>
     </message>
     <message>
         <source>%1 total miles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 miles en tout</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is shorter by</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 minutes par cigarette, votre temps / vie a raccourci de</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1 at today&apos;s price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela vous a coûté %1 au prix d&apos;aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela vous a coûté %1.</translation>
     </message>
     <message>
         <source>The same money in the bank at %1 percent interest</source>
-        <translation type="unfinished"></translation>
+        <translation>La même somme placée à %1 % d&apos;intérêt</translation>
     </message>
     <message>
         <source> would have given you %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> vous aurait rapporté %1.</translation>
     </message>
     <message>
         <source> would have given you an amount %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> vous aurait rapporté un montant %1.</translation>
     </message>
     <message>
         <source>You smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fumé pendant :</translation>
     </message>
     <message>
         <source>You smoked for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fumé pendant un total de :</translation>
     </message>
     <message>
         <source>Your pension or &apos;life insurance&apos; for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rente ou « assurance vie » pour l&apos;arrêt</translation>
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
-        <translation type="unfinished"></translation>
+        <translation>de la cigarette est la somme que vous pouvez épargner</translation>
     </message>
     <message>
         <source>for yourself instead of giving it to the tobacco</source>
-        <translation type="unfinished"></translation>
+        <translation>pour vous au lieu de la donner aux compagnies</translation>
     </message>
     <message>
         <source>companies. The money you could have by quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabac. La somme que vous pourriez avoir en arrêtant</translation>
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
-        <translation type="unfinished"></translation>
+        <translation>en arrêtant, à %1 % d&apos;intérêt, serait de...</translation>
     </message>
     <message>
         <source>(saving at today&apos;s price of a pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>(en épargnant au prix actuel du paquet)</translation>
     </message>
     <message>
         <source>  ...in %1 years: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  ...dans %1 ans : %2</translation>
     </message>
     <message>
         <source>Quitting cigarettes is your best life insurance!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la cigarette est votre meilleure assurance vie !</translation>
     </message>
     <message>
         <source>In very many ways, it&apos;s a decision you can live with!</source>
-        <translation type="unfinished"></translation>
+        <translation>À bien des égards, c&apos;est une décision qui vous fait vivre !</translation>
     </message>
     <message>
         <source>Quit date is before the start date?</source>
-        <translation type="unfinished"></translation>
+        <translation>La date d&apos;arrêt est avant la date de début ?</translation>
     </message>
     <message>
         <source>too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grand pour être affiché</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 économisés</translation>
     </message>
     <message numerus="yes">
         <source>%n cigarette(s) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cigarette non fumée</numerusform>
+            <numerusform>%n cigarettes non fumées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pack(s) (%1 cigs) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paquet (%1 cig.) non fumé</numerusform>
+            <numerusform>%n paquets (%1 cig.) non fumés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde de « temps / vie gagnés »</numerusform>
+            <numerusform>%n secondes de « temps / vie gagnés »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute de « temps / vie gagnés »</numerusform>
+            <numerusform>%n minutes de « temps / vie gagnés »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure de « temps / vie gagnés »</numerusform>
+            <numerusform>%n heures de « temps / vie gagnés »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour de « temps / vie gagnés »</numerusform>
+            <numerusform>%n jours de « temps / vie gagnés »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semaine de « temps / vie gagnés »</numerusform>
+            <numerusform>%n semaines de « temps / vie gagnés »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n an de « temps / vie gagnés »</numerusform>
+            <numerusform>%n ans de « temps / vie gagnés »</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s Milestones and Statistics as of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes et statistiques de %1 au %2</translation>
     </message>
     <message>
         <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes par cigarette n&apos;ont pas pu être enregistrées. Vérifiez que le fichier %1 est accessible en écriture et réessayez.</translation>
     </message>
     <message>
         <source>The start date could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début n&apos;a pas pu être enregistrée. Vérifiez que le fichier %1 est accessible en écriture et réessayez.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une date. Saisissez la date où vous avez commencé à fumer sous la forme JJ/MM/AAAA, ou JJ/MM/AAAA HH:MM:SS avec une espace entre l&apos;année et l&apos;heure. La date de début reste inchangée.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour trouver une autre étape propre à la date d&apos;arrêt et aux habitudes de %1, cliquez sur une option ci-dessous.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rente d&apos;ex-fumeur</translation>
     </message>
     <message>
         <source>Current Quit Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan de l&apos;arrêt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre de minutes. Tapez les minutes que prend une cigarette, par exemple 10 ou 7,5, ou choisissez Passer.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la date où vous avez commencé à fumer. Si vous n&apos;êtes pas sûr, donnez une estimation.<byte value="xd"/><byte value="xd"/>Le format de date est JJ/MM/AAAA : pour le 5 avril 1995, saisissez 05/04/1995. Un autre format ne fonctionnera pas.<byte value="xd"/><byte value="xd"/>Pour indiquer aussi une heure, le format est JJ/MM/AAAA HH:MM:SS, avec une espace entre l&apos;année et l&apos;heure.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la date où vous avez commencé à fumer...</translation>
     </message>
     <message>
         <source>Find a day to celebrate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez un jour à fêter !</translation>
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la date de début par défaut !</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un nom affiché pour lequel rassembler les étapes.</translation>
     </message>
     <message>
         <source>All information has been sent to the printer.<byte value="xd"/>
 <byte value="xd"/>
 If you have any difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les informations ont été envoyées à l&apos;imprimante.<byte value="xd"/>
+<byte value="xd"/>
+En cas de difficulté d&apos;impression, copiez les informations dans le presse-papiers, collez-les dans votre traitement de texte et imprimez-les depuis celui-ci.</translation>
     </message>
     <message>
         <source>A problem occurred while trying to print. Unable to print. If you continue to have difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de l&apos;impression. Impossible d&apos;imprimer. Si le problème persiste, copiez les informations dans le presse-papiers, collez-les dans votre traitement de texte et imprimez-les depuis celui-ci.</translation>
     </message>
     <message>
         <source>The clipboard is ready. Go to any word processor and click on Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers est prêt. Ouvrez un traitement de texte et choisissez Édition puis Coller.</translation>
     </message>
     <message>
         <source>The minutes per cigarette are too large to be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes par cigarette sont trop grandes pour être enregistrées.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour trouver une autre étape propre à votre date d&apos;arrêt et à vos habitudes, cliquez sur une option ci-dessous.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>années</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>année</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent économisé</translation>
     </message>
     <message>
         <source>Number of Cigarettes Not Smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cigarettes non fumées</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Wow - too much! Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouah, c&apos;est trop ! Hors des limites de calcul.</translation>
     </message>
     <message>
         <source>Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors des limites de calcul.</translation>
     </message>
     <message>
         <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de %1 visé depuis l&apos;arrêt ; le résultat est calculé d&apos;après votre date d&apos;arrêt.</translation>
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de %1 depuis votre arrêt ?</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 après votre arrêt : %3</translation>
     </message>
     <message>
         <source>You enter the target number of cigarettes not smoked, the date you obtain this will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nombre de cigarettes non fumées visé ; la date où vous l&apos;atteindrez est calculée d&apos;après votre date d&apos;arrêt.</translation>
     </message>
     <message>
         <source>How many cigarettes not smoked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de cigarettes non fumées ?</translation>
     </message>
     <message>
         <source>You enter the amount of money you want to save by quitting cigarettes. The date this can be achieved will be calculated based on your quit date and smoking habit. Compound interest not (yet) shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la somme que vous voulez économiser en arrêtant. La date où elle sera atteinte est calculée d&apos;après votre date d&apos;arrêt et vos habitudes. Intérêts composés non (encore) pris en compte.</translation>
     </message>
     <message>
         <source>How much money to be saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle somme économiser ?</translation>
     </message>
 </context>
 <context>
