@@ -1855,19 +1855,19 @@
     </message>
     <message>
         <source>Your pension or &apos;life insurance&apos; for quitting</source>
-        <translation>Tu pensión o «seguro de vida» por dejarlo</translation>
+        <translation>Tu pensión o «seguro de vida» por dejar</translation>
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
-        <translation>es el dinero que puedes ahorrar</translation>
+        <translation>el tabaco es el dinero que puedes ahorrar</translation>
     </message>
     <message>
         <source>for yourself instead of giving it to the tobacco</source>
-        <translation>para ti en lugar de dárselo a las tabacaleras.</translation>
+        <translation>para ti en lugar de dárselo a las</translation>
     </message>
     <message>
         <source>companies. The money you could have by quitting</source>
-        <translation>El dinero que podrías tener al dejar el tabaco</translation>
+        <translation>tabacaleras. El dinero que podrías tener</translation>
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation>Para encontrar otro logro propio de la fecha de abandono y los hábitos de %1, haz clic en una opción de abajo.</translation>
+        <translation>Para otro logro según el abandono y los hábitos de %1, haz clic abajo.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation>¡Cambiar la fecha de inicio predeterminada!</translation>
+        <translation>¡Cambiar la fecha de inicio!</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
@@ -2031,7 +2031,7 @@ Si tienes problemas para imprimir, copia la información al portapapeles, pégal
     </message>
     <message>
         <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
-        <translation>Para encontrar otro logro propio de tu fecha de abandono y tus hábitos, haz clic en una opción de abajo.</translation>
+        <translation>Para otro logro según tu abandono y tus hábitos, haz clic abajo.</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -2139,7 +2139,7 @@ Si tienes problemas para imprimir, copia la información al portapapeles, pégal
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation>¿Cuántos %1 desde que lo dejaste?</translation>
+        <translation>Número de %1 desde que lo dejaste:</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>

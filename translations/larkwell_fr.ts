@@ -1859,15 +1859,15 @@
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
-        <translation>de la cigarette est la somme que vous pouvez épargner</translation>
+        <translation>de la cigarette est la somme que vous pouvez</translation>
     </message>
     <message>
         <source>for yourself instead of giving it to the tobacco</source>
-        <translation>pour vous au lieu de la donner aux compagnies</translation>
+        <translation>épargner pour vous au lieu de la donner aux</translation>
     </message>
     <message>
         <source>companies. The money you could have by quitting</source>
-        <translation>de tabac. La somme que vous pourriez avoir en arrêtant</translation>
+        <translation>compagnies de tabac. La somme que vous auriez</translation>
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation>Pour trouver une autre étape propre à la date d&apos;arrêt et aux habitudes de %1, cliquez sur une option ci-dessous.</translation>
+        <translation>Pour une autre étape adaptée à l&apos;arrêt et aux habitudes de %1, cliquez ci-dessous.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation>Changer la date de début par défaut !</translation>
+        <translation>Changer la date de début !</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
@@ -2031,7 +2031,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
-        <translation>Pour trouver une autre étape propre à votre date d&apos;arrêt et à vos habitudes, cliquez sur une option ci-dessous.</translation>
+        <translation>Pour une autre étape adaptée à votre arrêt et à vos habitudes, cliquez ci-dessous.</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -2135,11 +2135,11 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
-        <translation>Saisissez le nombre de %1 visé depuis l&apos;arrêt ; le résultat est calculé d&apos;après votre date d&apos;arrêt.</translation>
+        <translation>Saisissez la durée visée depuis l&apos;arrêt, en %1 ; le résultat est calculé d&apos;après votre date d&apos;arrêt.</translation>
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation>Combien de %1 depuis votre arrêt ?</translation>
+        <translation>Durée visée depuis votre arrêt, en %1 :</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>
