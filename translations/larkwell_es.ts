@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation>Tiempo / vida ganados por minuto</translation>
+        <translation>Tiempo / vida por minuto</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation>Haz clic en cualquiera de estos para añadirlo al texto del portapapeles.</translation>
+        <translation>Haz clic en un elemento para añadirlo al texto.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>Default Settings #1</source>
-        <translation>Ajustes predeterminados n.º 1</translation>
+        <translation>Predeterminado 1</translation>
     </message>
     <message>
         <source>Default Settings #2</source>
-        <translation>Ajustes predeterminados n.º 2</translation>
+        <translation>Predeterminado 2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation>Editar / borrar entrada</translation>
+        <translation>Editar / borrar</translation>
     </message>
     <message>
         <source>Delete Journal</source>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Asks for a target of %1 and tells when it is reached</source>
-        <translation>Pide una meta de %1 y dice cuándo se alcanza</translation>
+        <translation>Pide una meta (%1) y dice cuándo se alcanza</translation>
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>

@@ -124,15 +124,15 @@
     </message>
     <message>
         <source>Clipboard settings for %1</source>
-        <translation>Presse-papiers de %1</translation>
+        <translation>Presse-papiers pour %1</translation>
     </message>
     <message>
         <source>Enter text for %1&apos;s clipboard here...</source>
-        <translation>Saisissez ici le texte du presse-papiers de %1...</translation>
+        <translation>Saisissez ici le texte du presse-papiers pour %1...</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard now looks like this...</source>
-        <translation>Le presse-papiers de %1 ressemble maintenant à ceci...</translation>
+        <translation>Voici le presse-papiers pour %1...</translation>
     </message>
     <message>
         <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
-        <translation>Réglages du presse-papiers de %1 introuvables. Modifiez les réglages, enregistrez-les et réessayez.</translation>
+        <translation>Réglages du presse-papiers introuvables pour %1. Modifiez les réglages, enregistrez-les et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation>Cliquez sur un des éléments ci-dessous pour l&apos;ajouter au texte du presse-papiers.</translation>
+        <translation>Cliquez sur un élément pour l&apos;ajouter au texte.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Cancel / Exit</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>Default Settings #1</source>
-        <translation>Réglages par défaut n° 1</translation>
+        <translation>Par défaut n° 1</translation>
     </message>
     <message>
         <source>Default Settings #2</source>
-        <translation>Réglages par défaut n° 2</translation>
+        <translation>Par défaut n° 2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>%1&apos;s Cravings &amp; Slips</source>
-        <translation>Envies et écarts de %1</translation>
+        <translation>Envies et écarts : %1</translation>
     </message>
     <message>
         <source>Log a craving: its intensity, what set it off, Enter</source>
@@ -978,11 +978,11 @@
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation>Modifier / supprimer</translation>
+        <translation>Modifier / effacer</translation>
     </message>
     <message>
         <source>Delete Journal</source>
-        <translation>Supprimer le journal</translation>
+        <translation>Vider le journal</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Asks for a target of %1 and tells when it is reached</source>
-        <translation>Demande un objectif de %1 et indique quand il sera atteint</translation>
+        <translation>Demande un objectif (%1) et indique quand il sera atteint</translation>
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>&amp;Periods of %1 (from, until, cost per pack):</source>
-        <translation>&amp;Périodes de %1 (du, au, prix du paquet) :</translation>
+        <translation>&amp;Périodes pour %1 (du, au, prix du paquet) :</translation>
     </message>
     <message>
         <source>Until &amp;date</source>
@@ -1959,7 +1959,7 @@
     </message>
     <message>
         <source>%1&apos;s Milestones and Statistics as of %2</source>
-        <translation>Étapes et statistiques de %1 au %2</translation>
+        <translation>Étapes et statistiques : %1, au %2</translation>
     </message>
     <message>
         <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation>Pour une autre étape adaptée à l&apos;arrêt et aux habitudes de %1, cliquez ci-dessous.</translation>
+        <translation>Pour une autre étape adaptée à %1, à son arrêt et à ses habitudes, cliquez ci-dessous.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
@@ -2313,11 +2313,11 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
-        <translation>Le réglage de %1 est maintenant de %2 minutes par cigarette !<byte value="xd"/></translation>
+        <translation>Le réglage pour %1 est maintenant de %2 minutes par cigarette !<byte value="xd"/></translation>
     </message>
     <message>
         <source>Would you like to change %1&apos;s time / life saved calculation?</source>
-        <translation>Voulez-vous modifier le calcul du temps / vie gagnés de %1 ?</translation>
+        <translation>Voulez-vous modifier le calcul du temps / vie gagnés pour %1 ?</translation>
     </message>
     <message>
         <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
