@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>○</source>
-        <translation>○</translation>
+        <translation type="vanished">○</translation>
     </message>
     <message>
         <source>Next, in %1</source>
@@ -2160,6 +2160,186 @@ Si tienes problemas para imprimir, copia la información al portapapeles, pégal
     <message>
         <source>How much money to be saved?</source>
         <translation>¿Cuánto dinero quieres ahorrar?</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>last year</source>
+        <translation>el último año</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>el último mes</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minutos</translation>
+    </message>
+    <message>
+        <source>Your pulse and your blood pressure come down.</source>
+        <translation>Tu pulso y tu presión arterial bajan.</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide that smoke leaves in your blood is back down to a normal level.</source>
+        <translation>El monóxido de carbono que el humo deja en tu sangre vuelve a un nivel normal.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 a 12 semanas</translation>
+    </message>
+    <message>
+        <source>Blood flows better through your body, and your lungs work better.</source>
+        <translation>La sangre circula mejor por tu cuerpo y tus pulmones funcionan mejor.</translation>
+    </message>
+    <message>
+        <source>1 to 9 months</source>
+        <translation>1 a 9 meses</translation>
+    </message>
+    <message>
+        <source>You cough less, and you run short of breath less often.</source>
+        <translation>Toses menos y te quedas sin aliento menos a menudo.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is down to about half a smoker&apos;s.</source>
+        <translation>Tu riesgo de enfermedad coronaria ha bajado a más o menos la mitad del de un fumador.</translation>
+    </message>
+    <message>
+        <source>5 to 15 years</source>
+        <translation>5 a 15 años</translation>
+    </message>
+    <message>
+        <source>Somewhere in these years your risk of a stroke comes down to a non-smoker&apos;s.</source>
+        <translation>En algún momento de estos años, tu riesgo de sufrir un ictus baja al de un no fumador.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 años</translation>
+    </message>
+    <message>
+        <source>Your risk of lung cancer is about half a smoker&apos;s. Cancers of the mouth, throat, oesophagus, bladder, cervix and pancreas grow less likely too.</source>
+        <translation>Tu riesgo de cáncer de pulmón es más o menos la mitad del de un fumador. Los cánceres de boca, garganta, esófago, vejiga, cuello uterino y páncreas también se vuelven menos probables.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 años</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is now that of a non-smoker.</source>
+        <translation>Tu riesgo de enfermedad coronaria es ya el de un no fumador.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 milestones from %2 to %3</source>
+        <translation>%1 logros del %2 al %3</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>A new milestone, reached on %1. Well done!</source>
+        <translation>Un nuevo logro, alcanzado el %1. ¡Bien hecho!</translation>
+    </message>
+    <message>
+        <source>%1 milestones reached</source>
+        <translation>%1 logros alcanzados</translation>
+    </message>
+    <message>
+        <source>Unable to save the notification setting. It holds until the program ends.</source>
+        <translation>No se pudo guardar el ajuste de notificaciones. Sigue vigente hasta que se cierre el programa.</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes not smoked</source>
+        <translation>%1 cigarrillos no fumados</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 ahorrados</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Progress as of %2</source>
+        <translation>Progreso de %1 a fecha de %2</translation>
+    </message>
+    <message>
+        <source>, next milestone: %1 on %2</source>
+        <translation>, próximo logro: %1 el %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, after %2 at %3:</source>
+        <translation>%1, tras %2 al %3:</translation>
+    </message>
+    <message>
+        <source>The figures of this person cannot be calculated. Please correct the quit data.</source>
+        <translation>No se pueden calcular las cifras de esta persona. Corrige los datos de abandono.</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Cigarrillos no fumados</translation>
+    </message>
+    <message>
+        <source>Cigarettes to the next milestone</source>
+        <translation>Cigarrillos hasta el próximo logro</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Dinero ahorrado</translation>
+    </message>
+    <message>
+        <source>Money to the next milestone</source>
+        <translation>Dinero hasta el próximo logro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cigarette(s)</source>
+        <translation>
+            <numerusform>%n cigarrillo</numerusform>
+            <numerusform>%n cigarrillos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cigarettes until the quit</source>
+        <translation>Cigarrillos hasta el abandono</translation>
+    </message>
+    <message>
+        <source>Money until the quit</source>
+        <translation>Dinero hasta el abandono</translation>
+    </message>
+    <message>
+        <source>%1 quits in %2, on %3 at %4</source>
+        <translation>%1 lo deja dentro de %2, el %3 a las %4</translation>
+    </message>
+    <message>
+        <source>Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all</source>
+        <translation>Hasta el abandono: %1 cigarrillos y %2 al día, %3 y %4 en total</translation>
+    </message>
+    <message>
+        <source>%1 until the quit</source>
+        <translation>%1 hasta el abandono</translation>
     </message>
 </context>
 <context>

@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>○</source>
-        <translation>○</translation>
+        <translation type="vanished">○</translation>
     </message>
     <message>
         <source>Next, in %1</source>
@@ -2160,6 +2160,186 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     <message>
         <source>How much money to be saved?</source>
         <translation>Quelle somme économiser ?</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>last year</source>
+        <translation>l&apos;an dernier</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>le mois dernier</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minutes</translation>
+    </message>
+    <message>
+        <source>Your pulse and your blood pressure come down.</source>
+        <translation>Votre pouls et votre tension artérielle baissent.</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 heures</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide that smoke leaves in your blood is back down to a normal level.</source>
+        <translation>Le monoxyde de carbone que la fumée laisse dans votre sang est revenu à un taux normal.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 à 12 semaines</translation>
+    </message>
+    <message>
+        <source>Blood flows better through your body, and your lungs work better.</source>
+        <translation>Le sang circule mieux dans votre corps, et vos poumons fonctionnent mieux.</translation>
+    </message>
+    <message>
+        <source>1 to 9 months</source>
+        <translation>1 à 9 mois</translation>
+    </message>
+    <message>
+        <source>You cough less, and you run short of breath less often.</source>
+        <translation>Vous toussez moins, et vous êtes moins souvent à bout de souffle.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is down to about half a smoker&apos;s.</source>
+        <translation>Votre risque de maladie coronarienne est tombé à environ la moitié de celui d&apos;un fumeur.</translation>
+    </message>
+    <message>
+        <source>5 to 15 years</source>
+        <translation>5 à 15 ans</translation>
+    </message>
+    <message>
+        <source>Somewhere in these years your risk of a stroke comes down to a non-smoker&apos;s.</source>
+        <translation>Au cours de ces années, votre risque d&apos;accident vasculaire cérébral redescend à celui d&apos;un non-fumeur.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 ans</translation>
+    </message>
+    <message>
+        <source>Your risk of lung cancer is about half a smoker&apos;s. Cancers of the mouth, throat, oesophagus, bladder, cervix and pancreas grow less likely too.</source>
+        <translation>Votre risque de cancer du poumon est environ la moitié de celui d&apos;un fumeur. Les cancers de la bouche, de la gorge, de l&apos;œsophage, de la vessie, du col de l&apos;utérus et du pancréas deviennent eux aussi moins probables.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 ans</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is now that of a non-smoker.</source>
+        <translation>Votre risque de maladie coronarienne est désormais celui d&apos;un non-fumeur.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 milestones from %2 to %3</source>
+        <translation>%1 étapes du %2 au %3</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>A new milestone, reached on %1. Well done!</source>
+        <translation>Une nouvelle étape, atteinte le %1. Bravo !</translation>
+    </message>
+    <message>
+        <source>%1 milestones reached</source>
+        <translation>%1 étapes atteintes</translation>
+    </message>
+    <message>
+        <source>Unable to save the notification setting. It holds until the program ends.</source>
+        <translation>Impossible d&apos;enregistrer le réglage des notifications. Il reste valable jusqu&apos;à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes not smoked</source>
+        <translation>%1 cigarettes non fumées</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 économisés</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Progress as of %2</source>
+        <translation>Progression : %1, au %2</translation>
+    </message>
+    <message>
+        <source>, next milestone: %1 on %2</source>
+        <translation>, prochaine étape : %1 le %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, after %2 at %3:</source>
+        <translation>%1, après %2 à %3 :</translation>
+    </message>
+    <message>
+        <source>The figures of this person cannot be calculated. Please correct the quit data.</source>
+        <translation>Les chiffres de cette personne ne peuvent pas être calculés. Corrigez les données d&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Cigarettes non fumées</translation>
+    </message>
+    <message>
+        <source>Cigarettes to the next milestone</source>
+        <translation>Cigarettes avant la prochaine étape</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Argent économisé</translation>
+    </message>
+    <message>
+        <source>Money to the next milestone</source>
+        <translation>Argent avant la prochaine étape</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cigarette(s)</source>
+        <translation>
+            <numerusform>%n cigarette</numerusform>
+            <numerusform>%n cigarettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cigarettes until the quit</source>
+        <translation>Cigarettes avant l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Money until the quit</source>
+        <translation>Argent avant l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>%1 quits in %2, on %3 at %4</source>
+        <translation>%1 arrête dans %2, le %3 à %4</translation>
+    </message>
+    <message>
+        <source>Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all</source>
+        <translation>Avant l&apos;arrêt : %1 cigarettes et %2 par jour, %3 et %4 en tout</translation>
+    </message>
+    <message>
+        <source>%1 until the quit</source>
+        <translation>%1 avant l&apos;arrêt</translation>
     </message>
 </context>
 <context>
