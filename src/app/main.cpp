@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Language.h"
 #include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
@@ -13,6 +14,7 @@
 #include "ui/desktop/SingleInstance.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/StylePixmapCache.h"
+#include "ui/foundation/Translation.h"
 #include "ui/foundation/Zoom.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -67,6 +70,14 @@ int main(int argc, char *argv[]) {
     // An installation under a prefix that the desktop does not search still finds its icon.
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
+    // Before the first text is built: the language of this run, else the desktop's.
+    {
+        const std::string language = commandLine.language.value_or(larkwell::desktopLanguage(
+            [](const char *name) -> const char * { return std::getenv(name); }));
+        for (const QString &problem : larkwell::ui::showInLanguage(
+                 QString::fromStdString(language), larkwell::ui::translationFolders()))
+            std::fprintf(stderr, "brenvale: %s\n", problem.toLocal8Bit().constData());
+    }
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
 

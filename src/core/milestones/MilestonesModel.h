@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/milestones/MilestoneSchedule.h"
 #include "core/milestones/TargetCalculators.h"
@@ -14,11 +15,13 @@
 namespace larkwell {
 
 // Texts of the milestones window.
-inline constexpr const char *milestonesDesignCaption = "Milestones After Quitting Cigarettes";
+inline constexpr const char *milestonesDesignCaption =
+    QT_TRANSLATE_NOOP("milestones", "Milestones After Quitting Cigarettes");
 inline constexpr const char *scheduleHeadingText =
-    "Find a day to celebrate! Your next milestone is:";
+    QT_TRANSLATE_NOOP("milestones", "Find a day to celebrate! Your next milestone is:");
 inline constexpr const char *scheduleHeadingAfterClickText = "Find a day to celebrate!";
-inline constexpr const char *startDateCaptionText = "Change Start Date";
+inline constexpr const char *startDateCaptionText =
+    QT_TRANSLATE_NOOP("milestones", "Change Start Date");
 inline constexpr const char *startDateReminderText = "Change Default Start Date!";
 inline constexpr const char *milestonesRefusedText =
     "Please select a displayed name for whom to collect milestones.";

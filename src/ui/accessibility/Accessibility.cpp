@@ -11,6 +11,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusFrame>
 #include <QHash>
 #include <QLabel>
@@ -91,7 +92,7 @@ class AccessibleLink : public QAccessibleWidget {
 
     [[nodiscard]] QStringList keyBindingsForAction(const QString &action) const override {
         if (action == pressAction())
-            return {QStringLiteral("Return")};
+            return {QCoreApplication::translate("Accessibility", "Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 

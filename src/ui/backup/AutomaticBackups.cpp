@@ -106,7 +106,7 @@ void AutomaticBackups::backUpIfDue() {
         return;
     const QString program = writerProgram();
     if (program.isEmpty()) {
-        fail(QStringLiteral("the program's part that writes it, %1, is missing")
+        fail(tr("the program's part that writes it, %1, is missing")
                  .arg(QStringLiteral(LARKWELL_BACKUP_WRITER)));
         return;
     }
@@ -143,8 +143,7 @@ void AutomaticBackups::backUpIfDue() {
             writer_->deleteLater();
             writer_ = nullptr;
             stream_.reset();
-            fail(QStringLiteral("cannot start %1: %2")
-                     .arg(QStringLiteral(LARKWELL_BACKUP_WRITER), reason));
+            fail(tr("cannot start %1: %2").arg(QStringLiteral(LARKWELL_BACKUP_WRITER), reason));
         }
     });
     process->start();
@@ -184,8 +183,8 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
     message.truncate(maxMessageLength);
     if (message.isEmpty())
         message = status == QProcess::CrashExit
-                      ? QStringLiteral("%1 crashed").arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
-                      : QStringLiteral("%1 ended with exit code %2")
+                      ? tr("%1 crashed").arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
+                      : tr("%1 ended with exit code %2")
                             .arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
                             .arg(exitCode);
     fail(message);

@@ -72,7 +72,7 @@ void setFittedText(QLabel *label, const std::string &cp1252) {
 ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui,
                                                  const Clock &clock, const MainWindowLink &main,
                                                  QWidget *parent)
-    : SecondaryWindow("Form4", QStringLiteral("Changing Clipboard"), parent), state_(state),
+    : SecondaryWindow("Form4", tr("Changing Clipboard"), parent), state_(state),
       row_(state.selectedRow), ui_(ui), clock_(clock) {
     place({810, 765, 8550, 4185});
 
@@ -91,9 +91,8 @@ void ClipboardSettingsWindow::buildControls() {
 }
 
 void ClipboardSettingsWindow::buildLinks() {
-    instructionLabel =
-        namedLabel(this, "Label10",
-                   QStringLiteral("Click any of the below to add them to the clipboard settings."));
+    instructionLabel = namedLabel(
+        this, "Label10", tr("Click any of the below to add them to the clipboard settings."));
     instructionLabel->setWordWrap(true);
     instructionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reaches to the editor's column, so two lines hold the text in this font as well.
@@ -123,8 +122,7 @@ void ClipboardSettingsWindow::buildLinks() {
         QString what = QString::fromLatin1(variableLink.caption).toLower();
         if (what.startsWith(QLatin1String("show ")))
             what.remove(0, 5);
-        label->setAccessibleDescription(
-            QStringLiteral("Adds the %1 to the clipboard text").arg(what));
+        label->setAccessibleDescription(tr("Adds the %1 to the clipboard text").arg(what));
         connect(label, &LinkLabel::clicked, this, [this, &variableLink] {
             onVariableLinkClicked(variableLink.variable, variableLink.includedMessage);
         });
@@ -134,7 +132,7 @@ void ClipboardSettingsWindow::buildLinks() {
 
 void ClipboardSettingsWindow::buildBoxes() {
     const QFont plain = labelFont();
-    editorCaption = namedLabel(this, "Label7", QStringLiteral("Enter text for clipboard here..."));
+    editorCaption = namedLabel(this, "Label7", tr("Enter text for clipboard here..."));
     editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
     templateEditor = new LineLimitedEdit(TextFile::maxLineLength, this);
@@ -149,8 +147,7 @@ void ClipboardSettingsWindow::buildBoxes() {
     connect(templateEditor, &QPlainTextEdit::textChanged, this,
             &ClipboardSettingsWindow::onTemplateChanged);
 
-    previewCaption =
-        namedLabel(this, "Label2", QStringLiteral("The clipboard now looks like this."));
+    previewCaption = namedLabel(this, "Label2", tr("The clipboard now looks like this."));
     previewCaption->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
 
     previewBox = new QPlainTextEdit(this);
@@ -178,16 +175,17 @@ void ClipboardSettingsWindow::buildButtons() {
         int left, top, width, height;
     };
     const Button buttons[] = {
-        {&saveButton, "Command1", "Save", 2790, 3645, 645, 330},
-        {&cancelButton, "Command2", "Cancel / Exit", 3690, 3645, 1230, 330},
-        {&clearButton, "Command4", "Clear", 5175, 3645, 645, 330},
-        {&firstDefaultButton, "Command3", "Default Settings #1", 6030, 3510, 1545, 285},
-        {&secondDefaultButton, "Command6", "Default Settings #2", 6030, 3780, 1545, 285},
-        {&helpButton, "Command5", "Help", 7785, 3645, 645, 330},
+        {&saveButton, "Command1", QT_TR_NOOP("Save"), 2790, 3645, 645, 330},
+        {&cancelButton, "Command2", QT_TR_NOOP("Cancel / Exit"), 3690, 3645, 1230, 330},
+        {&clearButton, "Command4", QT_TR_NOOP("Clear"), 5175, 3645, 645, 330},
+        {&firstDefaultButton, "Command3", QT_TR_NOOP("Default Settings #1"), 6030, 3510, 1545, 285},
+        {&secondDefaultButton, "Command6", QT_TR_NOOP("Default Settings #2"), 6030, 3780, 1545,
+         285},
+        {&helpButton, "Command5", QT_TR_NOOP("Help"), 7785, 3645, 645, 330},
     };
     for (const Button &b : buttons) {
         // Enter presses the focused button; the editor keeps Enter for its line breaks.
-        *b.button = namedButton(this, b.name, QString::fromLatin1(b.text), plain,
+        *b.button = namedButton(this, b.name, tr(b.text), plain,
                                 twipsRect(b.left, b.top, b.width, b.height));
     }
     connect(saveButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);

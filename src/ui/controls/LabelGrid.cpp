@@ -65,10 +65,10 @@ void LabelGrid::refresh() {
         QAbstractButton *button = rowButton(r);
         QString name;
         if (first.isEmpty()) {
-            name = QStringLiteral("Row %1, free").arg(r + 1);
+            name = tr("Row %1, free").arg(r + 1);
         } else {
             used.push_back(r);
-            name = button->isChecked() ? QStringLiteral("%1, selected").arg(first) : first;
+            name = button->isChecked() ? tr("%1, selected").arg(first) : first;
         }
         if (button->accessibleName() != name)
             button->setAccessibleName(name);

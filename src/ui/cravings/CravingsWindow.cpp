@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +41,16 @@ namespace {
 
 // The key of each trigger, underlined in its caption, in the order of triggerNames.
 constexpr std::array<const char *, triggerNames.size()> triggerCaptions = {
-    "&Waking up", "&Coffee or tea", "After a &meal", "&Alcohol",         "&Stress",
-    "&Boredom",   "&Driving",       "With smo&kers", "&Phone or screen", "&Other"};
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Waking up"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Coffee or tea"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "After a &meal"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Alcohol"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Stress"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Boredom"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Driving"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "With smo&kers"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Phone or screen"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Other")};
 constexpr std::array<char, triggerNames.size()> triggerKeys = {'W', 'C', 'M', 'A', 'S',
                                                                'B', 'D', 'K', 'P', 'O'};
 
@@ -53,14 +62,16 @@ QString utf8(const std::string &text) {
 
 QString cravingItemText(const CravingRecord &record, bool beganAttempt) {
     QString text = utf8(momentText(record.moment)) +
-                   QStringLiteral("   intensity %1   ").arg(record.intensity) +
+                   QCoreApplication::translate("larkwell::ui::CravingsWindow", "   intensity %1   ")
+                       .arg(record.intensity) +
                    QString::fromLatin1(triggerLabel(record.trigger));
     if (!record.triggerText.empty())
         text += QStringLiteral(": ") + utf8(record.triggerText);
     if (beganAttempt)
-        text += QStringLiteral("   (slip, a new attempt began)");
+        text += QCoreApplication::translate("larkwell::ui::CravingsWindow",
+                                            "   (slip, a new attempt began)");
     else if (record.slip)
-        text += QStringLiteral("   (slip)");
+        text += QCoreApplication::translate("larkwell::ui::CravingsWindow", "   (slip)");
     if (!record.note.empty()) {
         QString note = utf8(record.note);
         note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -88,10 +99,17 @@ QString attemptItemText(const QuitAttempt &attempt, bool current) {
     const AttemptTexts texts = attemptTexts(attempt);
     const QString from = utf8(momentText(attempt.quitMoment));
     const QString span =
-        current ? QStringLiteral("Since %1 (this attempt)").arg(from)
-                : QStringLiteral("%1 to %2").arg(from, utf8(momentText(attempt.endMoment)));
-    return span + QStringLiteral(":\n    %1, %2 cigarettes not smoked, %3 saved")
-                      .arg(utf8(texts.time.empty() ? std::string("under a minute") : texts.time),
+        current
+            ? QCoreApplication::translate("larkwell::ui::CravingsWindow", "Since %1 (this attempt)")
+                  .arg(from)
+            : QCoreApplication::translate("larkwell::ui::CravingsWindow", "%1 to %2")
+                  .arg(from, utf8(momentText(attempt.endMoment)));
+    return span + QCoreApplication::translate("larkwell::ui::CravingsWindow",
+                                              ":\n    %1, %2 cigarettes not smoked, %3 saved")
+                      .arg(texts.time.empty()
+                               ? QCoreApplication::translate("larkwell::ui::CravingsWindow",
+                                                             "under a minute")
+                               : utf8(texts.time),
                            utf8(texts.cigarettes), utf8(texts.money));
 }
 
@@ -151,8 +169,7 @@ class CravingsWindow::CravingListModel : public QAbstractListModel {
 CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clock,
                                MainWindowLink &main, QWidget *parent)
     : SecondaryWindow("CravingsWindow",
-                      toQt(state.table[state.selectedRow].name) +
-                          QStringLiteral("'s Cravings & Slips"),
+                      tr("%1's Cravings & Slips").arg(toQt(state.table[state.selectedRow].name)),
                       parent),
       state_(state), ui_(ui), clock_(clock), main_(main), row_(state.selectedRow),
       countdownSeconds_(rideItOutSeconds) {
@@ -174,14 +191,13 @@ CravingsWindow::~CravingsWindow() {
 }
 
 QWidget *CravingsWindow::buildForm() {
-    form =
-        new QGroupBox(QStringLiteral("Log a craving: its intensity, what set it off, Enter"), this);
+    form = new QGroupBox(tr("Log a craving: its intensity, what set it off, Enter"), this);
     form->setObjectName(QStringLiteral("form"));
     auto *layout = new QGridLayout(form);
     layout->setHorizontalSpacing(twips(120));
     layout->setVerticalSpacing(twips(60));
 
-    layout->addWidget(new QLabel(QStringLiteral("Intensity:"), form), 0, 0);
+    layout->addWidget(new QLabel(tr("Intensity:"), form), 0, 0);
     // A layout inside a grid with unequal spacings gets none of its own: set it.
     auto *intensities = new QHBoxLayout;
     intensities->setSpacing(twips(120));
@@ -193,16 +209,16 @@ QWidget *CravingsWindow::buildForm() {
         intensities->addWidget(option);
         intensityOptions.at(static_cast<std::size_t>(i)) = option;
     }
-    intensities->addWidget(new QLabel(QStringLiteral("(1 mild to 5 very strong)"), form));
+    intensities->addWidget(new QLabel(tr("(1 mild to 5 very strong)"), form));
     intensities->addStretch();
     layout->addLayout(intensities, 0, 1, 1, 3);
 
-    layout->addWidget(new QLabel(QStringLiteral("Trigger:"), form), 1, 0, Qt::AlignTop);
+    layout->addWidget(new QLabel(tr("Trigger:"), form), 1, 0, Qt::AlignTop);
     auto *triggers = new QGridLayout;
     triggers->setHorizontalSpacing(twips(120));
     triggerGroup = new QButtonGroup(form);
     for (std::size_t i = 0; i < triggerNames.size(); ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(triggerCaptions.at(i)), form);
+        auto *option = new QRadioButton(tr(triggerCaptions.at(i)), form);
         option->setObjectName(QStringLiteral("trigger-") +
                               QString::fromLatin1(triggerNames.at(i).key));
         triggerGroup->addButton(option, static_cast<int>(i));
@@ -211,17 +227,17 @@ QWidget *CravingsWindow::buildForm() {
     }
     layout->addLayout(triggers, 1, 1, 1, 3);
 
-    auto *detailsLabel = new QLabel(QStringLiteral("Tri&gger details:"), form);
+    auto *detailsLabel = new QLabel(tr("Tri&gger details:"), form);
     triggerDetails = new QLineEdit(form);
     triggerDetails->setObjectName(QStringLiteral("triggerDetails"));
     detailsLabel->setBuddy(triggerDetails);
     // Named without the label's colon, which a screen reader would speak.
-    triggerDetails->setAccessibleName(QStringLiteral("Trigger details"));
-    auto *noteLabel = new QLabel(QStringLiteral("Not&e:"), form);
+    triggerDetails->setAccessibleName(tr("Trigger details"));
+    auto *noteLabel = new QLabel(tr("Not&e:"), form);
     noteField = new QLineEdit(form);
     noteField->setObjectName(QStringLiteral("note"));
     noteLabel->setBuddy(noteField);
-    noteField->setAccessibleName(QStringLiteral("Note"));
+    noteField->setAccessibleName(tr("Note"));
     layout->addWidget(detailsLabel, 2, 0);
     layout->addWidget(triggerDetails, 2, 1);
     layout->addWidget(noteLabel, 2, 2);
@@ -229,7 +245,7 @@ QWidget *CravingsWindow::buildForm() {
     layout->setColumnStretch(1, 1);
     layout->setColumnStretch(3, 2);
 
-    slipOption = new QCheckBox(QStringLiteral("&I smoked (a slip)"), form);
+    slipOption = new QCheckBox(tr("&I smoked (a slip)"), form);
     slipOption->setObjectName(QStringLiteral("slip"));
     layout->addWidget(slipOption, 3, 0, 1, 4);
     slipQuestion = new QWidget(form);
@@ -249,11 +265,11 @@ QWidget *CravingsWindow::buildForm() {
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(twips(120));
-    logButton = namedButton(form, "logButton", QStringLiteral("&Log craving"));
-    rideButton = namedButton(form, "rideButton", QStringLiteral("&Ride it out"));
+    logButton = namedButton(form, "logButton", tr("&Log craving"));
+    rideButton = namedButton(form, "rideButton", tr("&Ride it out"));
     rideButton->setToolTip(
-        QStringLiteral("A craving usually passes within a few minutes: breathe with the circle "
-                       "for three of them."));
+        tr("A craving usually passes within a few minutes: breathe with the circle "
+           "for three of them."));
     statusLabel = new QLabel(form);
     statusLabel->setObjectName(QStringLiteral("status"));
     statusLabel->setWordWrap(true);
@@ -283,15 +299,15 @@ QWidget *CravingsWindow::buildRidePanel() {
     breathLabel->setFont(labelFont(true));
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
-    circle->setAccessibleName(QStringLiteral("Breathing guide"));
-    stopButton = namedButton(panel, "stopButton", QStringLiteral("S&top"));
+    circle->setAccessibleName(tr("Breathing guide"));
+    stopButton = namedButton(panel, "stopButton", tr("S&top"));
 
     passedQuestion = new QWidget(panel);
     passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
     auto *question = new QHBoxLayout(passedQuestion);
     question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
-    passedButton = namedButton(passedQuestion, "passedButton", QStringLiteral("&Yes, it passed"));
-    notPassedButton = namedButton(passedQuestion, "notPassedButton", QStringLiteral("&Not yet"));
+    passedButton = namedButton(passedQuestion, "passedButton", tr("&Yes, it passed"));
+    notPassedButton = namedButton(passedQuestion, "notPassedButton", tr("&Not yet"));
     question->addWidget(passedButton);
     question->addWidget(notPassedButton);
     passedQuestion->hide();
@@ -319,7 +335,7 @@ void CravingsWindow::buildControls() {
     cravingsList->setUniformItemSizes(true);
     cravingsList->setWordWrap(false);
     cravingsList->setTextElideMode(Qt::ElideRight);
-    cravingsList->setAccessibleName(QStringLiteral("Cravings, newest first"));
+    cravingsList->setAccessibleName(tr("Cravings, newest first"));
 
     auto *summaryPanel = new QWidget(this);
     auto *summaryLayout = new QVBoxLayout(summaryPanel);
@@ -332,7 +348,7 @@ void CravingsWindow::buildControls() {
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     chart = new CravingsChart(summaryPanel);
     chart->setObjectName(QStringLiteral("chart"));
-    chart->setAccessibleName(QStringLiteral("Cravings per day"));
+    chart->setAccessibleName(tr("Cravings per day"));
     summaryLayout->addWidget(summaryLabel);
     summaryLayout->addWidget(chart, 1);
 
@@ -344,23 +360,23 @@ void CravingsWindow::buildControls() {
     attemptsList = new QListWidget(this);
     attemptsList->setObjectName(QStringLiteral("attemptsList"));
     attemptsList->setWordWrap(true);
-    attemptsList->setAccessibleName(QStringLiteral("Attempts"));
+    attemptsList->setAccessibleName(tr("Attempts"));
 
-    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
+    closeButton = namedButton(this, "closeButton", tr("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *left = new QVBoxLayout;
     // Each list is labelled by its heading, as a screen reader announces it.
-    QLabel *cravingsHeading = headingLabel(QStringLiteral("Cravings, newest first"), this);
+    QLabel *cravingsHeading = headingLabel(tr("Cravings, newest first"), this);
     cravingsHeading->setBuddy(cravingsList);
-    QLabel *attemptsHeading = headingLabel(QStringLiteral("Attempts"), this);
+    QLabel *attemptsHeading = headingLabel(tr("Attempts"), this);
     attemptsHeading->setBuddy(attemptsList);
     left->addWidget(cravingsHeading);
     left->addWidget(cravingsList, 2);
     left->addWidget(attemptsHeading);
     left->addWidget(attemptsList, 1);
     auto *right = new QVBoxLayout;
-    paneHeading = headingLabel(QStringLiteral("This attempt"), this);
+    paneHeading = headingLabel(tr("This attempt"), this);
     paneHeading->setObjectName(QStringLiteral("paneHeading"));
     right->addWidget(paneHeading);
     right->addWidget(rightPane, 1);
@@ -450,12 +466,12 @@ void CravingsWindow::setStatus(const QString &text, bool failure) {
 
 std::optional<CravingRecord> CravingsWindow::formRecord(bool prompt) {
     if (intensityGroup->checkedId() < 0) {
-        setStatus(QStringLiteral("Choose how strong the craving is: 1 to 5."), !prompt);
+        setStatus(tr("Choose how strong the craving is: 1 to 5."), !prompt);
         intensityOptions[0]->setFocus();
         return std::nullopt;
     }
     if (triggerGroup->checkedId() < 0) {
-        setStatus(QStringLiteral("Choose what set the craving off."), !prompt);
+        setStatus(tr("Choose what set the craving off."), !prompt);
         triggerOptions[0]->setFocus();
         return std::nullopt;
     }
@@ -492,8 +508,8 @@ void CravingsWindow::onLog() {
             return;
         clearForm();
         const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
-        setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)
-                             : QStringLiteral("Logged at %1.").arg(at),
+        setStatus(newAttempt ? tr("Logged at %1. A new attempt begins now.").arg(at)
+                             : tr("Logged at %1.").arg(at),
                   false);
         if (newAttempt)
             main_.selectRowFromOtherWindow(row_);
@@ -536,7 +552,7 @@ void CravingsWindow::onRideItOut() {
         countdownLabel->setText(utf8(countdownClockText(countdownSeconds_)));
         breathLabel->setText(QString::fromLatin1(breatheInText));
         rightPane->setCurrentIndex(1);
-        paneHeading->setText(QStringLiteral("Ride it out: breathe with the circle"));
+        paneHeading->setText(tr("Ride it out: breathe with the circle"));
         countdownElapsed_.start();
         countdown_.start(1000);
         circle->start();
@@ -566,7 +582,7 @@ void CravingsWindow::stopCountdown() {
     countdown_.stop();
     circle->stop();
     rightPane->setCurrentIndex(0);
-    paneHeading->setText(QStringLiteral("This attempt"));
+    paneHeading->setText(tr("This attempt"));
 }
 
 void CravingsWindow::onRideAnswered(bool passed) {

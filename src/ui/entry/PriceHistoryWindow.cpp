@@ -14,6 +14,7 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +29,9 @@ namespace {
 
 // The line of the list for one period, its fields as larkwell prints them.
 QString periodText(const PriceLine &line) {
-    QString text = toQt(line.from) + QStringLiteral("  to  ") + toQt(line.until) +
-                   QStringLiteral("   ") + toQt(line.cost);
+    QString text = toQt(line.from) +
+                   QCoreApplication::translate("larkwell::ui::PriceHistoryWindow", "  to  ") +
+                   toQt(line.until) + QStringLiteral("   ") + toQt(line.cost);
     if (!line.note.empty())
         text += QStringLiteral("   (") + toQt(line.note) + QLatin1Char(')');
     return text;
@@ -39,8 +41,8 @@ QString periodText(const PriceLine &line) {
 
 PriceHistoryWindow::PriceHistoryWindow(AppState &state, UiServices &ui, const Clock &clock, int row,
                                        QWidget *parent)
-    : SecondaryWindow("PriceHistoryWindow", QStringLiteral("LARKWELL - Price History"), parent),
-      state_(state), ui_(ui), clock_(clock), row_(row) {
+    : SecondaryWindow("PriceHistoryWindow", tr("LARKWELL - Price History"), parent), state_(state),
+      ui_(ui), clock_(clock), row_(row) {
     buildControls();
     place({1200, 1200, 6600, 5100});
     setWindowColor(buttonFace);
@@ -54,7 +56,7 @@ void PriceHistoryWindow::buildControls() {
     const QString name = toQt(state_.table[row_].name);
     periodsCaption =
         namedLabel(this, "PeriodsCaption",
-                   QStringLiteral("&Periods of %1 (from, until, cost per pack):")
+                   tr("&Periods of %1 (from, until, cost per pack):")
                        .arg(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     periodsList = new ListBox(this);
     periodsList->setObjectName(QStringLiteral("PeriodsList"));
@@ -73,9 +75,9 @@ void PriceHistoryWindow::buildControls() {
     timeField->setText(QStringLiteral("00:00:00"));
     costField = new QLineEdit(this);
     costField->setObjectName(QStringLiteral("Cost"));
-    dateCaption = namedLabel(this, "UntilDateCaption", QStringLiteral("Until &date"));
-    timeCaption = namedLabel(this, "UntilTimeCaption", QStringLiteral("&Time"));
-    costCaption = namedLabel(this, "CostCaption", QStringLiteral("C&ost per pack"));
+    dateCaption = namedLabel(this, "UntilDateCaption", tr("Until &date"));
+    timeCaption = namedLabel(this, "UntilTimeCaption", tr("&Time"));
+    costCaption = namedLabel(this, "CostCaption", tr("C&ost per pack"));
     const std::pair<QLabel *, QLineEdit *> captioned[] = {
         {dateCaption, dateField}, {timeCaption, timeField}, {costCaption, costField}};
     int column = 0;
@@ -92,10 +94,10 @@ void PriceHistoryWindow::buildControls() {
     layout->addWidget(moneyLabel);
 
     auto *buttons = new QHBoxLayout;
-    addButton = namedButton(this, "AddButton", QStringLiteral("&Add"));
-    changeButton = namedButton(this, "ChangeButton", QStringLiteral("C&hange"));
-    removeButton = namedButton(this, "RemoveButton", QStringLiteral("&Remove"));
-    closeButton = namedButton(this, "CloseButton", QStringLiteral("&Close"));
+    addButton = namedButton(this, "AddButton", tr("&Add"));
+    changeButton = namedButton(this, "ChangeButton", tr("C&hange"));
+    removeButton = namedButton(this, "RemoveButton", tr("&Remove"));
+    closeButton = namedButton(this, "CloseButton", tr("&Close"));
     for (QPushButton *button : {addButton, changeButton, removeButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -131,10 +133,10 @@ void PriceHistoryWindow::showMoney(const std::optional<QString> &before) {
         [&] {
             const QString now = toQt(moneySavedTextWith(
                 state_, row_, state_.prices.at(static_cast<std::size_t>(row_)), clock_.now()));
-            moneyLabel->setText(before ? QStringLiteral("Money saved: %1 before the change, %2 "
-                                                        "after it")
+            moneyLabel->setText(before ? tr("Money saved: %1 before the change, %2 "
+                                            "after it")
                                              .arg(*before, now)
-                                       : QStringLiteral("Money saved: %1").arg(now));
+                                       : tr("Money saved: %1").arg(now));
         },
         [&](const std::string &message) { moneyLabel->setText(toQt(message)); });
 }
@@ -167,8 +169,8 @@ DateTime PriceHistoryWindow::pickedEntry() const {
         state_.prices.at(static_cast<std::size_t>(row_)).entries();
     const int line = periodsList->currentRow();
     if (line < 0 || static_cast<std::size_t>(line) >= entries.size())
-        throw CalcError("Please pick an earlier price in the list: the current cost is "
-                        "changed in the entry window.");
+        throw CalcError(fromQt(tr("Please pick an earlier price in the list: the current cost "
+                                  "is changed in the entry window.")));
     return entries[static_cast<std::size_t>(line)].until;
 }
 

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,9 +43,11 @@ namespace {
 constexpr int textLineHeight = mainlayout::textLineHeight;
 constexpr int nowRightEdge = 9330; // the date and time grow to the left from here
 
-constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
-                                     "Are you sure you want to quit the program?";
-constexpr const char *creditLine = "For everyone who quit";
+constexpr const char *exitQuestion =
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Congratulations on quitting cigarettes!\r\r"
+                                                  "Are you sure you want to quit the program?");
+constexpr const char *creditLine =
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "For everyone who quit");
 
 // The time not smoked of the window's caption as the window's description gives it: without
 // the seconds, and without the minutes once there are hours, so that a screen reader hears of
@@ -68,7 +71,9 @@ QString coarseTimeNotSmoked(const std::string &caption) {
             continue;
         kept << words[i - 1] << unit;
     }
-    return kept.isEmpty() ? QStringLiteral("less than a minute") : kept.join(QLatin1Char(' '));
+    return kept.isEmpty()
+               ? QCoreApplication::translate("larkwell::ui::MainWindow", "less than a minute")
+               : kept.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -143,7 +148,7 @@ void MainWindow::buildHeading() {
     bannerImage->setPixmap(
         QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
 
-    creditLabel = namedLabel(this, "Label30", QString::fromLatin1(creditLine), labelFont(),
+    creditLabel = namedLabel(this, "Label30", tr(creditLine), labelFont(),
                              twipsRect(5985, 720, 7710 - 5985, textLineHeight),
                              Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -152,14 +157,14 @@ void MainWindow::buildFooter() {
     timeLifeSavedHolder = namedLabel(this, "Label5", QString(), labelFont(), QRect());
     timeLifeSavedHolder->hide();
 
-    quitButtonFrame = namedLabel(this, "Label14", QStringLiteral("Quit"), labelFont(),
-                                 twipsRect(8190, 5085, 812, 366));
+    quitButtonFrame =
+        namedLabel(this, "Label14", tr("Quit"), labelFont(), twipsRect(8190, 5085, 812, 366));
     quitButtonFrame->setAutoFillBackground(true);
     setBackgroundColor(quitButtonFrame, darkRed);
     // Only a frame: its caption stays hidden behind the button.
     setTextColor(quitButtonFrame, darkRed);
-    quitButton = namedButton(this, "Command1", QStringLiteral("Quit"), labelFont(),
-                             twipsRect(8235, 5130, 735, 285));
+    quitButton =
+        namedButton(this, "Command1", tr("Quit"), labelFont(), twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -370,7 +375,7 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
     if (shownWindow(WindowId::Entry) != nullptr) {
         return; // the user is correcting the data already
     }
-    ui_.messageBox("Unable to calculate");
+    ui_.messageBox(fromQt(tr("Unable to calculate")));
     openEntryWindow();
 }
 
@@ -391,9 +396,9 @@ void MainWindow::showCaption() {
     shownCaption_ = state_.caption;
     setChangingWindowTitle(this, toQt(state_.caption));
     const QString time = coarseTimeNotSmoked(state_.caption);
-    const QString description = time.isEmpty() ? QString()
-                                               : QStringLiteral("%1 has not smoked for %2")
-                                                     .arg(toQt(state_.selectedPerson.name), time);
+    const QString description =
+        time.isEmpty() ? QString()
+                       : tr("%1 has not smoked for %2").arg(toQt(state_.selectedPerson.name), time);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
@@ -415,8 +420,9 @@ bool MainWindow::confirmExit() {
     // A question that cannot be asked keeps the program running.
     Answer answer = Answer::No;
     guarded([&] {
-        answer = ui_.messageBox(exitQuestion, MessageKind{Buttons::YesNo, Icon::None, false},
-                                Title{"Exit Program?"});
+        answer =
+            ui_.messageBox(fromQt(tr(exitQuestion)), MessageKind{Buttons::YesNo, Icon::None, false},
+                           Title{fromQt(tr("Exit Program?"))});
     });
     askingExit_ = false;
     return answer == Answer::Yes;

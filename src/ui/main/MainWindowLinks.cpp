@@ -235,7 +235,7 @@ void MainWindow::onColorLinkClicked() {
     // The new colour shows even when it could not be stored.
     applyBackgroundColor();
     if (!saved) {
-        guarded([&] { ui_.messageBox("Unable to save background color"); });
+        guarded([&] { ui_.messageBox(fromQt(tr("Unable to save background color"))); });
     }
 }
 

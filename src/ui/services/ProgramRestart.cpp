@@ -2,6 +2,7 @@
 #include "ui/services/ProgramRestart.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QWidget>
@@ -16,7 +17,7 @@ bool restartAsked = false;
 
 QStringList restartArguments(const QStringList &arguments) {
     QStringList again = arguments;
-    again.removeAll(QStringLiteral("--tray"));
+    again.removeAll(QCoreApplication::translate("ProgramRestart", "--tray"));
     return again;
 }
 

@@ -29,7 +29,7 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("timeline"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    timelineHeading = new QLabel(QStringLiteral("Your body recovers"), panel);
+    timelineHeading = new QLabel(tr("Your body recovers"), panel);
     timelineHeading->setObjectName(QStringLiteral("timelineHeading"));
     timelineHeading->setFont(labelFont(true));
     column->addWidget(timelineHeading);
@@ -71,7 +71,7 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     steps->setAccessibleName(timelineHeading->text());
     column->addWidget(scroll, 1);
 
-    timelineSource = new QLabel(QStringLiteral("Source: ") + source, panel);
+    timelineSource = new QLabel(tr("Source: ") + source, panel);
     timelineSource->setObjectName(QStringLiteral("timelineSource"));
     timelineSource->setWordWrap(true);
     timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
@@ -101,20 +101,19 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         case StepState::Reached:
             mark = QStringLiteral("\u2714");
             color = reachedColor;
-            due = QStringLiteral("Reached on %1").arg(toQt(formatValue(step.ends, "mm/dd/yyyy")));
+            due = tr("Reached on %1").arg(toQt(formatValue(step.ends, "mm/dd/yyyy")));
             break;
         case StepState::UnderWay:
             mark = QStringLiteral("\u25D1");
             color = underWayColor;
-            due = QStringLiteral("Under way since %1")
-                      .arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+            due = tr("Under way since %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
-            mark = QStringLiteral("\u25CB");
+            mark = tr("\u25CB");
             if (next) {
-                due = QStringLiteral("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
+                due = tr("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
-                due = QStringLiteral("From %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+                due = tr("From %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
             }
             break;
         }

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/foundation/Translate.h"
+
+#include <atomic>
+#include <string_view>
+#include <utility>
+
+namespace larkwell {
+
+namespace {
+
+// Read from the threads that build texts in the background too.
+std::atomic<TranslationHook> installedHook{nullptr};
+
+} // namespace
+
+void setTranslationHook(TranslationHook hook) {
+    installedHook.store(hook);
+}
+
+bool hasTranslationHook() {
+    return installedHook.load() != nullptr;
+}
+
+std::string translate(const char *context, const char *source) {
+    if (const TranslationHook hook = installedHook.load(); hook != nullptr)
+        if (std::optional<std::string> shown = hook(context, source, -1))
+            return *std::move(shown);
+    return source;
+}
+
+std::optional<std::string> translateCount(const char *context, const char *source, std::int64_t n) {
+    const TranslationHook hook = installedHook.load();
+    if (hook == nullptr)
+        return std::nullopt;
+    // The form follows the size of the count; a count still to go is shown below zero.
+    const std::int64_t size = n < 0 ? -n : n;
+    const int formCount =
+        size > 1000000 ? static_cast<int>(1000000 + size % 100) : static_cast<int>(size);
+    std::optional<std::string> form = hook(context, source, formCount);
+    if (!form)
+        return std::nullopt;
+    const std::string number = std::to_string(n);
+    for (const std::string_view marker : {std::string_view("%Ln"), std::string_view("%n")}) {
+        for (std::size_t at = form->find(marker); at != std::string::npos;
+             at = form->find(marker, at + number.size()))
+            form->replace(at, marker.size(), number);
+    }
+    return form;
+}
+
+std::string translateCount(const char *context, const char *source, std::int64_t n,
+                           const std::string &english) {
+    std::optional<std::string> shown = translateCount(context, source, n);
+    return shown ? *std::move(shown) : english;
+}
+
+} // namespace larkwell
