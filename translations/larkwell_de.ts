@@ -5,1550 +5,1551 @@
     <name>Accessibility</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell weiß nicht, wo es seine Daten ablegen soll: Weder XDG_DATA_HOME noch HOME ist ein absoluter Pfad.</translation>
     </message>
     <message>
         <source>Larkwell cannot create its data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kann seinen Datenordner nicht anlegen: %1.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kann den Datenordner %1 nicht öffnen: %2.</translation>
     </message>
 </context>
 <context>
     <name>LeftOutNote</name>
     <message>
         <source>%1 cannot be stored and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden und wurde weggelassen</translation>
     </message>
     <message>
         <source>%1 other characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Zeichen</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 können nicht gespeichert werden und wurden weggelassen</translation>
     </message>
 </context>
 <context>
     <name>ProgramPlugin</name>
     <message>
         <source>IID</source>
-        <translation type="unfinished"></translation>
+        <translation>IID</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbekannt)</translation>
     </message>
 </context>
 <context>
     <name>ProgramRestart</name>
     <message>
         <source>--tray</source>
-        <translation type="unfinished"></translation>
+        <translation>--tray</translation>
     </message>
 </context>
 <context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell ist von Menschen, die mit dem Rauchen aufgehört haben, für Menschen, die damit aufhören. Es ist frei: Kopieren Sie es und geben Sie es jedem, dem es helfen kann.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zahl hier ist eine Schätzung, die Sie ermutigen soll. Nichts davon ist ärztlicher Rat: Hilfe beim Aufhören oder bei Ihrer Gesundheit erhalten Sie bei Ihrer Ärztin, Ihrem Arzt oder in der Apotheke.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::AboutWindow</name>
     <message>
         <source>About Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Larkwell</translation>
     </message>
     <message>
         <source>Return to Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Larkwell</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::AutomaticBackups</name>
     <message>
         <source>the program&apos;s part that writes it, %1, is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Programmteil, der sie schreibt, %1, fehlt</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>%1 crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist abgestürzt</translation>
     </message>
     <message>
         <source>%1 ended with exit code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endete mit Exit-Code %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::BackupWindow</name>
     <message>
         <source>Larkwell - Backup &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Sicherung &amp; Export</translation>
     </message>
     <message>
         <source>Back up and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern und wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Back Up Now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;sichern...</translation>
     </message>
     <message>
         <source>&amp;Restore From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>&amp;Import JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON &amp;importieren...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>&amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;JSON...</translation>
     </message>
     <message>
         <source>&amp;CSV (spreadsheet)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV (Tabellenkalkulation)...</translation>
     </message>
     <message>
         <source>&amp;Text (journals)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text (Tagebücher)...</translation>
     </message>
     <message>
         <source>Automatic backups (one a day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Sicherungen (eine am Tag)</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Sicherungen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Restore &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswahl wiederherstellen</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Restore a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Import a JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Export importieren</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor einer Wiederherstellung</translation>
     </message>
     <message>
         <source>Back up all data to</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten sichern nach</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesichert...</translation>
     </message>
     <message>
         <source>Backed up and checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert und geprüft.</translation>
     </message>
     <message>
         <source>The backup was written to %1 and checked.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde nach %1 geschrieben und geprüft.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt.</translation>
     </message>
     <message>
         <source>The backup was restored. Your files as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde wiederhergestellt. Ihre Dateien, wie sie vorher waren, liegen in %1.</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren nach</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird exportiert...</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 exportiert.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ChartPage</name>
     <message>
         <source>Table of the chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle des Diagramms %1</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ChartTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ClipboardSettingsWindow</name>
     <message>
         <source>Changing Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage ändern</translation>
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Eintrag unten, um ihn den Einstellungen hinzuzufügen.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt %1 dem Text der Zwischenablage hinzu</translation>
     </message>
     <message>
         <source>Enter text for clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text für die Zwischenablage hier eingeben...</translation>
     </message>
     <message>
         <source>The clipboard now looks like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>So sieht die Zwischenablage jetzt aus.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel / Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen / Beenden</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Default Settings #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard #1</translation>
     </message>
     <message>
         <source>Default Settings #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard #2</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::CravingsChart</name>
     <message>
         <source>Cravings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen pro Tag</translation>
     </message>
     <message>
         <source>, the last %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>, die letzten %1 Tage</translation>
     </message>
     <message>
         <source>The attempt has not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Versuch hat noch nicht begonnen.</translation>
     </message>
     <message>
         <source>Cravings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen</translation>
     </message>
     <message>
         <source>Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrutscher</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::CravingsWindow</name>
     <message>
         <source>&amp;Waking up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufwachen</translation>
     </message>
     <message>
         <source>&amp;Coffee or tea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaffee oder Tee</translation>
     </message>
     <message>
         <source>After a &amp;meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem &amp;Essen</translation>
     </message>
     <message>
         <source>&amp;Alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Alk&amp;ohol</translation>
     </message>
     <message>
         <source>&amp;Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stress</translation>
     </message>
     <message>
         <source>&amp;Boredom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langeweile</translation>
     </message>
     <message>
         <source>&amp;Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto&amp;fahren</translation>
     </message>
     <message>
         <source>With smo&amp;kers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Rauchern</translation>
     </message>
     <message>
         <source>&amp;Phone or screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handy oder Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonsti&amp;ges</translation>
     </message>
     <message>
         <source>   intensity %1   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Stärke %1   </translation>
     </message>
     <message>
         <source>   (slip, a new attempt began)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (Ausrutscher, ein neuer Versuch begann)</translation>
     </message>
     <message>
         <source>   (slip)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (Ausrutscher)</translation>
     </message>
     <message>
         <source>Since %1 (this attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit %1 (dieser Versuch)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>:
     %1, %2 cigarettes not smoked, %3 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>:
+    %1, %2 nicht gerauchte Zigaretten, %3 gespart</translation>
     </message>
     <message>
         <source>under a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>unter einer Minute</translation>
     </message>
     <message>
         <source>%1&apos;s Cravings &amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verlangen &amp; Ausrutscher</translation>
     </message>
     <message>
         <source>Log a craving: its intensity, what set it off, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen eintragen: Stärke, Auslöser, Eingabetaste</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke:</translation>
     </message>
     <message>
         <source>(1 mild to 5 very strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 schwach bis 5 sehr stark)</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser:</translation>
     </message>
     <message>
         <source>Tri&amp;gger details:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details zum Auslöser:</translation>
     </message>
     <message>
         <source>Trigger details</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelheiten zum Auslöser</translation>
     </message>
     <message>
         <source>Not&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noti&amp;z:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>&amp;I smoked (a slip)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ich habe geraucht (Ausrutscher)</translation>
     </message>
     <message>
         <source>&amp;Log craving</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen ein&amp;tragen</translation>
     </message>
     <message>
         <source>&amp;Ride it out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ussitzen</translation>
     </message>
     <message>
         <source>A craving usually passes within a few minutes: breathe with the circle for three of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verlangen vergeht meist nach wenigen Minuten: Atmen Sie drei davon mit dem Kreis.</translation>
     </message>
     <message>
         <source>Breathing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atemhilfe</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>&amp;Yes, it passed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja, es ist vorbei</translation>
     </message>
     <message>
         <source>&amp;Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch nicht</translation>
     </message>
     <message>
         <source>Cravings, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen, neueste zuerst</translation>
     </message>
     <message>
         <source>Cravings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen pro Tag</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>This attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Versuch</translation>
     </message>
     <message>
         <source>Choose how strong the craving is: 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie stark das Verlangen ist: 1 bis 5.</translation>
     </message>
     <message>
         <source>Choose what set the craving off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, was das Verlangen ausgelöst hat.</translation>
     </message>
     <message>
         <source>Logged at %1. A new attempt begins now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingetragen um %1. Ein neuer Versuch beginnt jetzt.</translation>
     </message>
     <message>
         <source>Logged at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingetragen um %1.</translation>
     </message>
     <message>
         <source>Ride it out: breathe with the circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussitzen: Atmen Sie mit dem Kreis</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
     <message>
         <source>Show Milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilensteine zeigen</translation>
     </message>
     <message>
         <source>Show Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell zeigen</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::EntryWindow</name>
     <message>
         <source>LARKWELL - Entering Your Quit Date</source>
-        <translation type="unfinished"></translation>
+        <translation>LARKWELL - Rauchstopp eingeben</translation>
     </message>
     <message>
         <source>Enter quit dates (past, present or future). You MUST enter a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchstopp-Daten eingeben (vergangen, heute oder künftig). Ein Name ist PFLICHT!</translation>
     </message>
     <message>
         <source>As easy as 1-2-3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderleicht: 1-2-3!</translation>
     </message>
     <message>
         <source>Select a row here --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile hier wählen --&gt;</translation>
     </message>
     <message>
         <source>...to put the new info here...</source>
-        <translation type="unfinished"></translation>
+        <translation>...Angaben hier eintragen...</translation>
     </message>
     <message>
         <source>...when done click here! --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>...dann hier klicken! --&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Cigs per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Zig. pro Tag</translation>
     </message>
     <message>
         <source>Cost per pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis/Packung</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Delete Person Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Person oben löschen</translation>
     </message>
     <message>
         <source>Price history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preisverlauf…</translation>
     </message>
     <message>
         <source>Lists and changes the earlier costs per pack of the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt und ändert die früheren Packungspreise der ausgewählten Person</translation>
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datumsformat ist mm/dd/yyyy. Beispiel: Der 5. April 1998 wäre 04/05/1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitformat ist hh:mm:ss. Beispiel: 8:30 Uhr morgens ist 08:30:00, 8:30 Uhr abends 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einem anderen Datumsformat rechnet das Programm womöglich falsch.</translation>
     </message>
     <message>
         <source>Row %1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, frei</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;eitraum:</translation>
     </message>
     <message>
         <source>Since the first quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem ersten Rauchstopp</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::HeadlinePanel</name>
     <message>
         <source>Your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Fortschritt</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gerauchte Zigaretten</translation>
     </message>
     <message>
         <source>Time / Life Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen</translation>
     </message>
     <message>
         <source>Next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Meilenstein</translation>
     </message>
     <message>
         <source>%1 quits in:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hört auf in:</translation>
     </message>
     <message>
         <source>Still to spend before the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch auszugeben bis zum Rauchstopp</translation>
     </message>
     <message>
         <source>Still to smoke before the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu rauchen bis zum Rauchstopp</translation>
     </message>
     <message>
         <source>%1 has not smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchfreie Zeit von %1:</translation>
     </message>
     <message>
         <source>on %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1, in %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::InformationWindow</name>
     <message>
         <source>If you like this program, be sure you have the most current version by checking the website below.  Free downloads are available at</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihnen dieses Programm gefällt, prüfen Sie auf der Website unten, ob Sie die neueste Version haben.  Kostenlose Downloads gibt es unter</translation>
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhören leicht gemacht - Informationen - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Amerikaner, die seit dem Start dieses Programms an den Folgen des Rauchens gestorben sind.</translation>
     </message>
     <message>
         <source>599 Ingredients Found in Cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>599 Zusatzstoffe in Zigaretten</translation>
     </message>
     <message>
         <source>Some Health Benefits From Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesundheitliche Vorteile des Aufhörens</translation>
     </message>
     <message>
         <source>Low-tar cigarettes are safer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind teerarme Zigaretten sicherer?</translation>
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühmte verstorbene Raucher und Tabakkauer</translation>
     </message>
     <message>
         <source>Cigarette Smoking-Related Mortality</source>
-        <translation type="unfinished"></translation>
+        <translation>Todesfälle durch Zigarettenrauchen</translation>
     </message>
     <message>
         <source>Copy Above Info to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obige Infos in die Zwischenablage</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Copies this web address to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert diese Webadresse in die Zwischenablage</translation>
     </message>
     <message>
         <source>Closes the information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Informationsfenster</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::JournalWindow</name>
     <message>
         <source>New Journal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tagebucheintrag</translation>
     </message>
     <message>
         <source>View Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebuch ansehen</translation>
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag bearbeiten / löschen</translation>
     </message>
     <message>
         <source>Delete Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebuch löschen</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Click here to insert </source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken zum Einfügen: </translation>
     </message>
     <message>
         <source>Add to Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Tagebuch</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Click the date to view entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum anklicken, um den Eintrag zu sehen</translation>
     </message>
     <message>
         <source>Dates of the entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einträge</translation>
     </message>
     <message>
         <source>Journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebucheintrag</translation>
     </message>
     <message>
         <source>New journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Tagebucheintrag</translation>
     </message>
     <message>
         <source>Opens the journal file in the text editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Tagebuchdatei im Texteditor</translation>
     </message>
     <message>
         <source>Closes the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Tagebuch</translation>
     </message>
     <message>
         <source>Inserts the sentence beside it into the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den Satz daneben in den Eintrag ein</translation>
     </message>
     <message>
         <source>Inserts this sentence into the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt diesen Satz in den Eintrag ein</translation>
     </message>
     <message>
         <source>Drops the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirft den neuen Eintrag</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::LabelGrid</name>
     <message>
         <source>Row %1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, frei</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::LineLimitedEdit</name>
     <message>
         <source>The paste was not added: a line can hold at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingefügt: Eine Zeile fasst höchstens %1 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::MainWindow</name>
     <message>
         <source>Change Quit Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchstopp-Daten ändern</translation>
     </message>
     <message>
         <source>Add, change or delete the people and their quit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen und ihre Rauchstopp-Daten hinzufügen, ändern oder löschen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage</translation>
     </message>
     <message>
         <source>Copies the selected person&apos;s clipboard text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den Zwischenablage-Text der ausgewählten Person</translation>
     </message>
     <message>
         <source>Copy Group Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe in Zwischenablage</translation>
     </message>
     <message>
         <source>Copies the clipboard text of every person, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den Zwischenablage-Text jeder Person, einen nach dem anderen</translation>
     </message>
     <message>
         <source>Change Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage ändern</translation>
     </message>
     <message>
         <source>Edit the clipboard text of the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zwischenablage-Text der ausgewählten Person bearbeiten</translation>
     </message>
     <message>
         <source>Shows the figures with more or fewer decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Zahlen mit mehr oder weniger Nachkommastellen</translation>
     </message>
     <message>
         <source>Click Here For Your Personal Milestones!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für Ihre persönlichen Meilensteine!</translation>
     </message>
     <message>
         <source>Milestones, target calculators and reports for the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilensteine, Zielrechner und Berichte für die ausgewählte Person</translation>
     </message>
     <message>
         <source>Change Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe ändern</translation>
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum kein Wolkenhintergrund?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhören leicht gemacht (Info)</translation>
     </message>
     <message>
         <source>Facts about smoking and quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakten über das Rauchen und das Aufhören</translation>
     </message>
     <message>
         <source>Time / Life Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen</translation>
     </message>
     <message>
         <source>How much time of life the selected person has saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Lebenszeit die ausgewählte Person gewonnen hat</translation>
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsdiagramme</translation>
     </message>
     <message>
         <source>Charts of the selected person&apos;s progress and the group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme zum Fortschritt der ausgewählten Person und zu den Gruppensummen</translation>
     </message>
     <message>
         <source>Cravings &amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen &amp; Ausrutscher</translation>
     </message>
     <message>
         <source>Log a craving or a slip of the selected person, or ride a craving out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen oder Ausrutscher der ausgewählten Person eintragen oder ein Verlangen aussitzen</translation>
     </message>
     <message>
         <source>Backup &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung &amp; Export</translation>
     </message>
     <message>
         <source>Back up, restore or export the program&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des Programms sichern, wiederherstellen oder exportieren</translation>
     </message>
     <message>
         <source>Journal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebucheintrag</translation>
     </message>
     <message>
         <source>The selected person&apos;s journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch der ausgewählten Person</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Larkwell</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen</translation>
     </message>
     <message>
         <source>Where the program&apos;s health facts come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Gesundheitsfakten des Programms stammen</translation>
     </message>
     <message>
         <source>Congratulations on quitting cigarettes!<byte value="xd"/><byte value="xd"/>Are you sure you want to quit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch zum Rauchstopp!<byte value="xd"/><byte value="xd"/>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle, die aufgehört haben</translation>
     </message>
     <message>
         <source>less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als eine Minute</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Unable to calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechenbar</translation>
     </message>
     <message>
         <source>%1 has not smoked for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 nicht geraucht</translation>
     </message>
     <message>
         <source>Exit Program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden?</translation>
     </message>
     <message>
         <source>Unable to save background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gerauchte Zigaretten</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld</translation>
     </message>
     <message>
         <source>Has not smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchfreie Zeit:</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Group Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppensummen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Quit Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Datum:</translation>
     </message>
     <message>
         <source>Quit Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Uhrzeit:</translation>
     </message>
     <message>
         <source>Cigarettes per day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigaretten pro Tag:</translation>
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis pro 20er-Packung:</translation>
     </message>
     <message>
         <source>Quit Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchstopp-Angaben</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::MilestonesWindow</name>
     <message>
         <source>Add to calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kalender hinzufügen…</translation>
     </message>
     <message>
         <source>Saves the coming milestones as a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die kommenden Meilensteine als Kalenderdatei</translation>
     </message>
     <message>
         <source>Asks for a target of %1 and tells when it is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt nach einem Ziel an %1 und sagt, wann es erreicht ist</translation>
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen pro Minute</translation>
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zeit / Leben gewonnen“ erklärt...</translation>
     </message>
     <message>
         <source>Old Smoking Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Raucherstatistik</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Add the coming milestones to a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kommenden Meilensteine zu einem Kalender hinzufügen</translation>
     </message>
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kommenden Meilensteine wurden in %1 gespeichert. Öffnen Sie die Datei mit Ihrem Kalenderprogramm, um sie hinzuzufügen; öffnen Sie sie später erneut, werden sie aktualisiert.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::NotificationChoiceBox</name>
     <message>
         <source>Every milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Meilenstein</translation>
     </message>
     <message>
         <source>A notification for each milestone anyone reaches, up to one a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Benachrichtigung für jeden Meilenstein, den jemand erreicht, höchstens eine pro Minute</translation>
     </message>
     <message>
         <source>Major milestones only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur große Meilensteine</translation>
     </message>
     <message>
         <source>The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, cigarettes, money saved), and every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste jeder Einheit und jede Zehnerpotenz (1, 10, 100 ... Minuten, Stunden, Tage, Zigaretten, gespartes Geld) und jedes Jahr</translation>
     </message>
     <message>
         <source>No milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Meilensteine</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Benachrichtigungen</translation>
     </message>
     <message>
         <source>Which milestones a desktop notification tells of, for anyone in the table, while the program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Meilensteine eine Desktop-Benachrichtigung meldet, für jeden in der Tabelle, solange das Programm läuft</translation>
     </message>
     <message>
         <source>&amp;Notify me of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benachrichtigen bei:</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>
-        <translation type="unfinished"></translation>
+        <translation>  bis  </translation>
     </message>
     <message>
         <source>LARKWELL - Price History</source>
-        <translation type="unfinished"></translation>
+        <translation>LARKWELL - Preisverlauf</translation>
     </message>
     <message>
         <source>&amp;Periods of %1 (from, until, cost per pack):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeiträume von %1 (von, bis, Preis pro Packung):</translation>
     </message>
     <message>
         <source>Until &amp;date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis &amp;Datum</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhrzeit</translation>
     </message>
     <message>
         <source>C&amp;ost per pack</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preis pro Packung</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Money saved: %1 before the change, %2 after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld: %1 vor der Änderung, %2 danach</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld: %1</translation>
     </message>
     <message>
         <source>Please pick an earlier price in the list: the current cost is changed in the entry window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen früheren Preis in der Liste: Der aktuelle Preis wird im Eingabefenster geändert.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressCompanion</name>
     <message>
         <source>The progress charts cannot be shown: a part of the program is missing or damaged. Installing the program again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fortschrittsdiagramme können nicht angezeigt werden: Ein Teil des Programms fehlt oder ist beschädigt. Eine Neuinstallation des Programms stellt ihn wieder her.</translation>
     </message>
     <message>
         <source>Notifications paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen pausiert bis %1</translation>
     </message>
     <message>
         <source>Resume notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen fortsetzen</translation>
     </message>
     <message>
         <source>Pause notifications for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen eine Stunde pausieren</translation>
     </message>
     <message>
         <source>Show Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell zeigen</translation>
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsdiagramme</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage</translation>
     </message>
     <message>
         <source>Cravings &amp;&amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen &amp;&amp; Ausrutscher</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressWindow</name>
     <message>
         <source>Milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilensteine</translation>
     </message>
     <message>
         <source>Money saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld in %1</translation>
     </message>
     <message>
         <source>Time to the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis zum Rauchstopp</translation>
     </message>
     <message>
         <source>Cigarettes until the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigaretten bis zum Rauchstopp</translation>
     </message>
     <message>
         <source>Cigarettes and money until the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigaretten und Geld bis zum Rauchstopp</translation>
     </message>
     <message>
         <source>Money until the quit in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld bis zum Rauchstopp in %1</translation>
     </message>
     <message>
         <source>Time since the quit on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit seit dem Rauchstopp am %1</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gerauchte Zigaretten</translation>
     </message>
     <message>
         <source>Cigarettes to the next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigaretten bis zum nächsten Meilenstein</translation>
     </message>
     <message>
         <source>Money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld</translation>
     </message>
     <message>
         <source>Money to the next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld bis zum nächsten Meilenstein</translation>
     </message>
     <message>
         <source>Group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppensummen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Group totals: nobody in the group has quit yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppensummen: Noch niemand in der Gruppe hat aufgehört</translation>
     </message>
     <message>
         <source> (left out, their data cannot be calculated: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (weggelassen, ihre Daten sind nicht berechenbar: %1)</translation>
     </message>
     <message>
         <source>Your pension for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Rente fürs Aufhören</translation>
     </message>
     <message>
         <source>Time from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit ab heute</translation>
     </message>
     <message>
         <source>Savings with interest in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnis mit Zinsen in %1</translation>
     </message>
     <message>
         <source>At %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1</translation>
     </message>
     <message>
         <source>Res&amp;ume notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen &amp;fortsetzen</translation>
     </message>
     <message>
         <source>Pa&amp;use for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stunde &amp;pausieren</translation>
     </message>
     <message>
         <source>&amp;Cigarettes and money</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zigaretten und Geld</translation>
     </message>
     <message>
         <source>&amp;Group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppensummen</translation>
     </message>
     <message>
         <source>&amp;Pension</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rente</translation>
     </message>
     <message>
         <source>Show as &amp;table</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Tabelle zeigen</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild e&amp;xportieren...</translation>
     </message>
     <message>
         <source>C&amp;ravings &amp;&amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlangen &amp;&amp; Ausrutscher</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Since %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit %1: %2</translation>
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation type="unfinished"></translation>
+        <translation>; jeden Tag %1 Zigaretten und %2%3 mehr</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm als PNG- oder SVG-Bild exportieren</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG or SVG files. Please choose a file name that ends in .png or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden als PNG- oder SVG-Dateien gespeichert. Bitte wählen Sie einen Dateinamen, der auf .png oder .svg endet.</translation>
     </message>
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden. Bitte wählen Sie einen anderen Ordner oder Dateinamen.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
     <message>
         <source>Only one Larkwell may work on the same data at a time, so that neither overwrites the changes of the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Larkwell darf zur selben Zeit mit denselben Daten arbeiten, damit keines die Änderungen des anderen überschreibt.</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1.<byte value="xd"/><byte value="xd"/>Its window has been brought to the front.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell ist bereits mit den Daten in %1 geöffnet.<byte value="xd"/><byte value="xd"/>Sein Fenster wurde nach vorn geholt.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Another Larkwell holds the data in %1, but it did not answer.<byte value="xd"/><byte value="xd"/>It may be starting or closing: wait a moment, then start Larkwell again.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Larkwell hält die Daten in %1, hat aber nicht geantwortet.<byte value="xd"/><byte value="xd"/>Es startet oder beendet sich vielleicht gerade: Warten Sie einen Moment und starten Sie Larkwell dann erneut.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1, on the computer %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>If Larkwell no longer runs there, remove the file %4 from the folder and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell ist bereits mit den Daten in %1 geöffnet, auf dem Rechner %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Wenn Larkwell dort nicht mehr läuft, entfernen Sie die Datei %4 aus dem Ordner und starten Sie es erneut.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>Free some space on it, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie dort Platz frei und starten Sie Larkwell dann erneut.</translation>
     </message>
     <message>
         <source>the folder cannot be written%1</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner kann nicht geschrieben werden%1</translation>
     </message>
     <message>
         <source>Allow yourself to write to the folder, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben Sie sich, in den Ordner zu schreiben, und starten Sie Larkwell dann erneut.</translation>
     </message>
     <message>
         <source>a folder named %1 lies there, where Larkwell keeps its lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>dort liegt ein Ordner namens %1, wo Larkwell seine Sperrdatei ablegt</translation>
     </message>
     <message>
         <source>Move that folder elsewhere, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Sie diesen Ordner an einen anderen Ort und starten Sie Larkwell dann erneut.</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be made there%2</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Sperrdatei %1 kann dort nicht angelegt werden%2</translation>
     </message>
     <message>
         <source>Start Larkwell again; if this goes on, check the folder and its disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie Larkwell erneut; wenn das weiter geschieht, prüfen Sie den Ordner und seinen Datenträger.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data in %1, because %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell works on its data only while it holds the folder&apos;s lock, so that no second Larkwell can overwrite your changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kann die Daten in %1 nicht öffnen, weil %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell arbeitet nur mit seinen Daten, solange es die Sperre des Ordners hält, damit kein zweites Larkwell Ihre Änderungen überschreiben kann.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::StartAtLoginBox</name>
     <message>
         <source>&amp;Start Larkwell when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell beim Anmelden &amp;starten</translation>
     </message>
     <message>
         <source>Starts Larkwell in the tray when you log in to the desktop, so that its figures and notifications are there all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet Larkwell im Infobereich, wenn Sie sich am Desktop anmelden, damit seine Zahlen und Benachrichtigungen den ganzen Tag da sind</translation>
     </message>
     <message>
         <source>Larkwell cannot be set to start when you log in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kann nicht so eingestellt werden, dass es beim Anmelden startet: %1</translation>
     </message>
     <message>
         <source>Larkwell cannot be kept from starting when you log in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start von Larkwell beim Anmelden kann nicht abgestellt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::TimelinePanel</name>
     <message>
         <source>Your body recovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Körper erholt sich</translation>
     </message>
     <message>
         <source>Source: </source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreicht am %1</translation>
     </message>
     <message>
         <source>Under way since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gang seit %1</translation>
     </message>
     <message>
         <source>○</source>
-        <translation type="unfinished"></translation>
+        <translation>○</translation>
     </message>
     <message>
         <source>Next, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes, in %1</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab %1</translation>
     </message>
 </context>
 <context>
     <name>milestones</name>
     <message>
         <source>Milestones After Quitting Cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilensteine nach dem Rauchstopp</translation>
     </message>
     <message>
         <source>Find a day to celebrate! Your next milestone is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Grund zum Feiern! Ihr nächster Meilenstein:</translation>
     </message>
     <message>
         <source>Change Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchbeginn ändern</translation>
     </message>
 </context>
 <context>
     <name>stats</name>
     <message numerus="yes">
         <source>%n Year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Yr(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n J.</numerusform>
+            <numerusform>%n J.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mon.</numerusform>
+            <numerusform>%n Mon.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Wk(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wo.</numerusform>
+            <numerusform>%n Wo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Hr(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Min(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Sec(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sek.</numerusform>
+            <numerusform>%n Sek.</numerusform>
         </translation>
     </message>
 </context>

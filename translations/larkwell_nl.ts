@@ -5,1550 +5,1551 @@
     <name>Accessibility</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell weet niet waar het zijn gegevens moet bewaren: XDG_DATA_HOME noch HOME is een absoluut pad.</translation>
     </message>
     <message>
         <source>Larkwell cannot create its data folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kan zijn gegevensmap niet maken: %1.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kan de gegevensmap %1 niet openen: %2.</translation>
     </message>
 </context>
 <context>
     <name>LeftOutNote</name>
     <message>
         <source>%1 cannot be stored and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden opgeslagen en is weggelaten</translation>
     </message>
     <message>
         <source>%1 other characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 andere tekens</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 kunnen niet worden opgeslagen en zijn weggelaten</translation>
     </message>
 </context>
 <context>
     <name>ProgramPlugin</name>
     <message>
         <source>IID</source>
-        <translation type="unfinished"></translation>
+        <translation>IID</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(onbekend)</translation>
     </message>
 </context>
 <context>
     <name>ProgramRestart</name>
     <message>
         <source>--tray</source>
-        <translation type="unfinished"></translation>
+        <translation>--tray</translation>
     </message>
 </context>
 <context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell is geschreven door mensen die met roken zijn gestopt, voor mensen die met roken stoppen. Het is vrij: kopieer het en geef het aan iedereen die er iets aan kan hebben.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk cijfer hier is een schatting, bedoeld om u aan te moedigen. Niets ervan is medisch advies: vraag voor hulp bij het stoppen of bij uw gezondheid een arts of een apotheker.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::AboutWindow</name>
     <message>
         <source>About Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Larkwell</translation>
     </message>
     <message>
         <source>Return to Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar Larkwell</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::AutomaticBackups</name>
     <message>
         <source>the program&apos;s part that writes it, %1, is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>het programmadeel dat hem schrijft, %1, ontbreekt</translation>
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet starten: %2</translation>
     </message>
     <message>
         <source>%1 crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is vastgelopen</translation>
     </message>
     <message>
         <source>%1 ended with exit code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gestopt met afsluitcode %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::BackupWindow</name>
     <message>
         <source>Larkwell - Backup &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Back-up &amp; export</translation>
     </message>
     <message>
         <source>Back up and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken en terugzetten</translation>
     </message>
     <message>
         <source>&amp;Back Up Now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu &amp;back-up maken...</translation>
     </message>
     <message>
         <source>&amp;Restore From File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;rugzetten uit bestand...</translation>
     </message>
     <message>
         <source>&amp;Import JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON &amp;importeren...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>&amp;JSON...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;JSON...</translation>
     </message>
     <message>
         <source>&amp;CSV (spreadsheet)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV (spreadsheet)...</translation>
     </message>
     <message>
         <source>&amp;Text (journals)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekst (dagboeken)...</translation>
     </message>
     <message>
         <source>Automatic backups (one a day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische back-ups (één per dag)</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische back-ups</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Restore &amp;Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selectie terugzetten</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Restore a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <source>Import a JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-export importeren</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijks</translation>
     </message>
     <message>
         <source>Before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vóór terugzetten</translation>
     </message>
     <message>
         <source>Back up all data to</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens back-uppen naar</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up wordt gemaakt...</translation>
     </message>
     <message>
         <source>Backed up and checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up gemaakt en gecontroleerd.</translation>
     </message>
     <message>
         <source>The backup was written to %1 and checked.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is naar %1 geschreven en gecontroleerd.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt gecontroleerd...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt teruggezet...</translation>
     </message>
     <message>
         <source>Restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggezet.</translation>
     </message>
     <message>
         <source>The backup was restored. Your files as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is teruggezet. Uw bestanden zoals ze eerder waren, staan in %1.</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren naar</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt geëxporteerd...</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geëxporteerd naar %1.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ChartPage</name>
     <message>
         <source>Table of the chart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel van de grafiek %1</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ChartTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ClipboardSettingsWindow</name>
     <message>
         <source>Changing Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord wijzigen</translation>
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een van de onderstaande om ze aan de klembordinstellingen toe te voegen.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt %1 toe aan de klembordtekst</translation>
     </message>
     <message>
         <source>Enter text for clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier tekst voor het klembord in...</translation>
     </message>
     <message>
         <source>The clipboard now looks like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo ziet het klembord er nu uit.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Cancel / Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren / Sluiten</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Default Settings #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard #1</translation>
     </message>
     <message>
         <source>Default Settings #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard #2</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::CravingsChart</name>
     <message>
         <source>Cravings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek per dag</translation>
     </message>
     <message>
         <source>, the last %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>, de laatste %1 dagen</translation>
     </message>
     <message>
         <source>The attempt has not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>De poging is nog niet begonnen.</translation>
     </message>
     <message>
         <source>Cravings</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek</translation>
     </message>
     <message>
         <source>Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitglijders</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::CravingsWindow</name>
     <message>
         <source>&amp;Waking up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wakker worden</translation>
     </message>
     <message>
         <source>&amp;Coffee or tea</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koffie of thee</translation>
     </message>
     <message>
         <source>After a &amp;meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Na het &amp;eten</translation>
     </message>
     <message>
         <source>&amp;Alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alcohol</translation>
     </message>
     <message>
         <source>&amp;Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stress</translation>
     </message>
     <message>
         <source>&amp;Boredom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verveling</translation>
     </message>
     <message>
         <source>&amp;Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto&amp;rijden</translation>
     </message>
     <message>
         <source>With smo&amp;kers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bij rokers</translation>
     </message>
     <message>
         <source>&amp;Phone or screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tele&amp;foon of scherm</translation>
     </message>
     <message>
         <source>&amp;Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overig</translation>
     </message>
     <message>
         <source>   intensity %1   </source>
-        <translation type="unfinished"></translation>
+        <translation>   sterkte %1   </translation>
     </message>
     <message>
         <source>   (slip, a new attempt began)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (uitglijder, een nieuwe poging begon)</translation>
     </message>
     <message>
         <source>   (slip)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (uitglijder)</translation>
     </message>
     <message>
         <source>Since %1 (this attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds %1 (deze poging)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot %2</translation>
     </message>
     <message>
         <source>:
     %1, %2 cigarettes not smoked, %3 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>:
+    %1, %2 niet-gerookte sigaretten, %3 bespaard</translation>
     </message>
     <message>
         <source>under a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minder dan een minuut</translation>
     </message>
     <message>
         <source>%1&apos;s Cravings &amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: trek &amp; uitglijders</translation>
     </message>
     <message>
         <source>Log a craving: its intensity, what set it off, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek noteren: sterkte, aanleiding, Enter</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkte:</translation>
     </message>
     <message>
         <source>(1 mild to 5 very strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 licht tot 5 heel sterk)</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanleiding:</translation>
     </message>
     <message>
         <source>Tri&amp;gger details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Details aan&amp;leiding:</translation>
     </message>
     <message>
         <source>Trigger details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details aanleiding</translation>
     </message>
     <message>
         <source>Not&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notitie:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message>
         <source>&amp;I smoked (a slip)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ik heb gerookt (uitglijder)</translation>
     </message>
     <message>
         <source>&amp;Log craving</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek no&amp;teren</translation>
     </message>
     <message>
         <source>&amp;Ride it out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzitten</translation>
     </message>
     <message>
         <source>A craving usually passes within a few minutes: breathe with the circle for three of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek gaat meestal binnen een paar minuten over: adem er drie mee met de cirkel.</translation>
     </message>
     <message>
         <source>Breathing guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ademhalingshulp</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;ppen</translation>
     </message>
     <message>
         <source>&amp;Yes, it passed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja, het is over</translation>
     </message>
     <message>
         <source>&amp;Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;g niet</translation>
     </message>
     <message>
         <source>Cravings, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek, nieuwste eerst</translation>
     </message>
     <message>
         <source>Cravings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek per dag</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogingen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>This attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze poging</translation>
     </message>
     <message>
         <source>Choose how strong the craving is: 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies hoe sterk de trek is: 1 tot 5.</translation>
     </message>
     <message>
         <source>Choose what set the craving off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies wat de trek opriep.</translation>
     </message>
     <message>
         <source>Logged at %1. A new attempt begins now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoteerd om %1. Er begint nu een nieuwe poging.</translation>
     </message>
     <message>
         <source>Logged at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoteerd om %1.</translation>
     </message>
     <message>
         <source>Ride it out: breathe with the circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzitten: adem mee met de cirkel</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
     <message>
         <source>Show Milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlpalen tonen</translation>
     </message>
     <message>
         <source>Show Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell tonen</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::EntryWindow</name>
     <message>
         <source>LARKWELL - Entering Your Quit Date</source>
-        <translation type="unfinished"></translation>
+        <translation>LARKWELL - Uw stopdatum invoeren</translation>
     </message>
     <message>
         <source>Enter quit dates (past, present or future). You MUST enter a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer stopdata in (verleden, heden of toekomst). Een naam is VERPLICHT!</translation>
     </message>
     <message>
         <source>As easy as 1-2-3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo simpel als 1-2-3!</translation>
     </message>
     <message>
         <source>Select a row here --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies hier een rij --&gt;</translation>
     </message>
     <message>
         <source>...to put the new info here...</source>
-        <translation type="unfinished"></translation>
+        <translation>...vul hier de gegevens in...</translation>
     </message>
     <message>
         <source>...when done click here! --&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>...en klik dan hier! --&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Date Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopdatum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Cigs per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sig. per dag</translation>
     </message>
     <message>
         <source>Cost per pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per pakje</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Uur</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuut</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Delete Person Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoon hierboven verwijderen</translation>
     </message>
     <message>
         <source>Price history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsgeschiedenis…</translation>
     </message>
     <message>
         <source>Lists and changes the earlier costs per pack of the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont en wijzigt de eerdere prijzen per pakje van de gekozen persoon</translation>
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datumnotatie is mm/dd/yyyy. Voorbeeld: 5 april 1998 wordt 04/05/1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdnotatie is hh:mm:ss. Voorbeeld: 8.30 uur &apos;s ochtends is 08:30:00, &apos;s avonds 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met een andere datumnotatie rekent dit programma mogelijk verkeerd.</translation>
     </message>
     <message>
         <source>Row %1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, vrij</translation>
     </message>
     <message>
         <source>Row %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peri&amp;ode:</translation>
     </message>
     <message>
         <source>Since the first quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds de eerste stop</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen jaar</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen maand</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::HeadlinePanel</name>
     <message>
         <source>Your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw voortgang</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gerookte sigaretten</translation>
     </message>
     <message>
         <source>Time / Life Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen</translation>
     </message>
     <message>
         <source>Next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende mijlpaal</translation>
     </message>
     <message>
         <source>%1 quits in:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stopt over:</translation>
     </message>
     <message>
         <source>Still to spend before the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog uit te geven tot de stop</translation>
     </message>
     <message>
         <source>Still to smoke before the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog te roken tot de stop</translation>
     </message>
     <message>
         <source>%1 has not smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al rookvrij:</translation>
     </message>
     <message>
         <source>on %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>op %1, over %2</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::InformationWindow</name>
     <message>
         <source>If you like this program, be sure you have the most current version by checking the website below.  Free downloads are available at</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u dit programma goed vindt, kijk dan op de website hieronder of u de nieuwste versie hebt.  Gratis downloads vindt u op</translation>
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen voor beginners - Informatie - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal Amerikanen dat sinds de start van dit programma is overleden aan de gevolgen van roken.</translation>
     </message>
     <message>
         <source>599 Ingredients Found in Cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>599 ingrediënten in sigaretten</translation>
     </message>
     <message>
         <source>Some Health Benefits From Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezondheidswinst van het stoppen</translation>
     </message>
     <message>
         <source>Low-tar cigarettes are safer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijn teerarme sigaretten veiliger?</translation>
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekende overleden rokers en pruimers</translation>
     </message>
     <message>
         <source>Cigarette Smoking-Related Mortality</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterfte door het roken van sigaretten</translation>
     </message>
     <message>
         <source>Copy Above Info to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenstaande info naar klembord</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Copies this web address to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieert dit webadres naar het klembord</translation>
     </message>
     <message>
         <source>Closes the information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het informatievenster</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::JournalWindow</name>
     <message>
         <source>New Journal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe dagboekpagina</translation>
     </message>
     <message>
         <source>View Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboek bekijken</translation>
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina bewerken / verwijderen</translation>
     </message>
     <message>
         <source>Delete Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboek verwijderen</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Click here to insert </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier om in te voegen: </translation>
     </message>
     <message>
         <source>Add to Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan dagboek toevoegen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Click the date to view entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de datum om de pagina te zien</translation>
     </message>
     <message>
         <source>Dates of the entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Data van de pagina&apos;s</translation>
     </message>
     <message>
         <source>Journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboekpagina</translation>
     </message>
     <message>
         <source>New journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe dagboekpagina</translation>
     </message>
     <message>
         <source>Opens the journal file in the text editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent het dagboekbestand in de teksteditor</translation>
     </message>
     <message>
         <source>Closes the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het dagboek</translation>
     </message>
     <message>
         <source>Inserts the sentence beside it into the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt de zin ernaast in de pagina in</translation>
     </message>
     <message>
         <source>Inserts this sentence into the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt deze zin in de pagina in</translation>
     </message>
     <message>
         <source>Drops the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Gooit de nieuwe pagina weg</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::LabelGrid</name>
     <message>
         <source>Row %1, free</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, vrij</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, geselecteerd</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::LineLimitedEdit</name>
     <message>
         <source>The paste was not added: a line can hold at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geplakt: een regel kan hoogstens %1 tekens bevatten</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::MainWindow</name>
     <message>
         <source>Change Quit Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopgegevens wijzigen</translation>
     </message>
     <message>
         <source>Add, change or delete the people and their quit data</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen en hun stopgegevens toevoegen, wijzigen of verwijderen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Copies the selected person&apos;s clipboard text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieert de klembordtekst van de gekozen persoon</translation>
     </message>
     <message>
         <source>Copy Group Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep naar klembord</translation>
     </message>
     <message>
         <source>Copies the clipboard text of every person, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieert de klembordtekst van iedere persoon, na elkaar</translation>
     </message>
     <message>
         <source>Change Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord wijzigen</translation>
     </message>
     <message>
         <source>Edit the clipboard text of the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>De klembordtekst van de gekozen persoon bewerken</translation>
     </message>
     <message>
         <source>Shows the figures with more or fewer decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de cijfers met meer of minder decimalen</translation>
     </message>
     <message>
         <source>Click Here For Your Personal Milestones!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier voor uw persoonlijke mijlpalen!</translation>
     </message>
     <message>
         <source>Milestones, target calculators and reports for the selected person</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlpalen, doelcalculators en rapporten voor de gekozen persoon</translation>
     </message>
     <message>
         <source>Change Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur wijzigen</translation>
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom geen wolkenachtergrond?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen voor beginners (info)</translation>
     </message>
     <message>
         <source>Facts about smoking and quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiten over roken en stoppen</translation>
     </message>
     <message>
         <source>Time / Life Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen</translation>
     </message>
     <message>
         <source>How much time of life the selected person has saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel levenstijd de gekozen persoon heeft gewonnen</translation>
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgangsgrafieken</translation>
     </message>
     <message>
         <source>Charts of the selected person&apos;s progress and the group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieken van de voortgang van de gekozen persoon en de groepstotalen</translation>
     </message>
     <message>
         <source>Cravings &amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek &amp; uitglijders</translation>
     </message>
     <message>
         <source>Log a craving or a slip of the selected person, or ride a craving out</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek of een uitglijder van de gekozen persoon noteren, of trek uitzitten</translation>
     </message>
     <message>
         <source>Backup &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up &amp; export</translation>
     </message>
     <message>
         <source>Back up, restore or export the program&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden van het programma back-uppen, terugzetten of exporteren</translation>
     </message>
     <message>
         <source>Journal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboekpagina</translation>
     </message>
     <message>
         <source>The selected person&apos;s journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Het dagboek van de gekozen persoon</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>About Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Larkwell</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronnen</translation>
     </message>
     <message>
         <source>Where the program&apos;s health facts come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar de gezondheidsfeiten van het programma vandaan komen</translation>
     </message>
     <message>
         <source>Congratulations on quitting cigarettes!<byte value="xd"/><byte value="xd"/>Are you sure you want to quit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefeliciteerd met het stoppen met roken!<byte value="xd"/><byte value="xd"/>Weet u zeker dat u het programma wilt afsluiten?</translation>
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor iedereen die is gestopt</translation>
     </message>
     <message>
         <source>less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minder dan een minuut</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Unable to calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet te berekenen</translation>
     </message>
     <message>
         <source>%1 has not smoked for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rookt al %2 niet meer</translation>
     </message>
     <message>
         <source>Exit Program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma afsluiten?</translation>
     </message>
     <message>
         <source>Unable to save background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur kon niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gerookte sigaretten</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld</translation>
     </message>
     <message>
         <source>Has not smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookvrij:</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Group Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepstotalen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Quit Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopdatum:</translation>
     </message>
     <message>
         <source>Quit Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoptijd:</translation>
     </message>
     <message>
         <source>Cigarettes per day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigaretten per dag:</translation>
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per pakje van 20:</translation>
     </message>
     <message>
         <source>Quit Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopgegevens</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::MilestonesWindow</name>
     <message>
         <source>Add to calendar…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan agenda toevoegen…</translation>
     </message>
     <message>
         <source>Saves the coming milestones as a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat de komende mijlpalen op als agendabestand</translation>
     </message>
     <message>
         <source>Asks for a target of %1 and tells when it is reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt om een doel aan %1 en zegt wanneer het is bereikt</translation>
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen per minuut</translation>
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>“Tijd / leven gewonnen” uitgelegd...</translation>
     </message>
     <message>
         <source>Old Smoking Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude rookstatistieken</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rente</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Add the coming milestones to a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>De komende mijlpalen aan een agenda toevoegen</translation>
     </message>
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De komende mijlpalen zijn opgeslagen in %1. Open dat bestand met uw agendaprogramma om ze toe te voegen; later opnieuw openen werkt ze bij.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::NotificationChoiceBox</name>
     <message>
         <source>Every milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke mijlpaal</translation>
     </message>
     <message>
         <source>A notification for each milestone anyone reaches, up to one a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Een melding voor elke mijlpaal die iemand bereikt, hoogstens één per minuut</translation>
     </message>
     <message>
         <source>Major milestones only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen grote mijlpalen</translation>
     </message>
     <message>
         <source>The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, cigarettes, money saved), and every year</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste van elke eenheid en elk tienvoud (1, 10, 100 ... minuten, uren, dagen, sigaretten, bespaard geld), en elk jaar</translation>
     </message>
     <message>
         <source>No milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen mijlpalen</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen meldingen</translation>
     </message>
     <message>
         <source>Which milestones a desktop notification tells of, for anyone in the table, while the program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke mijlpalen een bureaubladmelding meldt, voor iedereen in de tabel, zolang het programma draait</translation>
     </message>
     <message>
         <source>&amp;Notify me of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meld mij:</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>
-        <translation type="unfinished"></translation>
+        <translation>  tot  </translation>
     </message>
     <message>
         <source>LARKWELL - Price History</source>
-        <translation type="unfinished"></translation>
+        <translation>LARKWELL - Prijsgeschiedenis</translation>
     </message>
     <message>
         <source>&amp;Periods of %1 (from, until, cost per pack):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Perioden van %1 (van, tot, prijs per pakje):</translation>
     </message>
     <message>
         <source>Until &amp;date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot &amp;datum</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tijd</translation>
     </message>
     <message>
         <source>C&amp;ost per pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs per pa&amp;kje</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;oevoegen</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wijzigen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Money saved: %1 before the change, %2 after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld: %1 vóór de wijziging, %2 erna</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld: %1</translation>
     </message>
     <message>
         <source>Please pick an earlier price in the list: the current cost is changed in the entry window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een eerdere prijs in de lijst: de huidige prijs wijzigt u in het invoervenster.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressCompanion</name>
     <message>
         <source>The progress charts cannot be shown: a part of the program is missing or damaged. Installing the program again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voortgangsgrafieken kunnen niet worden getoond: een deel van het programma ontbreekt of is beschadigd. Het programma opnieuw installeren zet het terug.</translation>
     </message>
     <message>
         <source>Notifications paused until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen gepauzeerd tot %1</translation>
     </message>
     <message>
         <source>Resume notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen hervatten</translation>
     </message>
     <message>
         <source>Pause notifications for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen een uur pauzeren</translation>
     </message>
     <message>
         <source>Show Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell tonen</translation>
     </message>
     <message>
         <source>Progress Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgangsgrafieken</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Cravings &amp;&amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek &amp;&amp; uitglijders</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressWindow</name>
     <message>
         <source>Milestones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlpalen</translation>
     </message>
     <message>
         <source>Money saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld in %1</translation>
     </message>
     <message>
         <source>Time to the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd tot de stop</translation>
     </message>
     <message>
         <source>Cigarettes until the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigaretten tot de stop</translation>
     </message>
     <message>
         <source>Cigarettes and money until the quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigaretten en geld tot de stop</translation>
     </message>
     <message>
         <source>Money until the quit in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld tot de stop in %1</translation>
     </message>
     <message>
         <source>Time since the quit on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd sinds de stop op %1</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gerookte sigaretten</translation>
     </message>
     <message>
         <source>Cigarettes to the next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigaretten tot de volgende mijlpaal</translation>
     </message>
     <message>
         <source>Money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld</translation>
     </message>
     <message>
         <source>Money to the next milestone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld tot de volgende mijlpaal</translation>
     </message>
     <message>
         <source>Group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepstotalen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Group totals: nobody in the group has quit yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepstotalen: nog niemand in de groep is gestopt</translation>
     </message>
     <message>
         <source> (left out, their data cannot be calculated: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (weggelaten, hun gegevens zijn niet te berekenen: %1)</translation>
     </message>
     <message>
         <source>Your pension for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw pensioen voor het stoppen</translation>
     </message>
     <message>
         <source>Time from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd vanaf vandaag</translation>
     </message>
     <message>
         <source>Savings with interest in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaargeld met rente in %1</translation>
     </message>
     <message>
         <source>At %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij %1</translation>
     </message>
     <message>
         <source>Res&amp;ume notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen &amp;hervatten</translation>
     </message>
     <message>
         <source>Pa&amp;use for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Een uur pa&amp;uzeren</translation>
     </message>
     <message>
         <source>&amp;Cigarettes and money</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sigaretten en geld</translation>
     </message>
     <message>
         <source>&amp;Group totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groepstotalen</translation>
     </message>
     <message>
         <source>&amp;Pension</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pensioen</translation>
     </message>
     <message>
         <source>Show as &amp;table</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;tabel tonen</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding e&amp;xporteren...</translation>
     </message>
     <message>
         <source>C&amp;ravings &amp;&amp; Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rek &amp;&amp; uitglijders</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieken</translation>
     </message>
     <message>
         <source>Since %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds %1: %2</translation>
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation type="unfinished"></translation>
+        <translation>; elke dag %1 sigaretten en %2%3 meer</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>De grafiek exporteren als PNG- of SVG-afbeelding</translation>
     </message>
     <message>
         <source>Pictures are saved as PNG or SVG files. Please choose a file name that ends in .png or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen worden opgeslagen als PNG- of SVG-bestand. Kies een bestandsnaam die eindigt op .png of .svg.</translation>
     </message>
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden opgeslagen in %1. Kies een andere map of bestandsnaam.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
     <message>
         <source>Only one Larkwell may work on the same data at a time, so that neither overwrites the changes of the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er mag maar één Larkwell tegelijk met dezelfde gegevens werken, zodat geen van beide de wijzigingen van de ander overschrijft.</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1.<byte value="xd"/><byte value="xd"/>Its window has been brought to the front.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell is al geopend met de gegevens in %1.<byte value="xd"/><byte value="xd"/>Het venster is naar voren gehaald.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Another Larkwell holds the data in %1, but it did not answer.<byte value="xd"/><byte value="xd"/>It may be starting or closing: wait a moment, then start Larkwell again.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Een andere Larkwell houdt de gegevens in %1 vast, maar gaf geen antwoord.<byte value="xd"/><byte value="xd"/>Misschien start of stopt hij net: wacht even en start Larkwell dan opnieuw.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1, on the computer %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>If Larkwell no longer runs there, remove the file %4 from the folder and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell is al geopend met de gegevens in %1, op de computer %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Als Larkwell daar niet meer draait, verwijder dan het bestand %4 uit de map en start het opnieuw.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>de schijf is vol</translation>
     </message>
     <message>
         <source>Free some space on it, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak er wat ruimte vrij en start Larkwell dan opnieuw.</translation>
     </message>
     <message>
         <source>the folder cannot be written%1</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan niet in de map worden geschreven%1</translation>
     </message>
     <message>
         <source>Allow yourself to write to the folder, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef uzelf schrijfrechten op de map en start Larkwell dan opnieuw.</translation>
     </message>
     <message>
         <source>a folder named %1 lies there, where Larkwell keeps its lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>daar staat een map met de naam %1, waar Larkwell zijn vergrendelingsbestand bewaart</translation>
     </message>
     <message>
         <source>Move that folder elsewhere, then start Larkwell again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaats die map naar elders en start Larkwell dan opnieuw.</translation>
     </message>
     <message>
         <source>its lock file %1 cannot be made there%2</source>
-        <translation type="unfinished"></translation>
+        <translation>zijn vergrendelingsbestand %1 kan daar niet worden gemaakt%2</translation>
     </message>
     <message>
         <source>Start Larkwell again; if this goes on, check the folder and its disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Larkwell opnieuw; blijft dit gebeuren, controleer dan de map en de schijf.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data in %1, because %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell works on its data only while it holds the folder&apos;s lock, so that no second Larkwell can overwrite your changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kan de gegevens in %1 niet openen, omdat %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell werkt alleen met zijn gegevens zolang het de vergrendeling van de map heeft, zodat geen tweede Larkwell uw wijzigingen kan overschrijven.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::StartAtLoginBox</name>
     <message>
         <source>&amp;Start Larkwell when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell starten bij &amp;aanmelden</translation>
     </message>
     <message>
         <source>Starts Larkwell in the tray when you log in to the desktop, so that its figures and notifications are there all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Larkwell in het systeemvak wanneer u zich aanmeldt, zodat de cijfers en meldingen de hele dag bij de hand zijn</translation>
     </message>
     <message>
         <source>Larkwell cannot be set to start when you log in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kan niet worden ingesteld om te starten bij het aanmelden: %1</translation>
     </message>
     <message>
         <source>Larkwell cannot be kept from starting when you log in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell kan niet worden belet om bij het aanmelden te starten: %1</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::TimelinePanel</name>
     <message>
         <source>Your body recovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw lichaam herstelt</translation>
     </message>
     <message>
         <source>Source: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikt op %1</translation>
     </message>
     <message>
         <source>Under way since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig sinds %1</translation>
     </message>
     <message>
         <source>○</source>
-        <translation type="unfinished"></translation>
+        <translation>○</translation>
     </message>
     <message>
         <source>Next, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierna, over %1</translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf %1</translation>
     </message>
 </context>
 <context>
     <name>milestones</name>
     <message>
         <source>Milestones After Quitting Cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlpalen na het stoppen met roken</translation>
     </message>
     <message>
         <source>Find a day to celebrate! Your next milestone is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een dag om te vieren! Uw volgende mijlpaal:</translation>
     </message>
     <message>
         <source>Change Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum wijzigen</translation>
     </message>
 </context>
 <context>
     <name>stats</name>
     <message numerus="yes">
         <source>%n Year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jaar</numerusform>
+            <numerusform>%n jaar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n maand</numerusform>
+            <numerusform>%n maanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Yr(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jr</numerusform>
+            <numerusform>%n jr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Mo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mnd</numerusform>
+            <numerusform>%n mnd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Wk(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wk</numerusform>
+            <numerusform>%n wk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Hr(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n u</numerusform>
+            <numerusform>%n u</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Min(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Sec(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
 </context>
