@@ -60,11 +60,11 @@
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation>Larkwell ist von Menschen, die mit dem Rauchen aufgehört haben, für Menschen, die damit aufhören. Es ist frei: Kopieren Sie es und geben Sie es jedem, dem es helfen kann.</translation>
+        <translation>Larkwell ist von Ex-Rauchern für alle, die aufhören. Es ist frei: Geben Sie es jedem, dem es helfen kann.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation>Jede Zahl hier ist eine Schätzung, die Sie ermutigen soll. Nichts davon ist ärztlicher Rat: Hilfe beim Aufhören oder bei Ihrer Gesundheit erhalten Sie bei Ihrer Ärztin, Ihrem Arzt oder in der Apotheke.</translation>
+        <translation>Jede Zahl hier ist eine Schätzung, die Sie ermutigen soll, kein ärztlicher Rat: Hilfe beim Aufhören und zur Gesundheit gibt es in Arztpraxis und Apotheke.</translation>
     </message>
 </context>
 <context>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>&amp;Restore From File...</source>
-        <translation>Aus Datei &amp;wiederherstellen...</translation>
+        <translation>&amp;Wiederherstellen...</translation>
     </message>
     <message>
         <source>&amp;Import JSON...</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&amp;CSV (spreadsheet)...</source>
-        <translation>&amp;CSV (Tabellenkalkulation)...</translation>
+        <translation>&amp;CSV (Tabelle)...</translation>
     </message>
     <message>
         <source>&amp;Text (journals)...</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation>Klicken Sie auf einen Eintrag unten, um ihn den Einstellungen hinzuzufügen.</translation>
+        <translation>Ein Klick unten fügt den Eintrag hinzu.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Cancel / Exit</source>
-        <translation>Abbrechen / Beenden</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation>Übernehmen</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation>Aufhören leicht gemacht - Informationen - Larkwell</translation>
+        <translation>Rauchstopp-Wissen - Informationen - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Click Here For Your Personal Milestones!</source>
-        <translation>Hier klicken für Ihre persönlichen Meilensteine!</translation>
+        <translation>Hier klicken: Ihre Meilensteine!</translation>
     </message>
     <message>
         <source>Milestones, target calculators and reports for the selected person</source>
@@ -873,11 +873,11 @@
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation>Warum kein Wolkenhintergrund?</translation>
+        <translation>Warum keine Wolken?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
-        <translation>Aufhören leicht gemacht (Info)</translation>
+        <translation>Rauchstopp-Wissen</translation>
     </message>
     <message>
         <source>Facts about smoking and quitting</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>Cravings &amp; Slips</source>
-        <translation>Verlangen &amp; Ausrutscher</translation>
+        <translation>Rauchverlangen</translation>
     </message>
     <message>
         <source>Log a craving or a slip of the selected person, or ride a craving out</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Backup &amp; Export</source>
-        <translation>Sicherung &amp; Export</translation>
+        <translation>Sichern &amp; Export</translation>
     </message>
     <message>
         <source>Back up, restore or export the program&apos;s files</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>Journal Entry</source>
-        <translation>Tagebucheintrag</translation>
+        <translation>Tagebuch</translation>
     </message>
     <message>
         <source>The selected person&apos;s journal</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation>Für alle, die aufgehört haben</translation>
+        <translation>Für alle Rauchfreien</translation>
     </message>
     <message>
         <source>less than a minute</source>
@@ -977,11 +977,11 @@
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation>Nicht gerauchte Zigaretten</translation>
+        <translation>Zig. nicht geraucht</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation>Gespartes Geld</translation>
+        <translation>Geld gespart</translation>
     </message>
     <message>
         <source>Has not smoked for:</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation>Preis pro 20er-Packung:</translation>
+        <translation>Preis je 20 Stück:</translation>
     </message>
     <message>
         <source>Quit Information</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
-        <translation>Zeit / Leben gewonnen pro Minute</translation>
+        <translation>Minuten pro Zigarette</translation>
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Copy To Clipboard</source>
-        <translation>In die Zwischenablage</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1083,7 +1083,7 @@
     </message>
     <message>
         <source>Major milestones only</source>
-        <translation>Nur große Meilensteine</translation>
+        <translation>Große Meilensteine</translation>
     </message>
     <message>
         <source>The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, cigarettes, money saved), and every year</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>&amp;Notify me of:</source>
-        <translation>&amp;Benachrichtigen bei:</translation>
+        <translation>&amp;Melden:</translation>
     </message>
 </context>
 <context>
@@ -1280,11 +1280,11 @@
     </message>
     <message>
         <source>Res&amp;ume notifications</source>
-        <translation>Benachrichtigungen &amp;fortsetzen</translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
     <message>
         <source>Pa&amp;use for an hour</source>
-        <translation>Eine Stunde &amp;pausieren</translation>
+        <translation>1 Stunde &amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Cigarettes and money</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Show as &amp;table</source>
-        <translation>Als &amp;Tabelle zeigen</translation>
+        <translation>Als &amp;Tabelle</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
@@ -1398,7 +1398,7 @@
     <name>larkwell::ui::StartAtLoginBox</name>
     <message>
         <source>&amp;Start Larkwell when I log in</source>
-        <translation>Larkwell beim Anmelden &amp;starten</translation>
+        <translation>Beim Anmelden &amp;starten</translation>
     </message>
     <message>
         <source>Starts Larkwell in the tray when you log in to the desktop, so that its figures and notifications are there all day</source>

@@ -60,11 +60,11 @@
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation>Larkwell is geschreven door mensen die met roken zijn gestopt, voor mensen die met roken stoppen. Het is vrij: kopieer het en geef het aan iedereen die er iets aan kan hebben.</translation>
+        <translation>Larkwell is gemaakt door ex-rokers, voor iedereen die stopt. Het is vrij: geef het aan iedereen die er iets aan heeft.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
-        <translation>Elk cijfer hier is een schatting, bedoeld om u aan te moedigen. Niets ervan is medisch advies: vraag voor hulp bij het stoppen of bij uw gezondheid een arts of een apotheker.</translation>
+        <translation>Elk cijfer hier is een schatting om u aan te moedigen, geen medisch advies: vraag voor hulp bij het stoppen of uw gezondheid een arts of apotheker.</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Click any of the below to add them to the clipboard settings.</source>
-        <translation>Klik op een van de onderstaande om ze aan de klembordinstellingen toe te voegen.</translation>
+        <translation>Klik hieronder om iets toe te voegen.</translation>
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Cancel / Exit</source>
-        <translation>Annuleren / Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Delete Person Above</source>
-        <translation>Persoon hierboven verwijderen</translation>
+        <translation>Persoon verwijderen</translation>
     </message>
     <message>
         <source>Price history…</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation>Stoppen voor beginners - Informatie - Larkwell</translation>
+        <translation>Over stoppen - Informatie - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
@@ -869,15 +869,15 @@
     </message>
     <message>
         <source>Change Background Color</source>
-        <translation>Achtergrondkleur wijzigen</translation>
+        <translation>Achtergrond wijzigen</translation>
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation>Waarom geen wolkenachtergrond?</translation>
+        <translation>Waarom geen wolken?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
-        <translation>Stoppen voor beginners (info)</translation>
+        <translation>Over stoppen (info)</translation>
     </message>
     <message>
         <source>Facts about smoking and quitting</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>For everyone who quit</source>
-        <translation>Voor iedereen die is gestopt</translation>
+        <translation>Voor alle stoppers</translation>
     </message>
     <message>
         <source>less than a minute</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation>Prijs per pakje van 20:</translation>
+        <translation>Prijs per 20 stuks:</translation>
     </message>
     <message>
         <source>Quit Information</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Time / Life Saved Per Minute</source>
-        <translation>Tijd / leven gewonnen per minuut</translation>
+        <translation>Minuten per sigaret</translation>
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Copy To Clipboard</source>
-        <translation>Naar klembord kopiëren</translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Return</source>
