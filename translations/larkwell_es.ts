@@ -57,6 +57,192 @@
     </message>
 </context>
 <context>
+    <name>clipboard</name>
+    <message>
+        <source>Show time not smoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time not smoked has already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show cigarettes not smoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked has already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show money saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money saved has already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quit date and time have already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current date and time have already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date and time have already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time / Life Saved per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time / life saved per minute has already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show time / life saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time / Life saved has already been included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard settings for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter text for %1&apos;s clipboard here...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s clipboard now looks like this...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s best to &apos;play around&apos; to see how this feature works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter whatever you want to say in the top white box. To include information from the program, click on an underlined option at the left. The &lt;variable&gt; for this option is entered into the white box but the orange box shows you what the clipboard really looks like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you copy information to the clipboard, the &lt;variable&gt; is automatically updated with the most current information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember to save your settings when you are done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you get lost, click on default settings to return to the original settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to change the clipboard configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larkwell - Clipboard Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following information has been copied to the clipboard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (...continued into the clipboard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard settings file %1 could not be created. Check that the data folder can be written and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard settings file %1 cannot be read, so nothing was copied. The file has been left as it is: check that you may read it, or change the settings and save them to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to copy their information to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larkwell - Clipboard setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To copy the above information into another windows program, simply go to that program and click EDIT and then PASTE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text could not be put on the clipboard. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Totals:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group has not smoked for a combined total of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group clipboard now holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>data</name>
+    <message>
+        <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
@@ -64,6 +250,58 @@
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: This version is old. A newer one may be available from where you got this copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: This version is old. Free updates can be obtained at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you would like to help translate this program into your native language, please contact the author for details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original version created March 22nd, 1998.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created one day when I was having a nasty nicotine fit and needed to keep my fingers busy doing something else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is Larkwell %1, written in C++ with the Qt toolkit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current version updated on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/>  1-800-ACS-2345 (1-800-227-2345)<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/>  1-800-LUNGUSA (1-800-586-4872)<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support and References</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an information subject at the above left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presented by Larkwell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The information has been copied to the clipboard.<byte value="xd"/>Go to your favorite word processor and press Edit then Paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1550,6 +1788,86 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Larkwell draws its cloud background from a picture called clouds.bmp in its data folder:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program comes with one. Put a copy of clouds.bmp in that folder and the classic cloud background appears the next time Larkwell starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;clouds.bmp&apos; was not found in the data folder:<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;clouds.bmp&apos; in the data folder is not a regular file, so the background colour is used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;clouds.bmp&apos; in the data folder is too large for a background picture, so the background colour is used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;clouds.bmp&apos; in the data folder is not a BMP picture that can be read, so the background colour is used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feeling Desperate? More Decimal Points!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Decimal Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feeling Desperate? More Decimal Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No group time totals until everyone in the group has quit smoking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time / Life saved by not smoking is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each cigarette takes away, on average, 10 minutes from your lifespan.<byte value="xd"/>Life saved is usually 10 minutes for each cigarette you haven&apos;t smoked.<byte value="xd"/><byte value="xd"/>Time saved is the amount of time you wasted smoking cigarettes. Each smoker is different but on average it takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of many other activities.<byte value="xd"/><byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to change %1&apos;s time / life saved calculation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larkwell - Time / Life Saved Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody selected. Please select a name above for the life saved calculation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Time / Life Saved&apos; Explained...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "core/clipboard/ClipboardTemplate.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
@@ -52,10 +53,13 @@ struct ClipboardSettingsTexts {
 // was.
 bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui);
 
-inline constexpr const char *saveFailedTemplateText = "Unable to save the file";
-inline constexpr const char *nobodySelectedSettingsText =
-    "Nobody is currently selected.\rClick on a name above to change the clipboard configuration.";
-inline constexpr const char *clipboardHelpTitle = "Larkwell - Clipboard Help";
+inline constexpr const char *saveFailedTemplateText =
+    QT_TRANSLATE_NOOP("clipboard", "Unable to save the file");
+inline constexpr const char *nobodySelectedSettingsText = QT_TRANSLATE_NOOP(
+    "clipboard",
+    "Nobody is currently selected.\rClick on a name above to change the clipboard configuration.");
+inline constexpr const char *clipboardHelpTitle =
+    QT_TRANSLATE_NOOP("clipboard", "Larkwell - Clipboard Help");
 [[nodiscard]] std::string clipboardHelpText();
 
 } // namespace larkwell

@@ -14,8 +14,10 @@
 // translation files (make translations).
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The markers the translation tools look for; they expand to the text itself. The same
 // definitions as the toolkit's, so that a window's source may include both.
@@ -53,5 +55,11 @@ void setTranslationHook(TranslationHook hook);
 // translateCount, or `english` when the language has no numerus form of its own.
 [[nodiscard]] std::string translateCount(const char *context, const char *source, std::int64_t n,
                                          const std::string &english);
+
+// The text with its placeholders %1 to %9 replaced by the arguments, in one pass: a "%2" inside
+// the first argument stays as it is. A text whose pieces go in another order in another
+// language is one text with placeholders, not pieces put together.
+[[nodiscard]] std::string withArgs(std::string_view text,
+                                   std::initializer_list<std::string_view> args);
 
 } // namespace larkwell

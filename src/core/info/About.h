@@ -54,7 +54,7 @@ std::string aboutVersionText(const std::string &executablePath, const Clock &clo
 DateTime fileModificationTime(const std::string &path);
 
 // The references message: support organisations, their web addresses and toll-free numbers.
-inline constexpr const char *referencesTitle = "Support and References";
+inline constexpr const char *referencesTitle = QT_TRANSLATE_NOOP("info", "Support and References");
 std::string referencesText();
 // Shows the references message (OK, no icon).
 void showReferences(UiServices &ui);

@@ -3,6 +3,7 @@
 
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/foundation/TextFile.h"
+#include "core/foundation/Translate.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
@@ -117,9 +118,9 @@ void ClipboardSettingsWindow::buildLinks() {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place &place = places[i];
         const VariableLink &variableLink = variableLinks()[i];
-        auto *label = LinkLabel::place(this, place.name, QString::fromLatin1(variableLink.caption),
-                                       495, place.top);
-        QString what = QString::fromLatin1(variableLink.caption).toLower();
+        auto *label = LinkLabel::place(
+            this, place.name, toQt(translate("clipboard", variableLink.caption)), 495, place.top);
+        QString what = toQt(translate("clipboard", variableLink.caption)).toLower();
         if (what.startsWith(QLatin1String("show ")))
             what.remove(0, 5);
         label->setAccessibleDescription(tr("Adds the %1 to the clipboard text").arg(what));
@@ -286,7 +287,7 @@ void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
                                                     const char *includedMessage) {
     guarded([&] {
         if (holdsVariable(storedText(templateEditor), variable)) {
-            ui_.messageBox(includedMessage);
+            ui_.messageBox(translate("clipboard", includedMessage));
             return;
         }
         // Typed at the caret, replacing a selection, as the user's own keys would be.
@@ -313,7 +314,8 @@ void ClipboardSettingsWindow::onDefault(const char *templateText) {
 
 void ClipboardSettingsWindow::onHelp() {
     guarded([&] {
-        ui_.messageBox(clipboardHelpText(), MessageKind{}, std::string(clipboardHelpTitle));
+        ui_.messageBox(clipboardHelpText(), MessageKind{},
+                       translate("clipboard", clipboardHelpTitle));
     });
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/LinkBlock.h"
 
+#include "core/foundation/Translate.h"
 #include "core/stats/DisplayOptions.h"
+#include "ui/foundation/QtText.h"
 #include "ui/main/MainLayout.h"
 
 #include <QCoreApplication>
@@ -147,7 +149,10 @@ const LinkPlace links[] = {
 LinkBlock::LinkBlock(QWidget *window) {
     for (const LinkPlace &place : links) {
         LinkLabel *link = LinkLabel::place(
-            window, place.name, QCoreApplication::translate("larkwell::ui::MainWindow", place.text),
+            window, place.name,
+            place.text == moreDecimalsFirstCaption
+                ? toQt(translate("stats", place.text))
+                : QCoreApplication::translate("larkwell::ui::MainWindow", place.text),
             place.left, place.top, place.bold);
         if (place.member != nullptr)
             this->*place.member = link;

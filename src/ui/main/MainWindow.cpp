@@ -3,6 +3,7 @@
 
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
 #include "ui/desktop/WindowTitle.h"
@@ -32,7 +33,10 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -57,17 +61,30 @@ QString coarseTimeNotSmoked(const std::string &caption) {
     if (caption == applicationTitle)
         return {};
     const QStringList words = toQt(caption).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The unit words as the statistics write them in the shown language, singular and plural.
+    const auto unitWords = [](const char *countText, const char *english) {
+        QStringList shown{QString::fromLatin1(english)};
+        for (const int n : {1, 2})
+            if (const std::optional<std::string> form = translateCount("stats", countText, n))
+                shown << toQt(*form).section(QLatin1Char(' '), 1, 1);
+        return shown;
+    };
+    const QStringList secondWords = unitWords("%n Second(s)", "Second");
+    const QStringList minuteWords = unitWords("%n Minute(s)", "Minute");
+    const auto isUnit = [](const QString &word, const QStringList &unit) {
+        return std::any_of(unit.begin(), unit.end(), [&word](const QString &start) {
+            return !start.isEmpty() && word.startsWith(start);
+        });
+    };
     bool hasHours = false;
     for (qsizetype i = 1; i < words.size(); i += 2) {
-        if (!words[i].startsWith(QLatin1String("Second")) &&
-            !words[i].startsWith(QLatin1String("Minute")))
+        if (!isUnit(words[i], secondWords) && !isUnit(words[i], minuteWords))
             hasHours = true;
     }
     QStringList kept;
     for (qsizetype i = 1; i < words.size(); i += 2) {
         const QString &unit = words[i];
-        if (unit.startsWith(QLatin1String("Second")) ||
-            (hasHours && unit.startsWith(QLatin1String("Minute"))))
+        if (isUnit(unit, secondWords) || (hasHours && isUnit(unit, minuteWords)))
             continue;
         kept << words[i - 1] << unit;
     }
@@ -264,14 +281,15 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
         if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
             ui_.messageBox(
                 pictureMissingText(fromQt(QDir::toNativeSeparators(QDir::currentPath()))),
-                MessageKind{}, Title{pictureMissingTitle});
+                MessageKind{}, Title{translate("stats", pictureMissingTitle)});
         } else {
             // The picture is there but cannot be used: say why, not that it is missing.
             const PictureRefusal why =
                 problem == PictureProblem::NotAFile   ? PictureRefusal::NotAFile
                 : problem == PictureProblem::TooLarge ? PictureRefusal::TooLarge
                                                       : PictureRefusal::Unreadable;
-            ui_.messageBox(pictureRefusedText(why), MessageKind{}, Title{pictureRefusedTitle});
+            ui_.messageBox(pictureRefusedText(why), MessageKind{},
+                           Title{translate("stats", pictureRefusedTitle)});
         }
     }
     update();
