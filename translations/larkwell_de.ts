@@ -60,186 +60,186 @@
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchfreie Zeit zeigen</translation>
     </message>
     <message>
         <source>Time not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rauchfreie Zeit ist schon enthalten.</translation>
     </message>
     <message>
         <source>Show cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gerauchte Zigaretten zeigen</translation>
     </message>
     <message>
         <source>Cigarettes not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht gerauchten Zigaretten sind schon enthalten.</translation>
     </message>
     <message>
         <source>Show money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld zeigen</translation>
     </message>
     <message>
         <source>Money saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gesparte Geld ist schon enthalten.</translation>
     </message>
     <message>
         <source>Quit date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit des Rauchstopps</translation>
     </message>
     <message>
         <source>The quit date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit des Rauchstopps sind schon enthalten.</translation>
     </message>
     <message>
         <source>Current date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>The current date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Datum und die Uhrzeit sind schon enthalten.</translation>
     </message>
     <message>
         <source>Start date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit des Rauchbeginns</translation>
     </message>
     <message>
         <source>The start date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit des Rauchbeginns sind schon enthalten.</translation>
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen pro Minute</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen pro Minute ist schon enthalten.</translation>
     </message>
     <message>
         <source>Show time / life saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen zeigen</translation>
     </message>
     <message>
         <source>Time / Life saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Leben gewonnen ist schon enthalten.</translation>
     </message>
     <message>
         <source>Clipboard settings for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage-Einstellungen für %1</translation>
     </message>
     <message>
         <source>Enter text for %1&apos;s clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Zwischenablage für %1 hier eingeben...</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard now looks like this...</source>
-        <translation type="unfinished"></translation>
+        <translation>So sieht die Zwischenablage für %1 jetzt aus...</translation>
     </message>
     <message>
         <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Funktion können Sie Angaben aus Larkwell in andere Programme „einfügen“.</translation>
     </message>
     <message>
         <source>It&apos;s best to &apos;play around&apos; to see how this feature works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten „spielen“ Sie ein wenig damit, um zu sehen, wie sie funktioniert.</translation>
     </message>
     <message>
         <source>What do you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie geht es?</translation>
     </message>
     <message>
         <source>Enter whatever you want to say in the top white box. To include information from the program, click on an underlined option at the left. The &lt;variable&gt; for this option is entered into the white box but the orange box shows you what the clipboard really looks like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben Sie in das obere weiße Feld, was Sie sagen möchten. Um Angaben aus dem Programm einzufügen, klicken Sie links auf eine unterstrichene Option. Die &lt;Variable&gt; dieser Option wird in das weiße Feld eingetragen, das orange Feld zeigt Ihnen aber, wie die Zwischenablage wirklich aussieht.</translation>
     </message>
     <message>
         <source>When you copy information to the clipboard, the &lt;variable&gt; is automatically updated with the most current information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Angaben in die Zwischenablage kopieren, wird die &lt;Variable&gt; automatisch mit den neuesten Angaben gefüllt.</translation>
     </message>
     <message>
         <source>Remember to save your settings when you are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denken Sie daran, Ihre Einstellungen am Ende zu speichern.</translation>
     </message>
     <message>
         <source>If you get lost, click on default settings to return to the original settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie nicht weiterwissen, klicken Sie auf einen Standard, um zu den ursprünglichen Einstellungen zurückzukehren.</translation>
     </message>
     <message>
         <source>Unable to save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to change the clipboard configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist niemand ausgewählt.<byte value="xd"/>Klicken Sie oben auf einen Namen, um die Einstellungen der Zwischenablage zu ändern.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Hilfe zur Zwischenablage</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2</translation>
     </message>
     <message>
         <source>The following information has been copied to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Angaben wurden in die Zwischenablage kopiert...</translation>
     </message>
     <message>
         <source> (...continued into the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (...weiter in der Zwischenablage)</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 could not be created. Check that the data folder can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 der Zwischenablage konnte nicht angelegt werden. Prüfen Sie, ob in den Datenordner geschrieben werden kann, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 cannot be read, so nothing was copied. The file has been left as it is: check that you may read it, or change the settings and save them to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 der Zwischenablage ist nicht lesbar, daher wurde nichts kopiert. Die Datei bleibt, wie sie ist: Prüfen Sie, ob Sie sie lesen dürfen, oder ändern und speichern Sie die Einstellungen, um sie zu ersetzen.</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to copy their information to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist niemand ausgewählt.<byte value="xd"/>Klicken Sie oben auf einen Namen, um dessen Angaben in die Zwischenablage zu kopieren.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Zwischenablage</translation>
     </message>
     <message>
         <source>To copy the above information into another windows program, simply go to that program and click EDIT and then PASTE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die obigen Angaben in ein anderes Programm zu übernehmen, wechseln Sie einfach in dieses Programm und wählen BEARBEITEN und dann EINFÜGEN.</translation>
     </message>
     <message>
         <source>The text could not be put on the clipboard. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text konnte nicht in die Zwischenablage gelegt werden. Bitte versuchen Sie es noch einmal.</translation>
     </message>
     <message>
         <source>Group Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppensummen:</translation>
     </message>
     <message>
         <source>Cigarettes not smoked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gerauchte Zigaretten: %1</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld: %1</translation>
     </message>
     <message>
         <source>This group has not smoked for a combined total of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe hat zusammen %1 nicht geraucht</translation>
     </message>
     <message>
         <source>The group clipboard now holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage der Gruppe enthält jetzt:</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage-Einstellungen von %1 wurden nicht gefunden. Ändern und speichern Sie die Einstellungen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile dieses Textes ist länger als 1.048.576 Zeichen, mehr als Larkwell wieder einlesen kann, daher wurde er nicht gespeichert. Teilen Sie sie in kürzere Zeilen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -254,55 +254,55 @@
     </message>
     <message>
         <source>Note: This version is old. A newer one may be available from where you got this copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Diese Version ist alt. Dort, wo Sie dieses Exemplar bekommen haben, gibt es vielleicht eine neuere.</translation>
     </message>
     <message>
         <source>Note: This version is old. Free updates can be obtained at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Diese Version ist alt. Kostenlose Aktualisierungen gibt es unter %1</translation>
     </message>
     <message>
         <source>If you would like to help translate this program into your native language, please contact the author for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie helfen möchten, dieses Programm in Ihre Muttersprache zu übersetzen, wenden Sie sich bitte an den Autor.</translation>
     </message>
     <message>
         <source>Original version created March 22nd, 1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Version entstanden am 22. März 1998.</translation>
     </message>
     <message>
         <source>Created one day when I was having a nasty nicotine fit and needed to keep my fingers busy doing something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entstanden an einem Tag, an dem mich die Nikotingier plagte und meine Finger etwas anderes zu tun brauchten.</translation>
     </message>
     <message>
         <source>This is Larkwell %1, written in C++ with the Qt toolkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist Larkwell %1, geschrieben in C++ mit dem Qt-Toolkit.</translation>
     </message>
     <message>
         <source>Current version updated on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version vom %1</translation>
     </message>
     <message>
         <source>Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/>  1-800-ACS-2345 (1-800-227-2345)<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/>  1-800-LUNGUSA (1-800-586-4872)<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Die Usenet-Newsgroup alt.support.stop-smoking (as3) oder ihre Website finden Sie unter<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Support and References</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe und Quellen</translation>
     </message>
     <message>
         <source>Select an information subject at the above left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben links ein Thema.</translation>
     </message>
     <message>
         <source>Presented by Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentiert von Larkwell</translation>
     </message>
     <message>
         <source>The information has been copied to the clipboard.<byte value="xd"/>Go to your favorite word processor and press Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen wurden in die Zwischenablage kopiert.<byte value="xd"/>Wechseln Sie in Ihr Textprogramm und wählen Sie Bearbeiten und dann Einfügen.</translation>
     </message>
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine künftige Version dieses Programms wird Sie direkt zur Website bringen.<byte value="xd"/><byte value="xd"/>Die Webadresse...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...wurde in die Zwischenablage kopiert.<byte value="xd"/><byte value="xd"/>Fügen Sie die Adresse einfach in die Adresszeile Ihres Browsers ein.</translation>
     </message>
 </context>
 <context>
@@ -1792,83 +1792,83 @@
     </message>
     <message>
         <source>Larkwell draws its cloud background from a picture called clouds.bmp in its data folder:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program comes with one. Put a copy of clouds.bmp in that folder and the classic cloud background appears the next time Larkwell starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell nimmt seinen Wolkenhintergrund aus einem Bild namens clouds.bmp in seinem Datenordner:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Das Programm bringt eines mit. Legen Sie eine Kopie von clouds.bmp in diesen Ordner, und der klassische Wolkenhintergrund erscheint beim nächsten Start von Larkwell.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; was not found in the data folder:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „clouds.bmp“ wurde im Datenordner nicht gefunden:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a regular file, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „clouds.bmp“ im Datenordner ist keine normale Datei, daher wird stattdessen die Hintergrundfarbe verwendet.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is too large for a background picture, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „clouds.bmp“ im Datenordner ist zu groß für ein Hintergrundbild, daher wird stattdessen die Hintergrundfarbe verwendet.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a BMP picture that can be read, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „clouds.bmp“ im Datenordner ist kein lesbares BMP-Bild, daher wird stattdessen die Hintergrundfarbe verwendet.</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzweifelt? Mehr Nachkommastellen!</translation>
     </message>
     <message>
         <source>Less Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Nachkommastellen</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzweifelt? Mehr Nachkommastellen</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Picture Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nicht verwendet</translation>
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Gruppenzeit, bis alle in der Gruppe mit dem Rauchen aufgehört haben.</translation>
     </message>
     <message>
         <source>mixed currency</source>
-        <translation type="unfinished"></translation>
+        <translation>gemischte Währung</translation>
     </message>
     <message>
         <source>Time / Life saved by not smoking is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch das Nichtrauchen gewonnene Zeit / Lebenszeit: %1.</translation>
     </message>
     <message>
         <source>Each cigarette takes away, on average, 10 minutes from your lifespan.<byte value="xd"/>Life saved is usually 10 minutes for each cigarette you haven&apos;t smoked.<byte value="xd"/><byte value="xd"/>Time saved is the amount of time you wasted smoking cigarettes. Each smoker is different but on average it takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of many other activities.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zigarette nimmt Ihnen im Durchschnitt 10 Minuten Lebenszeit.<byte value="xd"/>Gewonnenes Leben sind meist 10 Minuten für jede Zigarette, die Sie nicht geraucht haben.<byte value="xd"/><byte value="xd"/>Gewonnene Zeit ist die Zeit, die Sie mit dem Rauchen verbracht haben. Jeder Raucher ist anders, aber im Durchschnitt dauert eine Zigarette 5 bis 10 Minuten, oft auf Kosten vieler anderer Tätigkeiten.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung von %1 wurde auf %2 Minuten pro Zigarette geändert!<byte value="xd"/></translation>
     </message>
     <message>
         <source>Would you like to change %1&apos;s time / life saved calculation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Berechnung von Zeit / Leben gewonnen für %1 ändern?</translation>
     </message>
     <message>
         <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>„Zeit / Leben gewonnen“ ist eine Rechnung, die zeigen soll, wie viel länger Sie leben oder wie viel mehr Zeit Sie haben, weil Sie mit dem Rauchen aufgehört haben. Laut der US-Gesundheitsbehörde CDC stirbt der durchschnittliche Raucher 7 Jahre früher als der durchschnittliche Nichtraucher.<byte value="xd"/><byte value="xd"/>Für das gewonnene Leben nimmt das Programm an, dass der durchschnittliche Raucher mit 17 anfängt, 50 Jahre lang 20 Zigaretten am Tag raucht und mit 67 stirbt, etwa 7 Jahre früher als der durchschnittliche Nichtraucher.<byte value="xd"/><byte value="xd"/>Auf ein Leben verteilt kostet eine Zigarette dann im Durchschnitt 10 Minuten Leben.<byte value="xd"/><byte value="xd"/>Für die gewonnene Zeit braucht der durchschnittliche Raucher 5 bis 10 Minuten für eine Zigarette, oft auf Kosten anderer Tätigkeiten.<byte value="xd"/><byte value="xd"/>Manche Menschen liegen über oder unter dem Durchschnitt. Sie können die Zahl der Minuten entsprechend anpassen.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Larkwell - Time / Life Saved Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Berechnung Zeit / Leben gewonnen</translation>
     </message>
     <message>
         <source>Nobody selected. Please select a name above for the life saved calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ausgewählt. Bitte wählen Sie oben einen Namen für die Berechnung des gewonnenen Lebens.</translation>
     </message>
     <message>
         <source>&apos;Time / Life Saved&apos; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zeit / Leben gewonnen“ erklärt...</translation>
     </message>
 </context>
 </TS>

@@ -60,186 +60,186 @@
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookvrije tijd tonen</translation>
     </message>
     <message>
         <source>Time not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rookvrije tijd staat er al in.</translation>
     </message>
     <message>
         <source>Show cigarettes not smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gerookte sigaretten tonen</translation>
     </message>
     <message>
         <source>Cigarettes not smoked has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>De niet-gerookte sigaretten staan er al in.</translation>
     </message>
     <message>
         <source>Show money saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld tonen</translation>
     </message>
     <message>
         <source>Money saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bespaarde geld staat er al in.</translation>
     </message>
     <message>
         <source>Quit date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopdatum en -tijd</translation>
     </message>
     <message>
         <source>The quit date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stopdatum en -tijd staan er al in.</translation>
     </message>
     <message>
         <source>Current date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige datum en tijd</translation>
     </message>
     <message>
         <source>The current date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige datum en tijd staan er al in.</translation>
     </message>
     <message>
         <source>Start date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum en -tijd</translation>
     </message>
     <message>
         <source>The start date and time have already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>De begindatum en -tijd staan er al in.</translation>
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen per minuut</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen per minuut staat er al in.</translation>
     </message>
     <message>
         <source>Show time / life saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen tonen</translation>
     </message>
     <message>
         <source>Time / Life saved has already been included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen staat er al in.</translation>
     </message>
     <message>
         <source>Clipboard settings for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordinstellingen voor %1</translation>
     </message>
     <message>
         <source>Enter text for %1&apos;s clipboard here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier de klembordtekst voor %1 in...</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard now looks like this...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo ziet het klembord van %1 er nu uit...</translation>
     </message>
     <message>
         <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze functie kunt u gegevens uit Larkwell in andere programma&apos;s ‘plakken’.</translation>
     </message>
     <message>
         <source>It&apos;s best to &apos;play around&apos; to see how this feature works.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het best wat ‘uitproberen’ om te zien hoe deze functie werkt.</translation>
     </message>
     <message>
         <source>What do you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe werkt het?</translation>
     </message>
     <message>
         <source>Enter whatever you want to say in the top white box. To include information from the program, click on an underlined option at the left. The &lt;variable&gt; for this option is entered into the white box but the orange box shows you what the clipboard really looks like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ in het bovenste witte vak wat u wilt zeggen. Om gegevens uit het programma op te nemen, klikt u links op een onderstreepte optie. De &lt;variabele&gt; van die optie komt in het witte vak, maar het oranje vak laat zien hoe het klembord er echt uitziet.</translation>
     </message>
     <message>
         <source>When you copy information to the clipboard, the &lt;variable&gt; is automatically updated with the most current information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer u gegevens naar het klembord kopieert, wordt de &lt;variabele&gt; automatisch bijgewerkt met de nieuwste gegevens.</translation>
     </message>
     <message>
         <source>Remember to save your settings when you are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeet niet uw instellingen op te slaan als u klaar bent.</translation>
     </message>
     <message>
         <source>If you get lost, click on default settings to return to the original settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raakt u de weg kwijt, klik dan op een standaard om naar de oorspronkelijke instellingen terug te gaan.</translation>
     </message>
     <message>
         <source>Unable to save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to change the clipboard configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nu niemand gekozen.<byte value="xd"/>Klik hierboven op een naam om de klembordinstellingen te wijzigen.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Help bij het klembord</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 om %2</translation>
     </message>
     <message>
         <source>The following information has been copied to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende gegevens zijn naar het klembord gekopieerd...</translation>
     </message>
     <message>
         <source> (...continued into the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (...verder op het klembord)</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 could not be created. Check that the data folder can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met klembordinstellingen %1 kon niet worden gemaakt. Controleer of er in de gegevensmap kan worden geschreven en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The clipboard settings file %1 cannot be read, so nothing was copied. The file has been left as it is: check that you may read it, or change the settings and save them to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met klembordinstellingen %1 is niet te lezen, dus er is niets gekopieerd. Het bestand blijft zoals het is: controleer of u het mag lezen, of wijzig de instellingen en sla ze op om het te vervangen.</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to copy their information to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nu niemand gekozen.<byte value="xd"/>Klik hierboven op een naam om diens gegevens naar het klembord te kopiëren.</translation>
     </message>
     <message>
         <source>Larkwell - Clipboard setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Klembord</translation>
     </message>
     <message>
         <source>To copy the above information into another windows program, simply go to that program and click EDIT and then PASTE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de gegevens hierboven in een ander programma te zetten, gaat u naar dat programma en kiest u BEWERKEN en dan PLAKKEN.</translation>
     </message>
     <message>
         <source>The text could not be put on the clipboard. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst kon niet op het klembord worden gezet. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Group Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepstotalen:</translation>
     </message>
     <message>
         <source>Cigarettes not smoked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gerookte sigaretten: %1</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld: %1</translation>
     </message>
     <message>
         <source>This group has not smoked for a combined total of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze groep rookt samen al %1 niet</translation>
     </message>
     <message>
         <source>The group clipboard now holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het groepsklembord bevat nu:</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klembordinstellingen van %1 zijn niet gevonden. Wijzig de instellingen, sla ze op en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een regel van deze tekst is langer dan 1.048.576 tekens, meer dan Larkwell kan teruglezen, dus hij is niet opgeslagen. Verdeel hem in kortere regels en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -254,55 +254,55 @@
     </message>
     <message>
         <source>Note: This version is old. A newer one may be available from where you got this copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: deze versie is oud. Waar u dit exemplaar vandaan hebt, is misschien een nieuwere te krijgen.</translation>
     </message>
     <message>
         <source>Note: This version is old. Free updates can be obtained at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: deze versie is oud. Gratis updates zijn te krijgen op %1</translation>
     </message>
     <message>
         <source>If you would like to help translate this program into your native language, please contact the author for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u helpen dit programma in uw moedertaal te vertalen, neem dan contact op met de auteur.</translation>
     </message>
     <message>
         <source>Original version created March 22nd, 1998.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste versie gemaakt op 22 maart 1998.</translation>
     </message>
     <message>
         <source>Created one day when I was having a nasty nicotine fit and needed to keep my fingers busy doing something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt op een dag dat ik vreselijke trek in nicotine had en mijn vingers iets anders te doen moesten hebben.</translation>
     </message>
     <message>
         <source>This is Larkwell %1, written in C++ with the Qt toolkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is Larkwell %1, geschreven in C++ met de Qt-toolkit.</translation>
     </message>
     <message>
         <source>Current version updated on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie bijgewerkt op %1</translation>
     </message>
     <message>
         <source>Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/>  1-800-ACS-2345 (1-800-227-2345)<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/>  1-800-LUNGUSA (1-800-586-4872)<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>De Usenet-nieuwsgroep alt.support.stop-smoking (as3) of de website ervan vindt u op<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Support and References</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp en bronnen</translation>
     </message>
     <message>
         <source>Select an information subject at the above left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies linksboven een onderwerp.</translation>
     </message>
     <message>
         <source>Presented by Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangeboden door Larkwell</translation>
     </message>
     <message>
         <source>The information has been copied to the clipboard.<byte value="xd"/>Go to your favorite word processor and press Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>De informatie is naar het klembord gekopieerd.<byte value="xd"/>Ga naar uw tekstverwerker en kies Bewerken en dan Plakken.</translation>
     </message>
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een toekomstige versie van dit programma brengt u direct naar de website.<byte value="xd"/><byte value="xd"/>Het webadres...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...is naar het klembord gekopieerd.<byte value="xd"/><byte value="xd"/>Plak dit adres gewoon in de adresbalk van uw browser.</translation>
     </message>
 </context>
 <context>
@@ -1792,83 +1792,83 @@
     </message>
     <message>
         <source>Larkwell draws its cloud background from a picture called clouds.bmp in its data folder:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program comes with one. Put a copy of clouds.bmp in that folder and the classic cloud background appears the next time Larkwell starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell haalt zijn wolkenachtergrond uit een afbeelding met de naam clouds.bmp in zijn gegevensmap:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Het programma wordt met een exemplaar geleverd. Zet een kopie van clouds.bmp in die map en de klassieke wolkenachtergrond verschijnt de volgende keer dat Larkwell start.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; was not found in the data folder:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand ‘clouds.bmp’ is niet gevonden in de gegevensmap:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a regular file, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand ‘clouds.bmp’ in de gegevensmap is geen gewoon bestand, dus wordt in plaats daarvan de achtergrondkleur gebruikt.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is too large for a background picture, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand ‘clouds.bmp’ in de gegevensmap is te groot voor een achtergrondafbeelding, dus wordt in plaats daarvan de achtergrondkleur gebruikt.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a BMP picture that can be read, so the background colour is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand ‘clouds.bmp’ in de gegevensmap is geen leesbare BMP-afbeelding, dus wordt in plaats daarvan de achtergrondkleur gebruikt.</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanhopig? Meer decimalen!</translation>
     </message>
     <message>
         <source>Less Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder decimalen</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanhopig? Meer decimalen</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Picture Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding niet gebruikt</translation>
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation type="unfinished"></translation>
+        <translation> Geen groepstijd tot iedereen in de groep met roken is gestopt.</translation>
     </message>
     <message>
         <source>mixed currency</source>
-        <translation type="unfinished"></translation>
+        <translation>gemengde valuta</translation>
     </message>
     <message>
         <source>Time / Life saved by not smoking is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd / leven gewonnen door niet te roken: %1.</translation>
     </message>
     <message>
         <source>Each cigarette takes away, on average, 10 minutes from your lifespan.<byte value="xd"/>Life saved is usually 10 minutes for each cigarette you haven&apos;t smoked.<byte value="xd"/><byte value="xd"/>Time saved is the amount of time you wasted smoking cigarettes. Each smoker is different but on average it takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of many other activities.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Elke sigaret kost gemiddeld 10 minuten van uw leven.<byte value="xd"/>Gewonnen leven is meestal 10 minuten voor elke sigaret die u niet hebt gerookt.<byte value="xd"/><byte value="xd"/>Gewonnen tijd is de tijd die u kwijt was aan het roken. Elke roker is anders, maar gemiddeld duurt een sigaret 5 tot 10 minuten, vaak ten koste van veel andere bezigheden.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>De instelling van %1 is gewijzigd in %2 minuten per sigaret!<byte value="xd"/></translation>
     </message>
     <message>
         <source>Would you like to change %1&apos;s time / life saved calculation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de berekening van tijd / leven gewonnen voor %1 wijzigen?</translation>
     </message>
     <message>
         <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>‘Tijd / leven gewonnen’ is een berekening die probeert te laten zien hoeveel langer u leeft of hoeveel meer tijd u hebt doordat u met roken bent gestopt. Volgens de Amerikaanse gezondheidsdienst CDC sterft de gemiddelde roker 7 jaar eerder dan de gemiddelde niet-roker.<byte value="xd"/><byte value="xd"/>Voor gewonnen leven gaat het programma ervan uit dat de gemiddelde roker op zijn 17e begint, 50 jaar lang 20 sigaretten per dag rookt en op zijn 67e sterft, ongeveer 7 jaar eerder dan de gemiddelde niet-roker.<byte value="xd"/><byte value="xd"/>Over een heel leven verdeeld kost een sigaret dan gemiddeld 10 minuten leven.<byte value="xd"/><byte value="xd"/>Voor gewonnen tijd doet de gemiddelde roker 5 tot 10 minuten over een sigaret, vaak ten koste van andere bezigheden.<byte value="xd"/><byte value="xd"/>Sommige mensen zitten boven of onder het gemiddelde. U kunt het aantal minuten daarop aanpassen.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Larkwell - Time / Life Saved Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell - Berekening tijd / leven gewonnen</translation>
     </message>
     <message>
         <source>Nobody selected. Please select a name above for the life saved calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand gekozen. Kies hierboven een naam voor de berekening van het gewonnen leven.</translation>
     </message>
     <message>
         <source>&apos;Time / Life Saved&apos; Explained...</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Tijd / leven gewonnen’ uitgelegd...</translation>
     </message>
 </context>
 </TS>
