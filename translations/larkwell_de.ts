@@ -1730,22 +1730,22 @@
     <message numerus="yes">
         <source>%n Hour(s)</source>
         <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Minute(s)</source>
         <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Second(s)</source>
         <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
+            <numerusform>%n Sek.</numerusform>
+            <numerusform>%n Sek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation> Keine Gruppenzeit, bis alle in der Gruppe mit dem Rauchen aufgehört haben.</translation>
+        <translation> Keine Gruppenzeit, bis alle aufgehört haben.</translation>
     </message>
     <message>
         <source>mixed currency</source>

@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source> No group time totals until everyone in the group has quit smoking.</source>
-        <translation> Geen groepstijd tot iedereen in de groep met roken is gestopt.</translation>
+        <translation> Geen groepstijd tot iedereen gestopt is.</translation>
     </message>
     <message>
         <source>mixed currency</source>
