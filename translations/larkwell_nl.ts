@@ -1696,6 +1696,469 @@
         <source>Change Start Date</source>
         <translation>Begindatum wijzigen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve quit smoking for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve quit for a total of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>By quitting you&apos;ve smoked %1 fewer cigarettes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sadly, you have %1 cigarettes yet to smoke.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve quit for %1 of the time you smoked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is more benefit to quitting now - not later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 minutes per cigarette your time / life is longer by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You smoked a cigarette every %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You smoked %1 cigarettes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At an average length of 3.22 in (82 mm), all the cigarettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you&apos;ve smoked, if placed end to end, would reach:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total yards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total kilometers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 minutes per cigarette your time / life is shorter by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your out of pocket cost was %1 at today&apos;s price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your out of pocket cost was %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same money in the bank at %1 percent interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> would have given you %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> would have given you an amount %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You smoked for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You smoked for a total of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your pension or &apos;life insurance&apos; for quitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cigarettes is the amount of money you can save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for yourself instead of giving it to the tobacco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>companies. The money you could have by quitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cigarettes at %1 percent interest would be...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(saving at today&apos;s price of a pack)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ...in %1 years: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitting cigarettes is your best life insurance!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In very many ways, it&apos;s a decision you can live with!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit date is before the start date?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cigarette(s) not smoked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s) (%1 cigs) not smoked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) &apos;time / life saved&apos;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) &apos;time / life saved&apos;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) &apos;time / life saved&apos;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) &apos;time / life saved&apos;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) &apos;time / life saved&apos;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) &apos;time / life saved&apos;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s Milestones and Statistics as of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date could not be saved. Check that the file %1 can be written and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Pension for Quitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Quit Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the date you started smoking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a day to celebrate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Default Start Date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a displayed name for whom to collect milestones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All information has been sent to the printer.<byte value="xd"/>
+<byte value="xd"/>
+If you have any difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred while trying to print. Unable to print. If you continue to have difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard is ready. Go to any word processor and click on Edit then Paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minutes per cigarette are too large to be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Cigarettes Not Smoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wow - too much! Outside of calculation limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside of calculation limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many %1 from the time you quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 from when you quit: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You enter the target number of cigarettes not smoked, the date you obtain this will be calculated based on your quit date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many cigarettes not smoked?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You enter the amount of money you want to save by quitting cigarettes. The date this can be achieved will be calculated based on your quit date and smoking habit. Compound interest not (yet) shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much money to be saved?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>stats</name>

@@ -30,6 +30,11 @@ std::string translate(const char *context, const char *source) {
 }
 
 std::optional<std::string> translateCount(const char *context, const char *source, std::int64_t n) {
+    return translateShownCount(context, source, n, std::to_string(n));
+}
+
+std::optional<std::string> translateShownCount(const char *context, const char *source,
+                                               std::int64_t n, std::string_view shownCount) {
     const TranslationHook hook = installedHook.load();
     if (hook == nullptr)
         return std::nullopt;
@@ -40,7 +45,7 @@ std::optional<std::string> translateCount(const char *context, const char *sourc
     std::optional<std::string> form = hook(context, source, formCount);
     if (!form)
         return std::nullopt;
-    const std::string number = std::to_string(n);
+    const std::string number(shownCount);
     for (const std::string_view marker : {std::string_view("%Ln"), std::string_view("%n")}) {
         for (std::size_t at = form->find(marker); at != std::string::npos;
              at = form->find(marker, at + number.size()))

@@ -52,6 +52,11 @@ void setTranslationHook(TranslationHook hook);
 [[nodiscard]] std::optional<std::string> translateCount(const char *context, const char *source,
                                                         std::int64_t n);
 
+// translateCount with the count written as `shownCount` ("12,345") in place of its digits.
+[[nodiscard]] std::optional<std::string> translateShownCount(const char *context,
+                                                             const char *source, std::int64_t n,
+                                                             std::string_view shownCount);
+
 // translateCount, or `english` when the language has no numerus form of its own.
 [[nodiscard]] std::string translateCount(const char *context, const char *source, std::int64_t n,
                                          const std::string &english);

@@ -141,7 +141,8 @@ void MilestonesWindow::buildControls() {
     }};
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link &link = links[i];
-        auto *label = new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, blue);
+        auto *label =
+            new LinkLabel(toQt(translate("milestones", targetLinkCaption(link.kind))), this, blue);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
