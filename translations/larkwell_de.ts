@@ -1262,7 +1262,7 @@
     <name>larkwell::ui::MilestonesWindow</name>
     <message>
         <source>Add to calendar…</source>
-        <translation>Zum Kalender hinzufügen…</translation>
+        <translation>Zum Kalender…</translation>
     </message>
     <message>
         <source>Saves the coming milestones as a calendar file</source>
@@ -1698,466 +1698,468 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchstopp: %1</translation>
     </message>
     <message>
         <source>You&apos;ve quit smoking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre rauchfreie Zeit:</translation>
     </message>
     <message>
         <source>You&apos;ve quit for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchfrei insgesamt:</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>By quitting you&apos;ve smoked %1 fewer cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch den Rauchstopp haben Sie %1 Zigaretten weniger geraucht.</translation>
     </message>
     <message>
         <source>Sadly, you have %1 cigarettes yet to smoke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider haben Sie noch %1 Zigaretten vor sich.</translation>
     </message>
     <message>
         <source>You&apos;ve quit for %1 of the time you smoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre rauchfreie Zeit beträgt %1 Ihrer Raucherzeit.</translation>
     </message>
     <message>
         <source>There is more benefit to quitting now - not later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aufzuhören bringt mehr - nicht später.</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is longer by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 Minuten pro Zigarette gewinnen Sie an Zeit / Leben:</translation>
     </message>
     <message>
         <source>Start date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchbeginn: %1</translation>
     </message>
     <message>
         <source>You smoked a cigarette every %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben alle %1 Sekunden eine Zigarette geraucht.</translation>
     </message>
     <message>
         <source>You smoked %1 cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 Zigaretten geraucht.</translation>
     </message>
     <message>
         <source>At an average length of 3.22 in (82 mm), all the cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer mittleren Länge von 82 mm (3,22 in) würden alle</translation>
     </message>
     <message>
         <source>you&apos;ve smoked, if placed end to end, would reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre gerauchten Zigaretten aneinandergelegt reichen:</translation>
     </message>
     <message>
         <source>%1 total inches</source>
-        <translation type="unfinished"></translation>
+        <translation>insgesamt %1 Zoll</translation>
     </message>
     <message>
         <source>%1 total feet</source>
-        <translation type="unfinished"></translation>
+        <translation>insgesamt %1 Fuß</translation>
     </message>
     <message>
         <source>%1 total yards</source>
-        <translation type="unfinished"></translation>
+        <translation>insgesamt %1 Yards</translation>
     </message>
     <message>
         <source>%1 total meters</source>
-        <translation type="unfinished"></translation>
+        <translation>insgesamt %1 Meter</translation>
     </message>
     <message>
         <source>%1 total kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>insgesamt %1 Kilometer</translation>
     </message>
     <message>
         <source>%1 total miles</source>
-        <translation type="unfinished"></translation>
+        <translation>insgesamt %1 Meilen</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is shorter by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 Minuten pro Zigarette verlieren Sie an Zeit / Leben:</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1 at today&apos;s price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben zum heutigen Preis %1 ausgegeben.</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 ausgegeben.</translation>
     </message>
     <message>
         <source>The same money in the bank at %1 percent interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe Geld auf der Bank zu %1 Prozent Zinsen</translation>
     </message>
     <message>
         <source> would have given you %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> hätte Ihnen %1 eingebracht.</translation>
     </message>
     <message>
         <source> would have given you an amount %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> hätte Ihnen einen Betrag von %1 eingebracht.</translation>
     </message>
     <message>
         <source>You smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben geraucht:</translation>
     </message>
     <message>
         <source>You smoked for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben insgesamt geraucht:</translation>
     </message>
     <message>
         <source>Your pension or &apos;life insurance&apos; for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Rente oder „Lebensversicherung“ fürs</translation>
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhören ist das Geld, das Sie für sich selbst</translation>
     </message>
     <message>
         <source>for yourself instead of giving it to the tobacco</source>
-        <translation type="unfinished"></translation>
+        <translation>sparen können, statt es den Tabakkonzernen zu</translation>
     </message>
     <message>
         <source>companies. The money you could have by quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>geben. Das Geld, das Sie durch den Rauchstopp</translation>
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 Prozent Zinsen hätten, wäre...</translation>
     </message>
     <message>
         <source>(saving at today&apos;s price of a pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gespart zum heutigen Packungspreis)</translation>
     </message>
     <message>
         <source>  ...in %1 years: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  ...in %1 Jahren: %2</translation>
     </message>
     <message>
         <source>Quitting cigarettes is your best life insurance!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rauchstopp ist Ihre beste Lebensversicherung!</translation>
     </message>
     <message>
         <source>In very many ways, it&apos;s a decision you can live with!</source>
-        <translation type="unfinished"></translation>
+        <translation>In vielerlei Hinsicht eine Entscheidung, mit der Sie leben können!</translation>
     </message>
     <message>
         <source>Quit date is before the start date?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchstopp vor dem Rauchbeginn?</translation>
     </message>
     <message>
         <source>too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß zum Anzeigen</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespart</translation>
     </message>
     <message numerus="yes">
         <source>%n cigarette(s) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zig. nicht geraucht</numerusform>
+            <numerusform>%n Zig. nicht geraucht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pack(s) (%1 cigs) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Packung (%1 Zig.) nicht geraucht</numerusform>
+            <numerusform>%n Packungen (%1 Zig.) nicht geraucht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde „Zeit / Leben gewonnen“</numerusform>
+            <numerusform>%n Sekunden „Zeit / Leben gewonnen“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute „Zeit / Leben gewonnen“</numerusform>
+            <numerusform>%n Minuten „Zeit / Leben gewonnen“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde „Zeit / Leben gewonnen“</numerusform>
+            <numerusform>%n Stunden „Zeit / Leben gewonnen“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag „Zeit / Leben gewonnen“</numerusform>
+            <numerusform>%n Tage „Zeit / Leben gewonnen“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche „Zeit / Leben gewonnen“</numerusform>
+            <numerusform>%n Wochen „Zeit / Leben gewonnen“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr „Zeit / Leben gewonnen“</numerusform>
+            <numerusform>%n Jahre „Zeit / Leben gewonnen“</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s Milestones and Statistics as of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilensteine und Statistik von %1, Stand %2</translation>
     </message>
     <message>
         <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minuten pro Zigarette konnten nicht gespeichert werden. Prüfen Sie, ob die Datei %1 geschrieben werden kann, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The start date could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rauchbeginn konnte nicht gespeichert werden. Prüfen Sie, ob die Datei %1 geschrieben werden kann, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum. Geben Sie ein, wann Sie zu rauchen begannen, als MM/DD/YYYY oder als MM/DD/YYYY HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde. Der Rauchbeginn bleibt, wie er war.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Meilensteine für den Rauchstopp von %1: Klicken Sie unten auf eine Option.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Rente fürs Aufhören</translation>
     </message>
     <message>
         <source>Current Quit Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rauchstopp-Statistik</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl von Minuten. Geben Sie die Minuten ein, die eine Zigarette dauert, etwa 10 oder 7.5, oder wählen Sie Überspringen.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein, wann Sie zu rauchen begannen. Wenn Sie es nicht genau wissen, schätzen Sie einfach.<byte value="xd"/><byte value="xd"/>Das Datumsformat ist MM/DD/YYYY. Für den 5. April 1995 geben Sie also 04/05/1995 ein. Ein anderes Format funktioniert nicht.<byte value="xd"/><byte value="xd"/>Wenn Sie eine Uhrzeit angeben möchten, ist das Format MM/DD/YYYY HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein, wann Sie zu rauchen begannen...</translation>
     </message>
     <message>
         <source>Find a day to celebrate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Grund zum Feiern!</translation>
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchbeginn eintragen!</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen angezeigten Namen, für den Meilensteine gesammelt werden sollen.</translation>
     </message>
     <message>
         <source>All information has been sent to the printer.<byte value="xd"/>
 <byte value="xd"/>
 If you have any difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Angaben wurden an den Drucker geschickt.<byte value="xd"/>
+<byte value="xd"/>
+Wenn das Drucken Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischenablage, fügen Sie sie in Ihr Textprogramm ein und drucken Sie von dort.</translation>
     </message>
     <message>
         <source>A problem occurred while trying to print. Unable to print. If you continue to have difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken ist ein Problem aufgetreten. Drucken nicht möglich. Wenn das Drucken weiter Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischenablage, fügen Sie sie in Ihr Textprogramm ein und drucken Sie von dort.</translation>
     </message>
     <message>
         <source>The clipboard is ready. Go to any word processor and click on Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage ist bereit. Wechseln Sie in ein Textprogramm und wählen Sie Bearbeiten und dann Einfügen.</translation>
     </message>
     <message>
         <source>The minutes per cigarette are too large to be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minuten pro Zigarette sind zu groß zum Speichern.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Meilensteine für Ihren Rauchstopp: Klicken Sie unten auf eine Option.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespartes Geld</translation>
     </message>
     <message>
         <source>Number of Cigarettes Not Smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl nicht gerauchter Zigaretten</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Wow - too much! Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wow - zu viel! Außerhalb der Rechengrenzen.</translation>
     </message>
     <message>
         <source>Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Rechengrenzen.</translation>
     </message>
     <message>
         <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie geben die Zahl der %1 seit dem Rauchstopp als Ziel ein, und das Ergebnis wird anhand Ihres Rauchstopp-Datums berechnet.</translation>
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele %1 ab Ihrem Rauchstopp?</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nach dem Rauchstopp: %3</translation>
     </message>
     <message>
         <source>You enter the target number of cigarettes not smoked, the date you obtain this will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie geben als Ziel eine Zahl nicht gerauchter Zigaretten ein; das Datum, an dem Sie sie erreichen, wird anhand Ihres Rauchstopp-Datums berechnet.</translation>
     </message>
     <message>
         <source>How many cigarettes not smoked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele nicht gerauchte Zigaretten?</translation>
     </message>
     <message>
         <source>You enter the amount of money you want to save by quitting cigarettes. The date this can be achieved will be calculated based on your quit date and smoking habit. Compound interest not (yet) shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie geben den Betrag ein, den Sie durch den Rauchstopp sparen möchten. Das Datum, an dem er erreicht ist, wird anhand Ihres Rauchstopp-Datums und Ihrer Rauchgewohnheit berechnet. Zinseszinsen werden (noch) nicht gezeigt.</translation>
     </message>
     <message>
         <source>How much money to be saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Geld möchten Sie sparen?</translation>
     </message>
 </context>
 <context>

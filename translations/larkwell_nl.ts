@@ -1698,466 +1698,468 @@
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n maand</numerusform>
+            <numerusform>%n maanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jaar</numerusform>
+            <numerusform>%n jaar</numerusform>
         </translation>
     </message>
     <message>
         <source>Quit date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopdatum: %1</translation>
     </message>
     <message>
         <source>You&apos;ve quit smoking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>U bent al rookvrij:</translation>
     </message>
     <message>
         <source>You&apos;ve quit for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>In totaal rookvrij:</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source>By quitting you&apos;ve smoked %1 fewer cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door te stoppen hebt u %1 sigaretten minder gerookt.</translation>
     </message>
     <message>
         <source>Sadly, you have %1 cigarettes yet to smoke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helaas moet u nog %1 sigaretten roken.</translation>
     </message>
     <message>
         <source>You&apos;ve quit for %1 of the time you smoked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw rookvrije tijd is %1 van de tijd dat u rookte.</translation>
     </message>
     <message>
         <source>There is more benefit to quitting now - not later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu stoppen levert meer op - niet later.</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is longer by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij %1 minuten per sigaret wint u aan tijd / leven:</translation>
     </message>
     <message>
         <source>Start date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum: %1</translation>
     </message>
     <message>
         <source>You smoked a cigarette every %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>U rookte elke %1 seconden een sigaret.</translation>
     </message>
     <message>
         <source>You smoked %1 cigarettes.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt %1 sigaretten gerookt.</translation>
     </message>
     <message>
         <source>At an average length of 3.22 in (82 mm), all the cigarettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij een gemiddelde lengte van 82 mm (3,22 in) zouden alle</translation>
     </message>
     <message>
         <source>you&apos;ve smoked, if placed end to end, would reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>sigaretten die u rookte, achter elkaar gelegd, reiken:</translation>
     </message>
     <message>
         <source>%1 total inches</source>
-        <translation type="unfinished"></translation>
+        <translation>in totaal %1 inch</translation>
     </message>
     <message>
         <source>%1 total feet</source>
-        <translation type="unfinished"></translation>
+        <translation>in totaal %1 voet</translation>
     </message>
     <message>
         <source>%1 total yards</source>
-        <translation type="unfinished"></translation>
+        <translation>in totaal %1 yard</translation>
     </message>
     <message>
         <source>%1 total meters</source>
-        <translation type="unfinished"></translation>
+        <translation>in totaal %1 meter</translation>
     </message>
     <message>
         <source>%1 total kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>in totaal %1 kilometer</translation>
     </message>
     <message>
         <source>%1 total miles</source>
-        <translation type="unfinished"></translation>
+        <translation>in totaal %1 mijl</translation>
     </message>
     <message>
         <source>At %1 minutes per cigarette your time / life is shorter by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij %1 minuten per sigaret verliest u aan tijd / leven:</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1 at today&apos;s price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegen de huidige prijs hebt u %1 uitgegeven.</translation>
     </message>
     <message>
         <source>Your out of pocket cost was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt %1 uitgegeven.</translation>
     </message>
     <message>
         <source>The same money in the bank at %1 percent interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Hetzelfde geld op de bank tegen %1 procent rente</translation>
     </message>
     <message>
         <source> would have given you %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> had u %1 opgeleverd.</translation>
     </message>
     <message>
         <source> would have given you an amount %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> had u een bedrag van %1 opgeleverd.</translation>
     </message>
     <message>
         <source>You smoked for:</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt gerookt:</translation>
     </message>
     <message>
         <source>You smoked for a total of:</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt in totaal gerookt:</translation>
     </message>
     <message>
         <source>Your pension or &apos;life insurance&apos; for quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw pensioen of ‘levensverzekering’ voor het</translation>
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
-        <translation type="unfinished"></translation>
+        <translation>stoppen is het geld dat u voor uzelf kunt sparen</translation>
     </message>
     <message>
         <source>for yourself instead of giving it to the tobacco</source>
-        <translation type="unfinished"></translation>
+        <translation>in plaats van het aan de tabaksfabrikanten te</translation>
     </message>
     <message>
         <source>companies. The money you could have by quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>geven. Het geld dat u door te stoppen zou hebben</translation>
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
-        <translation type="unfinished"></translation>
+        <translation>bij %1 procent rente, zou zijn...</translation>
     </message>
     <message>
         <source>(saving at today&apos;s price of a pack)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gespaard tegen de huidige prijs per pakje)</translation>
     </message>
     <message>
         <source>  ...in %1 years: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  ...over %1 jaar: %2</translation>
     </message>
     <message>
         <source>Quitting cigarettes is your best life insurance!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen met roken is uw beste levensverzekering!</translation>
     </message>
     <message>
         <source>In very many ways, it&apos;s a decision you can live with!</source>
-        <translation type="unfinished"></translation>
+        <translation>In heel veel opzichten een besluit waarmee u kunt leven!</translation>
     </message>
     <message>
         <source>Quit date is before the start date?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopdatum vóór de begindatum?</translation>
     </message>
     <message>
         <source>too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>te groot om te tonen</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bespaard</translation>
     </message>
     <message numerus="yes">
         <source>%n cigarette(s) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sig. niet gerookt</numerusform>
+            <numerusform>%n sig. niet gerookt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pack(s) (%1 cigs) not smoked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pakje (%1 sig.) niet gerookt</numerusform>
+            <numerusform>%n pakjes (%1 sig.) niet gerookt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde ‘tijd / leven gewonnen’</numerusform>
+            <numerusform>%n seconden ‘tijd / leven gewonnen’</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut ‘tijd / leven gewonnen’</numerusform>
+            <numerusform>%n minuten ‘tijd / leven gewonnen’</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur ‘tijd / leven gewonnen’</numerusform>
+            <numerusform>%n uur ‘tijd / leven gewonnen’</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag ‘tijd / leven gewonnen’</numerusform>
+            <numerusform>%n dagen ‘tijd / leven gewonnen’</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n week ‘tijd / leven gewonnen’</numerusform>
+            <numerusform>%n weken ‘tijd / leven gewonnen’</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) &apos;time / life saved&apos;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jaar ‘tijd / leven gewonnen’</numerusform>
+            <numerusform>%n jaar ‘tijd / leven gewonnen’</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s Milestones and Statistics as of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlpalen en statistieken van %1 op %2</translation>
     </message>
     <message>
         <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De minuten per sigaret konden niet worden opgeslagen. Controleer of het bestand %1 kan worden geschreven en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The start date could not be saved. Check that the file %1 can be written and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De begindatum kon niet worden opgeslagen. Controleer of het bestand %1 kan worden geschreven en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen datum. Voer in wanneer u begon met roken, als MM/DD/YYYY of als MM/DD/YYYY HH:MM:SS met één spatie tussen het jaar en het uur. De begindatum blijft zoals hij was.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hieronder op een optie voor een andere mijlpaal die past bij de stopdatum en de rookgewoonte van %1.</translation>
     </message>
     <message>
         <source>Your Pension for Quitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw pensioen voor het stoppen</translation>
     </message>
     <message>
         <source>Current Quit Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stopstatistieken</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen aantal minuten. Typ de minuten die één sigaret duurt, zoals 10 of 7.5, of kies Overslaan.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer in wanneer u begon met roken. Weet u het niet zeker, schat het dan gewoon.<byte value="xd"/><byte value="xd"/>De datumnotatie is MM/DD/YYYY. Voor 5 april 1995 voert u dus 04/05/1995 in. Een andere notatie werkt niet.<byte value="xd"/><byte value="xd"/>Wilt u ook een begintijd invoeren, dan is de notatie MM/DD/YYYY HH:MM:SS met één spatie tussen het jaar en het uur.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer in wanneer u begon met roken...</translation>
     </message>
     <message>
         <source>Find a day to celebrate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Een dag om te vieren!</translation>
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum invullen!</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een getoonde naam om mijlpalen voor te verzamelen.</translation>
     </message>
     <message>
         <source>All information has been sent to the printer.<byte value="xd"/>
 <byte value="xd"/>
 If you have any difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens zijn naar de printer gestuurd.<byte value="xd"/>
+<byte value="xd"/>
+Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze in uw tekstverwerker en druk ze daar af.</translation>
     </message>
     <message>
         <source>A problem occurred while trying to print. Unable to print. If you continue to have difficulty printing, copy the information to the clipboard, paste it into your favorite word processor and print it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er trad een probleem op bij het afdrukken. Afdrukken is niet gelukt. Blijft het afdrukken lastig, kopieer de gegevens dan naar het klembord, plak ze in uw tekstverwerker en druk ze daar af.</translation>
     </message>
     <message>
         <source>The clipboard is ready. Go to any word processor and click on Edit then Paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het klembord is klaar. Ga naar een tekstverwerker en kies Bewerken en dan Plakken.</translation>
     </message>
     <message>
         <source>The minutes per cigarette are too large to be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De minuten per sigaret zijn te groot om op te slaan.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for your quit date and smoking habit, click an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hieronder op een optie voor een andere mijlpaal die past bij uw stopdatum en rookgewoonte.</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuut</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>uren</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>uur</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>weken</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>week</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>maanden</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>maand</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>jaren</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>jaar</translation>
     </message>
     <message>
         <source>Money Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard geld</translation>
     </message>
     <message>
         <source>Number of Cigarettes Not Smoked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal niet-gerookte sigaretten</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Uren</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Weken</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Maanden</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaren</translation>
     </message>
     <message>
         <source>Wow - too much! Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wauw - te veel! Buiten de rekengrenzen.</translation>
     </message>
     <message>
         <source>Outside of calculation limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten de rekengrenzen.</translation>
     </message>
     <message>
         <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>U voert het aantal %1 sinds het stoppen in als doel, en het resultaat wordt berekend op basis van uw stopdatum.</translation>
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel %1 vanaf uw stop?</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 na uw stop: %3</translation>
     </message>
     <message>
         <source>You enter the target number of cigarettes not smoked, the date you obtain this will be calculated based on your quit date.</source>
-        <translation type="unfinished"></translation>
+        <translation>U voert als doel een aantal niet-gerookte sigaretten in; de datum waarop u dat bereikt, wordt berekend op basis van uw stopdatum.</translation>
     </message>
     <message>
         <source>How many cigarettes not smoked?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel niet-gerookte sigaretten?</translation>
     </message>
     <message>
         <source>You enter the amount of money you want to save by quitting cigarettes. The date this can be achieved will be calculated based on your quit date and smoking habit. Compound interest not (yet) shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>U voert het bedrag in dat u door het stoppen wilt sparen. De datum waarop dat lukt, wordt berekend op basis van uw stopdatum en rookgewoonte. Samengestelde rente wordt (nog) niet getoond.</translation>
     </message>
     <message>
         <source>How much money to be saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel geld wilt u sparen?</translation>
     </message>
 </context>
 <context>
