@@ -1670,10 +1670,6 @@
         <translation>Im Gang seit %1</translation>
     </message>
     <message>
-        <source>○</source>
-        <translation>○</translation>
-    </message>
-    <message>
         <source>Next, in %1</source>
         <translation>Als Nächstes, in %1</translation>
     </message>
@@ -2160,6 +2156,186 @@ Wenn das Drucken Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischen
     <message>
         <source>How much money to be saved?</source>
         <translation>Wie viel Geld möchten Sie sparen?</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>last year</source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>letzter Monat</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 Minuten</translation>
+    </message>
+    <message>
+        <source>Your pulse and your blood pressure come down.</source>
+        <translation>Puls und Blutdruck sinken.</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide that smoke leaves in your blood is back down to a normal level.</source>
+        <translation>Das Kohlenmonoxid, das der Rauch im Blut hinterlässt, ist wieder auf einem normalen Wert.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 bis 12 Wochen</translation>
+    </message>
+    <message>
+        <source>Blood flows better through your body, and your lungs work better.</source>
+        <translation>Das Blut fließt besser durch den Körper, und die Lunge arbeitet besser.</translation>
+    </message>
+    <message>
+        <source>1 to 9 months</source>
+        <translation>1 bis 9 Monate</translation>
+    </message>
+    <message>
+        <source>You cough less, and you run short of breath less often.</source>
+        <translation>Sie husten weniger und sind seltener kurzatmig.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is down to about half a smoker&apos;s.</source>
+        <translation>Ihr Risiko einer koronaren Herzkrankheit ist etwa halb so hoch wie das eines Rauchers.</translation>
+    </message>
+    <message>
+        <source>5 to 15 years</source>
+        <translation>5 bis 15 Jahre</translation>
+    </message>
+    <message>
+        <source>Somewhere in these years your risk of a stroke comes down to a non-smoker&apos;s.</source>
+        <translation>Irgendwann in diesen Jahren sinkt Ihr Schlaganfallrisiko auf das eines Nichtrauchers.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 Jahre</translation>
+    </message>
+    <message>
+        <source>Your risk of lung cancer is about half a smoker&apos;s. Cancers of the mouth, throat, oesophagus, bladder, cervix and pancreas grow less likely too.</source>
+        <translation>Ihr Lungenkrebsrisiko ist etwa halb so hoch wie das eines Rauchers. Auch Krebs in Mund, Rachen, Speiseröhre, Blase, Gebärmutterhals und Bauchspeicheldrüse wird unwahrscheinlicher.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 Jahre</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is now that of a non-smoker.</source>
+        <translation>Ihr Risiko einer koronaren Herzkrankheit ist nun das eines Nichtrauchers.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 milestones from %2 to %3</source>
+        <translation>%1 Meilensteine von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>A new milestone, reached on %1. Well done!</source>
+        <translation>Ein neuer Meilenstein, erreicht am %1. Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>%1 milestones reached</source>
+        <translation>%1 Meilensteine erreicht</translation>
+    </message>
+    <message>
+        <source>Unable to save the notification setting. It holds until the program ends.</source>
+        <translation>Die Benachrichtigungseinstellung konnte nicht gespeichert werden. Sie gilt, bis das Programm endet.</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes not smoked</source>
+        <translation>%1 nicht gerauchte Zigaretten</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 gespart</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Progress as of %2</source>
+        <translation>Fortschritt von %1, Stand %2</translation>
+    </message>
+    <message>
+        <source>, next milestone: %1 on %2</source>
+        <translation>, nächster Meilenstein: %1 am %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, after %2 at %3:</source>
+        <translation>%1, nach %2 am %3:</translation>
+    </message>
+    <message>
+        <source>The figures of this person cannot be calculated. Please correct the quit data.</source>
+        <translation>Die Zahlen dieser Person sind nicht berechenbar. Bitte korrigieren Sie die Rauchstopp-Daten.</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Nicht gerauchte Zigaretten</translation>
+    </message>
+    <message>
+        <source>Cigarettes to the next milestone</source>
+        <translation>Zigaretten bis zum nächsten Meilenstein</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Gespartes Geld</translation>
+    </message>
+    <message>
+        <source>Money to the next milestone</source>
+        <translation>Geld bis zum nächsten Meilenstein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cigarette(s)</source>
+        <translation>
+            <numerusform>%n Zigarette</numerusform>
+            <numerusform>%n Zigaretten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cigarettes until the quit</source>
+        <translation>Zigaretten bis zum Rauchstopp</translation>
+    </message>
+    <message>
+        <source>Money until the quit</source>
+        <translation>Geld bis zum Rauchstopp</translation>
+    </message>
+    <message>
+        <source>%1 quits in %2, on %3 at %4</source>
+        <translation>%1 hört in %2 auf, am %3 um %4</translation>
+    </message>
+    <message>
+        <source>Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all</source>
+        <translation>Bis zum Rauchstopp: %1 Zigaretten und %2 am Tag, %3 und %4 insgesamt</translation>
+    </message>
+    <message>
+        <source>%1 until the quit</source>
+        <translation>%1 bis zum Rauchstopp</translation>
     </message>
 </context>
 <context>

@@ -1669,10 +1669,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>○</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Next, in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2156,6 +2152,186 @@ If you have any difficulty printing, copy the information to the clipboard, past
     </message>
     <message>
         <source>How much money to be saved?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your pulse and your blood pressure come down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The carbon monoxide that smoke leaves in your blood is back down to a normal level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blood flows better through your body, and your lungs work better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 9 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cough less, and you run short of breath less often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is down to about half a smoker&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 to 15 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somewhere in these years your risk of a stroke comes down to a non-smoker&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your risk of lung cancer is about half a smoker&apos;s. Cancers of the mouth, throat, oesophagus, bladder, cervix and pancreas grow less likely too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is now that of a non-smoker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 milestones from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new milestone, reached on %1. Well done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 milestones reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the notification setting. It holds until the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cigarettes not smoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Progress as of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, next milestone: %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, after %2 at %3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The figures of this person cannot be calculated. Please correct the quit data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cigarettes to the next milestone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money to the next milestone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cigarette(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cigarettes until the quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money until the quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 quits in %2, on %3 at %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until the quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

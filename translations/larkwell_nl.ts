@@ -1670,10 +1670,6 @@
         <translation>Bezig sinds %1</translation>
     </message>
     <message>
-        <source>○</source>
-        <translation>○</translation>
-    </message>
-    <message>
         <source>Next, in %1</source>
         <translation>Hierna, over %1</translation>
     </message>
@@ -2160,6 +2156,186 @@ Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze
     <message>
         <source>How much money to be saved?</source>
         <translation>Hoeveel geld wilt u sparen?</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>last year</source>
+        <translation>afgelopen jaar</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>afgelopen maand</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 minuten</translation>
+    </message>
+    <message>
+        <source>Your pulse and your blood pressure come down.</source>
+        <translation>Uw hartslag en uw bloeddruk dalen.</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 uur</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide that smoke leaves in your blood is back down to a normal level.</source>
+        <translation>Het koolmonoxide dat rook in uw bloed achterlaat, is weer gedaald tot een normaal niveau.</translation>
+    </message>
+    <message>
+        <source>2 to 12 weeks</source>
+        <translation>2 tot 12 weken</translation>
+    </message>
+    <message>
+        <source>Blood flows better through your body, and your lungs work better.</source>
+        <translation>Uw bloed stroomt beter door uw lichaam en uw longen werken beter.</translation>
+    </message>
+    <message>
+        <source>1 to 9 months</source>
+        <translation>1 tot 9 maanden</translation>
+    </message>
+    <message>
+        <source>You cough less, and you run short of breath less often.</source>
+        <translation>U hoest minder en u bent minder vaak kortademig.</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 jaar</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is down to about half a smoker&apos;s.</source>
+        <translation>Uw risico op coronaire hartziekte is gedaald tot ongeveer de helft van dat van een roker.</translation>
+    </message>
+    <message>
+        <source>5 to 15 years</source>
+        <translation>5 tot 15 jaar</translation>
+    </message>
+    <message>
+        <source>Somewhere in these years your risk of a stroke comes down to a non-smoker&apos;s.</source>
+        <translation>Ergens in deze jaren daalt uw risico op een beroerte tot dat van een niet-roker.</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 jaar</translation>
+    </message>
+    <message>
+        <source>Your risk of lung cancer is about half a smoker&apos;s. Cancers of the mouth, throat, oesophagus, bladder, cervix and pancreas grow less likely too.</source>
+        <translation>Uw risico op longkanker is ongeveer de helft van dat van een roker. Kanker van mond, keel, slokdarm, blaas, baarmoederhals en alvleesklier wordt ook minder waarschijnlijk.</translation>
+    </message>
+    <message>
+        <source>15 years</source>
+        <translation>15 jaar</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is now that of a non-smoker.</source>
+        <translation>Uw risico op coronaire hartziekte is nu dat van een niet-roker.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 milestones from %2 to %3</source>
+        <translation>%1 mijlpalen van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>A new milestone, reached on %1. Well done!</source>
+        <translation>Een nieuwe mijlpaal, bereikt op %1. Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>%1 milestones reached</source>
+        <translation>%1 mijlpalen bereikt</translation>
+    </message>
+    <message>
+        <source>Unable to save the notification setting. It holds until the program ends.</source>
+        <translation>De meldingsinstelling kon niet worden opgeslagen. Ze geldt tot het programma stopt.</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes not smoked</source>
+        <translation>%1 niet-gerookte sigaretten</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 bespaard</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Progress as of %2</source>
+        <translation>Voortgang van %1 op %2</translation>
+    </message>
+    <message>
+        <source>, next milestone: %1 on %2</source>
+        <translation>, volgende mijlpaal: %1 op %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n jaar</numerusform>
+            <numerusform>%n jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n maand</numerusform>
+            <numerusform>%n maanden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, after %2 at %3:</source>
+        <translation>%1, na %2 op %3:</translation>
+    </message>
+    <message>
+        <source>The figures of this person cannot be calculated. Please correct the quit data.</source>
+        <translation>De cijfers van deze persoon zijn niet te berekenen. Verbeter de stopgegevens.</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Niet-gerookte sigaretten</translation>
+    </message>
+    <message>
+        <source>Cigarettes to the next milestone</source>
+        <translation>Sigaretten tot de volgende mijlpaal</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Bespaard geld</translation>
+    </message>
+    <message>
+        <source>Money to the next milestone</source>
+        <translation>Geld tot de volgende mijlpaal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cigarette(s)</source>
+        <translation>
+            <numerusform>%n sigaret</numerusform>
+            <numerusform>%n sigaretten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cigarettes until the quit</source>
+        <translation>Sigaretten tot de stop</translation>
+    </message>
+    <message>
+        <source>Money until the quit</source>
+        <translation>Geld tot de stop</translation>
+    </message>
+    <message>
+        <source>%1 quits in %2, on %3 at %4</source>
+        <translation>%1 stopt over %2, op %3 om %4</translation>
+    </message>
+    <message>
+        <source>Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all</source>
+        <translation>Tot de stop: %1 sigaretten en %2 per dag, %3 en %4 in totaal</translation>
+    </message>
+    <message>
+        <source>%1 until the quit</source>
+        <translation>%1 tot de stop</translation>
     </message>
 </context>
 <context>

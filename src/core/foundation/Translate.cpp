@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/foundation/Translate.h"
 
+#include "core/foundation/Cp1252.h"
+
 #include <atomic>
 #include <string_view>
 #include <utility>
@@ -25,6 +27,13 @@ bool hasTranslationHook() {
 std::string translate(const char *context, const char *source) {
     if (const TranslationHook hook = installedHook.load(); hook != nullptr)
         if (std::optional<std::string> shown = hook(context, source, -1))
+            return utf8ToCp1252(*shown);
+    return source;
+}
+
+std::string translateUtf8(const char *context, const char *source) {
+    if (const TranslationHook hook = installedHook.load(); hook != nullptr)
+        if (std::optional<std::string> shown = hook(context, source, -1))
             return *std::move(shown);
     return source;
 }
@@ -45,6 +54,7 @@ std::optional<std::string> translateShownCount(const char *context, const char *
     std::optional<std::string> form = hook(context, source, formCount);
     if (!form)
         return std::nullopt;
+    *form = utf8ToCp1252(*form);
     const std::string number(shownCount);
     for (const std::string_view marker : {std::string_view("%Ln"), std::string_view("%n")}) {
         for (std::size_t at = form->find(marker); at != std::string::npos;

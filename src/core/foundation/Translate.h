@@ -30,7 +30,8 @@
 
 namespace larkwell {
 
-// Turns an English text of `context` into the shown one, in Windows-1252 like every core text.
+// Turns an English text of `context` into the shown one, in UTF-8 (the core turns it into
+// Windows-1252, the form of most of its texts).
 // `n` is the count that chooses the form of a numerus text (the form comes back with its "%n"
 // left in), or -1. Answers nothing when the language has no translation of the text, so that
 // the English wording stands.
@@ -42,9 +43,11 @@ using TranslationHook = std::optional<std::string> (*)(const char *context, cons
 void setTranslationHook(TranslationHook hook);
 [[nodiscard]] bool hasTranslationHook();
 
-// The text of `source` in the shown language; the English text itself without a hook or a
-// translation.
+// The text of `source` in the shown language, in Windows-1252; the English text itself without
+// a hook or a translation.
 [[nodiscard]] std::string translate(const char *context, const char *source);
+// The same in UTF-8, for the texts that the core keeps in UTF-8 (the cravings and backups).
+[[nodiscard]] std::string translateUtf8(const char *context, const char *source);
 
 // The numerus form of `source` for `n` in the shown language, its "%n" (or "%Ln") replaced by
 // n, or nothing (use the English wording) without a hook or a translation. A count below zero

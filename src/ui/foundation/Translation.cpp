@@ -40,7 +40,7 @@ std::optional<std::string> coreHook(const char *context, const char *source, int
     const QString shown = lookUp(context, source, n);
     if (shown.isEmpty())
         return std::nullopt;
-    return fromQt(shown);
+    return shown.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/window/HeadlinePanel.h"
 
+#include "core/foundation/Translate.h"
 #include "core/progress/ProgressModel.h"
 #include "ui/controls/TickingText.h"
 #include "ui/foundation/Builders.h"
@@ -116,7 +117,7 @@ HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     column->addLayout(grid_);
 
     problem = plainLabel(this, "headlineProblem", labelFont(true));
-    problem->setText(toQt(unusablePersonText));
+    problem->setText(toQt(translate("progress", unusablePersonText)));
     problem->hide();
     column->addWidget(problem);
 }

@@ -109,7 +109,7 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             due = tr("Under way since %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
-            mark = tr("\u25CB");
+            mark = QStringLiteral("\u25CB");
             if (next) {
                 due = tr("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
