@@ -8,7 +8,8 @@ translations (translations/larkwell_CODE.ts); the information file of a language
 from tools/bvinfo/CODE.py, whose STEPS are the same steps as (when, what) pairs. For every
 language with both files, each step's English "when" and "what" must be translated in the .ts
 file, finished, and exactly as STEPS has it; so must the source's name, where the .ts file
-carries it. A language with a module but no .ts file yet is reported and passes.
+carries it. A language with a module but no .ts file yet, or a .ts file without any of the
+steps, is reported and passes.
 
     tools/check-timeline-translations.py [TRANSLATIONS_FOLDER]
 
@@ -63,6 +64,11 @@ def check_language(code, ts_file, source_name, steps):
     wanted = [(source_name, texts.SOURCE, False)]
     for (when, what), (own_when, own_what) in zip(steps, texts.STEPS):
         wanted += [(when, own_when, True), (what, own_what, True)]
+    if not any(english in found for english, _, required in wanted if required):
+        # The timeline's texts are not extracted for translation (yet): the window shows them in
+        # English, which the check on texts outside the translation system reports.
+        print(code + ": the timeline's steps are not among the texts of " + str(ts_file))
+        return []
     for english, own, required in wanted:
         if english not in found:
             if required:
