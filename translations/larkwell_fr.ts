@@ -12,15 +12,15 @@
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
-        <translation>Larkwell ne sait pas où garder ses données : ni XDG_DATA_HOME ni HOME n&apos;est un chemin absolu.</translation>
+        <translation>Larkwell ne sait pas où garder ses données&#xa0;: ni XDG_DATA_HOME ni HOME n&apos;est un chemin absolu.</translation>
     </message>
     <message>
         <source>Larkwell cannot create its data folder: %1.</source>
-        <translation>Larkwell ne peut pas créer son dossier de données : %1.</translation>
+        <translation>Larkwell ne peut pas créer son dossier de données&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data folder %1: %2.</source>
-        <translation>Larkwell ne peut pas ouvrir le dossier de données %1 : %2.</translation>
+        <translation>Larkwell ne peut pas ouvrir le dossier de données %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>This feature allows you to &apos;paste&apos; information from Larkwell into other windows programs.</source>
-        <translation>Cette fonction vous permet de « coller » des informations de Larkwell dans d&apos;autres programmes.</translation>
+        <translation>Cette fonction vous permet de «&#xa0;coller&#xa0;» des informations de Larkwell dans d&apos;autres programmes.</translation>
     </message>
     <message>
         <source>It&apos;s best to &apos;play around&apos; to see how this feature works.</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>What do you do?</source>
-        <translation>Comment faire ?</translation>
+        <translation>Comment faire&#xa0;?</translation>
     </message>
     <message>
         <source>Enter whatever you want to say in the top white box. To include information from the program, click on an underlined option at the left. The &lt;variable&gt; for this option is entered into the white box but the orange box shows you what the clipboard really looks like.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>The clipboard settings file %1 cannot be read, so nothing was copied. The file has been left as it is: check that you may read it, or change the settings and save them to replace it.</source>
-        <translation>Le fichier de réglages du presse-papiers %1 est illisible : rien n&apos;a été copié. Le fichier a été laissé tel quel : vérifiez que vous avez le droit de le lire, ou modifiez les réglages et enregistrez-les pour le remplacer.</translation>
+        <translation>Le fichier de réglages du presse-papiers %1 est illisible&#xa0;: rien n&apos;a été copié. Le fichier a été laissé tel quel&#xa0;: vérifiez que vous avez le droit de le lire, ou modifiez les réglages et enregistrez-les pour le remplacer.</translation>
     </message>
     <message>
         <source>Nobody is currently selected.<byte value="xd"/>Click on a name above to copy their information to the clipboard.</source>
@@ -212,15 +212,15 @@
     </message>
     <message>
         <source>Group Totals:</source>
-        <translation>Totaux du groupe :</translation>
+        <translation>Totaux du groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Cigarettes not smoked: %1</source>
-        <translation>Cigarettes non fumées : %1</translation>
+        <translation>Cigarettes non fumées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation>Argent économisé : %1</translation>
+        <translation>Argent économisé&#xa0;: %1</translation>
     </message>
     <message>
         <source>This group has not smoked for a combined total of %1</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>The group clipboard now holds:</source>
-        <translation>Le presse-papiers du groupe contient maintenant :</translation>
+        <translation>Le presse-papiers du groupe contient maintenant&#xa0;:</translation>
     </message>
     <message>
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
@@ -239,14 +239,14 @@
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
-        <translation>Une ligne de ce texte dépasse 1 048 576 caractères, plus que Larkwell ne sait relire : le texte n&apos;a donc pas été enregistré. Coupez-la en lignes plus courtes et réessayez.</translation>
+        <translation>Une ligne de ce texte dépasse 1&#xa0;048&#xa0;576 caractères, plus que Larkwell ne sait relire&#xa0;: le texte n&apos;a donc pas été enregistré. Coupez-la en lignes plus courtes et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
-        <translation>Larkwell est écrit par des ex-fumeurs, pour des ex-fumeurs. Il est gratuit : copiez-le et donnez-le à qui il peut aider.</translation>
+        <translation>Larkwell est écrit par des ex-fumeurs, pour des ex-fumeurs. Il est gratuit&#xa0;: copiez-le et donnez-le à qui il peut aider.</translation>
     </message>
     <message>
         <source>Every figure here is an estimate, made to encourage you. None of it is medical advice: for help with quitting or with your health, ask a doctor or a pharmacist.</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Note: This version is old. A newer one may be available from where you got this copy.</source>
-        <translation>Remarque : cette version est ancienne. Une version plus récente est peut-être disponible là où vous avez obtenu celle-ci.</translation>
+        <translation>Remarque&#xa0;: cette version est ancienne. Une version plus récente est peut-être disponible là où vous avez obtenu celle-ci.</translation>
     </message>
     <message>
         <source>Note: This version is old. Free updates can be obtained at %1</source>
-        <translation>Remarque : cette version est ancienne. Des mises à jour gratuites sont disponibles sur %1</translation>
+        <translation>Remarque&#xa0;: cette version est ancienne. Des mises à jour gratuites sont disponibles sur %1</translation>
     </message>
     <message>
         <source>If you would like to help translate this program into your native language, please contact the author for details.</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/>  1-800-ACS-2345 (1-800-227-2345)<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/>  1-800-LUNGUSA (1-800-586-4872)<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></source>
-        <translation>Le groupe de discussion Usenet alt.support.stop-smoking (as3), en anglais, et son site :<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></translation>
+        <translation>Le groupe de discussion Usenet alt.support.stop-smoking (as3), en anglais, et son site&#xa0;:<byte value="xd"/>  https://groups.google.com/g/alt.support.stop-smoking<byte value="xd"/><byte value="xd"/>American Cancer Society   - https://www.cancer.org<byte value="xd"/><byte value="xd"/>American Lung Association - https://www.lung.org<byte value="xd"/><byte value="xd"/>American Heart Association - https://www.heart.org<byte value="xd"/><byte value="xd"/>Centers for Disease Control - https://www.cdc.gov/tobacco<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Support and References</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>cannot start %1: %2</source>
-        <translation>impossible de lancer %1 : %2</translation>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 crashed</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Adds the %1 to the clipboard text</source>
-        <translation>Ajoute « %1 » au texte du presse-papiers</translation>
+        <translation>Ajoute «&#xa0;%1&#xa0;» au texte du presse-papiers</translation>
     </message>
     <message>
         <source>Enter text for clipboard here...</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>Default Settings #1</source>
-        <translation>Par défaut n° 1</translation>
+        <translation>Par défaut n°&#xa0;1</translation>
     </message>
     <message>
         <source>Default Settings #2</source>
-        <translation>Par défaut n° 2</translation>
+        <translation>Par défaut n°&#xa0;2</translation>
     </message>
     <message>
         <source>Help</source>
@@ -615,7 +615,7 @@
     <message>
         <source>:
     %1, %2 cigarettes not smoked, %3 saved</source>
-        <translation> :
+        <translation>&#xa0;:
     %1, %2 cigarettes non fumées, %3 économisés</translation>
     </message>
     <message>
@@ -624,15 +624,15 @@
     </message>
     <message>
         <source>%1&apos;s Cravings &amp; Slips</source>
-        <translation>Envies et écarts : %1</translation>
+        <translation>Envies et écarts&#xa0;: %1</translation>
     </message>
     <message>
         <source>Log a craving: its intensity, what set it off, Enter</source>
-        <translation>Noter une envie : son intensité, son déclencheur, Entrée</translation>
+        <translation>Noter une envie&#xa0;: son intensité, son déclencheur, Entrée</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>(1 mild to 5 very strong)</source>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>Trigger:</source>
-        <translation>Déclencheur :</translation>
+        <translation>Déclencheur&#xa0;:</translation>
     </message>
     <message>
         <source>Tri&amp;gger details:</source>
-        <translation>&amp;Détails du déclencheur :</translation>
+        <translation>&amp;Détails du déclencheur&#xa0;:</translation>
     </message>
     <message>
         <source>Trigger details</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Not&amp;e:</source>
-        <translation>Remar&amp;que :</translation>
+        <translation>Remar&amp;que&#xa0;:</translation>
     </message>
     <message>
         <source>Note</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>A craving usually passes within a few minutes: breathe with the circle for three of them.</source>
-        <translation>Une envie passe en général en quelques minutes : respirez avec le cercle pendant trois d&apos;entre elles.</translation>
+        <translation>Une envie passe en général en quelques minutes&#xa0;: respirez avec le cercle pendant trois d&apos;entre elles.</translation>
     </message>
     <message>
         <source>Breathing guide</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Choose how strong the craving is: 1 to 5.</source>
-        <translation>Choisissez la force de l&apos;envie : de 1 à 5.</translation>
+        <translation>Choisissez la force de l&apos;envie&#xa0;: de 1 à 5.</translation>
     </message>
     <message>
         <source>Choose what set the craving off.</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>Ride it out: breathe with the circle</source>
-        <translation>Tenir bon : respirez avec le cercle</translation>
+        <translation>Tenir bon&#xa0;: respirez avec le cercle</translation>
     </message>
 </context>
 <context>
@@ -750,11 +750,11 @@
     </message>
     <message>
         <source>Enter quit dates (past, present or future). You MUST enter a name!</source>
-        <translation>Dates d&apos;arrêt passées, présentes ou futures. Le nom est OBLIGATOIRE !</translation>
+        <translation>Dates d&apos;arrêt passées, présentes ou futures. Le nom est OBLIGATOIRE&#xa0;!</translation>
     </message>
     <message>
         <source>As easy as 1-2-3!</source>
-        <translation>Simple comme 1-2-3 !</translation>
+        <translation>Simple comme 1-2-3&#xa0;!</translation>
     </message>
     <message>
         <source>Select a row here --&gt;</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>...when done click here! --&gt;</source>
-        <translation>...puis cliquez ici ! --&gt;</translation>
+        <translation>...puis cliquez ici&#xa0;! --&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation>Format de date : jj/mm/aaaa. Exemple : le 5 avril 1998 s&apos;écrit 05/04/1998.</translation>
+        <translation>Format de date&#xa0;: jj/mm/aaaa. Exemple&#xa0;: le 5 avril 1998 s&apos;écrit 05/04/1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation>Format d&apos;heure : hh:mm:ss. Exemple : 8 h 30 = 08:30:00, 20 h 30 = 20:30:00.</translation>
+        <translation>Format d&apos;heure&#xa0;: hh:mm:ss. Exemple&#xa0;: 8 h 30 = 08:30:00, 20 h 30 = 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
@@ -853,7 +853,7 @@
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>
-        <translation>Péri&amp;ode :</translation>
+        <translation>Péri&amp;ode&#xa0;:</translation>
     </message>
     <message>
         <source>Since the first quit</source>
@@ -892,7 +892,7 @@
     </message>
     <message>
         <source>%1 quits in:</source>
-        <translation>%1 arrête dans :</translation>
+        <translation>%1 arrête dans&#xa0;:</translation>
     </message>
     <message>
         <source>Still to spend before the quit</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>%1 has not smoked for:</source>
-        <translation>%1 ne fume plus depuis :</translation>
+        <translation>%1 ne fume plus depuis&#xa0;:</translation>
     </message>
     <message>
         <source>on %1, in %2</source>
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Qutting 101 - Information - Larkwell</source>
-        <translation>Arrêter : l&apos;essentiel - Informations - Larkwell</translation>
+        <translation>Arrêter&#xa0;: l&apos;essentiel - Informations - Larkwell</translation>
     </message>
     <message>
         <source>The number of Americans who have died of smoking related causes since you started this program.</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>Low-tar cigarettes are safer?</source>
-        <translation>Les cigarettes légères, moins nocives ?</translation>
+        <translation>Les cigarettes légères, moins nocives&#xa0;?</translation>
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
@@ -1056,7 +1056,7 @@
     <name>larkwell::ui::LineLimitedEdit</name>
     <message>
         <source>The paste was not added: a line can hold at most %1 characters</source>
-        <translation>Le collage n&apos;a pas été ajouté : une ligne peut contenir au plus %1 caractères</translation>
+        <translation>Le collage n&apos;a pas été ajouté&#xa0;: une ligne peut contenir au plus %1 caractères</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>Click Here For Your Personal Milestones!</source>
-        <translation>Cliquez ici pour vos étapes !</translation>
+        <translation>Cliquez ici pour vos étapes&#xa0;!</translation>
     </message>
     <message>
         <source>Milestones, target calculators and reports for the selected person</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation>Pourquoi pas de fond nuageux ?</translation>
+        <translation>Pourquoi pas de fond nuageux&#xa0;?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>Congratulations on quitting cigarettes!<byte value="xd"/><byte value="xd"/>Are you sure you want to quit the program?</source>
-        <translation>Bravo d&apos;avoir arrêté la cigarette !<byte value="xd"/><byte value="xd"/>Voulez-vous vraiment quitter le programme ?</translation>
+        <translation>Bravo d&apos;avoir arrêté la cigarette&#xa0;!<byte value="xd"/><byte value="xd"/>Voulez-vous vraiment quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>For everyone who quit</source>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>Exit Program?</source>
-        <translation>Quitter le programme ?</translation>
+        <translation>Quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to save background color</source>
@@ -1219,11 +1219,11 @@
     </message>
     <message>
         <source>Money Saved</source>
-        <translation>Argent épargné</translation>
+        <translation>Argent économisé</translation>
     </message>
     <message>
         <source>Has not smoked for:</source>
-        <translation>Ne fume plus depuis :</translation>
+        <translation>Ne fume plus depuis&#xa0;:</translation>
     </message>
     <message>
         <source>People</source>
@@ -1235,23 +1235,23 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Quit Date:</source>
-        <translation>Date d&apos;arrêt :</translation>
+        <translation>Date d&apos;arrêt&#xa0;:</translation>
     </message>
     <message>
         <source>Quit Time:</source>
-        <translation>Heure d&apos;arrêt :</translation>
+        <translation>Heure d&apos;arrêt&#xa0;:</translation>
     </message>
     <message>
         <source>Cigarettes per day:</source>
-        <translation>Cigarettes par jour :</translation>
+        <translation>Cigarettes par jour&#xa0;:</translation>
     </message>
     <message>
         <source>Cost per pack of 20:</source>
-        <translation>Prix (20 cig.) :</translation>
+        <translation>Prix (20 cig.)&#xa0;:</translation>
     </message>
     <message>
         <source>Quit Information</source>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <source>&quot;Time / Life Saved&quot; Explained...</source>
-        <translation>« Temps / vie gagnés » expliqué...</translation>
+        <translation>«&#xa0;Temps / vie gagnés&#xa0;» expliqué...</translation>
     </message>
     <message>
         <source>Old Smoking Stats</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
-        <translation>Les prochaines étapes ont été enregistrées dans %1. Ouvrez ce fichier avec votre agenda pour les ajouter ; le rouvrir plus tard les met à jour.</translation>
+        <translation>Les prochaines étapes ont été enregistrées dans %1. Ouvrez ce fichier avec votre agenda pour les ajouter&#xa0;; le rouvrir plus tard les met à jour.</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>&amp;Notify me of:</source>
-        <translation>M&apos;&amp;avertir pour :</translation>
+        <translation>M&apos;&amp;avertir pour&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>&amp;Periods of %1 (from, until, cost per pack):</source>
-        <translation>&amp;Périodes pour %1 (du, au, prix du paquet) :</translation>
+        <translation>&amp;Périodes pour %1 (du, au, prix du paquet)&#xa0;:</translation>
     </message>
     <message>
         <source>Until &amp;date</source>
@@ -1388,22 +1388,22 @@
     </message>
     <message>
         <source>Money saved: %1 before the change, %2 after it</source>
-        <translation>Argent économisé : %1 avant la modification, %2 après</translation>
+        <translation>Argent économisé&#xa0;: %1 avant la modification, %2 après</translation>
     </message>
     <message>
         <source>Money saved: %1</source>
-        <translation>Argent économisé : %1</translation>
+        <translation>Argent économisé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please pick an earlier price in the list: the current cost is changed in the entry window.</source>
-        <translation>Choisissez un ancien prix dans la liste : le prix actuel se modifie dans la fenêtre de saisie.</translation>
+        <translation>Choisissez un ancien prix dans la liste&#xa0;: le prix actuel se modifie dans la fenêtre de saisie.</translation>
     </message>
 </context>
 <context>
     <name>larkwell::ui::ProgressCompanion</name>
     <message>
         <source>The progress charts cannot be shown: a part of the program is missing or damaged. Installing the program again puts it back.</source>
-        <translation>Les graphiques de progression ne peuvent pas être affichés : une partie du programme manque ou est endommagée. Réinstaller le programme la rétablit.</translation>
+        <translation>Les graphiques de progression ne peuvent pas être affichés&#xa0;: une partie du programme manque ou est endommagée. Réinstaller le programme la rétablit.</translation>
     </message>
     <message>
         <source>Notifications paused until %1</source>
@@ -1494,11 +1494,11 @@
     </message>
     <message>
         <source>Group totals: nobody in the group has quit yet</source>
-        <translation>Totaux du groupe : personne n&apos;a encore arrêté</translation>
+        <translation>Totaux du groupe&#xa0;: personne n&apos;a encore arrêté</translation>
     </message>
     <message>
         <source> (left out, their data cannot be calculated: %1)</source>
-        <translation> (exclus, leurs données ne peuvent pas être calculées : %1)</translation>
+        <translation> (exclus, leurs données ne peuvent pas être calculées&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Your pension for quitting</source>
@@ -1558,11 +1558,11 @@
     </message>
     <message>
         <source>Since %1: %2</source>
-        <translation>Depuis le %1 : %2</translation>
+        <translation>Depuis le %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation> ; en hausse de %1 cigarettes et %2%3 par jour</translation>
+        <translation>&#xa0;; en hausse de %1 cigarettes et %2%3 par jour</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
@@ -1589,7 +1589,7 @@
     </message>
     <message>
         <source>Another Larkwell holds the data in %1, but it did not answer.<byte value="xd"/><byte value="xd"/>It may be starting or closing: wait a moment, then start Larkwell again.<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation>Un autre Larkwell détient les données de %1, mais il n&apos;a pas répondu.<byte value="xd"/><byte value="xd"/>Il est peut-être en train de démarrer ou de se fermer : attendez un instant, puis relancez Larkwell.<byte value="xd"/><byte value="xd"/>%2</translation>
+        <translation>Un autre Larkwell détient les données de %1, mais il n&apos;a pas répondu.<byte value="xd"/><byte value="xd"/>Il est peut-être en train de démarrer ou de se fermer&#xa0;: attendez un instant, puis relancez Larkwell.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Larkwell is already open with the data in %1, on the computer %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>If Larkwell no longer runs there, remove the file %4 from the folder and start it again.</source>
@@ -1625,7 +1625,7 @@
     </message>
     <message>
         <source>Start Larkwell again; if this goes on, check the folder and its disk.</source>
-        <translation>Relancez Larkwell ; si cela continue, vérifiez le dossier et son disque.</translation>
+        <translation>Relancez Larkwell&#xa0;; si cela continue, vérifiez le dossier et son disque.</translation>
     </message>
     <message>
         <source>Larkwell cannot open the data in %1, because %2.<byte value="xd"/><byte value="xd"/>%3<byte value="xd"/><byte value="xd"/>Larkwell works on its data only while it holds the folder&apos;s lock, so that no second Larkwell can overwrite your changes.</source>
@@ -1644,11 +1644,11 @@
     </message>
     <message>
         <source>Larkwell cannot be set to start when you log in: %1</source>
-        <translation>Larkwell ne peut pas être réglé pour démarrer à l&apos;ouverture de session : %1</translation>
+        <translation>Larkwell ne peut pas être réglé pour démarrer à l&apos;ouverture de session&#xa0;: %1</translation>
     </message>
     <message>
         <source>Larkwell cannot be kept from starting when you log in: %1</source>
-        <translation>Impossible d&apos;empêcher Larkwell de démarrer à l&apos;ouverture de session : %1</translation>
+        <translation>Impossible d&apos;empêcher Larkwell de démarrer à l&apos;ouverture de session&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@
     </message>
     <message>
         <source>Source: </source>
-        <translation>Source : </translation>
+        <translation>Source&#xa0;: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
@@ -1690,7 +1690,7 @@
     </message>
     <message>
         <source>Find a day to celebrate! Your next milestone is:</source>
-        <translation>Trouvez un jour à fêter ! Votre prochaine étape :</translation>
+        <translation>Trouvez un jour à fêter&#xa0;! Votre prochaine étape&#xa0;:</translation>
     </message>
     <message>
         <source>Change Start Date</source>
@@ -1740,15 +1740,15 @@
     </message>
     <message>
         <source>Quit date: %1</source>
-        <translation>Date d&apos;arrêt : %1</translation>
+        <translation>Date d&apos;arrêt&#xa0;: %1</translation>
     </message>
     <message>
         <source>You&apos;ve quit smoking for:</source>
-        <translation>Vous ne fumez plus depuis :</translation>
+        <translation>Vous ne fumez plus depuis&#xa0;:</translation>
     </message>
     <message>
         <source>You&apos;ve quit for a total of:</source>
-        <translation>Vous avez arrêté depuis un total de :</translation>
+        <translation>Vous avez arrêté depuis un total de&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Start date: %1</source>
-        <translation>Date de début : %1</translation>
+        <translation>Date de début&#xa0;: %1</translation>
     </message>
     <message>
         <source>You smoked a cigarette every %1 seconds.</source>
@@ -1795,7 +1795,7 @@
     </message>
     <message>
         <source>you&apos;ve smoked, if placed end to end, would reach:</source>
-        <translation>que vous avez fumées, mises bout à bout, atteindraient :</translation>
+        <translation>que vous avez fumées, mises bout à bout, atteindraient&#xa0;:</translation>
     </message>
     <message>
         <source>%1 total inches</source>
@@ -1835,7 +1835,7 @@
     </message>
     <message>
         <source>The same money in the bank at %1 percent interest</source>
-        <translation>La même somme placée à %1 % d&apos;intérêt</translation>
+        <translation>La même somme placée à %1&#xa0;% d&apos;intérêt</translation>
     </message>
     <message>
         <source> would have given you %1.</source>
@@ -1847,15 +1847,15 @@
     </message>
     <message>
         <source>You smoked for:</source>
-        <translation>Vous avez fumé pendant :</translation>
+        <translation>Vous avez fumé pendant&#xa0;:</translation>
     </message>
     <message>
         <source>You smoked for a total of:</source>
-        <translation>Vous avez fumé pendant un total de :</translation>
+        <translation>Vous avez fumé pendant un total de&#xa0;:</translation>
     </message>
     <message>
         <source>Your pension or &apos;life insurance&apos; for quitting</source>
-        <translation>Votre rente ou « assurance vie » pour l&apos;arrêt</translation>
+        <translation>Votre rente ou «&#xa0;assurance vie&#xa0;» pour l&apos;arrêt</translation>
     </message>
     <message>
         <source>cigarettes is the amount of money you can save</source>
@@ -1871,7 +1871,7 @@
     </message>
     <message>
         <source>cigarettes at %1 percent interest would be...</source>
-        <translation>en arrêtant, à %1 % d&apos;intérêt, serait de...</translation>
+        <translation>en arrêtant, à %1&#xa0;% d&apos;intérêt, serait de...</translation>
     </message>
     <message>
         <source>(saving at today&apos;s price of a pack)</source>
@@ -1879,19 +1879,19 @@
     </message>
     <message>
         <source>  ...in %1 years: %2</source>
-        <translation>  ...dans %1 ans : %2</translation>
+        <translation>  ...dans %1 ans&#xa0;: %2</translation>
     </message>
     <message>
         <source>Quitting cigarettes is your best life insurance!</source>
-        <translation>Arrêter la cigarette est votre meilleure assurance vie !</translation>
+        <translation>Arrêter la cigarette est votre meilleure assurance vie&#xa0;!</translation>
     </message>
     <message>
         <source>In very many ways, it&apos;s a decision you can live with!</source>
-        <translation>À bien des égards, c&apos;est une décision qui vous fait vivre !</translation>
+        <translation>À bien des égards, c&apos;est une décision qui vous fait vivre&#xa0;!</translation>
     </message>
     <message>
         <source>Quit date is before the start date?</source>
-        <translation>La date d&apos;arrêt est avant la date de début ?</translation>
+        <translation>La date d&apos;arrêt est avant la date de début&#xa0;?</translation>
     </message>
     <message>
         <source>too large to show</source>
@@ -1918,48 +1918,48 @@
     <message numerus="yes">
         <source>%n second(s) &apos;time / life saved&apos;</source>
         <translation>
-            <numerusform>%n seconde de « temps / vie gagnés »</numerusform>
-            <numerusform>%n secondes de « temps / vie gagnés »</numerusform>
+            <numerusform>%n seconde de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
+            <numerusform>%n secondes de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) &apos;time / life saved&apos;</source>
         <translation>
-            <numerusform>%n minute de « temps / vie gagnés »</numerusform>
-            <numerusform>%n minutes de « temps / vie gagnés »</numerusform>
+            <numerusform>%n minute de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
+            <numerusform>%n minutes de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) &apos;time / life saved&apos;</source>
         <translation>
-            <numerusform>%n heure de « temps / vie gagnés »</numerusform>
-            <numerusform>%n heures de « temps / vie gagnés »</numerusform>
+            <numerusform>%n heure de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
+            <numerusform>%n heures de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) &apos;time / life saved&apos;</source>
         <translation>
-            <numerusform>%n jour de « temps / vie gagnés »</numerusform>
-            <numerusform>%n jours de « temps / vie gagnés »</numerusform>
+            <numerusform>%n jour de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
+            <numerusform>%n jours de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) &apos;time / life saved&apos;</source>
         <translation>
-            <numerusform>%n semaine de « temps / vie gagnés »</numerusform>
-            <numerusform>%n semaines de « temps / vie gagnés »</numerusform>
+            <numerusform>%n semaine de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
+            <numerusform>%n semaines de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) &apos;time / life saved&apos;</source>
         <translation>
-            <numerusform>%n an de « temps / vie gagnés »</numerusform>
-            <numerusform>%n ans de « temps / vie gagnés »</numerusform>
+            <numerusform>%n an de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
+            <numerusform>%n ans de «&#xa0;temps / vie gagnés&#xa0;»</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s Milestones and Statistics as of %2</source>
-        <translation>Étapes et statistiques : %1, au %2</translation>
+        <translation>Étapes et statistiques&#xa0;: %1, au %2</translation>
     </message>
     <message>
         <source>The minutes per cigarette could not be saved. Check that the file %1 can be written and try again.</source>
@@ -1971,7 +1971,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation>« %1 » n&apos;est pas une date. Saisissez la date où vous avez commencé à fumer sous la forme JJ/MM/AAAA, ou JJ/MM/AAAA HH:MM:SS avec une espace entre l&apos;année et l&apos;heure. La date de début reste inchangée.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date. Saisissez la date où vous avez commencé à fumer sous la forme JJ/MM/AAAA, ou JJ/MM/AAAA HH:MM:SS avec une espace entre l&apos;année et l&apos;heure. La date de début reste inchangée.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
@@ -1987,11 +1987,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation>« %1 » n&apos;est pas un nombre de minutes. Tapez les minutes que prend une cigarette, par exemple 10 ou 7,5, ou choisissez Passer.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes. Tapez les minutes que prend une cigarette, par exemple 10 ou 7,5, ou choisissez Passer.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation>Saisissez la date où vous avez commencé à fumer. Si vous n&apos;êtes pas sûr, donnez une estimation.<byte value="xd"/><byte value="xd"/>Le format de date est JJ/MM/AAAA : pour le 5 avril 1995, saisissez 05/04/1995. Un autre format ne fonctionnera pas.<byte value="xd"/><byte value="xd"/>Pour indiquer aussi une heure, le format est JJ/MM/AAAA HH:MM:SS, avec une espace entre l&apos;année et l&apos;heure.</translation>
+        <translation>Saisissez la date où vous avez commencé à fumer. Si vous n&apos;êtes pas sûr, donnez une estimation.<byte value="xd"/><byte value="xd"/>Le format de date est JJ/MM/AAAA&#xa0;: pour le 5 avril 1995, saisissez 05/04/1995. Un autre format ne fonctionnera pas.<byte value="xd"/><byte value="xd"/>Pour indiquer aussi une heure, le format est JJ/MM/AAAA HH:MM:SS, avec une espace entre l&apos;année et l&apos;heure.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
@@ -1999,11 +1999,11 @@
     </message>
     <message>
         <source>Find a day to celebrate!</source>
-        <translation>Trouvez un jour à fêter !</translation>
+        <translation>Trouvez un jour à fêter&#xa0;!</translation>
     </message>
     <message>
         <source>Change Default Start Date!</source>
-        <translation>Changer la date de début !</translation>
+        <translation>Changer la date de début&#xa0;!</translation>
     </message>
     <message>
         <source>Please select a displayed name for whom to collect milestones.</source>
@@ -2127,7 +2127,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>Wow - too much! Outside of calculation limits.</source>
-        <translation>Ouah, c&apos;est trop ! Hors des limites de calcul.</translation>
+        <translation>Ouah, c&apos;est trop&#xa0;! Hors des limites de calcul.</translation>
     </message>
     <message>
         <source>Outside of calculation limits.</source>
@@ -2135,23 +2135,23 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>You enter the amount of %1 to target since quitting and the result will be calculated based on your quit date.</source>
-        <translation>Saisissez la durée visée depuis l&apos;arrêt, en %1 ; le résultat est calculé d&apos;après votre date d&apos;arrêt.</translation>
+        <translation>Saisissez la durée visée depuis l&apos;arrêt, en %1&#xa0;; le résultat est calculé d&apos;après votre date d&apos;arrêt.</translation>
     </message>
     <message>
         <source>How many %1 from the time you quit?</source>
-        <translation>Durée visée depuis votre arrêt, en %1 :</translation>
+        <translation>Durée visée depuis votre arrêt, en %1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 %2 from when you quit: %3</source>
-        <translation>%1 %2 après votre arrêt : %3</translation>
+        <translation>%1 %2 après votre arrêt&#xa0;: %3</translation>
     </message>
     <message>
         <source>You enter the target number of cigarettes not smoked, the date you obtain this will be calculated based on your quit date.</source>
-        <translation>Saisissez le nombre de cigarettes non fumées visé ; la date où vous l&apos;atteindrez est calculée d&apos;après votre date d&apos;arrêt.</translation>
+        <translation>Saisissez le nombre de cigarettes non fumées visé&#xa0;; la date où vous l&apos;atteindrez est calculée d&apos;après votre date d&apos;arrêt.</translation>
     </message>
     <message>
         <source>How many cigarettes not smoked?</source>
-        <translation>Combien de cigarettes non fumées ?</translation>
+        <translation>Combien de cigarettes non fumées&#xa0;?</translation>
     </message>
     <message>
         <source>You enter the amount of money you want to save by quitting cigarettes. The date this can be achieved will be calculated based on your quit date and smoking habit. Compound interest not (yet) shown.</source>
@@ -2159,7 +2159,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>How much money to be saved?</source>
-        <translation>Quelle somme économiser ?</translation>
+        <translation>Quelle somme économiser&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2238,7 +2238,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 milestones from %2 to %3</source>
@@ -2250,7 +2250,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>A new milestone, reached on %1. Well done!</source>
-        <translation>Une nouvelle étape, atteinte le %1. Bravo !</translation>
+        <translation>Une nouvelle étape, atteinte le %1. Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>%1 milestones reached</source>
@@ -2270,11 +2270,11 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>%1&apos;s Progress as of %2</source>
-        <translation>Progression : %1, au %2</translation>
+        <translation>Progression&#xa0;: %1, au %2</translation>
     </message>
     <message>
         <source>, next milestone: %1 on %2</source>
-        <translation>, prochaine étape : %1 le %2</translation>
+        <translation>, prochaine étape&#xa0;: %1 le %2</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -2292,7 +2292,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>%1, after %2 at %3:</source>
-        <translation>%1, après %2 à %3 :</translation>
+        <translation>%1, après %2 à %3&#xa0;:</translation>
     </message>
     <message>
         <source>The figures of this person cannot be calculated. Please correct the quit data.</source>
@@ -2335,7 +2335,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all</source>
-        <translation>Avant l&apos;arrêt : %1 cigarettes et %2 par jour, %3 et %4 en tout</translation>
+        <translation>Avant l&apos;arrêt&#xa0;: %1 cigarettes et %2 par jour, %3 et %4 en tout</translation>
     </message>
     <message>
         <source>%1 until the quit</source>
@@ -2437,27 +2437,27 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>Larkwell draws its cloud background from a picture called clouds.bmp in its data folder:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program comes with one. Put a copy of clouds.bmp in that folder and the classic cloud background appears the next time Larkwell starts.</source>
-        <translation>Larkwell dessine son fond nuageux à partir d&apos;une image nommée clouds.bmp dans son dossier de données :<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le programme en fournit une. Placez une copie de clouds.bmp dans ce dossier et le fond nuageux classique apparaîtra au prochain démarrage de Larkwell.</translation>
+        <translation>Larkwell dessine son fond nuageux à partir d&apos;une image nommée clouds.bmp dans son dossier de données&#xa0;:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le programme en fournit une. Placez une copie de clouds.bmp dans ce dossier et le fond nuageux classique apparaîtra au prochain démarrage de Larkwell.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; was not found in the data folder:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation>Le fichier « clouds.bmp » est introuvable dans le dossier de données :<byte value="xd"/><byte value="xd"/>%1</translation>
+        <translation>Le fichier «&#xa0;clouds.bmp&#xa0;» est introuvable dans le dossier de données&#xa0;:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a regular file, so the background colour is used instead.</source>
-        <translation>Le fichier « clouds.bmp » du dossier de données n&apos;est pas un fichier ordinaire : la couleur de fond est utilisée à la place.</translation>
+        <translation>Le fichier «&#xa0;clouds.bmp&#xa0;» du dossier de données n&apos;est pas un fichier ordinaire&#xa0;: la couleur de fond est utilisée à la place.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is too large for a background picture, so the background colour is used instead.</source>
-        <translation>Le fichier « clouds.bmp » du dossier de données est trop grand pour une image de fond : la couleur de fond est utilisée à la place.</translation>
+        <translation>Le fichier «&#xa0;clouds.bmp&#xa0;» du dossier de données est trop grand pour une image de fond&#xa0;: la couleur de fond est utilisée à la place.</translation>
     </message>
     <message>
         <source>The file &apos;clouds.bmp&apos; in the data folder is not a BMP picture that can be read, so the background colour is used instead.</source>
-        <translation>Le fichier « clouds.bmp » du dossier de données n&apos;est pas une image BMP lisible : la couleur de fond est utilisée à la place.</translation>
+        <translation>Le fichier «&#xa0;clouds.bmp&#xa0;» du dossier de données n&apos;est pas une image BMP lisible&#xa0;: la couleur de fond est utilisée à la place.</translation>
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points!</source>
-        <translation>Désespéré ? Plus de décimales !</translation>
+        <translation>Désespéré&#xa0;? Plus de décimales&#xa0;!</translation>
     </message>
     <message>
         <source>Less Decimal Points</source>
@@ -2465,7 +2465,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>Feeling Desperate? More Decimal Points</source>
-        <translation>Désespéré ? Plus de décimales</translation>
+        <translation>Désespéré&#xa0;? Plus de décimales</translation>
     </message>
     <message>
         <source>File Not Found</source>
@@ -2485,7 +2485,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>Time / Life saved by not smoking is %1.</source>
-        <translation>Temps / vie gagnés en ne fumant pas : %1.</translation>
+        <translation>Temps / vie gagnés en ne fumant pas&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Each cigarette takes away, on average, 10 minutes from your lifespan.<byte value="xd"/>Life saved is usually 10 minutes for each cigarette you haven&apos;t smoked.<byte value="xd"/><byte value="xd"/>Time saved is the amount of time you wasted smoking cigarettes. Each smoker is different but on average it takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of many other activities.<byte value="xd"/><byte value="xd"/></source>
@@ -2493,15 +2493,15 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>%1&apos;s setting has been changed to %2 minutes per cigarette!<byte value="xd"/></source>
-        <translation>Le réglage pour %1 est maintenant de %2 minutes par cigarette !<byte value="xd"/></translation>
+        <translation>Le réglage pour %1 est maintenant de %2 minutes par cigarette&#xa0;!<byte value="xd"/></translation>
     </message>
     <message>
         <source>Would you like to change %1&apos;s time / life saved calculation?</source>
-        <translation>Voulez-vous modifier le calcul du temps / vie gagnés pour %1 ?</translation>
+        <translation>Voulez-vous modifier le calcul du temps / vie gagnés pour %1&#xa0;?</translation>
     </message>
     <message>
         <source>&apos;Time / Life saved&apos; is a calculation which tries to show how much longer you will live or how much more time you have because you quit cigarettes. The CDC says that the average smoker dies 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>For life saved, the program default assumes that the average smoker starts at age 17, smokes 20 cigarettes a day for 50 years and dies at age 67, roughly 7 years earlier than the average non-smoker.<byte value="xd"/><byte value="xd"/>Spread out over a lifetime, the average cigarette is then calculated to cost 10 minutes of life.<byte value="xd"/><byte value="xd"/>For time saved, the average smoker takes 5 to 10 minutes to smoke a cigarette, often at the exclusion of other activities.<byte value="xd"/><byte value="xd"/>Some people are over and under average. You can adjust the number of minutes to compensate.<byte value="xd"/><byte value="xd"/></source>
-        <translation>« Temps / vie gagnés » est un calcul qui essaie de montrer combien de temps vous vivrez de plus, ou combien de temps vous avez en plus, parce que vous avez arrêté la cigarette. Selon les CDC américains, le fumeur moyen meurt 7 ans plus tôt que le non-fumeur moyen.<byte value="xd"/><byte value="xd"/>Pour la vie gagnée, le programme suppose par défaut que le fumeur moyen commence à 17 ans, fume 20 cigarettes par jour pendant 50 ans et meurt à 67 ans, environ 7 ans plus tôt que le non-fumeur moyen.<byte value="xd"/><byte value="xd"/>Réparti sur une vie, le coût moyen d&apos;une cigarette est alors de 10 minutes de vie.<byte value="xd"/><byte value="xd"/>Pour le temps gagné, le fumeur moyen met 5 à 10 minutes à fumer une cigarette, souvent au détriment d&apos;autres activités.<byte value="xd"/><byte value="xd"/>Certaines personnes sont au-dessus ou au-dessous de la moyenne. Vous pouvez ajuster le nombre de minutes en conséquence.<byte value="xd"/><byte value="xd"/></translation>
+        <translation>«&#xa0;Temps / vie gagnés&#xa0;» est un calcul qui essaie de montrer combien de temps vous vivrez de plus, ou combien de temps vous avez en plus, parce que vous avez arrêté la cigarette. Selon les CDC américains, le fumeur moyen meurt 7 ans plus tôt que le non-fumeur moyen.<byte value="xd"/><byte value="xd"/>Pour la vie gagnée, le programme suppose par défaut que le fumeur moyen commence à 17 ans, fume 20 cigarettes par jour pendant 50 ans et meurt à 67 ans, environ 7 ans plus tôt que le non-fumeur moyen.<byte value="xd"/><byte value="xd"/>Réparti sur une vie, le coût moyen d&apos;une cigarette est alors de 10 minutes de vie.<byte value="xd"/><byte value="xd"/>Pour le temps gagné, le fumeur moyen met 5 à 10 minutes à fumer une cigarette, souvent au détriment d&apos;autres activités.<byte value="xd"/><byte value="xd"/>Certaines personnes sont au-dessus ou au-dessous de la moyenne. Vous pouvez ajuster le nombre de minutes en conséquence.<byte value="xd"/><byte value="xd"/></translation>
     </message>
     <message>
         <source>Larkwell - Time / Life Saved Calculation</source>
@@ -2513,7 +2513,7 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     </message>
     <message>
         <source>&apos;Time / Life Saved&apos; Explained...</source>
-        <translation>« Temps / vie gagnés » expliqué...</translation>
+        <translation>«&#xa0;Temps / vie gagnés&#xa0;» expliqué...</translation>
     </message>
 </context>
 </TS>
