@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>Major milestones only</source>
-        <translation>Grandes étapes seulement</translation>
+        <translation>Étapes majeures</translation>
     </message>
     <message>
         <source>The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, cigarettes, money saved), and every year</source>
@@ -1538,7 +1538,7 @@
     </message>
     <message>
         <source>Show as &amp;table</source>
-        <translation>Afficher en &amp;tableau</translation>
+        <translation>Vue en &amp;tableau</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
@@ -1636,7 +1636,7 @@
     <name>larkwell::ui::StartAtLoginBox</name>
     <message>
         <source>&amp;Start Larkwell when I log in</source>
-        <translation>&amp;Lancer Larkwell à l&apos;ouverture de session</translation>
+        <translation>&amp;Lancer Larkwell à la connexion</translation>
     </message>
     <message>
         <source>Starts Larkwell in the tray when you log in to the desktop, so that its figures and notifications are there all day</source>
