@@ -861,11 +861,11 @@
     </message>
     <message>
         <source>Last year</source>
-        <translation>L&apos;an dernier</translation>
+        <translation>L&apos;année écoulée</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation>Le mois dernier</translation>
+        <translation>Le mois écoulé</translation>
     </message>
 </context>
 <context>
@@ -1748,7 +1748,7 @@
     </message>
     <message>
         <source>You&apos;ve quit for a total of:</source>
-        <translation>Vous avez arrêté depuis un total de&#xa0;:</translation>
+        <translation>Au total, vous ne fumez plus depuis&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -2166,11 +2166,11 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     <name>progress</name>
     <message>
         <source>last year</source>
-        <translation>l&apos;an dernier</translation>
+        <translation>l&apos;année écoulée</translation>
     </message>
     <message>
         <source>last month</source>
-        <translation>le mois dernier</translation>
+        <translation>le mois écoulé</translation>
     </message>
     <message>
         <source>20 minutes</source>
