@@ -5,7 +5,7 @@
     <name>Accessibility</name>
     <message>
         <source>Return</source>
-        <translation>Volver</translation>
+        <translation type="vanished">Volver</translation>
     </message>
 </context>
 <context>
@@ -42,18 +42,18 @@
     <name>ProgramPlugin</name>
     <message>
         <source>IID</source>
-        <translation>IID</translation>
+        <translation type="vanished">IID</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation>(desconocido)</translation>
+        <translation type="vanished">(desconocido)</translation>
     </message>
 </context>
 <context>
     <name>ProgramRestart</name>
     <message>
         <source>--tray</source>
-        <translation>--tray</translation>
+        <translation type="vanished">--tray</translation>
     </message>
 </context>
 <context>
@@ -236,6 +236,153 @@
     </message>
 </context>
 <context>
+    <name>cravings</name>
+    <message>
+        <source>Waking up</source>
+        <translation>Al despertar</translation>
+    </message>
+    <message>
+        <source>Coffee or tea</source>
+        <translation>Café o té</translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation>Después de comer</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Estrés</translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation>Aburrimiento</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Al volante</translation>
+    </message>
+    <message>
+        <source>With smokers</source>
+        <translation>Con fumadores</translation>
+    </message>
+    <message>
+        <source>Phone or screen</source>
+        <translation>Teléfono o pantalla</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Triggers:</source>
+        <translation>Desencadenantes:</translation>
+    </message>
+    <message>
+        <source>Mean intensity per week:</source>
+        <translation>Intensidad media por semana:</translation>
+    </message>
+    <message>
+        <source>(%1 week without cravings)</source>
+        <translation>(%1 semana sin antojos)</translation>
+    </message>
+    <message>
+        <source>(%1 weeks without cravings)</source>
+        <translation>(%1 semanas sin antojos)</translation>
+    </message>
+    <message>
+        <source>week %1 %2</source>
+        <translation>semana %1 %2</translation>
+    </message>
+    <message>
+        <source>The quit date of this person cannot be read.</source>
+        <translation>No se puede leer la fecha de abandono de esta persona.</translation>
+    </message>
+    <message>
+        <source>This attempt begins on %1.</source>
+        <translation>Este intento empieza el %1.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slip.</source>
+        <translation>Antojos desde el abandono del %1: %2, %3 desliz.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slips.</source>
+        <translation>Antojos desde el abandono del %1: %2, %3 deslices.</translation>
+    </message>
+    <message>
+        <source>Cravings per day: %1 on average, %2 today.</source>
+        <translation>Antojos al día: %1 de media, %2 hoy.</translation>
+    </message>
+    <message>
+        <source>Please select a person above.</source>
+        <translation>Elige una persona arriba.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: the attempt has not begun.</source>
+        <translation>Antojos esta semana frente a la primera: el intento no ha empezado.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1, this is the first week.</source>
+        <translation>Antojos esta semana frente a la primera: %1, es la primera semana.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1 against %2.</source>
+        <translation>Antojos esta semana frente a la primera: %1 frente a %2.</translation>
+    </message>
+    <message>
+        <source>Longest attempt: none yet.</source>
+        <translation>Intento más largo: ninguno todavía.</translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation>menos de un minuto</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to now, the current one).</source>
+        <translation>Intento más largo: %1 (del %2 hasta ahora, el actual).</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to %3).</source>
+        <translation>Intento más largo: %1 (del %2 al %3).</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: none yet.</source>
+        <translation>Tiempo sin fumar en todos los intentos: ninguno todavía.</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: %1.</source>
+        <translation>Tiempo sin fumar en todos los intentos: %1.</translation>
+    </message>
+    <message>
+        <source>You smoked. What would you like to do with your quit date?</source>
+        <translation>Has fumado. ¿Qué quieres hacer con tu fecha de abandono?</translation>
+    </message>
+    <message>
+        <source>Keep my quit date: one slip does not undo my progress.</source>
+        <translation>Mantener mi fecha: un desliz no borra mi progreso.</translation>
+    </message>
+    <message>
+        <source>Start a new attempt now.</source>
+        <translation>Empezar un nuevo intento ahora.</translation>
+    </message>
+    <message>
+        <source>Breathe in...</source>
+        <translation>Inspira...</translation>
+    </message>
+    <message>
+        <source>Breathe out...</source>
+        <translation>Espira...</translation>
+    </message>
+    <message>
+        <source>Did the craving pass?</source>
+        <translation>¿Se ha pasado el antojo?</translation>
+    </message>
+</context>
+<context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
@@ -303,6 +450,17 @@
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
         <translation>Una próxima versión de este programa te llevará directamente al sitio web.<byte value="xd"/><byte value="xd"/>La dirección web...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...se ha copiado al portapapeles.<byte value="xd"/><byte value="xd"/>Pégala en la barra de direcciones de tu navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>%1&apos;s Journal</source>
+        <translation>Diario de %1</translation>
+    </message>
+    <message>
+        <source>I quit %1 ago.</source>
+        <translation>Lo dejé hace %1.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1817,7 @@
     </message>
     <message>
         <source>Source: </source>
-        <translation>Fuente: </translation>
+        <translation type="vanished">Fuente: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
@@ -1680,6 +1838,10 @@
     <message>
         <source>From %1</source>
         <translation>A partir del %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Fuente: %1</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2502,10 @@ Si tienes problemas para imprimir, copia la información al portapapeles, pégal
     <message>
         <source>%1 until the quit</source>
         <translation>%1 hasta el abandono</translation>
+    </message>
+    <message>
+        <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
+        <translation>Organización Mundial de la Salud, nota descriptiva «Beneficios para la salud de dejar de fumar»</translation>
     </message>
 </context>
 <context>

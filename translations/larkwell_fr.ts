@@ -5,7 +5,7 @@
     <name>Accessibility</name>
     <message>
         <source>Return</source>
-        <translation>Retour</translation>
+        <translation type="vanished">Retour</translation>
     </message>
 </context>
 <context>
@@ -42,18 +42,18 @@
     <name>ProgramPlugin</name>
     <message>
         <source>IID</source>
-        <translation>IID</translation>
+        <translation type="vanished">IID</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation>(inconnu)</translation>
+        <translation type="vanished">(inconnu)</translation>
     </message>
 </context>
 <context>
     <name>ProgramRestart</name>
     <message>
         <source>--tray</source>
-        <translation>--tray</translation>
+        <translation type="vanished">--tray</translation>
     </message>
 </context>
 <context>
@@ -236,6 +236,153 @@
     </message>
 </context>
 <context>
+    <name>cravings</name>
+    <message>
+        <source>Waking up</source>
+        <translation>Au réveil</translation>
+    </message>
+    <message>
+        <source>Coffee or tea</source>
+        <translation>Café ou thé</translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation>Après un repas</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcool</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation>Ennui</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Au volant</translation>
+    </message>
+    <message>
+        <source>With smokers</source>
+        <translation>Avec des fumeurs</translation>
+    </message>
+    <message>
+        <source>Phone or screen</source>
+        <translation>Téléphone ou écran</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Triggers:</source>
+        <translation>Déclencheurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mean intensity per week:</source>
+        <translation>Intensité moyenne par semaine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(%1 week without cravings)</source>
+        <translation>(%1 semaine sans envie)</translation>
+    </message>
+    <message>
+        <source>(%1 weeks without cravings)</source>
+        <translation>(%1 semaines sans envie)</translation>
+    </message>
+    <message>
+        <source>week %1 %2</source>
+        <translation>semaine %1 %2</translation>
+    </message>
+    <message>
+        <source>The quit date of this person cannot be read.</source>
+        <translation>La date d&apos;arrêt de cette personne est illisible.</translation>
+    </message>
+    <message>
+        <source>This attempt begins on %1.</source>
+        <translation>Cette tentative commence le %1.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slip.</source>
+        <translation>Envies depuis l&apos;arrêt du %1&#xa0;: %2, %3 écart.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slips.</source>
+        <translation>Envies depuis l&apos;arrêt du %1&#xa0;: %2, %3 écarts.</translation>
+    </message>
+    <message>
+        <source>Cravings per day: %1 on average, %2 today.</source>
+        <translation>Envies par jour&#xa0;: %1 en moyenne, %2 aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Please select a person above.</source>
+        <translation>Choisissez une personne ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: the attempt has not begun.</source>
+        <translation>Envies cette semaine par rapport à la première&#xa0;: la tentative n&apos;a pas commencé.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1, this is the first week.</source>
+        <translation>Envies cette semaine par rapport à la première&#xa0;: %1, c&apos;est la première semaine.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1 against %2.</source>
+        <translation>Envies cette semaine par rapport à la première&#xa0;: %1 contre %2.</translation>
+    </message>
+    <message>
+        <source>Longest attempt: none yet.</source>
+        <translation>Plus longue tentative&#xa0;: aucune pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation>moins d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to now, the current one).</source>
+        <translation>Plus longue tentative&#xa0;: %1 (du %2 à maintenant, l&apos;actuelle).</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to %3).</source>
+        <translation>Plus longue tentative&#xa0;: %1 (du %2 au %3).</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: none yet.</source>
+        <translation>Temps sans tabac sur toutes les tentatives&#xa0;: aucun pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: %1.</source>
+        <translation>Temps sans tabac sur toutes les tentatives&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You smoked. What would you like to do with your quit date?</source>
+        <translation>Vous avez fumé. Que voulez-vous faire de votre date d&apos;arrêt&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Keep my quit date: one slip does not undo my progress.</source>
+        <translation>Garder ma date d&apos;arrêt&#xa0;: un écart n&apos;efface pas mes progrès.</translation>
+    </message>
+    <message>
+        <source>Start a new attempt now.</source>
+        <translation>Commencer une nouvelle tentative maintenant.</translation>
+    </message>
+    <message>
+        <source>Breathe in...</source>
+        <translation>Inspirez...</translation>
+    </message>
+    <message>
+        <source>Breathe out...</source>
+        <translation>Expirez...</translation>
+    </message>
+    <message>
+        <source>Did the craving pass?</source>
+        <translation>L&apos;envie est-elle passée&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
@@ -303,6 +450,17 @@
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
         <translation>Une prochaine version de ce programme vous mènera directement au site web.<byte value="xd"/><byte value="xd"/>L&apos;adresse web...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...a été copiée dans le presse-papiers.<byte value="xd"/><byte value="xd"/>Collez-la simplement dans la barre d&apos;adresse de votre navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>%1&apos;s Journal</source>
+        <translation>Journal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>I quit %1 ago.</source>
+        <translation>J&apos;ai arrêté il y a %1.</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1817,7 @@
     </message>
     <message>
         <source>Source: </source>
-        <translation>Source&#xa0;: </translation>
+        <translation type="vanished">Source&#xa0;: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
@@ -1680,6 +1838,10 @@
     <message>
         <source>From %1</source>
         <translation>À partir du %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Source&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2502,10 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     <message>
         <source>%1 until the quit</source>
         <translation>%1 avant l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
+        <translation>Organisation mondiale de la Santé, aide-mémoire «&#xa0;Bienfaits du sevrage tabagique pour la santé&#xa0;»</translation>
     </message>
 </context>
 <context>

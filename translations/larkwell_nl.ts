@@ -5,7 +5,7 @@
     <name>Accessibility</name>
     <message>
         <source>Return</source>
-        <translation>Return</translation>
+        <translation type="vanished">Return</translation>
     </message>
 </context>
 <context>
@@ -42,18 +42,18 @@
     <name>ProgramPlugin</name>
     <message>
         <source>IID</source>
-        <translation>IID</translation>
+        <translation type="vanished">IID</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation>(onbekend)</translation>
+        <translation type="vanished">(onbekend)</translation>
     </message>
 </context>
 <context>
     <name>ProgramRestart</name>
     <message>
         <source>--tray</source>
-        <translation>--tray</translation>
+        <translation type="vanished">--tray</translation>
     </message>
 </context>
 <context>
@@ -236,6 +236,153 @@
     </message>
 </context>
 <context>
+    <name>cravings</name>
+    <message>
+        <source>Waking up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee or tea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With smokers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone or screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean intensity per week:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 week without cravings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 weeks without cravings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quit date of this person cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This attempt begins on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings per day: %1 on average, %2 today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a person above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: the attempt has not begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1, this is the first week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1 against %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest attempt: none yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation type="unfinished">minder dan een minuut</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to now, the current one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: none yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You smoked. What would you like to do with your quit date?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my quit date: one slip does not undo my progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new attempt now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breathe in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breathe out...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did the craving pass?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
@@ -303,6 +450,17 @@
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
         <translation>Een toekomstige versie van dit programma brengt u direct naar de website.<byte value="xd"/><byte value="xd"/>Het webadres...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...is naar het klembord gekopieerd.<byte value="xd"/><byte value="xd"/>Plak dit adres gewoon in de adresbalk van uw browser.</translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>%1&apos;s Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I quit %1 ago.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1817,7 @@
     </message>
     <message>
         <source>Source: </source>
-        <translation>Bron: </translation>
+        <translation type="vanished">Bron: </translation>
     </message>
     <message>
         <source>Reached on %1</source>
@@ -1676,6 +1834,10 @@
     <message>
         <source>From %1</source>
         <translation>Vanaf %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2498,10 @@ Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze
     <message>
         <source>%1 until the quit</source>
         <translation>%1 tot de stop</translation>
+    </message>
+    <message>
+        <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
