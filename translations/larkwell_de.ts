@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation>Das Datumsformat ist mm/dd/yyyy. Beispiel: Der 5. April 1998 wäre 04/05/1998.</translation>
+        <translation>Das Datumsformat ist TT.MM.JJJJ. Beispiel: Der 5. April 1998 ist 05.04.1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation>Das Zeitformat ist hh:mm:ss. Beispiel: 8:30 Uhr morgens ist 08:30:00, 8:30 Uhr abends 20:30:00.</translation>
+        <translation>Das Zeitformat ist hh:mm:ss. Beispiel: 8:30 Uhr morgens ist 08:30:00, abends 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation>„%1“ ist kein Datum. Geben Sie ein, wann Sie zu rauchen begannen, als MM/DD/YYYY oder als MM/DD/YYYY HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde. Der Rauchbeginn bleibt, wie er war.</translation>
+        <translation>„%1“ ist kein Datum. Geben Sie ein, wann Sie zu rauchen begannen, als TT.MM.JJJJ oder als TT.MM.JJJJ HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde. Der Rauchbeginn bleibt, wie er war.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
@@ -1983,11 +1983,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation>„%1“ ist keine Zahl von Minuten. Geben Sie die Minuten ein, die eine Zigarette dauert, etwa 10 oder 7.5, oder wählen Sie Überspringen.</translation>
+        <translation>„%1“ ist keine Zahl von Minuten. Geben Sie die Minuten ein, die eine Zigarette dauert, etwa 10 oder 7,5, oder wählen Sie Überspringen.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation>Geben Sie ein, wann Sie zu rauchen begannen. Wenn Sie es nicht genau wissen, schätzen Sie einfach.<byte value="xd"/><byte value="xd"/>Das Datumsformat ist MM/DD/YYYY. Für den 5. April 1995 geben Sie also 04/05/1995 ein. Ein anderes Format funktioniert nicht.<byte value="xd"/><byte value="xd"/>Wenn Sie eine Uhrzeit angeben möchten, ist das Format MM/DD/YYYY HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde.</translation>
+        <translation>Geben Sie ein, wann Sie zu rauchen begannen. Wenn Sie es nicht genau wissen, schätzen Sie einfach.<byte value="xd"/><byte value="xd"/>Das Datumsformat ist TT.MM.JJJJ. Für den 5. April 1995 geben Sie also 05.04.1995 ein. Ein anderes Format funktioniert nicht.<byte value="xd"/><byte value="xd"/>Wenn Sie eine Uhrzeit angeben möchten, ist das Format TT.MM.JJJJ HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>

@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation>De datumnotatie is mm/dd/yyyy. Voorbeeld: 5 april 1998 wordt 04/05/1998.</translation>
+        <translation>De datumnotatie is dd-mm-jjjj. Voorbeeld: 5 april 1998 wordt 05-04-1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation>De tijdnotatie is hh:mm:ss. Voorbeeld: 8.30 uur &apos;s ochtends is 08:30:00, &apos;s avonds 20:30:00.</translation>
+        <translation>De tijdnotatie is uu:mm:ss. Voorbeeld: 8.30 uur &apos;s ochtends is 08:30:00, &apos;s avonds 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation>“%1” is geen datum. Voer in wanneer u begon met roken, als MM/DD/YYYY of als MM/DD/YYYY HH:MM:SS met één spatie tussen het jaar en het uur. De begindatum blijft zoals hij was.</translation>
+        <translation>“%1” is geen datum. Voer in wanneer u begon met roken, als DD-MM-JJJJ of als DD-MM-JJJJ UU:MM:SS met één spatie tussen het jaar en het uur. De begindatum blijft zoals hij was.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
@@ -1983,11 +1983,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation>“%1” is geen aantal minuten. Typ de minuten die één sigaret duurt, zoals 10 of 7.5, of kies Overslaan.</translation>
+        <translation>“%1” is geen aantal minuten. Typ de minuten die één sigaret duurt, zoals 10 of 7,5, of kies Overslaan.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation>Voer in wanneer u begon met roken. Weet u het niet zeker, schat het dan gewoon.<byte value="xd"/><byte value="xd"/>De datumnotatie is MM/DD/YYYY. Voor 5 april 1995 voert u dus 04/05/1995 in. Een andere notatie werkt niet.<byte value="xd"/><byte value="xd"/>Wilt u ook een begintijd invoeren, dan is de notatie MM/DD/YYYY HH:MM:SS met één spatie tussen het jaar en het uur.</translation>
+        <translation>Voer in wanneer u begon met roken. Weet u het niet zeker, schat het dan gewoon.<byte value="xd"/><byte value="xd"/>De datumnotatie is DD-MM-JJJJ. Voor 5 april 1995 voert u dus 05-04-1995 in. Een andere notatie werkt niet.<byte value="xd"/><byte value="xd"/>Wilt u ook een begintijd invoeren, dan is de notatie DD-MM-JJJJ UU:MM:SS met één spatie tussen het jaar en het uur.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
