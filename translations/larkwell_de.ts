@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>Accessibility</name>
-    <message>
-        <source>Return</source>
-        <translation>Return</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
@@ -36,24 +29,6 @@
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
         <translation>%1 und %2 können nicht gespeichert werden und wurden weggelassen</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramPlugin</name>
-    <message>
-        <source>IID</source>
-        <translation>IID</translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <translation>(unbekannt)</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramRestart</name>
-    <message>
-        <source>--tray</source>
-        <translation>--tray</translation>
     </message>
 </context>
 <context>
@@ -236,6 +211,153 @@
     </message>
 </context>
 <context>
+    <name>cravings</name>
+    <message>
+        <source>Waking up</source>
+        <translation>Aufwachen</translation>
+    </message>
+    <message>
+        <source>Coffee or tea</source>
+        <translation>Kaffee oder Tee</translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation>Nach dem Essen</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation>Langeweile</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Autofahren</translation>
+    </message>
+    <message>
+        <source>With smokers</source>
+        <translation>Mit Rauchern</translation>
+    </message>
+    <message>
+        <source>Phone or screen</source>
+        <translation>Handy oder Bildschirm</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Triggers:</source>
+        <translation>Auslöser:</translation>
+    </message>
+    <message>
+        <source>Mean intensity per week:</source>
+        <translation>Mittlere Stärke pro Woche:</translation>
+    </message>
+    <message>
+        <source>(%1 week without cravings)</source>
+        <translation>(%1 Woche ohne Verlangen)</translation>
+    </message>
+    <message>
+        <source>(%1 weeks without cravings)</source>
+        <translation>(%1 Wochen ohne Verlangen)</translation>
+    </message>
+    <message>
+        <source>week %1 %2</source>
+        <translation>Woche %1 %2</translation>
+    </message>
+    <message>
+        <source>The quit date of this person cannot be read.</source>
+        <translation>Das Rauchstopp-Datum dieser Person ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>This attempt begins on %1.</source>
+        <translation>Dieser Versuch beginnt am %1.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slip.</source>
+        <translation>Verlangen seit dem Rauchstopp am %1: %2, %3 Ausrutscher.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slips.</source>
+        <translation>Verlangen seit dem Rauchstopp am %1: %2, %3 Ausrutscher.</translation>
+    </message>
+    <message>
+        <source>Cravings per day: %1 on average, %2 today.</source>
+        <translation>Verlangen pro Tag: %1 im Durchschnitt, %2 heute.</translation>
+    </message>
+    <message>
+        <source>Please select a person above.</source>
+        <translation>Bitte wählen Sie oben eine Person.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: the attempt has not begun.</source>
+        <translation>Verlangen diese Woche gegenüber der ersten Woche: Der Versuch hat noch nicht begonnen.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1, this is the first week.</source>
+        <translation>Verlangen diese Woche gegenüber der ersten Woche: %1, dies ist die erste Woche.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1 against %2.</source>
+        <translation>Verlangen diese Woche gegenüber der ersten Woche: %1 gegenüber %2.</translation>
+    </message>
+    <message>
+        <source>Longest attempt: none yet.</source>
+        <translation>Längster Versuch: noch keiner.</translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation>unter einer Minute</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to now, the current one).</source>
+        <translation>Längster Versuch: %1 (%2 bis jetzt, der aktuelle).</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to %3).</source>
+        <translation>Längster Versuch: %1 (%2 bis %3).</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: none yet.</source>
+        <translation>Rauchfreie Zeit über alle Versuche: noch keine.</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: %1.</source>
+        <translation>Rauchfreie Zeit über alle Versuche: %1.</translation>
+    </message>
+    <message>
+        <source>You smoked. What would you like to do with your quit date?</source>
+        <translation>Sie haben geraucht. Was möchten Sie mit Ihrem Rauchstopp-Datum tun?</translation>
+    </message>
+    <message>
+        <source>Keep my quit date: one slip does not undo my progress.</source>
+        <translation>Datum behalten: Ein Ausrutscher macht meinen Fortschritt nicht zunichte.</translation>
+    </message>
+    <message>
+        <source>Start a new attempt now.</source>
+        <translation>Jetzt einen neuen Versuch beginnen.</translation>
+    </message>
+    <message>
+        <source>Breathe in...</source>
+        <translation>Einatmen...</translation>
+    </message>
+    <message>
+        <source>Breathe out...</source>
+        <translation>Ausatmen...</translation>
+    </message>
+    <message>
+        <source>Did the craving pass?</source>
+        <translation>Ist das Verlangen vorbei?</translation>
+    </message>
+</context>
+<context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
@@ -303,6 +425,17 @@
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
         <translation>Eine künftige Version dieses Programms wird Sie direkt zur Website bringen.<byte value="xd"/><byte value="xd"/>Die Webadresse...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...wurde in die Zwischenablage kopiert.<byte value="xd"/><byte value="xd"/>Fügen Sie die Adresse einfach in die Adresszeile Ihres Browsers ein.</translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>%1&apos;s Journal</source>
+        <translation>Tagebuch von %1</translation>
+    </message>
+    <message>
+        <source>I quit %1 ago.</source>
+        <translation>Ich habe vor %1 aufgehört.</translation>
     </message>
 </context>
 <context>
@@ -1658,10 +1791,6 @@
         <translation>Ihr Körper erholt sich</translation>
     </message>
     <message>
-        <source>Source: </source>
-        <translation>Quelle: </translation>
-    </message>
-    <message>
         <source>Reached on %1</source>
         <translation>Erreicht am %1</translation>
     </message>
@@ -1676,6 +1805,10 @@
     <message>
         <source>From %1</source>
         <translation>Ab %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Quelle: %1</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2469,10 @@ Wenn das Drucken Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischen
     <message>
         <source>%1 until the quit</source>
         <translation>%1 bis zum Rauchstopp</translation>
+    </message>
+    <message>
+        <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
+        <translation>Weltgesundheitsorganisation (WHO), Faktenblatt „Health benefits of smoking cessation“</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>Accessibility</name>
-    <message>
-        <source>Return</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
@@ -35,24 +28,6 @@
     </message>
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgramPlugin</name>
-    <message>
-        <source>IID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgramRestart</name>
-    <message>
-        <source>--tray</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,6 +211,153 @@
     </message>
 </context>
 <context>
+    <name>cravings</name>
+    <message>
+        <source>Waking up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coffee or tea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With smokers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone or screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean intensity per week:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 week without cravings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 weeks without cravings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quit date of this person cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This attempt begins on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings per day: %1 on average, %2 today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a person above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: the attempt has not begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1, this is the first week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1 against %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest attempt: none yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to now, the current one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: none yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You smoked. What would you like to do with your quit date?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my quit date: one slip does not undo my progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new attempt now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breathe in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breathe out...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did the craving pass?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
@@ -302,6 +424,17 @@
     </message>
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>%1&apos;s Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I quit %1 ago.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1657,10 +1790,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Source: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reached on %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1674,6 +1803,10 @@
     </message>
     <message>
         <source>From %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2332,6 +2465,10 @@ If you have any difficulty printing, copy the information to the clipboard, past
     </message>
     <message>
         <source>%1 until the quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

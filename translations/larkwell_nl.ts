@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
-    <name>Accessibility</name>
-    <message>
-        <source>Return</source>
-        <translation>Return</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
@@ -36,24 +29,6 @@
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
         <translation>%1 en %2 kunnen niet worden opgeslagen en zijn weggelaten</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramPlugin</name>
-    <message>
-        <source>IID</source>
-        <translation>IID</translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <translation>(onbekend)</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramRestart</name>
-    <message>
-        <source>--tray</source>
-        <translation>--tray</translation>
     </message>
 </context>
 <context>
@@ -236,6 +211,153 @@
     </message>
 </context>
 <context>
+    <name>cravings</name>
+    <message>
+        <source>Waking up</source>
+        <translation>Wakker worden</translation>
+    </message>
+    <message>
+        <source>Coffee or tea</source>
+        <translation>Koffie of thee</translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation>Na het eten</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation>Verveling</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Autorijden</translation>
+    </message>
+    <message>
+        <source>With smokers</source>
+        <translation>Bij rokers</translation>
+    </message>
+    <message>
+        <source>Phone or screen</source>
+        <translation>Telefoon of scherm</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Triggers:</source>
+        <translation>Aanleidingen:</translation>
+    </message>
+    <message>
+        <source>Mean intensity per week:</source>
+        <translation>Gemiddelde sterkte per week:</translation>
+    </message>
+    <message>
+        <source>(%1 week without cravings)</source>
+        <translation>(%1 week zonder trek)</translation>
+    </message>
+    <message>
+        <source>(%1 weeks without cravings)</source>
+        <translation>(%1 weken zonder trek)</translation>
+    </message>
+    <message>
+        <source>week %1 %2</source>
+        <translation>week %1 %2</translation>
+    </message>
+    <message>
+        <source>The quit date of this person cannot be read.</source>
+        <translation>De stopdatum van deze persoon is niet te lezen.</translation>
+    </message>
+    <message>
+        <source>This attempt begins on %1.</source>
+        <translation>Deze poging begint op %1.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slip.</source>
+        <translation>Trek sinds de stop op %1: %2, %3 uitglijder.</translation>
+    </message>
+    <message>
+        <source>Cravings since the quit on %1: %2, %3 slips.</source>
+        <translation>Trek sinds de stop op %1: %2, %3 uitglijders.</translation>
+    </message>
+    <message>
+        <source>Cravings per day: %1 on average, %2 today.</source>
+        <translation>Trek per dag: gemiddeld %1, vandaag %2.</translation>
+    </message>
+    <message>
+        <source>Please select a person above.</source>
+        <translation>Kies hierboven een persoon.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: the attempt has not begun.</source>
+        <translation>Trek deze week tegenover de eerste week: de poging is nog niet begonnen.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1, this is the first week.</source>
+        <translation>Trek deze week tegenover de eerste week: %1, dit is de eerste week.</translation>
+    </message>
+    <message>
+        <source>Cravings this week against the first week: %1 against %2.</source>
+        <translation>Trek deze week tegenover de eerste week: %1 tegenover %2.</translation>
+    </message>
+    <message>
+        <source>Longest attempt: none yet.</source>
+        <translation>Langste poging: nog geen.</translation>
+    </message>
+    <message>
+        <source>under a minute</source>
+        <translation>minder dan een minuut</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to now, the current one).</source>
+        <translation>Langste poging: %1 (%2 tot nu, de huidige).</translation>
+    </message>
+    <message>
+        <source>Longest attempt: %1 (%2 to %3).</source>
+        <translation>Langste poging: %1 (%2 tot %3).</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: none yet.</source>
+        <translation>Rookvrije tijd over alle pogingen: nog geen.</translation>
+    </message>
+    <message>
+        <source>Total smoke-free time over all attempts: %1.</source>
+        <translation>Rookvrije tijd over alle pogingen: %1.</translation>
+    </message>
+    <message>
+        <source>You smoked. What would you like to do with your quit date?</source>
+        <translation>U hebt gerookt. Wat wilt u met uw stopdatum doen?</translation>
+    </message>
+    <message>
+        <source>Keep my quit date: one slip does not undo my progress.</source>
+        <translation>Stopdatum houden: één uitglijder maakt mijn voortgang niet ongedaan.</translation>
+    </message>
+    <message>
+        <source>Start a new attempt now.</source>
+        <translation>Nu een nieuwe poging beginnen.</translation>
+    </message>
+    <message>
+        <source>Breathe in...</source>
+        <translation>Adem in...</translation>
+    </message>
+    <message>
+        <source>Breathe out...</source>
+        <translation>Adem uit...</translation>
+    </message>
+    <message>
+        <source>Did the craving pass?</source>
+        <translation>Is de trek over?</translation>
+    </message>
+</context>
+<context>
     <name>data</name>
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
@@ -303,6 +425,17 @@
     <message>
         <source>A future update to this program will take you directly to the web site.<byte value="xd"/><byte value="xd"/>The web address...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...has been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Simply go to your browser&apos;s location field and paste in this address.</source>
         <translation>Een toekomstige versie van dit programma brengt u direct naar de website.<byte value="xd"/><byte value="xd"/>Het webadres...<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>...is naar het klembord gekopieerd.<byte value="xd"/><byte value="xd"/>Plak dit adres gewoon in de adresbalk van uw browser.</translation>
+    </message>
+</context>
+<context>
+    <name>journal</name>
+    <message>
+        <source>%1&apos;s Journal</source>
+        <translation>Dagboek van %1</translation>
+    </message>
+    <message>
+        <source>I quit %1 ago.</source>
+        <translation>Ik ben %1 geleden gestopt.</translation>
     </message>
 </context>
 <context>
@@ -1658,10 +1791,6 @@
         <translation>Uw lichaam herstelt</translation>
     </message>
     <message>
-        <source>Source: </source>
-        <translation>Bron: </translation>
-    </message>
-    <message>
         <source>Reached on %1</source>
         <translation>Bereikt op %1</translation>
     </message>
@@ -1676,6 +1805,10 @@
     <message>
         <source>From %1</source>
         <translation>Vanaf %1</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Bron: %1</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2469,10 @@ Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze
     <message>
         <source>%1 until the quit</source>
         <translation>%1 tot de stop</translation>
+    </message>
+    <message>
+        <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
+        <translation>Wereldgezondheidsorganisatie (WHO), factsheet “Health benefits of smoking cessation”</translation>
     </message>
 </context>
 <context>

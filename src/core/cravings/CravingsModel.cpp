@@ -5,6 +5,7 @@
 #include "core/cravings/QuitAttempts.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/QuitFigures.h"
 
 #include <algorithm>
@@ -35,13 +36,13 @@ std::string triggersLine(const CravingSummary &summary) {
     std::stable_sort(order.begin(), order.end(), [&summary](std::size_t a, std::size_t b) {
         return summary.triggerCounts[a] > summary.triggerCounts[b];
     });
-    std::string line = "Triggers:";
+    std::string line = utf8::translate("cravings", "Triggers:");
     const char *separator = " ";
     for (const std::size_t i : order) {
         if (summary.triggerCounts[i] == 0)
             break;
         line += separator;
-        line += triggerNames[i].label;
+        line += utf8::translate("cravings", triggerNames[i].label.data());
         line += " " + std::to_string(percents[i]) + " %";
         separator = ", ";
     }
@@ -49,7 +50,7 @@ std::string triggersLine(const CravingSummary &summary) {
 }
 
 std::string weeksLine(const CravingSummary &summary) {
-    std::string line = "Mean intensity per week:";
+    std::string line = utf8::translate("cravings", "Mean intensity per week:");
     const char *separator = " ";
     const std::size_t count = summary.weeks.size();
     std::size_t hidden = 0;
@@ -65,11 +66,14 @@ std::string weeksLine(const CravingSummary &summary) {
         if (hidden > 0) {
             line += separator;
             line +=
-                "(" + countText(static_cast<int>(hidden), "week", "weeks") + " without cravings)";
+                withArgs(hidden == 1 ? utf8::translate("cravings", "(%1 week without cravings)")
+                                     : utf8::translate("cravings", "(%1 weeks without cravings)"),
+                         {std::to_string(hidden)});
             hidden = 0;
         }
         line += separator;
-        line += "week " + std::to_string(week.week) + " " + meanIntensityText(week);
+        line += withArgs(utf8::translate("cravings", "week %1 %2"),
+                         {std::to_string(week.week), meanIntensityText(week)});
         separator = ", ";
     }
     return line;
@@ -176,17 +180,22 @@ std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now) 
     const CravingSummary &summary = model.summary;
     std::vector<std::string> lines;
     if (!model.quitMoment) {
-        lines.emplace_back("The quit date of this person cannot be read.");
-    } else if (!summary.begun) {
-        lines.push_back("This attempt begins on " + momentText(*model.quitMoment) + ".");
-    } else {
-        lines.push_back("Cravings since the quit on " + momentText(summary.quitMoment) + ": " +
-                        std::to_string(summary.cravings) + ", " +
-                        countText(summary.slips, "slip", "slips") + ".");
         lines.push_back(
-            "Cravings per day: " +
-            tenthsText(summary.cravings, static_cast<std::int64_t>(summary.days.size())) +
-            " on average, " + std::to_string(summary.days.back().cravings) + " today.");
+            utf8::translate("cravings", "The quit date of this person cannot be read."));
+    } else if (!summary.begun) {
+        lines.push_back(withArgs(utf8::translate("cravings", "This attempt begins on %1."),
+                                 {momentText(*model.quitMoment)}));
+    } else {
+        lines.push_back(withArgs(
+            summary.slips == 1
+                ? utf8::translate("cravings", "Cravings since the quit on %1: %2, %3 slip.")
+                : utf8::translate("cravings", "Cravings since the quit on %1: %2, %3 slips."),
+            {momentText(summary.quitMoment), std::to_string(summary.cravings),
+             std::to_string(summary.slips)}));
+        lines.push_back(
+            withArgs(utf8::translate("cravings", "Cravings per day: %1 on average, %2 today."),
+                     {tenthsText(summary.cravings, static_cast<std::int64_t>(summary.days.size())),
+                      std::to_string(summary.days.back().cravings)}));
         if (summary.cravings > 0)
             lines.push_back(triggersLine(summary));
         lines.push_back(weeksLine(summary));

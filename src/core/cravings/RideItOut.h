@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/foundation/Translate.h"
+
 // "Ride it out": a craving usually passes within a few minutes, so the window counts three of
 // them down while a circle guides slow breathing.
 namespace larkwell {
@@ -27,9 +29,10 @@ double fastestBreathChangePerSecond() noexcept;
 // "3:00", "2:59" ... "0:00" for the seconds left (rounded up, so the last second shows 0:01).
 std::string countdownClockText(double secondsLeft);
 
-inline constexpr const char *breatheInText = "Breathe in...";
-inline constexpr const char *breatheOutText = "Breathe out...";
-inline constexpr const char *cravingPassedQuestion = "Did the craving pass?";
+inline constexpr const char *breatheInText = QT_TRANSLATE_NOOP("cravings", "Breathe in...");
+inline constexpr const char *breatheOutText = QT_TRANSLATE_NOOP("cravings", "Breathe out...");
+inline constexpr const char *cravingPassedQuestion =
+    QT_TRANSLATE_NOOP("cravings", "Did the craving pass?");
 // What the answer adds to the craving's note.
 inline constexpr const char *passedNote = "Rode it out for 3 minutes: the craving passed.";
 inline constexpr const char *notPassedNote =

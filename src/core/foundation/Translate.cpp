@@ -24,6 +24,10 @@ bool hasTranslationHook() {
     return installedHook.load() != nullptr;
 }
 
+TranslationHook translationHook() {
+    return installedHook.load();
+}
+
 std::string translate(const char *context, const char *source) {
     if (const TranslationHook hook = installedHook.load(); hook != nullptr)
         if (std::optional<std::string> shown = hook(context, source, -1))
@@ -31,7 +35,7 @@ std::string translate(const char *context, const char *source) {
     return source;
 }
 
-std::string translateUtf8(const char *context, const char *source) {
+std::string utf8::translate(const char *context, const char *source) {
     if (const TranslationHook hook = installedHook.load(); hook != nullptr)
         if (std::optional<std::string> shown = hook(context, source, -1))
             return *std::move(shown);

@@ -42,12 +42,16 @@ using TranslationHook = std::optional<std::string> (*)(const char *context, cons
 // before any window exists; nothing else changes it while the core runs.
 void setTranslationHook(TranslationHook hook);
 [[nodiscard]] bool hasTranslationHook();
+// The hook installed, for a plugin, which holds a copy of the core of its own, to install too.
+[[nodiscard]] TranslationHook translationHook();
 
 // The text of `source` in the shown language, in Windows-1252; the English text itself without
 // a hook or a translation.
 [[nodiscard]] std::string translate(const char *context, const char *source);
-// The same in UTF-8, for the texts that the core keeps in UTF-8 (the cravings and backups).
-[[nodiscard]] std::string translateUtf8(const char *context, const char *source);
+namespace utf8 {
+// translate() in UTF-8, for the texts that the core keeps in UTF-8 (the cravings and backups).
+[[nodiscard]] std::string translate(const char *context, const char *source);
+} // namespace utf8
 
 // The numerus form of `source` for `n` in the shown language, its "%n" (or "%Ln") replaced by
 // n, or nothing (use the English wording) without a hook or a translation. A count below zero

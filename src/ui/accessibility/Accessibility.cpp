@@ -11,7 +11,6 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusFrame>
 #include <QHash>
 #include <QLabel>
@@ -92,7 +91,7 @@ class AccessibleLink : public QAccessibleWidget {
 
     [[nodiscard]] QStringList keyBindingsForAction(const QString &action) const override {
         if (action == pressAction())
-            return {QCoreApplication::translate("Accessibility", "Return")};
+            return {QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -20,6 +21,8 @@ struct BackupWindowContext {
     UiServices &ui;
     const Clock &clock;
     MainWindowLink &main;
+    // The program's translation of the core's texts: the plugin's copy of the core uses it too.
+    TranslationHook translation = translationHook();
 };
 
 // The backup window lives in a plugin of its own, so that the archive libraries are loaded only

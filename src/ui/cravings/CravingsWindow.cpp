@@ -5,6 +5,7 @@
 #include "core/cravings/RideItOut.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/Translate.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
 #include "ui/foundation/Builders.h"
@@ -64,7 +65,7 @@ QString cravingItemText(const CravingRecord &record, bool beganAttempt) {
     QString text = utf8(momentText(record.moment)) +
                    QCoreApplication::translate("larkwell::ui::CravingsWindow", "   intensity %1   ")
                        .arg(record.intensity) +
-                   QString::fromLatin1(triggerLabel(record.trigger));
+                   utf8(utf8::translate("cravings", triggerLabel(record.trigger).data()));
     if (!record.triggerText.empty())
         text += QStringLiteral(": ") + utf8(record.triggerText);
     if (beganAttempt)
@@ -253,9 +254,11 @@ QWidget *CravingsWindow::buildForm() {
     auto *question = new QVBoxLayout(slipQuestion);
     question->setContentsMargins(twips(300), 0, 0, 0);
     question->setSpacing(twips(30));
-    keepQuitDateOption = new QRadioButton(QString::fromLatin1(keepQuitDateText), slipQuestion);
+    keepQuitDateOption =
+        new QRadioButton(utf8(utf8::translate("cravings", keepQuitDateText)), slipQuestion);
     keepQuitDateOption->setObjectName(QStringLiteral("keepQuitDate"));
-    newAttemptOption = new QRadioButton(QString::fromLatin1(startNewAttemptText), slipQuestion);
+    newAttemptOption =
+        new QRadioButton(utf8(utf8::translate("cravings", startNewAttemptText)), slipQuestion);
     newAttemptOption->setObjectName(QStringLiteral("newAttempt"));
     keepQuitDateOption->setChecked(true);
     question->addWidget(keepQuitDateOption);
@@ -305,7 +308,8 @@ QWidget *CravingsWindow::buildRidePanel() {
     passedQuestion = new QWidget(panel);
     passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
     auto *question = new QHBoxLayout(passedQuestion);
-    question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
+    question->addWidget(
+        new QLabel(utf8(utf8::translate("cravings", cravingPassedQuestion)), passedQuestion));
     passedButton = namedButton(passedQuestion, "passedButton", tr("&Yes, it passed"));
     notPassedButton = namedButton(passedQuestion, "notPassedButton", tr("&Not yet"));
     question->addWidget(passedButton);
@@ -550,7 +554,7 @@ void CravingsWindow::onRideItOut() {
         passedQuestion->hide();
         stopButton->show();
         countdownLabel->setText(utf8(countdownClockText(countdownSeconds_)));
-        breathLabel->setText(QString::fromLatin1(breatheInText));
+        breathLabel->setText(utf8(utf8::translate("cravings", breatheInText)));
         rightPane->setCurrentIndex(1);
         paneHeading->setText(tr("Ride it out: breathe with the circle"));
         countdownElapsed_.start();
@@ -564,8 +568,8 @@ void CravingsWindow::onCountdownTick() {
     const double elapsed = static_cast<double>(countdownElapsed_.elapsed()) / 1000.0;
     const double left = countdownSeconds_ - elapsed;
     countdownLabel->setText(utf8(countdownClockText(left)));
-    breathLabel->setText(
-        QString::fromLatin1(breathAt(elapsed).breathingIn ? breatheInText : breatheOutText));
+    breathLabel->setText(utf8(utf8::translate(
+        "cravings", breathAt(elapsed).breathingIn ? breatheInText : breatheOutText)));
     if (left <= 0.0005) {
         circle->stop();
         stopButton->hide();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
@@ -27,6 +28,8 @@ struct ProgressWindowContext {
     MilestoneNotifier &notifier;
     // Opens the cravings window of the selected person (the window's "Cravings & Slips").
     std::function<void()> openCravings;
+    // The program's translation of the core's texts: the plugin's copy of the core uses it too.
+    TranslationHook translation = translationHook();
 };
 
 // The progress window lives in a plugin of its own, so that the charts library is loaded only

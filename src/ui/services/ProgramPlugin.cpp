@@ -41,14 +41,11 @@ ProgramPluginLoad loadProgramPlugin(const QStringList &directories, const QStrin
                                   .toObject()
                                   .value(QStringLiteral("build"))
                                   .toString();
-        if (metaData.value(QCoreApplication::translate("ProgramPlugin", "IID")).toString() !=
-                QLatin1String(interfaceId) ||
+        if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(interfaceId) ||
             build != programBuild()) {
             qWarning("larkwell: %s belongs to Larkwell %s, this is %s: not loaded",
                      qPrintable(file),
-                     qPrintable(build.isEmpty()
-                                    ? QCoreApplication::translate("ProgramPlugin", "(unknown)")
-                                    : build),
+                     qPrintable(build.isEmpty() ? QStringLiteral("(unknown)") : build),
                      qPrintable(programBuild()));
             found.outcome = ProgramPluginLoad::Outcome::OtherBuild;
             continue;

@@ -2,7 +2,6 @@
 #include "ui/services/ProgramRestart.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QWidget>
@@ -17,7 +16,7 @@ bool restartAsked = false;
 
 QStringList restartArguments(const QStringList &arguments) {
     QStringList again = arguments;
-    again.removeAll(QCoreApplication::translate("ProgramRestart", "--tray"));
+    again.removeAll(QStringLiteral("--tray"));
     return again;
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/window/ProgressPlugin.h"
 
+#include "core/foundation/Translate.h"
+
 #include "ui/progress/window/ProgressWindow.h"
 
 namespace larkwell::ui {
 
 QWidget *ProgressPlugin::createProgressWindow(const ProgressWindowContext &context,
                                               QWidget *parent) {
+    setTranslationHook(context.translation);
     return new ProgressWindow(context, parent);
 }
 

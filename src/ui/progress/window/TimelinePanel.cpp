@@ -2,6 +2,7 @@
 #include "ui/progress/window/TimelinePanel.h"
 
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/progress/HealthTimeline.h"
 #include "ui/controls/TickingText.h"
 #include "ui/foundation/Fonts.h"
@@ -40,7 +41,13 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     grid->setHorizontalSpacing(twips(90));
     grid->setVerticalSpacing(twips(45));
     grid->setColumnStretch(1, 1);
-    const QString source = toQt(healthSource().name);
+    // The source's name in the shown language; marked here in UTF-8, the form the translation
+    // files hold, as the core's table keeps it in Windows-1252.
+    static_cast<void>(QT_TRANSLATE_NOOP(
+        "progress",
+        "World Health Organization, fact sheet \u201cHealth benefits of smoking cessation\u201d"));
+    const QString source = QString::fromStdString(
+        utf8::translate("progress", toQt(healthSource().name).toUtf8().constData()));
     int row = 0;
     for (const HealthStep &step : healthSteps()) {
         StepRow labels;
@@ -71,7 +78,7 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     steps->setAccessibleName(timelineHeading->text());
     column->addWidget(scroll, 1);
 
-    timelineSource = new QLabel(tr("Source: ") + source, panel);
+    timelineSource = new QLabel(tr("Source: %1").arg(source), panel);
     timelineSource->setObjectName(QStringLiteral("timelineSource"));
     timelineSource->setWordWrap(true);
     timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
