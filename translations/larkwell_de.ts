@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>Accessibility</name>
-    <message>
-        <source>Return</source>
-        <translation type="vanished">Return</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
@@ -36,24 +29,6 @@
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
         <translation>%1 und %2 können nicht gespeichert werden und wurden weggelassen</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramPlugin</name>
-    <message>
-        <source>IID</source>
-        <translation type="vanished">IID</translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <translation type="vanished">(unbekannt)</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramRestart</name>
-    <message>
-        <source>--tray</source>
-        <translation type="vanished">--tray</translation>
     </message>
 </context>
 <context>
@@ -239,147 +214,147 @@
     <name>cravings</name>
     <message>
         <source>Waking up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwachen</translation>
     </message>
     <message>
         <source>Coffee or tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaffee oder Tee</translation>
     </message>
     <message>
         <source>After a meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Essen</translation>
     </message>
     <message>
         <source>Alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkohol</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <source>Boredom</source>
-        <translation type="unfinished"></translation>
+        <translation>Langeweile</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofahren</translation>
     </message>
     <message>
         <source>With smokers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Rauchern</translation>
     </message>
     <message>
         <source>Phone or screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Handy oder Bildschirm</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Triggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser:</translation>
     </message>
     <message>
         <source>Mean intensity per week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Stärke pro Woche:</translation>
     </message>
     <message>
         <source>(%1 week without cravings)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Woche ohne Verlangen)</translation>
     </message>
     <message>
         <source>(%1 weeks without cravings)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Wochen ohne Verlangen)</translation>
     </message>
     <message>
         <source>week %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1 %2</translation>
     </message>
     <message>
         <source>The quit date of this person cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rauchstopp-Datum dieser Person ist nicht lesbar.</translation>
     </message>
     <message>
         <source>This attempt begins on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Versuch beginnt am %1.</translation>
     </message>
     <message>
         <source>Cravings since the quit on %1: %2, %3 slip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen seit dem Rauchstopp am %1: %2, %3 Ausrutscher.</translation>
     </message>
     <message>
         <source>Cravings since the quit on %1: %2, %3 slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen seit dem Rauchstopp am %1: %2, %3 Ausrutscher.</translation>
     </message>
     <message>
         <source>Cravings per day: %1 on average, %2 today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen pro Tag: %1 im Durchschnitt, %2 heute.</translation>
     </message>
     <message>
         <source>Please select a person above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie oben eine Person.</translation>
     </message>
     <message>
         <source>Cravings this week against the first week: the attempt has not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen diese Woche gegenüber der ersten Woche: Der Versuch hat noch nicht begonnen.</translation>
     </message>
     <message>
         <source>Cravings this week against the first week: %1, this is the first week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen diese Woche gegenüber der ersten Woche: %1, dies ist die erste Woche.</translation>
     </message>
     <message>
         <source>Cravings this week against the first week: %1 against %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlangen diese Woche gegenüber der ersten Woche: %1 gegenüber %2.</translation>
     </message>
     <message>
         <source>Longest attempt: none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längster Versuch: noch keiner.</translation>
     </message>
     <message>
         <source>under a minute</source>
-        <translation type="unfinished">unter einer Minute</translation>
+        <translation>unter einer Minute</translation>
     </message>
     <message>
         <source>Longest attempt: %1 (%2 to now, the current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Längster Versuch: %1 (%2 bis jetzt, der aktuelle).</translation>
     </message>
     <message>
         <source>Longest attempt: %1 (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Längster Versuch: %1 (%2 bis %3).</translation>
     </message>
     <message>
         <source>Total smoke-free time over all attempts: none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchfreie Zeit über alle Versuche: noch keine.</translation>
     </message>
     <message>
         <source>Total smoke-free time over all attempts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchfreie Zeit über alle Versuche: %1.</translation>
     </message>
     <message>
         <source>You smoked. What would you like to do with your quit date?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben geraucht. Was möchten Sie mit Ihrem Rauchstopp-Datum tun?</translation>
     </message>
     <message>
         <source>Keep my quit date: one slip does not undo my progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum behalten: Ein Ausrutscher macht meinen Fortschritt nicht zunichte.</translation>
     </message>
     <message>
         <source>Start a new attempt now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt einen neuen Versuch beginnen.</translation>
     </message>
     <message>
         <source>Breathe in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einatmen...</translation>
     </message>
     <message>
         <source>Breathe out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausatmen...</translation>
     </message>
     <message>
         <source>Did the craving pass?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist das Verlangen vorbei?</translation>
     </message>
 </context>
 <context>
@@ -456,11 +431,11 @@
     <name>journal</name>
     <message>
         <source>%1&apos;s Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebuch von %1</translation>
     </message>
     <message>
         <source>I quit %1 ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe vor %1 aufgehört.</translation>
     </message>
 </context>
 <context>
@@ -988,11 +963,11 @@
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation>Das Datumsformat ist mm/dd/yyyy. Beispiel: Der 5. April 1998 wäre 04/05/1998.</translation>
+        <translation>Das Datumsformat ist TT.MM.JJJJ. Beispiel: Der 5. April 1998 ist 05.04.1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation>Das Zeitformat ist hh:mm:ss. Beispiel: 8:30 Uhr morgens ist 08:30:00, 8:30 Uhr abends 20:30:00.</translation>
+        <translation>Das Zeitformat ist hh:mm:ss. Beispiel: 8:30 Uhr morgens ist 08:30:00, abends 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
@@ -1816,10 +1791,6 @@
         <translation>Ihr Körper erholt sich</translation>
     </message>
     <message>
-        <source>Source: </source>
-        <translation type="vanished">Quelle: </translation>
-    </message>
-    <message>
         <source>Reached on %1</source>
         <translation>Erreicht am %1</translation>
     </message>
@@ -1837,7 +1808,7 @@
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle: %1</translation>
     </message>
 </context>
 <context>
@@ -2129,7 +2100,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation>„%1“ ist kein Datum. Geben Sie ein, wann Sie zu rauchen begannen, als MM/DD/YYYY oder als MM/DD/YYYY HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde. Der Rauchbeginn bleibt, wie er war.</translation>
+        <translation>„%1“ ist kein Datum. Geben Sie ein, wann Sie zu rauchen begannen, als TT.MM.JJJJ oder als TT.MM.JJJJ HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde. Der Rauchbeginn bleibt, wie er war.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
@@ -2145,11 +2116,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation>„%1“ ist keine Zahl von Minuten. Geben Sie die Minuten ein, die eine Zigarette dauert, etwa 10 oder 7.5, oder wählen Sie Überspringen.</translation>
+        <translation>„%1“ ist keine Zahl von Minuten. Geben Sie die Minuten ein, die eine Zigarette dauert, etwa 10 oder 7,5, oder wählen Sie Überspringen.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation>Geben Sie ein, wann Sie zu rauchen begannen. Wenn Sie es nicht genau wissen, schätzen Sie einfach.<byte value="xd"/><byte value="xd"/>Das Datumsformat ist MM/DD/YYYY. Für den 5. April 1995 geben Sie also 04/05/1995 ein. Ein anderes Format funktioniert nicht.<byte value="xd"/><byte value="xd"/>Wenn Sie eine Uhrzeit angeben möchten, ist das Format MM/DD/YYYY HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde.</translation>
+        <translation>Geben Sie ein, wann Sie zu rauchen begannen. Wenn Sie es nicht genau wissen, schätzen Sie einfach.<byte value="xd"/><byte value="xd"/>Das Datumsformat ist TT.MM.JJJJ. Für den 5. April 1995 geben Sie also 05.04.1995 ein. Ein anderes Format funktioniert nicht.<byte value="xd"/><byte value="xd"/>Wenn Sie eine Uhrzeit angeben möchten, ist das Format TT.MM.JJJJ HH:MM:SS mit einem Leerzeichen zwischen Jahr und Stunde.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
@@ -2501,7 +2472,7 @@ Wenn das Drucken Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischen
     </message>
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltgesundheitsorganisation (WHO), Faktenblatt „Health benefits of smoking cessation“</translation>
     </message>
 </context>
 <context>

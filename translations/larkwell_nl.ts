@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
-    <name>Accessibility</name>
-    <message>
-        <source>Return</source>
-        <translation type="vanished">Return</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Larkwell cannot tell where to keep its data: neither XDG_DATA_HOME nor HOME is an absolute path.</source>
@@ -36,24 +29,6 @@
     <message>
         <source>%1 and %2 cannot be stored and were left out</source>
         <translation>%1 en %2 kunnen niet worden opgeslagen en zijn weggelaten</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramPlugin</name>
-    <message>
-        <source>IID</source>
-        <translation type="vanished">IID</translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <translation type="vanished">(onbekend)</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramRestart</name>
-    <message>
-        <source>--tray</source>
-        <translation type="vanished">--tray</translation>
     </message>
 </context>
 <context>
@@ -239,147 +214,147 @@
     <name>cravings</name>
     <message>
         <source>Waking up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker worden</translation>
     </message>
     <message>
         <source>Coffee or tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Koffie of thee</translation>
     </message>
     <message>
         <source>After a meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Na het eten</translation>
     </message>
     <message>
         <source>Alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcohol</translation>
     </message>
     <message>
         <source>Stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <source>Boredom</source>
-        <translation type="unfinished"></translation>
+        <translation>Verveling</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorijden</translation>
     </message>
     <message>
         <source>With smokers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij rokers</translation>
     </message>
     <message>
         <source>Phone or screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon of scherm</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Triggers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanleidingen:</translation>
     </message>
     <message>
         <source>Mean intensity per week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde sterkte per week:</translation>
     </message>
     <message>
         <source>(%1 week without cravings)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 week zonder trek)</translation>
     </message>
     <message>
         <source>(%1 weeks without cravings)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 weken zonder trek)</translation>
     </message>
     <message>
         <source>week %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>week %1 %2</translation>
     </message>
     <message>
         <source>The quit date of this person cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stopdatum van deze persoon is niet te lezen.</translation>
     </message>
     <message>
         <source>This attempt begins on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze poging begint op %1.</translation>
     </message>
     <message>
         <source>Cravings since the quit on %1: %2, %3 slip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek sinds de stop op %1: %2, %3 uitglijder.</translation>
     </message>
     <message>
         <source>Cravings since the quit on %1: %2, %3 slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek sinds de stop op %1: %2, %3 uitglijders.</translation>
     </message>
     <message>
         <source>Cravings per day: %1 on average, %2 today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek per dag: gemiddeld %1, vandaag %2.</translation>
     </message>
     <message>
         <source>Please select a person above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies hierboven een persoon.</translation>
     </message>
     <message>
         <source>Cravings this week against the first week: the attempt has not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek deze week tegenover de eerste week: de poging is nog niet begonnen.</translation>
     </message>
     <message>
         <source>Cravings this week against the first week: %1, this is the first week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek deze week tegenover de eerste week: %1, dit is de eerste week.</translation>
     </message>
     <message>
         <source>Cravings this week against the first week: %1 against %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trek deze week tegenover de eerste week: %1 tegenover %2.</translation>
     </message>
     <message>
         <source>Longest attempt: none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste poging: nog geen.</translation>
     </message>
     <message>
         <source>under a minute</source>
-        <translation type="unfinished">minder dan een minuut</translation>
+        <translation>minder dan een minuut</translation>
     </message>
     <message>
         <source>Longest attempt: %1 (%2 to now, the current one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste poging: %1 (%2 tot nu, de huidige).</translation>
     </message>
     <message>
         <source>Longest attempt: %1 (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste poging: %1 (%2 tot %3).</translation>
     </message>
     <message>
         <source>Total smoke-free time over all attempts: none yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookvrije tijd over alle pogingen: nog geen.</translation>
     </message>
     <message>
         <source>Total smoke-free time over all attempts: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookvrije tijd over alle pogingen: %1.</translation>
     </message>
     <message>
         <source>You smoked. What would you like to do with your quit date?</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt gerookt. Wat wilt u met uw stopdatum doen?</translation>
     </message>
     <message>
         <source>Keep my quit date: one slip does not undo my progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopdatum houden: één uitglijder maakt mijn voortgang niet ongedaan.</translation>
     </message>
     <message>
         <source>Start a new attempt now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu een nieuwe poging beginnen.</translation>
     </message>
     <message>
         <source>Breathe in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adem in...</translation>
     </message>
     <message>
         <source>Breathe out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adem uit...</translation>
     </message>
     <message>
         <source>Did the craving pass?</source>
-        <translation type="unfinished"></translation>
+        <translation>Is de trek over?</translation>
     </message>
 </context>
 <context>
@@ -456,11 +431,11 @@
     <name>journal</name>
     <message>
         <source>%1&apos;s Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboek van %1</translation>
     </message>
     <message>
         <source>I quit %1 ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik ben %1 geleden gestopt.</translation>
     </message>
 </context>
 <context>
@@ -988,11 +963,11 @@
     </message>
     <message>
         <source>The date format is mm/dd/yyyy. Example: April 5th, 1998, would be 04/05/1998.</source>
-        <translation>De datumnotatie is mm/dd/yyyy. Voorbeeld: 5 april 1998 wordt 04/05/1998.</translation>
+        <translation>De datumnotatie is dd-mm-jjjj. Voorbeeld: 5 april 1998 wordt 05-04-1998.</translation>
     </message>
     <message>
         <source>The time format is hh:mm:ss. Example: 8:30am is 08:30:00. 8:30pm is 20:30:00.</source>
-        <translation>De tijdnotatie is hh:mm:ss. Voorbeeld: 8.30 uur &apos;s ochtends is 08:30:00, &apos;s avonds 20:30:00.</translation>
+        <translation>De tijdnotatie is uu:mm:ss. Voorbeeld: 8.30 uur &apos;s ochtends is 08:30:00, &apos;s avonds 20:30:00.</translation>
     </message>
     <message>
         <source>If you enter a different date format this program may not be accurate.</source>
@@ -1816,10 +1791,6 @@
         <translation>Uw lichaam herstelt</translation>
     </message>
     <message>
-        <source>Source: </source>
-        <translation type="vanished">Bron: </translation>
-    </message>
-    <message>
         <source>Reached on %1</source>
         <translation>Bereikt op %1</translation>
     </message>
@@ -1837,7 +1808,7 @@
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: %1</translation>
     </message>
 </context>
 <context>
@@ -2129,7 +2100,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a date. Enter the date you started smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date stays as it was.</source>
-        <translation>“%1” is geen datum. Voer in wanneer u begon met roken, als MM/DD/YYYY of als MM/DD/YYYY HH:MM:SS met één spatie tussen het jaar en het uur. De begindatum blijft zoals hij was.</translation>
+        <translation>“%1” is geen datum. Voer in wanneer u begon met roken, als DD-MM-JJJJ of als DD-MM-JJJJ UU:MM:SS met één spatie tussen het jaar en het uur. De begindatum blijft zoals hij was.</translation>
     </message>
     <message>
         <source>To find a different milestone unique for %1&apos;s quit date and smoking habit, click an option below.</source>
@@ -2145,11 +2116,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes. Type the minutes one cigarette takes, such as 10 or 7.5, or choose Skip.</source>
-        <translation>“%1” is geen aantal minuten. Typ de minuten die één sigaret duurt, zoals 10 of 7.5, of kies Overslaan.</translation>
+        <translation>“%1” is geen aantal minuten. Typ de minuten die één sigaret duurt, zoals 10 of 7,5, of kies Overslaan.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking. If you don&apos;t know for sure, just guess.<byte value="xd"/><byte value="xd"/>The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter 04/05/1995. If you enter another format, it won&apos;t work.<byte value="xd"/><byte value="xd"/>If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space between the year and the hour.</source>
-        <translation>Voer in wanneer u begon met roken. Weet u het niet zeker, schat het dan gewoon.<byte value="xd"/><byte value="xd"/>De datumnotatie is MM/DD/YYYY. Voor 5 april 1995 voert u dus 04/05/1995 in. Een andere notatie werkt niet.<byte value="xd"/><byte value="xd"/>Wilt u ook een begintijd invoeren, dan is de notatie MM/DD/YYYY HH:MM:SS met één spatie tussen het jaar en het uur.</translation>
+        <translation>Voer in wanneer u begon met roken. Weet u het niet zeker, schat het dan gewoon.<byte value="xd"/><byte value="xd"/>De datumnotatie is DD-MM-JJJJ. Voor 5 april 1995 voert u dus 05-04-1995 in. Een andere notatie werkt niet.<byte value="xd"/><byte value="xd"/>Wilt u ook een begintijd invoeren, dan is de notatie DD-MM-JJJJ UU:MM:SS met één spatie tussen het jaar en het uur.</translation>
     </message>
     <message>
         <source>Enter the date you started smoking...</source>
@@ -2501,7 +2472,7 @@ Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze
     </message>
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldgezondheidsorganisatie (WHO), factsheet “Health benefits of smoking cessation”</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ constexpr const char *momentPattern = "mm/dd/yyyy hh:mm:ss";
 std::string cigarettesText(double cigarettes) {
     const double whole = wholeCigarettesToCome(cigarettes);
     const std::string count = plainNumberText(whole);
-    const std::string english = count + (whole == 1 ? " cigarette" : " cigarettes");
+    std::string english = count + (whole == 1 ? " cigarette" : " cigarettes");
     if (whole > 2e9) // beyond the counts a language's forms are chosen by
         return english;
     return translateShownCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n cigarette(s)"),
