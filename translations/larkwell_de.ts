@@ -1695,7 +1695,7 @@
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation>; jeden Tag %1 Zigaretten und %2%3 mehr</translation>
+        <translation type="vanished">; jeden Tag %1 Zigaretten und %2%3 mehr</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
@@ -1708,6 +1708,10 @@
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden. Bitte wählen Sie einen anderen Ordner oder Dateinamen.</translation>
+    </message>
+    <message>
+        <source>; rising %1 cigarettes and %2 a day</source>
+        <translation type="unfinished">; jeden Tag %1 Zigaretten und %2%3 mehr {1 ?} {2 ?}</translation>
     </message>
 </context>
 <context>

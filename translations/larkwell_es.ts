@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation>; sube %1 cigarrillos y %2%3 al día</translation>
+        <translation type="vanished">; sube %1 cigarrillos y %2%3 al día</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
@@ -1733,6 +1733,10 @@
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
         <translation>No se pudo guardar la imagen en %1. Elige otra carpeta u otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>; rising %1 cigarettes and %2 a day</source>
+        <translation>; sube %1 cigarrillos y %2 al día</translation>
     </message>
 </context>
 <context>

@@ -1720,7 +1720,7 @@
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation>&#xa0;; en hausse de %1 cigarettes et %2%3 par jour</translation>
+        <translation type="vanished">&#xa0;; en hausse de %1 cigarettes et %2%3 par jour</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
@@ -1733,6 +1733,10 @@
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
         <translation>Impossible d&apos;enregistrer l&apos;image dans %1. Choisissez un autre dossier ou nom de fichier.</translation>
+    </message>
+    <message>
+        <source>; rising %1 cigarettes and %2 a day</source>
+        <translation>&#xa0;; en hausse de %1 cigarettes et %2 par jour</translation>
     </message>
 </context>
 <context>

@@ -1695,7 +1695,7 @@
     </message>
     <message>
         <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation>; elke dag %1 sigaretten en %2%3 meer</translation>
+        <translation type="vanished">; elke dag %1 sigaretten en %2%3 meer</translation>
     </message>
     <message>
         <source>Export the chart as a PNG or SVG picture</source>
@@ -1708,6 +1708,10 @@
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
         <translation>De afbeelding kon niet worden opgeslagen in %1. Kies een andere map of bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>; rising %1 cigarettes and %2 a day</source>
+        <translation type="unfinished">; elke dag %1 sigaretten en %2%3 meer {1 ?} {2 ?}</translation>
     </message>
 </context>
 <context>
