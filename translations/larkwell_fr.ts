@@ -1693,10 +1693,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export the chart as a PNG or SVG picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1706,6 +1702,10 @@
     </message>
     <message>
         <source>Unable to save the picture to %1. Please choose another folder or file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; rising %1 cigarettes and %2 a day</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,17 +3,19 @@
 #include "core/foundation/Translate.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/DisplayStyle.h"
+#include "core/stats/Statistics.h"
 
 namespace larkwell {
 
 std::string groupSummaryText(const AppState &state) {
     std::string text = translate("clipboard", "Group Totals:") + "\r\n";
-    text +=
-        withArgs(translate("clipboard", "Cigarettes not smoked: %1"), {state.groupCigarettesText}) +
-        "\r\n";
+    text += withArgs(translate("clipboard", "Cigarettes not smoked: %1"),
+                     {shownNumber(state.groupCigarettesText)}) +
+            "\r\n";
     if (!state.groupMoneyText.empty())
         text +=
-            withArgs(translate("clipboard", "Money saved: %1"), {state.groupMoneyText}) + "\r\n";
+            withArgs(translate("clipboard", "Money saved: %1"), {shownGroupMoney(state)}) + "\r\n";
     text += withArgs(translate("clipboard", "This group has not smoked for a combined total of %1"),
                      {state.groupTimeText}) +
             "\r\n";

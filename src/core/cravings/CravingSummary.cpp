@@ -4,6 +4,7 @@
 #include "core/foundation/Blanks.h"
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/Translate.h"
 #include "core/stats/ElapsedText.h"
 
@@ -190,10 +191,10 @@ std::string longestAttemptText(const AttemptSummary &summary) {
     if (summary.longestIsCurrent)
         return withArgs(
             utf8::translate("cravings", "Longest attempt: %1 (%2 to now, the current one)."),
-            {span, formatValue(summary.longestQuit, "mm/dd/yyyy")});
+            {span, shownValue(summary.longestQuit, "mm/dd/yyyy")});
     return withArgs(utf8::translate("cravings", "Longest attempt: %1 (%2 to %3)."),
-                    {span, formatValue(summary.longestQuit, "mm/dd/yyyy"),
-                     formatValue(summary.longestEnd, "mm/dd/yyyy")});
+                    {span, shownValue(summary.longestQuit, "mm/dd/yyyy"),
+                     shownValue(summary.longestEnd, "mm/dd/yyyy")});
 }
 
 std::string totalSmokeFreeText(const AttemptSummary &summary, DateTime now) {

@@ -58,7 +58,7 @@ std::string aboutVersionText(DateTime updated, DateTime now, const ReleaseFacts 
     text += withArgs(translate("info", "This is Larkwell %1, written in C++ with the Qt toolkit."),
                      {release.version});
     text += "\r\r";
-    text += withArgs(translate("info", "Current version updated on %1"), {dateText(updated)});
+    text += withArgs(translate("info", "Current version updated on %1"), {shownDateText(updated)});
     text += "\r\r";
     text += ageNotice(release.released, now, release.homePage);
     return text;

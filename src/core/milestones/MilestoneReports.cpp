@@ -43,7 +43,7 @@ struct QuitReading {
 QuitReading readQuit(const SelectedPerson &person) {
     try {
         const DateTime moment = quitMomentOf(person.quitDate, person.quitTime);
-        return {formatValue(moment, momentPattern), moment};
+        return {shownValue(moment, momentPattern), moment};
     } catch (const CalcError &) {
         return {person.quitDate + " " + person.quitTime, std::nullopt};
     }
@@ -63,7 +63,7 @@ void addTotal(std::vector<std::string> &lines, std::int64_t count, std::string_v
               const char *countText) {
     if (count <= 0)
         return;
-    std::string line = formatValue(static_cast<double>(count), "##,##0");
+    std::string line = shownValue(static_cast<double>(count), "##,##0");
     if (std::optional<std::string> shown =
             translateShownCount("milestones", countText, count, line)) {
         lines.push_back(*std::move(shown));
@@ -213,7 +213,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
             checkedDivide(static_cast<double>(seconds), static_cast<double>(smokedSeconds));
         lines.push_back(
             withArgs(translate("milestones", "You've quit for %1 of the time you smoked."),
-                     {formatValue(share, "##,##0.00%")}));
+                     {shownValue(share, "##,##0.00%")}));
         lines.emplace_back();
 
         // Only the breakdown computes with the minutes: a value too large for a number still
@@ -226,7 +226,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
             } else {
                 lines.push_back(withArgs(translate("milestones", "At %1 minutes per cigarette your "
                                                                  "time / life is longer by"),
-                                         {minutesText}));
+                                         {shownPlainNumberOf(minutesText)}));
                 lines.push_back(spanBackFromNowText(checkedFinite(cigarettes * minutes * 60), now));
             }
         }
@@ -252,7 +252,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const DateTime quitMoment = quit.require();
         const std::int64_t smokedSeconds = dateDiff(DateUnit::Second, startMoment, quitMoment);
 
-        lines.push_back(withArgs(translate("milestones", "Start date: %1"), {start}));
+        lines.push_back(withArgs(translate("milestones", "Start date: %1"), {shownDateOf(start)}));
         lines.push_back(withArgs(translate("milestones", "Quit date: %1"), {quit.text}));
         if (smokedSeconds < 0) {
             // Negative cigarettes, costs and spans would mean nothing.
@@ -267,9 +267,9 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
             checkedDivide(static_cast<double>(smokedSeconds), secondsPerCigarette);
         lines.push_back(
             withArgs(translate("milestones", "You smoked a cigarette every %1 seconds."),
-                     {formatValue(secondsPerCigarette, "##,##0")}));
+                     {shownValue(secondsPerCigarette, "##,##0")}));
         lines.push_back(withArgs(translate("milestones", "You smoked %1 cigarettes."),
-                                 {formatValue(smoked, "##,##0")}));
+                                 {shownValue(smoked, "##,##0")}));
         lines.emplace_back();
         lines.push_back(
             translate("milestones", "At an average length of 3.22 in (82 mm), all the cigarettes"));
@@ -294,7 +294,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         for (const auto &[value, pattern, words] : distances) {
             if (value > 0)
                 lines.push_back("    " + withArgs(translate("milestones", words),
-                                                  {formatValue(value, pattern)}));
+                                                  {shownValue(value, pattern)}));
         }
 
         const double minutes = valOrInfinity(minutesText);
@@ -302,7 +302,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
             lines.emplace_back();
             lines.push_back(withArgs(translate("milestones", "At %1 minutes per cigarette your "
                                                              "time / life is shorter by"),
-                                     {minutesText}));
+                                     {shownPlainNumberOf(minutesText)}));
             lines.push_back(spanBackFromNowText(checkedFinite(smoked * minutes * 60), now));
         }
         lines.emplace_back();
@@ -316,18 +316,18 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
             todaysPrice
                 ? translate("milestones", "Your out of pocket cost was %1 at today's price.")
                 : translate("milestones", "Your out of pocket cost was %1."),
-            {symbol + formatValue(cost, "##,##0.00")}));
+            {shownMoney(symbol, formatValue(cost, "##,##0.00"))}));
         const double months = static_cast<double>(smokedSeconds) / averageMonthSeconds;
         // An infinite rate or a result that is no finite number ends the report here; only an
         // absurd but finite rate makes the amount too large to show, and the report goes on.
         const double bank = grownSaving(monthlySavingOf(person), months, valOrInfinity(rateText));
         lines.push_back(
             withArgs(translate("milestones", "The same money in the bank at %1 percent interest"),
-                     {rateText}));
+                     {shownPlainNumberOf(rateText)}));
         lines.push_back(
             showableAmount(bank)
                 ? withArgs(translate("milestones", " would have given you %1."),
-                           {symbol + formatValue(bank, "###,###,##0.00")})
+                           {shownMoney(symbol, formatValue(bank, "###,###,##0.00"))})
                 : withArgs(translate("milestones", " would have given you an amount %1."),
                            {translate("milestones", unrepresentableAmountText)}));
         lines.emplace_back();
@@ -354,7 +354,7 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         translate("milestones", "for yourself instead of giving it to the tobacco"),
         translate("milestones", "companies. The money you could have by quitting"),
         withArgs(translate("milestones", "cigarettes at %1 percent interest would be..."),
-                 {rateText}),
+                 {shownPlainNumberOf(rateText)}),
         "",
     };
     if (!selectedPrices(state).empty())
@@ -372,7 +372,7 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         const std::optional<double> amount =
             monthlySaving ? bankValue(*monthlySaving, years * 12.0, ratePercent) : std::nullopt;
         // One more blank before a one-digit count lines the years up.
-        const std::string shownAmount = amount ? formatValue(*amount, "###,###,##0.00")
+        const std::string shownAmount = amount ? shownValue(*amount, "###,###,##0.00")
                                                : translate("milestones", unrepresentableAmountText);
         if (hasTranslationHook()) {
             // The count's own blank lines the years up in any language.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/MarkerClusters.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/DateText.h"
 #include "core/foundation/Translate.h"
@@ -40,8 +41,8 @@ std::string markerClusterText(const ProgressModel &model, const MarkerCluster &c
     std::string text =
         (model.person ? model.person->name + ": " : std::string()) +
         withArgs(translate("progress", "%1 milestones from %2 to %3"),
-                 {std::to_string(cluster.count), formatValue(firstMarker.milestone.when, moment),
-                  formatValue(lastMarker.milestone.when, moment)});
+                 {std::to_string(cluster.count), shownValue(firstMarker.milestone.when, moment),
+                  shownValue(lastMarker.milestone.when, moment)});
     const std::size_t shown = std::min(listed, cluster.count);
     for (std::size_t i = 0; i < shown; ++i)
         text += "\r\n" + model.markers[cluster.first + i].milestone.label;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/MilestoneNotifier.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
@@ -124,7 +125,7 @@ void MilestoneNotifier::send(DateTime now) {
         const Reached &reached = pending_.front();
         summary = reached.name + ": " + reached.milestone.label;
         body = withArgs(translate("progress", "A new milestone, reached on %1. Well done!"),
-                        {formatValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss")});
+                        {shownValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss")});
     } else {
         summary = withArgs(translate("progress", "%1 milestones reached"),
                            {std::to_string(pending_.size())});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/ProgressModel.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
@@ -23,7 +24,7 @@ std::string cigarettesLine(double cigarettes) {
 
 std::string moneyLine(const std::string &currency, double money) {
     return withArgs(translate("progress", "%1 saved"),
-                    {currency + formatValue(money, "##,##0.00")});
+                    {shownMoney(currency, formatValue(money, "##,##0.00"))});
 }
 
 } // namespace
@@ -32,7 +33,7 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
     ProgressModel model;
     const PersonRow &row = state.table[state.selectedRow];
     model.caption = withArgs(translate("progress", "%1's Progress as of %2"),
-                             {row.name, formatValue(now, "mm/dd/yyyy hh:mm:ss")});
+                             {row.name, shownValue(now, "mm/dd/yyyy hh:mm:ss")});
 
     if (!row.isFree()) {
         try {
@@ -59,7 +60,7 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
                 model.personTitle +=
                     withArgs(translate("progress", ", next milestone: %1 on %2"),
                              {model.nextMilestone->label,
-                              formatValue(model.nextMilestone->when, momentPattern)});
+                              shownValue(model.nextMilestone->when, momentPattern)});
         } catch (const CalcError &) {
             model.line.reset();
             model.person.reset();
@@ -86,7 +87,7 @@ std::string personFiguresText(const ProgressModel &model, DateTime moment) {
         const QuitFiguresAt figures = model.line->at(moment);
         // Ahead of now the figures are what the quit comes to if it holds.
         const bool projected = model.person && moment > model.person->now;
-        return formatValue(moment, momentPattern) + (projected ? " (projected)" : "") + "\r\n" +
+        return shownValue(moment, momentPattern) + (projected ? " (projected)" : "") + "\r\n" +
                cigarettesLine(figures.cigarettes) + "\r\n" +
                moneyLine(model.line->currency(), figures.money);
     } catch (const CalcError &) {
@@ -100,7 +101,7 @@ std::string groupFiguresText(const ProgressModel &model, DateTime moment) {
     try {
         const GroupFiguresAt figures = model.group.at(moment);
         std::string text =
-            formatValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes);
+            shownValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes);
         for (std::size_t i = 0; i < figures.money.size(); ++i)
             text += "\r\n" + moneyLine(model.group.money[i].name, figures.money[i]);
         return text;
@@ -113,7 +114,7 @@ std::string markerText(const ProgressModel &model, const MilestoneMarker &marker
     if (!model.person)
         return {};
     return model.person->name + ": " + marker.milestone.label + "\r\n" +
-           formatValue(marker.milestone.when, momentPattern) + "\r\n" +
+           shownValue(marker.milestone.when, momentPattern) + "\r\n" +
            cigarettesLine(marker.figures.cigarettes) + "\r\n" +
            moneyLine(model.person->currency, marker.figures.money);
 }
@@ -133,8 +134,8 @@ std::string pensionPointText(const ProgressModel &model, std::size_t curve, std:
                                      static_cast<std::int64_t>(months),
                                      std::to_string(months) + (months == 1 ? " month" : " months"));
     return withArgs(translate("progress", "%1, after %2 at %3:"),
-                    {formatValue(at.when, "mm/dd/yyyy"), span, model.pension[curve].name}) +
-           "\r\n" + model.pensionCurrency + formatValue(at.value, "###,###,##0.00");
+                    {shownValue(at.when, "mm/dd/yyyy"), span, model.pension[curve].name}) +
+           "\r\n" + model.pensionCurrency + shownValue(at.value, "###,###,##0.00");
 }
 
 } // namespace larkwell

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/QuitCountdown.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/Blanks.h"
 #include "core/foundation/CalcError.h"
@@ -30,7 +31,7 @@ std::string cigarettesText(double cigarettes) {
 }
 
 std::string moneyText(const std::string &currency, double money) {
-    return currency + formatValue(money, "##,##0.00");
+    return shownMoney(currency, formatValue(money, "##,##0.00"));
 }
 
 } // namespace
@@ -70,19 +71,20 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
                           (seconds + secondsPerMinute - 1) / secondsPerMinute * secondsPerMinute);
     countdown.title = withArgs(translate("progress", "%1 quits in %2, on %3 at %4"),
                                {name, trimBlanks(elapsedText(fromMinute, line.quitMoment())),
-                                formatValue(line.quitMoment(), "mm/dd/yyyy"),
-                                formatValue(line.quitMoment(), "hh:mm:ss")});
+                                shownValue(line.quitMoment(), "mm/dd/yyyy"),
+                                shownValue(line.quitMoment(), "hh:mm:ss")});
     // A day's cigarettes as the person counts them (12.5 a day stays 12.5).
     const double perDay = std::round(countdown.cigarettesPerDay * 100) / 100;
     if (hasTranslationHook()) {
         countdown.costText = withArgs(
             translate("progress", "Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all"),
-            {plainNumberText(perDay), moneyText(countdown.currency, countdown.moneyPerDay),
+            {shownNumber(plainNumberText(perDay)),
+             moneyText(countdown.currency, countdown.moneyPerDay),
              cigarettesText(countdown.cigarettesLeft),
              moneyText(countdown.currency, countdown.moneyLeft)});
         return countdown;
     }
-    countdown.costText = "Until the quit: " + plainNumberText(perDay) +
+    countdown.costText = "Until the quit: " + shownNumber(plainNumberText(perDay)) +
                          (perDay == 1 ? " cigarette and " : " cigarettes and ") +
                          moneyText(countdown.currency, countdown.moneyPerDay) + " a day, " +
                          cigarettesText(countdown.cigarettesLeft) + " and " +
@@ -99,7 +101,7 @@ std::string countdownFiguresText(const QuitCountdown &countdown, DateTime moment
     const double share =
         static_cast<double>(toSerialSeconds(countdown.quitMoment) - toSerialSeconds(moment)) /
         total;
-    return formatValue(moment, momentPattern) + "\r\n" +
+    return shownValue(moment, momentPattern) + "\r\n" +
            withArgs(translate("progress", "%1 until the quit"),
                     {cigarettesText(countdown.cigarettesLeft * share)}) +
            "\r\n" +

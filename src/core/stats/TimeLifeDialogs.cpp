@@ -36,7 +36,7 @@ std::string timeLifeSavedQuestionText(const AppState &state) {
         // The number as a person writes it, without the blanks the file may keep around it.
         text += withArgs(translate("stats", "%1's setting has been changed to %2 minutes per "
                                             "cigarette!\r"),
-                         {row.name, trimBlanks(row.minutesPerCigarette)});
+                         {row.name, shownPlainNumberOf(trimBlanks(row.minutesPerCigarette))});
     }
     text += "\r";
     text += withArgs(translate("stats", "Would you like to change %1's time / life saved "

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
@@ -9,6 +10,8 @@
 
 #include <QStringList>
 #include <QtPlugin>
+
+#include <string>
 
 class QWidget;
 
@@ -21,6 +24,9 @@ struct BackupWindowContext {
     UiServices &ui;
     const Clock &clock;
     MainWindowLink &main;
+    // The program's display style (DisplayStyle): the plugin holds a core of its own, whose
+    // style is set from this before the window is built.
+    std::string displayLanguage = std::string(shownStyle().code);
     // The program's translation of the core's texts: the plugin's copy of the core uses it too.
     TranslationHook translation = translationHook();
 };
@@ -49,5 +55,5 @@ inline constexpr const char *backupWindowMissingText =
 
 // The interface and its version: a change of the interface above changes the number, and the
 // program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
-#define LarkwellBackupWindowFactory_iid "org.example.larkwell.BackupWindowFactory/2"
+#define LarkwellBackupWindowFactory_iid "org.example.larkwell.BackupWindowFactory/3"
 Q_DECLARE_INTERFACE(larkwell::ui::BackupWindowFactory, LarkwellBackupWindowFactory_iid)

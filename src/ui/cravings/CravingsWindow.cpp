@@ -5,6 +5,7 @@
 #include "core/cravings/RideItOut.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/Translate.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
@@ -511,7 +512,7 @@ void CravingsWindow::onLog() {
         if (!logged)
             return;
         clearForm();
-        const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
+        const QString at = utf8(shownValue(record->moment, "hh:mm:ss"));
         setStatus(newAttempt ? tr("Logged at %1. A new attempt begins now.").arg(at)
                              : tr("Logged at %1.").arg(at),
                   false);

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/prices/PriceHistory.h"
 #include "core/stats/PriceList.h"
 #include "core/stats/QuitFigures.h"
@@ -147,15 +148,20 @@ void PriceHistoryWindow::onPeriodPicked(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= entries.size())
         return;
     const PriceEntry &entry = entries[static_cast<std::size_t>(line)];
-    dateField->setText(toQt(formatValue(entry.until, "mm/dd/yyyy")));
-    timeField->setText(toQt(formatValue(entry.until, "hh:mm:ss")));
-    costField->setText(toQt(entry.costText));
+    // Shown in the window's language, read back into the stored form below.
+    dateField->setText(toQt(shownValue(entry.until, "mm/dd/yyyy")));
+    timeField->setText(toQt(shownValue(entry.until, "hh:mm:ss")));
+    costField->setText(toQt(shownPlainNumberOf(entry.costText)));
 }
 
 DateTime PriceHistoryWindow::typedMoment() const {
-    const std::string date = fromQt(dateField->text().trimmed());
+    const std::string typed = fromQt(dateField->text().trimmed());
+    const std::string date = fileFormOfShownDate(typed);
     const std::string time = fromQt(timeField->text().trimmed());
     try {
+        // Only the window language's form counts: a German "04/05/1998" is not April.
+        if (!shownStyle().isStoredForm() && !readShownDate(typed))
+            throw CalcError("not in the window's date form");
         return quitMomentOf(date, time);
     } catch (const CalcError &) {
         // The quit's own message speaks of the quit; this one says what the fields want.
@@ -178,7 +184,7 @@ void PriceHistoryWindow::onAdd() {
     guarded(
         [&] {
             PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.add(typedMoment(), fromQt(costField->text().trimmed()));
+            changed.add(typedMoment(), fileFormOfShownNumber(fromQt(costField->text().trimmed())));
             apply(changed);
         },
         [&](const std::string &message) { refuse(message); });
@@ -188,7 +194,8 @@ void PriceHistoryWindow::onChange() {
     guarded(
         [&] {
             PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.change(pickedEntry(), typedMoment(), fromQt(costField->text().trimmed()));
+            changed.change(pickedEntry(), typedMoment(),
+                           fileFormOfShownNumber(fromQt(costField->text().trimmed())));
             apply(changed);
         },
         [&](const std::string &message) { refuse(message); });

@@ -98,6 +98,7 @@ std::string ProgressCompanion::trayToolTip(const AppState &state,
                           : row.name + ": " + row.timeNotSmokedText;
     if (pausedUntil) {
         tip += '\n';
+        // 24-hour hh:mm in every language.
         tip += fromQt(tr("Notifications paused until %1")
                           .arg(toQt(formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5))));
     }
@@ -232,8 +233,10 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             WaitCursor wait;
             ProgressWindowFactory *factory = loadFactory();
             if (factory != nullptr) {
-                window = factory->createProgressWindow(
-                    {state_, ui_, clock_, notifier_, actions_.openCravings}, parent);
+                window = factory->createProgressWindow({state_, ui_, clock_, notifier_,
+                                                        actions_.openCravings,
+                                                        std::string(shownStyle().code)},
+                                                       parent);
             }
         }
         if (window == nullptr && factoryIsOtherBuild_) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/progress/MilestoneNotifier.h"
@@ -10,6 +11,7 @@
 #include <QtPlugin>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -28,6 +30,9 @@ struct ProgressWindowContext {
     MilestoneNotifier &notifier;
     // Opens the cravings window of the selected person (the window's "Cravings & Slips").
     std::function<void()> openCravings;
+    // The program's display style (DisplayStyle): the plugin holds a core of its own, whose
+    // style is set from this before the window is built.
+    std::string displayLanguage = std::string(shownStyle().code);
     // The program's translation of the core's texts: the plugin's copy of the core uses it too.
     TranslationHook translation = translationHook();
 };
@@ -46,5 +51,5 @@ class ProgressWindowFactory {
 
 // The interface and its version: a change of the interface above changes the number, and the
 // program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
-#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/2"
+#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/3"
 Q_DECLARE_INTERFACE(larkwell::ui::ProgressWindowFactory, LarkwellProgressWindowFactory_iid)

@@ -2,6 +2,7 @@
 #include "ui/progress/window/ProgressCharts.h"
 
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/progress/ChartScale.h"
 #include "core/progress/QuitCountdown.h"
 #include "ui/foundation/Guarded.h"
@@ -102,7 +103,7 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
             },
             first, last,
             QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time since the quit on %1")
-                .arg(toQt(formatValue(quit, "mm/dd/yyyy"))));
+                .arg(toQt(shownValue(quit, "mm/dd/yyyy"))));
         const FigureRange cigaretteRange =
             rangeOf({&series.cigarettesSoFar, &series.cigarettesAhead});
         const FigureRange moneyRange = rangeOf({&series.moneySoFar, &series.moneyAhead});

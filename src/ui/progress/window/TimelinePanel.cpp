@@ -108,19 +108,19 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         case StepState::Reached:
             mark = QStringLiteral("\u2714");
             color = reachedColor;
-            due = tr("Reached on %1").arg(toQt(formatValue(step.ends, "mm/dd/yyyy")));
+            due = tr("Reached on %1").arg(toQt(shownValue(step.ends, "mm/dd/yyyy")));
             break;
         case StepState::UnderWay:
             mark = QStringLiteral("\u25D1");
             color = underWayColor;
-            due = tr("Under way since %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+            due = tr("Under way since %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
             mark = QStringLiteral("\u25CB");
             if (next) {
                 due = tr("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
-                due = tr("From %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+                due = tr("From %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             }
             break;
         }
