@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Show cigarettes not smoked</source>
-        <translation>Nicht gerauchte Zigaretten zeigen</translation>
+        <translation>Nicht gerauchte Zig.</translation>
     </message>
     <message>
         <source>Cigarettes not smoked has already been included.</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Quit date and time</source>
-        <translation>Datum und Uhrzeit des Rauchstopps</translation>
+        <translation>Rauchstopp-Zeitpunkt</translation>
     </message>
     <message>
         <source>The quit date and time have already been included.</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Start date and time</source>
-        <translation>Datum und Uhrzeit des Rauchbeginns</translation>
+        <translation>Rauchbeginn-Zeitpunkt</translation>
     </message>
     <message>
         <source>The start date and time have already been included.</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation>Zeit / Leben gewonnen pro Minute</translation>
+        <translation>Minuten pro Zigarette</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Show time / life saved</source>
-        <translation>Zeit / Leben gewonnen zeigen</translation>
+        <translation>Zeit / Leben gewonnen</translation>
     </message>
     <message>
         <source>Time / Life saved has already been included.</source>
@@ -1072,7 +1072,7 @@
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
-        <translation>Berühmte verstorbene Raucher und Tabakkauer</translation>
+        <translation>Berühmte Opfer des Tabaks</translation>
     </message>
     <message>
         <source>Cigarette Smoking-Related Mortality</source>
@@ -1103,19 +1103,19 @@
     <name>larkwell::ui::JournalWindow</name>
     <message>
         <source>New Journal Entry</source>
-        <translation>Neuer Tagebucheintrag</translation>
+        <translation>Neuer Eintrag</translation>
     </message>
     <message>
         <source>View Journal</source>
-        <translation>Tagebuch ansehen</translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation>Eintrag bearbeiten / löschen</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete Journal</source>
-        <translation>Tagebuch löschen</translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1694,10 +1694,6 @@
         <translation>Seit %1: %2</translation>
     </message>
     <message>
-        <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation type="vanished">; jeden Tag %1 Zigaretten und %2%3 mehr</translation>
-    </message>
-    <message>
         <source>Export the chart as a PNG or SVG picture</source>
         <translation>Das Diagramm als PNG- oder SVG-Bild exportieren</translation>
     </message>
@@ -1711,7 +1707,7 @@
     </message>
     <message>
         <source>; rising %1 cigarettes and %2 a day</source>
-        <translation type="unfinished">; jeden Tag %1 Zigaretten und %2%3 mehr {1 ?} {2 ?}</translation>
+        <translation>; jeden Tag %1 Zigaretten und %2 mehr</translation>
     </message>
 </context>
 <context>

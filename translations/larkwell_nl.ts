@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Time / Life Saved per minute</source>
-        <translation>Tijd / leven gewonnen per minuut</translation>
+        <translation>Minuten per sigaret</translation>
     </message>
     <message>
         <source>The time / life saved per minute has already been included.</source>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>Select a row here --&gt;</source>
-        <translation>Kies hier een rij --&gt;</translation>
+        <translation>Kies een rij --&gt;</translation>
     </message>
     <message>
         <source>...to put the new info here...</source>
@@ -1072,7 +1072,7 @@
     </message>
     <message>
         <source>Some famous dead smokers and chewers</source>
-        <translation>Bekende overleden rokers en pruimers</translation>
+        <translation>Bekende tabaksdoden</translation>
     </message>
     <message>
         <source>Cigarette Smoking-Related Mortality</source>
@@ -1103,19 +1103,19 @@
     <name>larkwell::ui::JournalWindow</name>
     <message>
         <source>New Journal Entry</source>
-        <translation>Nieuwe dagboekpagina</translation>
+        <translation>Nieuwe pagina</translation>
     </message>
     <message>
         <source>View Journal</source>
-        <translation>Dagboek bekijken</translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>Edit / Delete Entry</source>
-        <translation>Pagina bewerken / verwijderen</translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Delete Journal</source>
-        <translation>Dagboek verwijderen</translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Return</source>
@@ -1694,10 +1694,6 @@
         <translation>Sinds %1: %2</translation>
     </message>
     <message>
-        <source>; rising %1 cigarettes and %2%3 a day</source>
-        <translation type="vanished">; elke dag %1 sigaretten en %2%3 meer</translation>
-    </message>
-    <message>
         <source>Export the chart as a PNG or SVG picture</source>
         <translation>De grafiek exporteren als PNG- of SVG-afbeelding</translation>
     </message>
@@ -1711,7 +1707,7 @@
     </message>
     <message>
         <source>; rising %1 cigarettes and %2 a day</source>
-        <translation type="unfinished">; elke dag %1 sigaretten en %2%3 meer {1 ?} {2 ?}</translation>
+        <translation>; elke dag %1 sigaretten en %2 meer</translation>
     </message>
 </context>
 <context>
