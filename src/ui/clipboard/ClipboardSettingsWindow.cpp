@@ -175,8 +175,10 @@ void ClipboardSettingsWindow::buildButtons() {
         const char *text;
         int left, top, width, height;
     };
+    // Save is wider than the other small buttons, into the gap before Cancel / Exit, so that the
+    // word is whole in the languages whose word for it is longer than "Save".
     const Button buttons[] = {
-        {&saveButton, "Command1", QT_TR_NOOP("Save"), 2790, 3645, 645, 330},
+        {&saveButton, "Command1", QT_TR_NOOP("Save"), 2790, 3645, 795, 330},
         {&cancelButton, "Command2", QT_TR_NOOP("Cancel / Exit"), 3690, 3645, 1230, 330},
         {&clearButton, "Command4", QT_TR_NOOP("Clear"), 5175, 3645, 645, 330},
         {&firstDefaultButton, "Command3", QT_TR_NOOP("Default Settings #1"), 6030, 3510, 1545, 285},

@@ -37,9 +37,11 @@ void PeopleGrid::buildHeaders(QWidget *window) {
         QCoreApplication::translate("larkwell::ui::MainWindow", "Cigarettes not smoked"), bold,
         twipsRect(1890, 840, 1065, 2 * textLineHeight), Qt::AlignHCenter | Qt::AlignTop);
     cigarettesHeader->setWordWrap(true);
+    // The header reaches to the right into the free space before the time header, so that a
+    // longer word than "Saved" stays whole; the English caption still breaks after "Money".
     moneyHeader = namedLabel(window, "Label7",
                              QCoreApplication::translate("larkwell::ui::MainWindow", "Money Saved"),
-                             bold, twipsRect(3195, 855, 705, 2 * textLineHeight));
+                             bold, twipsRect(3195, 855, 900, 2 * textLineHeight));
     moneyHeader->setWordWrap(true);
     timeHeader =
         fittedLabel(window, "Label26",
