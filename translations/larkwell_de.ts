@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Cost per pack</source>
-        <translation>Preis/Packung</translation>
+        <translation>Preis je Pkg.</translation>
     </message>
     <message>
         <source>Currency</source>
