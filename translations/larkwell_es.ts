@@ -381,6 +381,26 @@
         <source>Did the craving pass?</source>
         <translation>¿Se ha pasado el antojo?</translation>
     </message>
+    <message>
+        <source>Mean intensity per week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 week without cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weeks without cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1: no cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1: mean intensity %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -888,6 +908,47 @@
         <source>Ride it out: breathe with the circle</source>
         <translation>Aguantar: respira con el círculo</translation>
     </message>
+    <message>
+        <source>Intensity, 1 mild to 5 very strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ride it out: %1. Breathe with the circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ride is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ride it out stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
@@ -1207,7 +1268,7 @@
     </message>
     <message>
         <source>%1, selected</source>
-        <translation>%1, seleccionada</translation>
+        <translation type="vanished">%1, seleccionada</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1476,10 @@
         <source>Quit Information</source>
         <translation>Datos del abandono</translation>
     </message>
+    <message>
+        <source>Larkwell</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::MilestonesWindow</name>
@@ -1465,6 +1530,10 @@
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
         <translation>Los próximos logros se han guardado en %1. Abre ese archivo con tu programa de calendario para añadirlos; volver a abrirlo más tarde los actualiza.</translation>
+    </message>
+    <message>
+        <source>%1 set to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

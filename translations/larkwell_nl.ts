@@ -356,6 +356,26 @@
         <source>Did the craving pass?</source>
         <translation>Is de trek over?</translation>
     </message>
+    <message>
+        <source>Mean intensity per week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 week without cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weeks without cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1: no cravings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1: mean intensity %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>data</name>
@@ -863,6 +883,47 @@
         <source>Ride it out: breathe with the circle</source>
         <translation>Uitzitten: adem mee met de cirkel</translation>
     </message>
+    <message>
+        <source>Intensity, 1 mild to 5 very strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ride it out: %1. Breathe with the circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ride is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ride it out stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
@@ -1182,7 +1243,7 @@
     </message>
     <message>
         <source>%1, selected</source>
-        <translation>%1, geselecteerd</translation>
+        <translation type="vanished">%1, geselecteerd</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1451,10 @@
         <source>Quit Information</source>
         <translation>Stopgegevens</translation>
     </message>
+    <message>
+        <source>Larkwell</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::MilestonesWindow</name>
@@ -1440,6 +1505,10 @@
     <message>
         <source>The coming milestones were saved to %1. Open that file with your calendar program to add them; opening it again later updates them.</source>
         <translation>De komende mijlpalen zijn opgeslagen in %1. Open dat bestand met uw agendaprogramma om ze toe te voegen; later opnieuw openen werkt ze bij.</translation>
+    </message>
+    <message>
+        <source>%1 set to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
