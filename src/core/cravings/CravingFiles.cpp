@@ -3,6 +3,7 @@
 
 #include "core/cravings/Utf8.h"
 #include "core/data/DataFileRegistry.h"
+#include "core/data/FileVersion.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
@@ -400,18 +401,14 @@ std::string attemptsTextWith(const QuitAttempt &attempt) {
                         "attempts", attemptLine(attempt));
 }
 
+// A diary replaced while the record was added to it (by the sync, or an editor) gets the record
+// added to the new one instead of losing what it brought.
 void appendCraving(const CravingRecord &record) {
-    const std::string bytes = cravingsTextWith(record);
-    TextFile out = TextFile::openOutput(cravingsFileName(record.row));
-    out.write(bytes);
-    out.commit();
+    (void)rewriteChecked(cravingsFileName(record.row), [&] { return cravingsTextWith(record); });
 }
 
 void appendAttempt(const QuitAttempt &attempt) {
-    const std::string bytes = attemptsTextWith(attempt);
-    TextFile out = TextFile::openOutput(attemptsFileName(attempt.row));
-    out.write(bytes);
-    out.commit();
+    (void)rewriteChecked(attemptsFileName(attempt.row), [&] { return attemptsTextWith(attempt); });
 }
 
 } // namespace larkwell

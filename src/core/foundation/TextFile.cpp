@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/FileDescriptor.h"
+#include "core/foundation/FileIdentity.h"
 #include "core/foundation/RegularFile.h"
 
 #include <array>
@@ -458,6 +459,7 @@ bool TextFile::commitAsNew(const std::string &name) {
     tempName_.clear();
     staged_ = false;
     syncFolder();
+    noteOwnWrite(name);
     return true;
 }
 
@@ -479,6 +481,7 @@ void TextFile::commit() {
         tempName_.clear();
         staged_ = false;
         syncFolder();
+        noteOwnWrite(target_);
         return;
     }
     if (file_ == nullptr)
@@ -499,6 +502,8 @@ void TextFile::commit() {
         error = errno;
     if (error != 0)
         fail("Cannot write", name_, error);
+    if (mode_ == Mode::Append)
+        noteOwnWrite(name_);
 }
 
 FileBackup::FileBackup(std::string name) : name_(std::move(name)) {

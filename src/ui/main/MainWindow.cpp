@@ -31,6 +31,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -308,6 +309,33 @@ void MainWindow::runSelection(int row) {
 
 void MainWindow::showSelectedPerson() {
     person_->show(state_.selectedPerson, selectedNameShown(state_));
+}
+
+void MainWindow::reloadAfterOutsideChange(const QStringList &names) {
+    const auto any = [&names](std::initializer_list<const DataFile *> files) {
+        for (const QString &name : names) {
+            const DataFile *file = findDataFile(name.toStdString());
+            if (file != nullptr && std::find(files.begin(), files.end(), file) != files.end())
+                return true;
+        }
+        return false;
+    };
+    guarded([&] {
+        if (any({&peopleFile, &currencyFile, &startFile, &minutesFile, &pricesFile})) {
+            // Whatever cannot be read just now keeps what the table holds: a file caught half
+            // way through a sync empties nothing.
+            reloadPersonTable(state_.table);
+            (void)loadPriceHistories(state_);
+            if (state_.selectedRow >= 0 && state_.selectedRow < personCount)
+                state_.selectedPerson = selectedPersonOf(state_.table[state_.selectedRow]);
+            showSelectedPerson();
+        }
+        if (any({&colorFile})) {
+            loadBackgroundColor(state_);
+            applyBackgroundColor();
+        }
+    });
+    tickTimer->requestTick();
 }
 
 void MainWindow::selectRowFromOtherWindow(int row) {
