@@ -7,6 +7,7 @@
 #include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
+#include "ui/desktop/ConflictMerger.h"
 #include "ui/desktop/CursorBlinkRest.h"
 #include "ui/desktop/DataFileWatcher.h"
 #include "ui/desktop/FirstFrame.h"
@@ -125,6 +126,17 @@ int main(int argc, char *argv[]) {
     larkwell::ui::DataFileWatcher watcher(QDir::currentPath());
     QObject::connect(&watcher, &larkwell::ui::DataFileWatcher::changedFromOutside, &window,
                      &larkwell::ui::MainWindow::reloadAfterOutsideChange);
+    // Conflict copies that the sync left are merged at start and whenever one comes, and what
+    // they brought shows as if it had come from outside.
+    larkwell::ui::ConflictMerger merger(ui);
+    QObject::connect(&merger, &larkwell::ui::ConflictMerger::filesMerged, &window,
+                     &larkwell::ui::MainWindow::reloadAfterOutsideChange);
+    // Only the program that holds the folder changes it.
+    if (owner) {
+        QObject::connect(&watcher, &larkwell::ui::DataFileWatcher::conflictCopiesSeen, &merger,
+                         &larkwell::ui::ConflictMerger::mergeNow);
+        larkwell::ui::afterFirstFrame(&window, [&merger] { merger.mergeNow(); });
+    }
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
     // Looking the icon up in the desktop's themes and decoding its pictures, the tray and its

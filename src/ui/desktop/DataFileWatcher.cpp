@@ -69,6 +69,16 @@ void DataFileWatcher::checkNow() {
     watchWhatExists();
     if (!outside.isEmpty())
         emit changedFromOutside(outside);
+    const QStringList copies = QDir(folder_).entryList({QStringLiteral("*.sync-conflict-*")},
+                                                       QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString &copy : copies) {
+        const DataFile *file = findDataFile(copy.toStdString());
+        if (file == &journalConflictFile || file == &cravingsConflictFile ||
+            file == &attemptsConflictFile || file == &pricesConflictFile) {
+            emit conflictCopiesSeen();
+            break;
+        }
+    }
 }
 
 } // namespace larkwell::ui

@@ -36,6 +36,9 @@ class DataFileWatcher : public QObject {
     // The data files (names relative to the folder) that changed from outside, in the
     // registry's order.
     void changedFromOutside(const QStringList &names);
+    // The folder holds conflict copies of files of records, which the sync leaves when both
+    // computers changed a file while apart.
+    void conflictCopiesSeen();
 
   private:
     void watchWhatExists();

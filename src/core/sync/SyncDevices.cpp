@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/sync/SyncDevices.h"
+
+#include "core/foundation/RegularFile.h"
+
+#include <expat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace larkwell {
+
+namespace {
+
+constexpr std::size_t shortIdLength = 7;
+// A configuration names a handful of devices and folders; a larger file is not one.
+constexpr std::int64_t largestConfig = std::int64_t{16} << 20;
+
+std::filesystem::path fromEnvironment(const char *variable, const char *fallbackUnderHome) {
+    if (const char *value = std::getenv(variable); value != nullptr && value[0] == '/')
+        return value;
+    const char *home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/')
+        return {};
+    return std::filesystem::path(home) / fallbackUnderHome;
+}
+
+struct Collected {
+    std::map<std::string, std::string> names;
+    int depth = 0;
+};
+
+void onStart(void *data, const XML_Char *element, const XML_Char **attributes) {
+    auto *collected = static_cast<Collected *>(data);
+    ++collected->depth;
+    // The devices stand right under the root; those inside a folder entry name no one.
+    if (collected->depth != 2 || std::strcmp(element, "device") != 0)
+        return;
+    std::string id;
+    std::string name;
+    for (const XML_Char **a = attributes; a[0] != nullptr; a += 2) {
+        if (std::strcmp(a[0], "id") == 0)
+            id = a[1];
+        else if (std::strcmp(a[0], "name") == 0)
+            name = a[1];
+    }
+    if (id.size() >= shortIdLength && !name.empty())
+        collected->names.emplace(id.substr(0, shortIdLength), name);
+}
+
+void onEnd(void *data, const XML_Char * /*element*/) {
+    --static_cast<Collected *>(data)->depth;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> syncConfigCandidates() {
+    std::vector<std::filesystem::path> found;
+    for (const std::filesystem::path &folder :
+         {fromEnvironment("XDG_STATE_HOME", ".local/state"),
+          fromEnvironment("XDG_CONFIG_HOME", ".config")}) {
+        if (folder.empty())
+            continue;
+        std::error_code error;
+        const std::filesystem::path file = folder / "syncthing" / "config.xml";
+        if (std::filesystem::is_regular_file(file, error))
+            found.push_back(file);
+    }
+    return found;
+}
+
+std::map<std::string, std::string> syncDeviceNames(const std::filesystem::path &configFile) {
+    std::string text;
+    try {
+        text = readWholeFile(configFile.string(), largestConfig);
+    } catch (const std::exception &) {
+        return {};
+    }
+    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(
+        XML_ParserCreate("UTF-8"), &XML_ParserFree);
+    if (!parser)
+        return {};
+    Collected collected;
+    XML_SetUserData(parser.get(), &collected);
+    XML_SetElementHandler(parser.get(), &onStart, &onEnd);
+    if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE) ==
+        XML_STATUS_ERROR)
+        return {};
+    return collected.names;
+}
+
+std::map<std::string, std::string> localSyncDeviceNames() {
+    for (const std::filesystem::path &file : syncConfigCandidates()) {
+        std::map<std::string, std::string> names = syncDeviceNames(file);
+        if (!names.empty())
+            return names;
+    }
+    return {};
+}
+
+std::optional<std::string> deviceNameOf(const std::map<std::string, std::string> &names,
+                                        std::string_view device) {
+    const auto found = names.find(std::string(device));
+    if (found == names.end())
+        return std::nullopt;
+    return found->second;
+}
+
+} // namespace larkwell

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The computers that the local Syncthing knows, by the names the person gave them, so that a
+// message can say "the computer 'desk'" rather than a device id. A conflict copy's name carries
+// only the short form of the id: its first seven characters.
+namespace larkwell {
+
+// Where the local Syncthing keeps its configuration, in the order it looks itself: the state
+// folder of newer versions, then the configuration folder of older ones. Only those that exist.
+[[nodiscard]] std::vector<std::filesystem::path> syncConfigCandidates();
+
+// Short device id -> the device's name, from one configuration file's <device id=".." name="..">
+// entries. Devices without a name are left out. Throws nothing: a file that is missing or no
+// configuration gives no names.
+[[nodiscard]] std::map<std::string, std::string>
+syncDeviceNames(const std::filesystem::path &configFile);
+
+// The names from the first configuration there is.
+[[nodiscard]] std::map<std::string, std::string> localSyncDeviceNames();
+
+// The name of the device with the short id `device`, when the configuration names it.
+[[nodiscard]] std::optional<std::string>
+deviceNameOf(const std::map<std::string, std::string> &names, std::string_view device);
+
+} // namespace larkwell
