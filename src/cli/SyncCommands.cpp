@@ -8,9 +8,12 @@
 #include "core/data/SyncFolder.h"
 #include "core/foundation/CalcError.h"
 #include "core/sync/SyncConflicts.h"
+#include "core/sync/SyncDevices.h"
 
 #include <filesystem>
+#include <map>
 #include <ostream>
+#include <string>
 
 namespace larkwell::cli {
 
@@ -53,17 +56,23 @@ int runSyncStatus(const CliOptions &options, std::ostream &out, std::ostream &er
             keepComputerFilesOutOfSync(err);
     }
 
-    const std::vector<MergePlan> plans = planMerges(findConflictCopies());
-    out << "conflict-copies\t" << plans.size() << '\n';
-    bool leftInPlace = false;
+    std::vector<MergePlan> plans;
     if (options.merge) {
+        // Planned again when a file changes meanwhile (the sync, the desktop program's start).
         try {
-            applyMerges(plans);
+            plans = mergeConflictCopies();
         } catch (const CalcError &error) {
+            out << "conflict-copies\t" << findConflictCopies().size() << '\n';
             err << "Nothing was merged: " << error.what() << '\n';
             return exitFailed;
         }
+    } else {
+        plans = planMerges(findConflictCopies());
     }
+    out << "conflict-copies\t" << plans.size() << '\n';
+    bool leftInPlace = false;
+    // The other computers by the names the local Syncthing gives them.
+    const std::map<std::string, std::string> devices = localSyncDeviceNames();
     for (const MergePlan &plan : plans) {
         out << (plan.valid ? "merge\t" : "invalid\t") << plan.copy.name << '\t'
             << plan.copy.original << '\t' << plan.added << '\n';
@@ -71,7 +80,8 @@ int runSyncStatus(const CliOptions &options, std::ostream &out, std::ostream &er
             leftInPlace = true;
             err << mergeMessage(plan, options.merge) << '\n';
         } else {
-            out << mergeMessage(plan, options.merge) << '\n';
+            out << mergeMessage(plan, options.merge, deviceNameOf(devices, plan.copy.device))
+                << '\n';
         }
     }
     return options.merge && leftInPlace ? exitFailed : exitDone;

@@ -245,6 +245,46 @@ void writeColorFile(int colorNumber) {
     file.commit();
 }
 
+PersonTable peopleOnDisk() {
+    PersonTable table;
+    loadPersonTable(table, DefaultFiles::KeepInMemory);
+    return table;
+}
+
+bool samePeopleFields(const PersonRow &a, const PersonRow &b) noexcept {
+    return a.quitDate == b.quitDate && a.quitTime == b.quitTime &&
+           a.cigarettesPerDay == b.cigarettesPerDay && a.costPerPack == b.costPerPack &&
+           a.name == b.name && a.currencySymbol == b.currencySymbol;
+}
+
+void copyPeopleFields(PersonRow &to, const PersonRow &from) {
+    for (Column column : peopleColumns)
+        to.*column = from.*column;
+    to.currencySymbol = from.currencySymbol;
+}
+
+std::pair<std::string, std::string> keepPeopleConflictCopies(const PersonTable &table,
+                                                             const std::string &stamp,
+                                                             const std::string &device) {
+    const auto copyName = [&](std::string_view file) {
+        const std::size_t dot = file.rfind('.');
+        return std::string(file.substr(0, dot)) + ".sync-conflict-" + stamp + "-" + device +
+               std::string(file.substr(dot));
+    };
+    const std::string people = copyName(peopleFileName);
+    const std::string currencies = copyName(currencyFileName);
+    for (const auto &[name, bytes] :
+         {std::pair{currencies, columnBytes(table, &PersonRow::currencySymbol)},
+          std::pair{people, peopleBytes(table)}}) {
+        TextFile file = TextFile::openOutput(name);
+        file.write(bytes);
+        // A copy of that name kept within the same second holds this same change.
+        if (!file.commitAsNew(name))
+            file.commit();
+    }
+    return {people, currencies};
+}
+
 void stagePeopleAndCurrencyFiles(FolderTransaction &transaction, const PersonTable &table) {
     using Kind = PeopleSaveError::Kind;
     if (table.peopleFileUnread)

@@ -4,6 +4,11 @@
 #include "core/foundation/RegularFile.h"
 
 #include <expat.h>
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
+
+#include <array>
+#include <cstdint>
 
 #include <cstdlib>
 #include <cstring>
@@ -58,9 +63,8 @@ void onEnd(void *data, const XML_Char * /*element*/) {
 
 std::vector<std::filesystem::path> syncConfigCandidates() {
     std::vector<std::filesystem::path> found;
-    for (const std::filesystem::path &folder :
-         {fromEnvironment("XDG_STATE_HOME", ".local/state"),
-          fromEnvironment("XDG_CONFIG_HOME", ".config")}) {
+    for (const std::filesystem::path &folder : {fromEnvironment("XDG_STATE_HOME", ".local/state"),
+                                                fromEnvironment("XDG_CONFIG_HOME", ".config")}) {
         if (folder.empty())
             continue;
         std::error_code error;
@@ -98,6 +102,58 @@ std::map<std::string, std::string> localSyncDeviceNames() {
             return names;
     }
     return {};
+}
+
+std::optional<std::string> shortDeviceIdOfCertificate(std::string_view pem) {
+    constexpr std::string_view begin = "-----BEGIN CERTIFICATE-----";
+    constexpr std::string_view end = "-----END CERTIFICATE-----";
+    const std::size_t from = pem.find(begin);
+    if (from == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t to = pem.find(end, from);
+    if (to == std::string_view::npos)
+        return std::nullopt;
+    std::string encoded;
+    for (const char c : pem.substr(from + begin.size(), to - from - begin.size()))
+        if (c != '\n' && c != '\r' && c != ' ' && c != '\t')
+            encoded += c;
+    std::string der(BASE64_DECODE_LENGTH(encoded.size()), '\0');
+    base64_decode_ctx decoder{};
+    base64_decode_init(&decoder);
+    std::size_t length = der.size();
+    if (base64_decode_update(&decoder, &length, reinterpret_cast<std::uint8_t *>(der.data()),
+                             encoded.size(), encoded.data()) == 0 ||
+        base64_decode_final(&decoder) == 0 || length == 0)
+        return std::nullopt;
+    der.resize(length);
+    sha256_ctx context{};
+    sha256_init(&context);
+    sha256_update(&context, der.size(), reinterpret_cast<const std::uint8_t *>(der.data()));
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    // Base 32 (A-Z, 2-7), five bits a character: seven characters take the first 35 bits.
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < 5; ++i)
+        bits = (bits << 8U) | digest.at(i);
+    std::string id;
+    for (int i = 0; i < static_cast<int>(shortIdLength); ++i)
+        id += alphabet.at((bits >> (35U - 5U * static_cast<unsigned>(i + 1))) & 0x1FU);
+    return id;
+}
+
+std::optional<std::string> localShortDeviceId() {
+    for (const std::filesystem::path &config : syncConfigCandidates()) {
+        try {
+            const std::string pem =
+                readWholeFile((config.parent_path() / "cert.pem").string(), largestConfig);
+            if (std::optional<std::string> id = shortDeviceIdOfCertificate(pem))
+                return id;
+        } catch (const std::exception &) {
+            // The next place, if there is one.
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> deviceNameOf(const std::map<std::string, std::string> &names,

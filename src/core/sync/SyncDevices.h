@@ -26,6 +26,13 @@ syncDeviceNames(const std::filesystem::path &configFile);
 // The names from the first configuration there is.
 [[nodiscard]] std::map<std::string, std::string> localSyncDeviceNames();
 
+// This computer's short device id, worked out from the local Syncthing's certificate (the id is
+// the SHA-256 of the certificate, in base 32), for the conflict copies the program keeps of its
+// own. Nothing when there is no certificate to read.
+[[nodiscard]] std::optional<std::string> localShortDeviceId();
+// The short id of the certificate in `pem` (its first block); nothing when it holds none.
+[[nodiscard]] std::optional<std::string> shortDeviceIdOfCertificate(std::string_view pem);
+
 // The name of the device with the short id `device`, when the configuration names it.
 [[nodiscard]] std::optional<std::string>
 deviceNameOf(const std::map<std::string, std::string> &names, std::string_view device);

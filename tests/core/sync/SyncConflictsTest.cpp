@@ -11,8 +11,8 @@
 
 #include <filesystem>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace larkwell {
@@ -69,8 +69,7 @@ TEST(SyncMerge, IsTheUnionOfBothSidesEachOnceInOrder) {
         {"prices, both added", RecordKind::Prices,
          crlfLines({pricesHeader, "2026-11-01T00:00:00\t9.00"}),
          crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.50"}),
-         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.00"}),
-         1},
+         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.00"}), 1},
     };
     for (const MergeCase &test : cases) {
         int added = -1;
@@ -121,7 +120,7 @@ TEST(SyncMerge, OnlyTheExactConflictNamesOfRecordFilesCount) {
              "bvj3.sync-conflict-20270104-101500-ABCDEF7.dat",     // no such file of ours
              "bvj12.sync-conflict-20270104-101500-ABCDEF7.txt",    // no such row
              "brenvale.sync-conflict-20270104-101500-ABCDEF7.dat", // a file of state
-             "bvzoom.sync-conflict-20270104-101500-ABCDEF7.dat",    // one computer's own
+             "bvzoom.sync-conflict-20270104-101500-ABCDEF7.dat",   // one computer's own
              "notes.sync-conflict-20270104-101500-ABCDEF7.txt",
              "bvj3.sync-conflict-20270104-101500-ABCDEF7.txt.Ab12Cd",
          })
@@ -179,8 +178,8 @@ TEST(SyncMerge, AFileThatChangesWhileItsMergeIsPlannedIsPlannedAgain) {
     folder = &dir;
     added = a + c;
     setFileFaultHookForTesting([](FileOperation operation, const char *path) {
-        if (operation == FileOperation::Open && std::string_view(path).find("conflict") !=
-                                                     std::string_view::npos && !added.empty()) {
+        if (operation == FileOperation::Open &&
+            std::string_view(path).find("conflict") != std::string_view::npos && !added.empty()) {
             folder->write("bvj0.txt.new", std::exchange(added, std::string()));
             fs::rename(folder->path() / "bvj0.txt.new", folder->path() / "bvj0.txt");
         }
@@ -209,6 +208,11 @@ TEST(SyncDevices, NamesTheDevicesOfTheConfigurationByTheirShortIds) {
     EXPECT_EQ(names, (std::map<std::string, std::string>{{"ABCDEF7", "desk & co"}}));
     EXPECT_EQ(deviceNameOf(names, "ABCDEF7"), "desk & co");
     EXPECT_EQ(deviceNameOf(names, "ZZ23457"), std::nullopt);
+    // This computer's short id is the start of the base-32 SHA-256 of its certificate.
+    EXPECT_EQ(shortDeviceIdOfCertificate("-----BEGIN CERTIFICATE-----\nSGVsbG8sIGNl\ncnRpZmljYXRl"
+                                         "\n-----END CERTIFICATE-----\n"),
+              "RX4NE7U");
+    EXPECT_EQ(shortDeviceIdOfCertificate("no certificate"), std::nullopt);
     // Not a configuration, or none at all: no names, no failure.
     dir.write("broken.xml", "<configuration><device id=");
     EXPECT_TRUE(syncDeviceNames(dir.path() / "broken.xml").empty());
