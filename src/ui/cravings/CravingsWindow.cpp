@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cravings/CravingsWindow.h"
 
+#include "core/cravings/CravingFiles.h"
 #include "core/cravings/QuitAttempts.h"
 #include "core/cravings/RideItOut.h"
+#include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/prices/PriceHistory.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
 #include "ui/foundation/Builders.h"
@@ -384,6 +387,20 @@ void CravingsWindow::buildControls() {
                         notPassedButton,     closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void CravingsWindow::dataFilesChangedOutside(const QStringList &names) {
+    const QString cravings = QString::fromStdString(cravingsFileName(row_));
+    const QString attempts = QString::fromStdString(attemptsFileName(row_));
+    const QString prices = QString::fromStdString(pricesFileName(row_));
+    const QString people = QString::fromLatin1(peopleFileName);
+    if (!names.contains(cravings) && !names.contains(attempts) && !names.contains(prices) &&
+        !names.contains(people))
+        return;
+    reload();
+    setStatus(tr("The cravings were changed outside this window (by the sync or another "
+                 "program); the lists show them as they are now. What you entered here is kept."),
+              false);
 }
 
 void CravingsWindow::reload() {

@@ -10,6 +10,7 @@
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/OutsideChanges.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -335,6 +336,11 @@ void MainWindow::reloadAfterOutsideChange(const QStringList &names) {
             applyBackgroundColor();
         }
     });
+    // The windows that show files of their own read them again.
+    for (const QPointer<QWidget> &slot : slots_)
+        if (auto *listener = dynamic_cast<OutsideChangeListener *>(slot.data());
+            listener != nullptr && slot->isVisible())
+            guarded([&] { listener->dataFilesChangedOutside(names); });
     tickTimer->requestTick();
 }
 
