@@ -3,8 +3,11 @@
 // a data folder, with the journal and cravings windows of the first person open, on the
 // offscreen platform. It prints what those windows show whenever that changes, and every message
 // the person would read, one line each, so that the test can tell when the program shows what
-// came from the other computer. The program ends when its standard input closes.
+// came from the other computer. The program ends when its standard input closes. With
+// --kill-in-merge it kills itself in the middle of its first merge, once the merge's mark is
+// written and before its files are all in place, as a power cut would.
 #include "core/foundation/Clock.h"
+#include "core/foundation/FileFaultSeam.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/controls/LinkLabel.h"
@@ -23,7 +26,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -52,13 +58,27 @@ class PrintedUiServices : public UiServices {
     void startProgram(const std::string &, const std::string &) override {}
 };
 
+// The kill comes at the first rename of a merge that puts a file of records in place.
+int killInMerge(FileOperation operation, const char *path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (operation == FileOperation::Rename && ::access("bvtxn.dat", F_OK) == 0 &&
+        (name.starts_with("bvj") || name.starts_with("bvcravings"))) {
+        std::cout << "killed\t" << name << std::endl;
+        std::raise(SIGKILL);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc != 2 || ::chdir(argv[1]) != 0) {
-        std::cerr << "usage: synced_program DATA-FOLDER\n";
+    const bool kill = argc == 3 && std::string_view(argv[2]) == "--kill-in-merge";
+    if ((argc != 2 && !kill) || ::chdir(argv[1]) != 0) {
+        std::cerr << "usage: synced_program DATA-FOLDER [--kill-in-merge]\n";
         return 2;
     }
+    if (kill)
+        setFileFaultHookForTesting(&killInMerge);
     QApplication app(argc, argv);
     PrintedUiServices ui;
     ui::SingleInstance instance(QDir::currentPath());
