@@ -29,9 +29,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {

@@ -494,11 +494,7 @@ void EntryModel::takeInOutsideChanges(PersonTable &written, DateTime now) {
     // The device part names this computer as the sync would; without a sync engine to ask, a
     // name that no engine gives says the copy is this program's own.
     const std::string device = localShortDeviceId().value_or("BRENVAL");
-    std::string stamp;
-    for (const char c : formatValue(now, "yyyy/mm/dd hh:mm:ss"))
-        if (c != '/' && c != ':')
-            stamp += c == ' ' ? '-' : c;
-    auto [people, currencies] = keepPeopleConflictCopies(ours, stamp, device);
+    auto [people, currencies] = keepPeopleConflictCopies(ours, conflictStamp(now), device);
     keptConflict_ = KeptConflict{std::move(people), std::move(currencies), both};
 }
 

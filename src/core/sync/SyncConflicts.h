@@ -9,9 +9,9 @@
 // When two computers changed the same file while apart, the sync keeps both: the newer one
 // under the file's name, the other beside it as NAME.sync-conflict-YYYYMMDD-HHMMSS-DEVICE.EXT,
 // DEVICE being the first seven characters of the other computer's device id. For the files of
-// records (journals, cravings, attempts, price histories) nothing needs choosing: the merge is the union of both
-// sides' entries, each once, in the order of their moments, and the conflict copy is then
-// removed. Everything works in the data folder, which is the working directory.
+// records (journals, cravings, attempts, price histories) nothing needs choosing: the merge is the
+// union of both sides' entries, each once, in the order of their moments, and the conflict copy is
+// then removed. Everything works in the data folder, which is the working directory.
 namespace larkwell {
 
 enum class RecordKind { Journal, Cravings, Attempts, Prices };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sync/SyncDevices.h"
 
+#include "core/foundation/DateText.h"
 #include "core/foundation/RegularFile.h"
 
 #include <expat.h>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -154,6 +156,23 @@ std::optional<std::string> localShortDeviceId() {
         }
     }
     return std::nullopt;
+}
+
+std::string ownConflictCopyName(std::string_view file, const std::string &stamp) {
+    const std::size_t dot = file.rfind('.');
+    const std::string_view stem = dot == std::string_view::npos ? file : file.substr(0, dot);
+    const std::string_view extension =
+        dot == std::string_view::npos ? std::string_view() : file.substr(dot);
+    return std::string(stem) + ".sync-conflict-" + stamp + "-" +
+           localShortDeviceId().value_or("BRENVAL") + std::string(extension);
+}
+
+std::string conflictStamp(DateTime moment) {
+    std::string stamp;
+    for (const char c : formatValue(moment, "yyyy/mm/dd hh:mm:ss"))
+        if (c != '/' && c != ':')
+            stamp += c == ' ' ? '-' : c;
+    return stamp;
 }
 
 std::optional<std::string> deviceNameOf(const std::map<std::string, std::string> &names,

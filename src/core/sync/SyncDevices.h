@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/DateTime.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -30,6 +32,13 @@ syncDeviceNames(const std::filesystem::path &configFile);
 // the SHA-256 of the certificate, in base 32), for the conflict copies the program keeps of its
 // own. Nothing when there is no certificate to read.
 [[nodiscard]] std::optional<std::string> localShortDeviceId();
+// The name of a conflict copy of this computer's own of `file` (NAME.EXT), as the sync names
+// its copies: NAME.sync-conflict-YYYYMMDD-HHMMSS-DEVICE.EXT, DEVICE being this computer's short
+// id, or BRENVAL (a name no engine gives) when there is no engine to ask.
+[[nodiscard]] std::string ownConflictCopyName(std::string_view file, const std::string &stamp);
+// The stamp part of that name for a moment, "yyyymmdd-hhmmss".
+[[nodiscard]] std::string conflictStamp(DateTime moment);
+
 // The short id of the certificate in `pem` (its first block); nothing when it holds none.
 [[nodiscard]] std::optional<std::string> shortDeviceIdOfCertificate(std::string_view pem);
 

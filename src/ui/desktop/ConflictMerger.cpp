@@ -26,13 +26,13 @@ QString ConflictMerger::messageFor(const std::vector<MergePlan> &plans) {
             continue;
         }
         const std::optional<std::string> name = deviceNameOf(devices, plan.copy.device);
-        const QString from = name ? tr("the computer '%1'").arg(QString::fromStdString(*name))
-                                  : tr("the other computer (%1)")
-                                        .arg(QString::fromStdString(plan.copy.device));
+        const QString from =
+            name ? tr("the computer '%1'").arg(QString::fromStdString(*name))
+                 : tr("the other computer (%1)").arg(QString::fromStdString(plan.copy.device));
         const int n = plan.added;
         if (n == 0) {
-            lines.append(
-                tr("The conflict copy %1 from %2 held nothing new; it was removed.").arg(copy, from));
+            lines.append(tr("The conflict copy %1 from %2 held nothing new; it was removed.")
+                             .arg(copy, from));
             continue;
         }
         // The singular stands on its own, so that English reads right without a translation.
@@ -90,9 +90,9 @@ void ConflictMerger::mergeNow() {
         lastFailure_ = failure;
     const QString text = failure.isEmpty() ? messageFor(plans) : failure;
     if (!text.isEmpty())
-        ui_.messageBox(fromQt(text),
-                       MessageKind{Buttons::Ok, failure.isEmpty() ? Icon::Information
-                                                                  : Icon::Exclamation});
+        ui_.messageBox(
+            fromQt(text),
+            MessageKind{Buttons::Ok, failure.isEmpty() ? Icon::Information : Icon::Exclamation});
     merging_ = false;
 }
 
