@@ -8,6 +8,7 @@
 #include "core/foundation/CalcError.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace larkwell {
@@ -55,6 +56,13 @@ void stagePeopleAndCurrencyFiles(FolderTransaction &transaction, const PersonTab
 // The people and currencies as the files hold them now, read as loadPersonTable reads them but
 // with nothing repaired. Never fails.
 [[nodiscard]] PersonTable peopleOnDisk();
+
+// The people and currency files' bytes, as the writers write them, and back: lines end where the
+// readers end them (CR LF, a lone CR or LF); a short people file leaves the rows it does not
+// reach free, and currencies that are missing or short are "$".
+[[nodiscard]] std::string peopleFileBytes(const PersonTable &table);
+[[nodiscard]] std::string currencyFileBytes(const PersonTable &table);
+[[nodiscard]] PersonTable peopleFromBytes(std::string_view people, std::string_view currencies);
 
 // Whether two rows hold the same people and currency fields (what the pair of files stores).
 [[nodiscard]] bool samePeopleFields(const PersonRow &a, const PersonRow &b) noexcept;

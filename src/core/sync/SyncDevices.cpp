@@ -133,14 +133,14 @@ std::optional<std::string> shortDeviceIdOfCertificate(std::string_view pem) {
     sha256_update(&context, der.size(), reinterpret_cast<const std::uint8_t *>(der.data()));
     std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
     sha256_digest(&context, digest.size(), digest.data());
-    // Base 32 (A-Z, 2-7), five bits a character: seven characters take the first 35 bits.
+    // Base 32 (A-Z, 2-7), five bits a character: seven characters take the first 35 of these 40.
     static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < 5; ++i)
         bits = (bits << 8U) | digest.at(i);
     std::string id;
     for (int i = 0; i < static_cast<int>(shortIdLength); ++i)
-        id += alphabet.at((bits >> (35U - 5U * static_cast<unsigned>(i + 1))) & 0x1FU);
+        id += alphabet.at((bits >> (40U - 5U * static_cast<unsigned>(i + 1))) & 0x1FU);
     return id;
 }
 
