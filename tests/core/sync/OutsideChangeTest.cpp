@@ -7,6 +7,7 @@
 #include "core/foundation/FileFaultSeam.h"
 #include "core/foundation/FileIdentity.h"
 #include "core/journal/Journal.h"
+#include "core/prices/PriceHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ class OutsideChange : public ::testing::Test {
 };
 
 const std::string cravingsHeader = "larkwell-cravings\t1";
+const std::string pricesHeader = "larkwell-prices\t1";
 
 CravingRecord cravingAt(int hour) {
     CravingRecord record;
@@ -95,6 +97,16 @@ TEST_F(OutsideChange, WritersApplyTheirChangeToTheFileAsItStandsNow) {
         {"a craving", "bvcravings0.txt", crlfLines({cravingsHeader, craving1}),
          crlfLines({cravingsHeader, craving1, craving2}), [] { appendCraving(cravingAt(10)); },
          crlfLines({cravingsHeader, craving1, craving2, craving3})},
+        {"an earlier price", "bvprices0.txt",
+         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00"}),
+         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.00"}),
+         [] {
+             (void)changePricesFile(0, [](PriceHistory &history) {
+                 history.add(makeDateTime({2026, 12, 1}, {0, 0, 0}), "9.50");
+             });
+         },
+         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.00",
+                    "2026-12-01T00:00:00\t9.50"})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
