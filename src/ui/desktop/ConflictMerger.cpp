@@ -7,6 +7,8 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QMetaObject>
+
 namespace larkwell::ui {
 
 ConflictMerger::ConflictMerger(UiServices &ui, QObject *parent) : QObject(parent), ui_(ui) {}
@@ -61,10 +63,13 @@ QString ConflictMerger::messageFor(const std::vector<MergePlan> &plans) {
 }
 
 void ConflictMerger::mergeNow() {
-    // A message of the last merge may still be open; the copies wait for the next look.
-    if (merging_)
+    // A message of the last merge may still be open: the copies are looked at once it closes.
+    if (merging_) {
+        again_ = true;
         return;
+    }
     merging_ = true;
+    again_ = false;
     std::vector<MergePlan> plans;
     QString failure;
     {
@@ -94,6 +99,8 @@ void ConflictMerger::mergeNow() {
             fromQt(text),
             MessageKind{Buttons::Ok, failure.isEmpty() ? Icon::Information : Icon::Exclamation});
     merging_ = false;
+    if (again_)
+        QMetaObject::invokeMethod(this, &ConflictMerger::mergeNow, Qt::QueuedConnection);
 }
 
 } // namespace larkwell::ui

@@ -39,6 +39,7 @@ class ConflictMerger : public QObject {
   private:
     UiServices &ui_;
     bool merging_ = false;
+    bool again_ = false;                   // asked for while a message was open
     std::set<std::string> toldUnreadable_; // copies already named as unreadable
     QString lastFailure_;
 };

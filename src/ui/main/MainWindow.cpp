@@ -323,9 +323,13 @@ void MainWindow::reloadAfterOutsideChange(const QStringList &names) {
     };
     guarded([&] {
         if (any({&peopleFile, &currencyFile, &startFile, &minutesFile, &pricesFile})) {
-            // Whatever cannot be read just now keeps what the table holds: a file caught half
-            // way through a sync empties nothing.
-            reloadPersonTable(state_.table);
+            // Read as at start, a short file (one written by hand) included; but a people file
+            // that cannot be read just now keeps what the table holds, so that nothing is
+            // emptied that the next Accept would write.
+            PersonTable fresh;
+            loadPersonTable(fresh, DefaultFiles::KeepInMemory);
+            if (!fresh.peopleFileUnread)
+                state_.table = std::move(fresh);
             (void)loadPriceHistories(state_);
             if (state_.selectedRow >= 0 && state_.selectedRow < personCount)
                 state_.selectedPerson = selectedPersonOf(state_.table[state_.selectedRow]);

@@ -187,6 +187,7 @@ TEST(SyncMerge, AFileThatChangesWhileItsMergeIsPlannedIsPlannedAgain) {
     });
     const std::vector<MergePlan> plans = mergeConflictCopies();
     setFileFaultHookForTesting(nullptr);
+    folder = nullptr;
     ASSERT_EQ(plans.size(), 1U);
     EXPECT_EQ(dir.read("bvj0.txt"), a + b + c);
     EXPECT_FALSE(dir.exists("bvj0.sync-conflict-20270104-101500-ABCDEF7.txt"));
