@@ -5,6 +5,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
 
@@ -76,6 +77,46 @@ void quitsInThePastWithPriceHistories(benchmark::State &bench) {
         static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
+// The tick and the texts the main window's labels then show in the window's language: each
+// row's cigarettes and money and the clock. English shows the state's own texts.
+void tickAsShownIn(benchmark::State &bench, const char *language) {
+    applyDisplayLanguage(language);
+    AppState state = tenPeople("03/14/2019");
+    state.table[0].currencySymbol = "\x80";
+    FixedClock clock(parseDateTime("12/20/2026 07:45:12"));
+    refreshStatistics(state, clock);
+    refreshStatistics(state, clock);
+    const bool english = shownStyle().isStoredForm();
+    std::string cigarettes;
+    std::string money;
+    std::string now;
+    long before = bench::allocationCount();
+    int second = 0;
+    for (auto _ : bench) {
+        clock.set(DateTime{clock.now().day, 27000 + (second++ % 3600)});
+        TickOutcome outcome = refreshStatistics(state, clock);
+        if (!english) {
+            for (const PersonRow &row : state.table.rows) {
+                cigarettes = shownNumber(row.cigarettesNotSmokedText);
+                money = shownMoneyOf(row);
+            }
+            now = shownDateOf(state.nowText);
+        }
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(money);
+    }
+    bench.counters["allocs/tick"] = benchmark::Counter(
+        static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    applyDisplayLanguage("en");
+}
+
+void tickShownInEnglish(benchmark::State &bench) {
+    tickAsShownIn(bench, "en");
+}
+void tickShownInGerman(benchmark::State &bench) {
+    tickAsShownIn(bench, "de");
+}
+
 void quitsInThePast(benchmark::State &bench) {
     runTicks(bench, "03/14/2019", 0);
 }
@@ -90,6 +131,8 @@ BENCHMARK(quitsInThePast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(quitsInThePastMoreDecimals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(quitsYearsAhead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(quitsInThePastWithPriceHistories)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickShownInEnglish)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickShownInGerman)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/TextFile.h"
+#include "core/stats/Statistics.h"
 #include "core/stats/TimeLifeSaved.h"
 
 #include <algorithm>
@@ -22,21 +23,23 @@ std::string figureOf(TemplateVariable variable, AppState &state, const Clock &cl
     switch (variable) {
     case TemplateVariable::TimeNotSmoked:
         return state.table[row].timeNotSmokedText;
+    // The figures as the window shows them: a copy from a window is read by a person, in the
+    // window's language. The stored texts of the templates never hold a figure.
     case TemplateVariable::CigarettesNotSmoked:
-        return state.table[row].cigarettesNotSmokedText;
+        return shownNumber(state.table[row].cigarettesNotSmokedText);
     case TemplateVariable::MoneySaved:
-        return state.table[row].moneySavedText;
+        return shownMoneyOf(state.table[row]);
     case TemplateVariable::TimeLifeSaved:
         // A copy may run between two ticks, for another person than the tick built it for.
         if (source == TimeLifeSource::Rebuild)
             buildTimeLifeSavedText(state, clock);
         return std::string(trimBlanks(state.timeLifeSavedText));
     case TemplateVariable::CurrentDateTime:
-        return dateText(clock.now());
+        return shownDateText(clock.now());
     case TemplateVariable::QuitDateTime:
-        return state.selectedPerson.quitDate + " at " + state.selectedPerson.quitTime;
+        return shownDateOf(state.selectedPerson.quitDate) + " at " + state.selectedPerson.quitTime;
     case TemplateVariable::StartDateTime:
-        return state.table[row].smokingStartDateTime;
+        return shownDateOf(state.table[row].smokingStartDateTime);
     case TemplateVariable::TimeLifeSavedPerMinute:
         // Exactly as stored, blanks and all.
         return state.table[row].minutesPerCigarette;

@@ -2,14 +2,16 @@
 #include "core/clipboard/GroupClipboard.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/DisplayStyle.h"
+#include "core/stats/Statistics.h"
 
 namespace larkwell {
 
 std::string groupSummaryText(const AppState &state) {
     std::string text = "Group Totals:\r\n";
-    text += "Cigarettes not smoked: " + state.groupCigarettesText + "\r\n";
+    text += "Cigarettes not smoked: " + shownNumber(state.groupCigarettesText) + "\r\n";
     if (!state.groupMoneyText.empty())
-        text += "Money saved: " + state.groupMoneyText + "\r\n";
+        text += "Money saved: " + shownGroupMoney(state) + "\r\n";
     text += "This group has not smoked for a combined total of " + state.groupTimeText + "\r\n";
     return text;
 }

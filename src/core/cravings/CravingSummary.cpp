@@ -4,6 +4,7 @@
 #include "core/foundation/Blanks.h"
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/stats/ElapsedText.h"
 
 #include <algorithm>
@@ -182,10 +183,10 @@ std::string longestAttemptText(const AttemptSummary &summary) {
         return text + "none yet.";
     text += summary.longestSeconds > 0 ? spanText(summary.longestQuit, summary.longestEnd)
                                        : std::string("under a minute");
-    text += " (" + formatValue(summary.longestQuit, "mm/dd/yyyy");
+    text += " (" + shownValue(summary.longestQuit, "mm/dd/yyyy");
     if (summary.longestIsCurrent)
         return text + " to now, the current one).";
-    return text + " to " + formatValue(summary.longestEnd, "mm/dd/yyyy") + ").";
+    return text + " to " + shownValue(summary.longestEnd, "mm/dd/yyyy") + ").";
 }
 
 std::string totalSmokeFreeText(const AttemptSummary &summary, DateTime now) {

@@ -5,6 +5,7 @@
 #include "core/cravings/QuitAttempts.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/stats/QuitFigures.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::string weeksLine(const CravingSummary &summary) {
 } // namespace
 
 std::string momentText(DateTime moment) {
-    return formatValue(moment, "mm/dd/yyyy hh:mm:ss");
+    return shownValue(moment, "mm/dd/yyyy hh:mm:ss");
 }
 
 std::optional<QuitAttempt> currentAttempt(const AppState &state, int row, DateTime now) {

@@ -9,6 +9,7 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/NumberFormat.h"
 #include "core/foundation/NumberReading.h"
 #include "core/foundation/TextFile.h"
@@ -52,7 +53,7 @@ AttemptTexts attemptTexts(const QuitAttempt &attempt) {
     AttemptTexts texts;
     texts.time = attemptSpanText(attempt.quitMoment, attempt.endMoment);
     texts.cigarettes = plainNumberText(std::floor(attempt.cigarettesNotSmoked));
-    texts.money = attempt.currencySymbol + formatValue(attempt.moneySaved, "##,##0.00");
+    texts.money = shownMoney(attempt.currencySymbol, formatValue(attempt.moneySaved, "##,##0.00"));
     return texts;
 }
 
@@ -73,7 +74,7 @@ void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer)
         // new one, and every day between the two would count twice.
         if (record.moment <= quit)
             throw SlipRefused("A new attempt must begin after the current one, which begins on " +
-                              formatValue(quit, "mm/dd/yyyy hh:mm:ss") + "." + unchangedText);
+                              shownValue(quit, "mm/dd/yyyy hh:mm:ss") + "." + unchangedText);
         ended = closeAttempt(person, record.row, record.moment,
                              &state.prices.at(static_cast<std::size_t>(record.row)));
     } catch (const SlipRefused &) {

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -60,14 +61,15 @@ bool isHex(std::string_view text) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &versions,
-                          const std::filesystem::path &shippedFolder,
-                          const std::filesystem::path &dataFolder) {
-    const std::filesystem::path target = dataFolder / name;
-    const std::optional<std::string> shipped = readShippedOrCopy(shippedFolder / name);
-    if (!shipped)
-        return {name, ShippedFileOutcome::Failed, "cannot read " + (shippedFolder / name).string()};
+// The versions of one shipped file: its own name's and each language's ("bvinfo.de"), by hash.
+struct VersionGroups {
+    std::map<std::string, std::string> groupOfHash; // hash -> the listed name it ships as
+};
 
+ShippedFileResult bringIn(const std::string &name, const VersionGroups &groups,
+                          const std::filesystem::path &shippedFolder,
+                          const std::filesystem::path &dataFolder, std::string_view language) {
+    const std::filesystem::path target = dataFolder / name;
     struct stat status {};
     if (::lstat(target.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
@@ -75,10 +77,16 @@ ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &
         const std::optional<std::string> present = readShippedOrCopy(target);
         if (!present)
             return {name, ShippedFileOutcome::Kept, {}};
+        const auto group = groups.groupOfHash.find(sha256Hex(*present));
+        if (group == groups.groupOfHash.end())
+            return {name, ShippedFileOutcome::Kept, {}};
+        // An unchanged copy stays in its own language, brought to that language's current text.
+        const std::filesystem::path source = shippedFolder / group->second;
+        const std::optional<std::string> shipped = readShippedOrCopy(source);
+        if (!shipped)
+            return {name, ShippedFileOutcome::Failed, "cannot read " + source.string()};
         if (*present == *shipped)
             return {name, ShippedFileOutcome::Current, {}};
-        if (!versions.contains(sha256Hex(*present)))
-            return {name, ShippedFileOutcome::Kept, {}};
         std::string problem = replaceFile(target, *shipped);
         if (!problem.empty())
             return {name, ShippedFileOutcome::Failed, std::move(problem)};
@@ -87,10 +95,35 @@ ShippedFileResult bringIn(const std::string &name, const std::set<std::string> &
     if (errno != ENOENT)
         return {name, ShippedFileOutcome::Failed,
                 "cannot examine " + target.string() + ": " + errnoText()};
+    const std::filesystem::path source = shippedFileInLanguage(shippedFolder, name, language);
+    const std::optional<std::string> shipped = readShippedOrCopy(source);
+    if (!shipped)
+        return {name, ShippedFileOutcome::Failed, "cannot read " + source.string()};
     std::string problem = replaceFile(target, *shipped);
     if (!problem.empty())
         return {name, ShippedFileOutcome::Failed, std::move(problem)};
     return {name, ShippedFileOutcome::Copied, {}};
+}
+
+// Whether a listed name is a language's version of another listed name ("bvinfo.de" of "bvinfo"),
+// and of which.
+std::optional<std::string> baseOfLanguageVersion(const std::string &listed,
+                                                 const std::set<std::string> &names) {
+    const std::size_t dot = listed.rfind('.');
+    if (dot == std::string::npos || listed.size() - dot != 3)
+        return std::nullopt;
+    const std::string code = listed.substr(dot + 1);
+    if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return std::nullopt;
+    std::string base = listed.substr(0, dot);
+    if (!names.contains(base))
+        return std::nullopt;
+    return base;
+}
+
+bool isLanguageCode(std::string_view language) {
+    return language.size() == 2 && std::all_of(language.begin(), language.end(),
+                                               [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // Removes the temporary copies of shipped files that a start cut short (a crash, a kill, a power
@@ -138,18 +171,27 @@ std::vector<ShippedVersion> readShippedHashList(const std::filesystem::path &fil
 }
 
 std::vector<ShippedFileResult> bringInShippedFiles(const std::filesystem::path &shippedFolder,
-                                                   const std::filesystem::path &dataFolder) {
+                                                   const std::filesystem::path &dataFolder,
+                                                   std::string_view language) {
     std::vector<ShippedVersion> list;
     try {
         list = readShippedHashList(shippedFolder / shippedHashListName);
     } catch (const std::runtime_error &error) {
         return {{std::string(shippedHashListName), ShippedFileOutcome::Failed, error.what()}};
     }
-    // The names in the order of their first line, each with all its versions.
-    std::vector<std::string> names;
+    std::set<std::string> listedNames;
     for (const ShippedVersion &version : list)
-        if (std::find(names.begin(), names.end(), version.name) == names.end())
-            names.push_back(version.name);
+        listedNames.insert(version.name);
+    // The names in the order of their first line, each with all its versions in every language.
+    std::vector<std::string> names;
+    std::map<std::string, VersionGroups> groups;
+    for (const ShippedVersion &version : list) {
+        const std::optional<std::string> base = baseOfLanguageVersion(version.name, listedNames);
+        const std::string &name = base ? *base : version.name;
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+        groups[name].groupOfHash.emplace(version.sha256, version.name);
+    }
     removeStaleCopies(names, dataFolder);
     std::vector<ShippedFileResult> results;
     for (const std::string &name : names) {
@@ -157,13 +199,54 @@ std::vector<ShippedFileResult> bringInShippedFiles(const std::filesystem::path &
         std::error_code error;
         if (!std::filesystem::exists(shippedFolder / name, error))
             continue;
-        std::set<std::string> versions;
-        for (const ShippedVersion &version : list)
-            if (version.name == name)
-                versions.insert(version.sha256);
-        results.push_back(bringIn(name, versions, shippedFolder, dataFolder));
+        results.push_back(bringIn(name, groups[name], shippedFolder, dataFolder, language));
     }
     return results;
+}
+
+std::filesystem::path shippedFileInLanguage(const std::filesystem::path &shippedFolder,
+                                            std::string_view name, std::string_view language) {
+    const std::string_view code = language.substr(0, language.find_first_of("_-.@"));
+    if (isLanguageCode(code) && code != "en") {
+        std::filesystem::path translated =
+            shippedFolder / (std::string(name) + "." + std::string(code));
+        struct stat status {};
+        if (::stat(translated.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            return translated;
+    }
+    return shippedFolder / std::string(name);
+}
+
+std::filesystem::path shownShippedFile(const std::filesystem::path &shippedFolder,
+                                       const std::filesystem::path &dataFolder,
+                                       std::string_view name, std::string_view language) {
+    std::filesystem::path own = dataFolder / std::string(name);
+    const std::optional<std::string> present = readShippedOrCopy(own);
+    if (!present)
+        return own;
+    std::vector<ShippedVersion> list;
+    try {
+        list = readShippedHashList(shippedFolder / shippedHashListName);
+    } catch (const std::runtime_error &) {
+        return own;
+    }
+    std::set<std::string> listedNames;
+    for (const ShippedVersion &version : list)
+        listedNames.insert(version.name);
+    const std::string hash = sha256Hex(*present);
+    const bool unchangedShipped =
+        std::any_of(list.begin(), list.end(), [&](const ShippedVersion &version) {
+            const std::optional<std::string> base =
+                baseOfLanguageVersion(version.name, listedNames);
+            return version.sha256 == hash && (base ? *base : version.name) == name;
+        });
+    if (!unchangedShipped)
+        return own;
+    std::filesystem::path shipped = shippedFileInLanguage(shippedFolder, name, language);
+    const std::optional<std::string> wanted = readShippedOrCopy(shipped);
+    if (!wanted || *wanted == *present)
+        return own;
+    return shipped;
 }
 
 } // namespace larkwell

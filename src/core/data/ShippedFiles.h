@@ -50,7 +50,30 @@ struct ShippedFileResult {
 // in for the file (one left behind by a start cut short is removed once it is a minute old); a
 // replaced file keeps its permissions. Never throws: a file that cannot be
 // brought in is reported and the rest go on. Without a readable list nothing is done.
+//
+// A file may ship in several languages: "NAME.CODE" beside "NAME" ("bvinfo.de" beside "bvinfo"),
+// each language's versions listed under its own name. In the data folder the file is always
+// NAME. A missing NAME is seeded from the version of `language` (NAME itself when the shipped
+// folder has none for it, or for English); a NAME that is an unchanged shipped version of any
+// language is brought to the current version of that same language, so a person's folder keeps
+// the language it was seeded in.
 std::vector<ShippedFileResult> bringInShippedFiles(const std::filesystem::path &shippedFolder,
-                                                   const std::filesystem::path &dataFolder);
+                                                   const std::filesystem::path &dataFolder,
+                                                   std::string_view language = {});
+
+// The shipped file of `name` in `language` ("NAME.CODE", or NAME for English and for a language
+// that has no version of its own).
+[[nodiscard]] std::filesystem::path
+shippedFileInLanguage(const std::filesystem::path &shippedFolder, std::string_view name,
+                      std::string_view language);
+
+// Where a window should read `name` from to show it in `language`: the shipped file in that
+// language when the data folder's copy is an unchanged shipped version (of any language) with
+// other bytes; the data folder's own file otherwise, also when it is the person's own text.
+// The data folder is never written here.
+[[nodiscard]] std::filesystem::path shownShippedFile(const std::filesystem::path &shippedFolder,
+                                                     const std::filesystem::path &dataFolder,
+                                                     std::string_view name,
+                                                     std::string_view language);
 
 } // namespace larkwell

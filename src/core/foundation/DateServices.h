@@ -11,5 +11,6 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/DateTime.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/NumberFormat.h"
 #include "core/foundation/NumberReading.h"

@@ -56,7 +56,7 @@ std::string aboutVersionText(DateTime updated, DateTime now, const ReleaseFacts 
     text += release.version;
     text += ", written in C++ with the Qt toolkit.\r\r";
     text += "Current version updated on ";
-    text += dateText(updated);
+    text += shownDateText(updated);
     text += "\r\r";
     text += ageNotice(release.released, now, release.homePage);
     return text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/info/Information.h"
 
+#include "core/data/ShippedFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/TextFile.h"
@@ -13,6 +14,16 @@
 namespace larkwell {
 
 namespace {
+
+struct InformationLanguage {
+    std::filesystem::path shippedFolder;
+    std::string language;
+};
+// Set once by the desktop program at start-up, before any window opens.
+std::optional<InformationLanguage> &informationLanguage() {
+    static std::optional<InformationLanguage> chosen;
+    return chosen;
+}
 
 constexpr std::string_view paragraphBreak = "\r\n\r\n";
 constexpr std::string_view sectionEnd = "@";
@@ -54,13 +65,28 @@ std::string informationHeader(int subject) {
     return "#" + std::to_string(subject);
 }
 
+void showInformationInLanguage(std::filesystem::path shippedFolder, std::string language) {
+    if (shippedFolder.empty())
+        informationLanguage().reset();
+    else
+        informationLanguage() = InformationLanguage{std::move(shippedFolder), std::move(language)};
+}
+
+std::filesystem::path informationFileToRead() {
+    const std::optional<InformationLanguage> &chosen = informationLanguage();
+    if (!chosen)
+        return informationFileName;
+    return shownShippedFile(chosen->shippedFolder, ".", informationFileName, chosen->language);
+}
+
 std::string readInformationSection(int subject) {
     if (subject < 1 || subject > informationSubjectCount)
         return {};
-    if (!withinShowableSize(informationFileName))
+    const std::string fileName = informationFileToRead().string();
+    if (!withinShowableSize(fileName.c_str()))
         return {};
     try {
-        TextFile file = TextFile::openInput(informationFileName);
+        TextFile file = TextFile::openInput(fileName);
         std::optional<std::string> text =
             sectionText(file, informationHeader(subject), subject == 4);
         file.commit();
@@ -74,7 +100,7 @@ std::string readInformationSection(int subject) {
 
 std::string deathCountText(std::int64_t elapsedSeconds) {
     const double count = deathsPerSecond * static_cast<double>(elapsedSeconds);
-    return " " + formatValue(count, "##,##0.00") + " ";
+    return " " + shownValue(count, "##,##0.00") + " ";
 }
 
 std::string deathCountText(DateTime programStartTime, DateTime now) {

@@ -5,6 +5,7 @@
 #include "core/foundation/UiServices.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,16 @@ std::string informationHeader(int subject);
 // ends the section is missing: in every one of these cases the box stays empty, without a
 // message.
 std::string readInformationSection(int subject);
+
+// From now on the window shows the information in `language`: where the data folder's file is
+// an unchanged shipped one of another language (or an older one), the sections are read from
+// the installation's copy in `language` instead; the folder's file itself is not touched, and a
+// file the person changed is always what the window shows. The desktop program calls this once
+// it knows its language; without it (or after a call with an empty folder) the folder's file is
+// read, as it always was.
+void showInformationInLanguage(std::filesystem::path shippedFolder, std::string language);
+// The file the sections are read from now (the folder's bvinfo, or the shipped one above).
+[[nodiscard]] std::filesystem::path informationFileToRead();
 
 // The count of Americans who died of smoking-related causes: 400,000 a year of 365.25 days.
 inline constexpr double deathsPerDay = 400000.0 / 365.25;

@@ -42,7 +42,7 @@ struct QuitReading {
 QuitReading readQuit(const SelectedPerson &person) {
     try {
         const DateTime moment = quitMomentOf(person.quitDate, person.quitTime);
-        return {formatValue(moment, momentPattern), moment};
+        return {shownValue(moment, momentPattern), moment};
     } catch (const CalcError &) {
         return {person.quitDate + " " + person.quitTime, std::nullopt};
     }
@@ -61,7 +61,7 @@ std::int64_t wholeUnits(DateUnit unit, DateTime from, DateTime to) {
 void addTotal(std::vector<std::string> &lines, std::int64_t count, std::string_view word) {
     if (count <= 0)
         return;
-    std::string line = formatValue(static_cast<double>(count), "##,##0");
+    std::string line = shownValue(static_cast<double>(count), "##,##0");
     line += word;
     if (count > 1)
         line += 's';
@@ -183,7 +183,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
             dateDiff(DateUnit::Second, parseDateTime(smokingStartText), quitMoment);
         const double share =
             checkedDivide(static_cast<double>(seconds), static_cast<double>(smokedSeconds));
-        lines.push_back("You've quit for " + formatValue(share, "##,##0.00%") +
+        lines.push_back("You've quit for " + shownValue(share, "##,##0.00%") +
                         " of the time you smoked.");
         lines.emplace_back();
 
@@ -194,7 +194,7 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
             if (cigarettes < 0) {
                 lines.emplace_back("There is more benefit to quitting now - not later.");
             } else {
-                lines.push_back("At " + std::string(minutesText) +
+                lines.push_back("At " + shownPlainNumberOf(minutesText) +
                                 " minutes per cigarette your time / life is longer by");
                 lines.push_back(spanBackFromNowText(checkedFinite(cigarettes * minutes * 60), now));
             }
@@ -221,7 +221,7 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const DateTime quitMoment = quit.require();
         const std::int64_t smokedSeconds = dateDiff(DateUnit::Second, startMoment, quitMoment);
 
-        lines.push_back("Start date: " + start);
+        lines.push_back("Start date: " + shownDateOf(start));
         lines.push_back("Quit date: " + quit.text);
         if (smokedSeconds < 0) {
             // Negative cigarettes, costs and spans would mean nothing.
@@ -235,8 +235,8 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const double smoked =
             checkedDivide(static_cast<double>(smokedSeconds), secondsPerCigarette);
         lines.push_back("You smoked a cigarette every " +
-                        formatValue(secondsPerCigarette, "##,##0") + " seconds.");
-        lines.push_back("You smoked " + formatValue(smoked, "##,##0") + " cigarettes.");
+                        shownValue(secondsPerCigarette, "##,##0") + " seconds.");
+        lines.push_back("You smoked " + shownValue(smoked, "##,##0") + " cigarettes.");
         lines.emplace_back();
         lines.emplace_back("At an average length of 3.22 in (82 mm), all the cigarettes");
         lines.emplace_back("you've smoked, if placed end to end, would reach:");
@@ -258,13 +258,13 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         }};
         for (const auto &[value, pattern, words] : distances) {
             if (value > 0)
-                lines.push_back("    " + formatValue(value, pattern) + words);
+                lines.push_back("    " + shownValue(value, pattern) + words);
         }
 
         const double minutes = valOrInfinity(minutesText);
         if (minutes != 0) {
             lines.emplace_back();
-            lines.push_back("At " + std::string(minutesText) +
+            lines.push_back("At " + shownPlainNumberOf(minutesText) +
                             " minutes per cigarette your time / life is shorter by");
             lines.push_back(spanBackFromNowText(checkedFinite(smoked * minutes * 60), now));
         }
@@ -275,18 +275,20 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         // Earlier prices are known only from the quit on: the years before it, and the bank
         // value below, are at today's price, and a person who keeps a price history is told so.
         const bool todaysPrice = !selectedPrices(state).empty();
-        lines.push_back("Your out of pocket cost was " + symbol + formatValue(cost, "##,##0.00") +
+        lines.push_back("Your out of pocket cost was " +
+                        shownMoney(symbol, formatValue(cost, "##,##0.00")) +
                         (todaysPrice ? " at today's price." : "."));
         const double months = static_cast<double>(smokedSeconds) / averageMonthSeconds;
         // An infinite rate or a result that is no finite number ends the report here; only an
         // absurd but finite rate makes the amount too large to show, and the report goes on.
         const double bank = grownSaving(monthlySavingOf(person), months, valOrInfinity(rateText));
-        lines.push_back("The same money in the bank at " + std::string(rateText) +
+        lines.push_back("The same money in the bank at " + shownPlainNumberOf(rateText) +
                         " percent interest");
-        lines.push_back(showableAmount(bank) ? " would have given you " + symbol +
-                                                   formatValue(bank, "###,###,##0.00") + "."
-                                             : std::string(" would have given you an amount ") +
-                                                   unrepresentableAmountText + ".");
+        lines.push_back(showableAmount(bank)
+                            ? " would have given you " +
+                                  shownMoney(symbol, formatValue(bank, "###,###,##0.00")) + "."
+                            : std::string(" would have given you an amount ") +
+                                  unrepresentableAmountText + ".");
         lines.emplace_back();
 
         lines.emplace_back("You smoked for:");
@@ -309,7 +311,7 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         "cigarettes is the amount of money you can save",
         "for yourself instead of giving it to the tobacco",
         "companies. The money you could have by quitting",
-        "cigarettes at " + std::string(rateText) + " percent interest would be...",
+        "cigarettes at " + shownPlainNumberOf(rateText) + " percent interest would be...",
         "",
     };
     if (!selectedPrices(state).empty())
@@ -328,7 +330,7 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         // One more blank before a one-digit count lines the years up.
         lines.push_back((years < 10 ? "  ...in   " : "  ...in ") + std::to_string(years) +
                         " years: " +
-                        (amount ? formatValue(*amount, "###,###,##0.00")
+                        (amount ? shownValue(*amount, "###,###,##0.00")
                                 : std::string(unrepresentableAmountText)));
     }
     lines.emplace_back();

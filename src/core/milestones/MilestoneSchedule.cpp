@@ -32,6 +32,15 @@ void appendCount(std::string &out, std::int64_t n) {
     appendPlainCount(out, n);
 }
 
+// " $500 saved ": the amount with its symbol where the window's language puts it.
+void appendMoneyLabel(std::string &out, std::string_view symbol, std::int64_t n) {
+    std::string amount;
+    appendPlainCount(amount, n);
+    out += ' ';
+    out += shownMoney(symbol, amount);
+    out += " saved ";
+}
+
 using Amounts = std::vector<std::int64_t>;
 
 // The amounts from `first` to `last`, both included, in steps of `step`, without the multiples
@@ -192,10 +201,7 @@ void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMomen
                 for (const std::int64_t n : amounts) {
                     const DateTime when = schedule->momentOfMoney(static_cast<double>(n));
                     label_.clear();
-                    label_ += ' ';
-                    label_ += symbol;
-                    appendPlainCount(label_, n);
-                    label_ += " saved ";
+                    appendMoneyLabel(label_, symbol, n);
                     add(when, label_, MilestoneUnit::Money, n);
                 }
             } catch (const CalcError &) {
@@ -215,10 +221,7 @@ void MilestoneSchedule::addMoneyGroups(const AppState &state, DateTime quitMomen
                 const DateTime when = dateAdd(
                     DateUnit::Second, checkedFinite(cigarettes * secondsPerCigarette), quitMoment);
                 label_.clear();
-                label_ += ' ';
-                label_ += symbol;
-                appendPlainCount(label_, n);
-                label_ += " saved ";
+                appendMoneyLabel(label_, symbol, n);
                 add(when, label_, MilestoneUnit::Money, n);
             }
         } catch (const CalcError &) {
@@ -301,17 +304,24 @@ void MilestoneSchedule::sortAndShow(DateTime now) {
     });
 
     visible_.resize(count_);
+    const DisplayStyle &style = shownStyle();
     selected_ = count_ == 0 ? -1 : static_cast<int>(count_) - 1;
     bool found = false;
     for (std::size_t i = 0; i < count_; ++i) {
         const std::string &text = order_[i]->text;
         std::string &shown = visible_[i];
-        // "yyyy/mm/dd hh:mm:ss" becomes "mm/dd/yyyy hh:mm:ss"; the rest stays.
-        shown.assign(text, 5, 5);
-        shown += '/';
-        shown.append(text, 0, 4);
-        shown += ' ';
-        shown.append(text, 11);
+        // "yyyy/mm/dd hh:mm:ss" becomes "mm/dd/yyyy hh:mm:ss" (or the window language's form);
+        // the rest stays.
+        if (style.isStoredForm()) {
+            shown.assign(text, 5, 5);
+            shown += '/';
+            shown.append(text, 0, 4);
+            shown += ' ';
+            shown.append(text, 11);
+        } else {
+            shown = shownValue(order_[i]->when, "mm/dd/yyyy hh:mm:ss", style);
+            shown.append(text, 19);
+        }
         if (!found && order_[i]->when > now) {
             selected_ = static_cast<int>(i);
             found = true;
@@ -335,7 +345,7 @@ void MilestoneSchedule::build(const AppState &state, std::string_view minutesTex
     sortAndShow(now);
     caption_ = state.table[state.selectedRow].name;
     caption_ += "'s Milestones and Statistics as of ";
-    caption_ += formatValue(now, "mm/dd/yyyy hh:mm:ss");
+    caption_ += shownValue(now, "mm/dd/yyyy hh:mm:ss");
 }
 
 void MilestoneSchedule::clear() noexcept {

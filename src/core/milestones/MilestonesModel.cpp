@@ -238,21 +238,28 @@ void MilestonesModel::pressSchedule() {
 
 bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiServices &ui) {
     PersonRow &row = state.table[state.selectedRow];
-    const std::string proposed = formatValue(row.smokingStartDateTime, "mm/dd/yyyy hh:mm:ss");
-    const std::string answer = ui.inputBox(
+    // The prompt proposes and reads the date in the window's form; the file keeps its own.
+    const std::string proposed =
+        shownDateOf(formatValue(row.smokingStartDateTime, "mm/dd/yyyy hh:mm:ss"));
+    const std::string typed = ui.inputBox(
         "Enter the date you started smoking. If you don't know for sure, just guess.\r\r"
         "The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter "
         "04/05/1995. If you enter another format, it won't work.\r\r"
         "If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space "
         "between the year and the hour.",
         std::string("Enter the date you started smoking..."), proposed);
-    if (answer.empty())
+    if (typed.empty())
         return false;
+    const std::string answer = fileFormOfShownDate(typed);
     try {
+        // In another language than English only that language's form counts: a German
+        // "04/05/1995" is not taken for April.
+        if (!shownStyle().isStoredForm() && !readShownDate(typed))
+            throw CalcError("not in the window's date form");
         (void)parseDateTime(answer);
     } catch (const CalcError &) {
         // A good start date is not overwritten with something no report can read.
-        ui.messageBox(startDateRefusedText(answer), MessageKind{Buttons::Ok, Icon::Exclamation},
+        ui.messageBox(startDateRefusedText(typed), MessageKind{Buttons::Ok, Icon::Exclamation},
                       messageTitle_);
         return false;
     }

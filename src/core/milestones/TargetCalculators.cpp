@@ -97,7 +97,7 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
         const std::string answer = ui.inputBox("How many " + word + " from the time you quit?");
         if (answer.empty())
             return {}; // cancelled: the user asked for nothing
-        double count = toNumber(answer);
+        double count = toNumber(fileFormOfShownNumber(answer));
         DateTime reached{};
         if (target.fraction == Fraction::Rounded) {
             // The message shows the count the date step uses: the nearest whole number, an
@@ -113,9 +113,10 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
                 reached = dateAdd(DateUnit::Second, rest * target.unitSeconds, reached);
         }
         const char *unitWord = count == 1 ? target.singular : target.word;
-        return answered(
-            ui, numberText(count) + " " + unitWord + " from when you quit: " + dateText(reached),
-            title);
+        return answered(ui,
+                        shownNumber(numberText(count)) + " " + unitWord +
+                            " from when you quit: " + shownDateText(reached),
+                        title);
     } catch (const CalcError &) {
         // A text that is not a number or a date beyond the calendar: nothing that can be shown.
         return {TargetResult::Outcome::Failed, {}};
@@ -133,23 +134,36 @@ TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string
         if (answer.empty())
             return {};
         const DateTime quit = quitMomentOf(state.selectedPerson);
-        const double seconds =
-            checkedFinite(toNumber(answer) * secondsPerCigaretteOf(state.selectedPerson));
-        return answered(ui, dateText(dateAdd(DateUnit::Second, seconds, quit)), title);
+        const double seconds = checkedFinite(toNumber(fileFormOfShownNumber(answer)) *
+                                             secondsPerCigaretteOf(state.selectedPerson));
+        return answered(ui, shownDateText(dateAdd(DateUnit::Second, seconds, quit)), title);
     } catch (const CalcError &) {
         return failed(ui, cigarettesFailedText, title);
     }
 }
 
 // The amount typed: after a "$" or the person's own currency symbol whatever follows it as far
-// as it reads as a number ("$" alone is 0), otherwise the whole answer as a number.
+// as it reads as a number ("$" alone is 0), otherwise the whole answer as a number. In a
+// language that writes the symbol after the amount ("100,50 \x80") it may stand there instead.
+// The number is read in the window's form.
 double amountOf(std::string_view answer, std::string_view currencySymbol) {
     const std::string_view symbol = trimBlanks(currencySymbol);
     for (const std::string_view sign : {std::string_view("$"), symbol}) {
         if (!sign.empty() && answer.starts_with(sign))
-            return val(answer.substr(sign.size()));
+            return val(fileFormOfShownNumber(trimBlanks(answer.substr(sign.size()))));
     }
-    return toNumber(answer);
+    if (shownStyle().symbolAfter) {
+        const std::string_view trimmed = trimBlanks(answer);
+        for (const std::string_view sign : {std::string_view("$"), symbol}) {
+            if (!sign.empty() && trimmed.size() > sign.size() && trimmed.ends_with(sign)) {
+                std::string_view amount = trimmed.substr(0, trimmed.size() - sign.size());
+                while (!amount.empty() && (amount.back() == ' ' || amount.back() == '\xA0'))
+                    amount.remove_suffix(1);
+                return toNumber(fileFormOfShownNumber(amount));
+            }
+        }
+    }
+    return toNumber(fileFormOfShownNumber(answer));
 }
 
 TargetResult money(const AppState &state, UiServices &ui, const std::string &title,
@@ -173,12 +187,12 @@ TargetResult money(const AppState &state, UiServices &ui, const std::string &tit
                 PriceSchedule(&prices, quit, now.value_or(DateTime{lastCalendarDay, 0}),
                               person.cigarettesPerDay, val(person.costPerPack))
                     .momentOfMoney(amount);
-            return answered(ui, dateText(reached), title);
+            return answered(ui, shownDateText(reached), title);
         }
         const double pricePerCigarette = checkedFinite(val(person.costPerPack) / cigarettesPerPack);
         const double cigarettesToTarget = checkedDivide(amount, pricePerCigarette);
         const double seconds = checkedFinite(cigarettesToTarget * secondsPerCigaretteOf(person));
-        return answered(ui, dateText(dateAdd(DateUnit::Second, seconds, quit)), title);
+        return answered(ui, shownDateText(dateAdd(DateUnit::Second, seconds, quit)), title);
     } catch (const CalcError &) {
         return failed(ui, moneyFailedText, title);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/prices/PriceHistory.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/data/FileVersion.h"
 
@@ -85,7 +86,7 @@ auto findEntry(std::vector<PriceEntry> &entries, DateTime until) {
 }
 
 std::string shownMoment(DateTime moment) {
-    return formatValue(moment, "mm/dd/yyyy hh:mm:ss");
+    return shownValue(moment, "mm/dd/yyyy hh:mm:ss");
 }
 
 bool fileExists(const std::string &fileName) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/ChartScale.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Calendar.h"
@@ -113,7 +114,10 @@ ValueScale niceScale(double low, double high, ScaleFit fit, int maxSteps, NiceSt
 
 } // namespace
 
-std::string tickNumberText(double value, int decimals) {
+namespace {
+
+// The tick's figure in the stored form ("1,500.5").
+std::string storedTickText(double value, int decimals) {
     // The program's own patterns give 0, 2 and 5 decimals with separators; a tick is a whole
     // number of its step, so the digits past its decimals are zeros that can go.
     switch (decimals) {
@@ -146,6 +150,12 @@ std::string tickNumberText(double value, int decimals) {
     return text;
 }
 
+} // namespace
+
+std::string tickNumberText(double value, int decimals) {
+    return shownNumber(storedTickText(value, decimals));
+}
+
 ValueScale numberScale(double low, double high, ScaleFit fit, int maxSteps) {
     // The smallest step is far below any figure a chart shows; it only bounds the search.
     ValueScale scale = niceScale(low, high, fit, maxSteps, {1, -300});
@@ -168,7 +178,7 @@ ValueScale moneyScale(double low, double high, const std::string &currency, Scal
     ValueScale scale = niceScale(low, high, fit, maxSteps, {1, -2});
     scale.decimals = scale.decimals > 0 ? 2 : 0;
     for (ValueTick &tick : scale.ticks)
-        tick.label = currency + tickNumberText(tick.value, scale.decimals);
+        tick.label = shownMoney(currency, storedTickText(tick.value, scale.decimals));
     return scale;
 }
 
@@ -368,7 +378,7 @@ TimeScale calendarScale(DateTime first, DateTime last, int maxSteps) {
             scale.ticks.push_back({when, std::move(label)});
         }
         scale.context =
-            oneDay ? formatValue(first, "mm/dd/yyyy") : yearsText(firstDate.year, lastDate.year);
+            oneDay ? shownValue(first, "mm/dd/yyyy") : yearsText(firstDate.year, lastDate.year);
         break;
     }
     case TimeUnit::Day: {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/ChartValues.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/NumberFormat.h"
 
@@ -31,8 +32,8 @@ std::optional<double> curveValueAt(const std::vector<std::vector<CurveSample>> &
 }
 
 std::string chartValueText(ChartUnit unit, double value) {
-    return unit == ChartUnit::Cigarettes ? plainNumberText(std::floor(value))
-                                         : formatValue(value, "##,##0.00");
+    return shownNumber(unit == ChartUnit::Cigarettes ? plainNumberText(std::floor(value))
+                                                     : formatValue(value, "##,##0.00"));
 }
 
 } // namespace larkwell

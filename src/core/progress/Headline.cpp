@@ -4,6 +4,7 @@
 #include "core/foundation/Blanks.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/stats/ElapsedText.h"
 #include "core/stats/QuitFigures.h"
 #include "core/stats/Statistics.h"
@@ -40,12 +41,12 @@ const HeadlineTexts &Headline::at(DateTime now, const std::optional<ScheduledMil
     const PersonRow &row = person_.table[0];
     texts_.quitAhead = quitMomentOf(row.quitDate, row.quitTime) > now;
     assignTrimmed(texts_.timeNotSmoked, row.timeNotSmokedText);
-    assignTrimmed(texts_.moneySaved, row.moneySavedText);
-    assignTrimmed(texts_.cigarettesNotSmoked, row.cigarettesNotSmokedText);
+    assignTrimmed(texts_.moneySaved, shownMoneyOf(row));
+    assignTrimmed(texts_.cigarettesNotSmoked, shownNumber(row.cigarettesNotSmokedText));
     assignTrimmed(texts_.lifeRegained, person_.timeLifeSavedText);
     if (next && next->when > now) {
         assignTrimmed(texts_.nextMilestone, next->label);
-        formatValueInto(texts_.nextMilestoneWhen, next->when, "mm/dd/yyyy hh:mm:ss");
+        texts_.nextMilestoneWhen = shownValue(next->when, "mm/dd/yyyy hh:mm:ss");
         assignTrimmed(texts_.timeToNextMilestone, elapsedText(now, next->when));
     } else {
         texts_.nextMilestone.clear();

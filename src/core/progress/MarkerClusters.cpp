@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/MarkerClusters.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/DateText.h"
 
@@ -38,8 +39,8 @@ std::string markerClusterText(const ProgressModel &model, const MarkerCluster &c
     constexpr const char *moment = "mm/dd/yyyy hh:mm:ss";
     std::string text = (model.person ? model.person->name + ": " : std::string()) +
                        std::to_string(cluster.count) + " milestones from " +
-                       formatValue(firstMarker.milestone.when, moment) + " to " +
-                       formatValue(lastMarker.milestone.when, moment);
+                       shownValue(firstMarker.milestone.when, moment) + " to " +
+                       shownValue(lastMarker.milestone.when, moment);
     const std::size_t shown = std::min(listed, cluster.count);
     for (std::size_t i = 0; i < shown; ++i)
         text += "\r\n" + model.markers[cluster.first + i].milestone.label;

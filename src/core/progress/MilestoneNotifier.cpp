@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/MilestoneNotifier.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
@@ -123,7 +124,7 @@ void MilestoneNotifier::send(DateTime now) {
         const Reached &reached = pending_.front();
         summary = reached.name + ": " + reached.milestone.label;
         body = "A new milestone, reached on " +
-               formatValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss") + ". Well done!";
+               shownValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss") + ". Well done!";
     } else {
         summary = std::to_string(pending_.size()) + " milestones reached";
         const std::size_t listed = std::min(pending_.size(), listedInSummary);

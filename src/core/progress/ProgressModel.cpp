@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/ProgressModel.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
@@ -20,7 +21,7 @@ std::string cigarettesLine(double cigarettes) {
 }
 
 std::string moneyLine(const std::string &currency, double money) {
-    return currency + formatValue(money, "##,##0.00") + " saved";
+    return shownMoney(currency, formatValue(money, "##,##0.00")) + " saved";
 }
 
 } // namespace
@@ -28,7 +29,7 @@ std::string moneyLine(const std::string &currency, double money) {
 ProgressModel buildProgressModel(const AppState &state, DateTime now) {
     ProgressModel model;
     const PersonRow &row = state.table[state.selectedRow];
-    model.caption = row.name + "'s Progress as of " + formatValue(now, "mm/dd/yyyy hh:mm:ss");
+    model.caption = row.name + "'s Progress as of " + shownValue(now, "mm/dd/yyyy hh:mm:ss");
 
     if (!row.isFree()) {
         try {
@@ -53,7 +54,7 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
             model.personTitle = row.name;
             if (model.nextMilestone)
                 model.personTitle += ", next milestone: " + model.nextMilestone->label + " on " +
-                                     formatValue(model.nextMilestone->when, momentPattern);
+                                     shownValue(model.nextMilestone->when, momentPattern);
         } catch (const CalcError &) {
             model.line.reset();
             model.person.reset();
@@ -80,7 +81,7 @@ std::string personFiguresText(const ProgressModel &model, DateTime moment) {
         const QuitFiguresAt figures = model.line->at(moment);
         // Ahead of now the figures are what the quit comes to if it holds.
         const bool projected = model.person && moment > model.person->now;
-        return formatValue(moment, momentPattern) + (projected ? " (projected)" : "") + "\r\n" +
+        return shownValue(moment, momentPattern) + (projected ? " (projected)" : "") + "\r\n" +
                cigarettesLine(figures.cigarettes) + "\r\n" +
                moneyLine(model.line->currency(), figures.money);
     } catch (const CalcError &) {
@@ -94,7 +95,7 @@ std::string groupFiguresText(const ProgressModel &model, DateTime moment) {
     try {
         const GroupFiguresAt figures = model.group.at(moment);
         std::string text =
-            formatValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes);
+            shownValue(moment, momentPattern) + "\r\n" + cigarettesLine(figures.cigarettes);
         for (std::size_t i = 0; i < figures.money.size(); ++i)
             text += "\r\n" + moneyLine(model.group.money[i].name, figures.money[i]);
         return text;
@@ -107,7 +108,7 @@ std::string markerText(const ProgressModel &model, const MilestoneMarker &marker
     if (!model.person)
         return {};
     return model.person->name + ": " + marker.milestone.label + "\r\n" +
-           formatValue(marker.milestone.when, momentPattern) + "\r\n" +
+           shownValue(marker.milestone.when, momentPattern) + "\r\n" +
            cigarettesLine(marker.figures.cigarettes) + "\r\n" +
            moneyLine(model.person->currency, marker.figures.money);
 }
@@ -121,9 +122,9 @@ std::string pensionPointText(const ProgressModel &model, std::size_t curve, std:
     std::string span = std::to_string(years) + (years == 1 ? " year" : " years");
     if (months > 0)
         span += " " + std::to_string(months) + (months == 1 ? " month" : " months");
-    return formatValue(at.when, "mm/dd/yyyy") + ", after " + span + " at " +
+    return shownValue(at.when, "mm/dd/yyyy") + ", after " + span + " at " +
            model.pension[curve].name + ":\r\n" + model.pensionCurrency +
-           formatValue(at.value, "###,###,##0.00");
+           shownValue(at.value, "###,###,##0.00");
 }
 
 } // namespace larkwell

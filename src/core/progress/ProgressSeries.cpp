@@ -153,7 +153,7 @@ std::vector<ChartCurve> buildPensionCurves(const SelectedPerson &person, DateTim
     }
     for (const double rate : ratesPercent) {
         ChartCurve curve;
-        curve.name = plainNumberText(rate) + " % a year";
+        curve.name = shownNumber(plainNumberText(rate)) + " % a year";
         for (int month = 0; month <= pensionMonths; ++month) {
             const std::optional<double> amount = bankValue(monthlySaving, month, rate);
             if (!amount)

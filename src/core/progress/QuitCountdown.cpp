@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/QuitCountdown.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/Blanks.h"
 #include "core/foundation/CalcError.h"
@@ -23,7 +24,7 @@ std::string cigarettesText(double cigarettes) {
 }
 
 std::string moneyText(const std::string &currency, double money) {
-    return currency + formatValue(money, "##,##0.00");
+    return shownMoney(currency, formatValue(money, "##,##0.00"));
 }
 
 } // namespace
@@ -63,11 +64,11 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
                           (seconds + secondsPerMinute - 1) / secondsPerMinute * secondsPerMinute);
     countdown.title = name + " quits in " +
                       std::string(trimBlanks(elapsedText(fromMinute, line.quitMoment()))) +
-                      ", on " + formatValue(line.quitMoment(), "mm/dd/yyyy") + " at " +
-                      formatValue(line.quitMoment(), "hh:mm:ss");
+                      ", on " + shownValue(line.quitMoment(), "mm/dd/yyyy") + " at " +
+                      shownValue(line.quitMoment(), "hh:mm:ss");
     // A day's cigarettes as the person counts them (12.5 a day stays 12.5).
     const double perDay = std::round(countdown.cigarettesPerDay * 100) / 100;
-    countdown.costText = "Until the quit: " + plainNumberText(perDay) +
+    countdown.costText = "Until the quit: " + shownNumber(plainNumberText(perDay)) +
                          (perDay == 1 ? " cigarette and " : " cigarettes and ") +
                          moneyText(countdown.currency, countdown.moneyPerDay) + " a day, " +
                          cigarettesText(countdown.cigarettesLeft) + " and " +
@@ -84,7 +85,7 @@ std::string countdownFiguresText(const QuitCountdown &countdown, DateTime moment
     const double share =
         static_cast<double>(toSerialSeconds(countdown.quitMoment) - toSerialSeconds(moment)) /
         total;
-    return formatValue(moment, momentPattern) + "\r\n" +
+    return shownValue(moment, momentPattern) + "\r\n" +
            cigarettesText(countdown.cigarettesLeft * share) + " until the quit\r\n" +
            moneyText(countdown.currency, countdown.moneyLeft * share) + " until the quit";
 }

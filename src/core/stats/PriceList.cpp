@@ -19,17 +19,19 @@ std::vector<PriceLine> priceLines(const AppState &state, int row, DateTime now) 
     lines.reserve(prices.entries().size() + 1);
     DateTime from = quit;
     for (const PriceEntry &entry : prices.entries()) {
-        const std::string until = formatValue(entry.until, momentPattern);
+        const std::string until = shownValue(entry.until, momentPattern);
         if (entry.until <= quit) {
-            lines.push_back({"-", until, entry.costText, beforeQuitNote});
+            lines.push_back({"-", until, shownPlainNumberOf(entry.costText), beforeQuitNote});
         } else if (entry.until > now) {
-            lines.push_back({"-", until, entry.costText, afterNowNote});
+            lines.push_back({"-", until, shownPlainNumberOf(entry.costText), afterNowNote});
         } else {
-            lines.push_back({formatValue(from, momentPattern), until, entry.costText, {}});
+            lines.push_back(
+                {shownValue(from, momentPattern), until, shownPlainNumberOf(entry.costText), {}});
             from = entry.until;
         }
     }
-    lines.push_back({formatValue(from, momentPattern), "now", person.costPerPack, {}});
+    lines.push_back(
+        {shownValue(from, momentPattern), "now", shownPlainNumberOf(person.costPerPack), {}});
     return lines;
 }
 
@@ -41,7 +43,7 @@ std::string moneySavedTextWith(const AppState &state, int row, const PriceHistor
         moneySavedUntil(&prices, quit, now, now, person.cigarettesPerDay, val(person.costPerPack));
     const std::string_view symbol =
         trimBlanks(person.currencySymbol).empty() ? std::string_view("$") : person.currencySymbol;
-    return std::string(symbol) + formatValue(money, "##,##0.00");
+    return shownMoney(symbol, formatValue(money, "##,##0.00"));
 }
 
 } // namespace larkwell

@@ -20,6 +20,10 @@ std::string_view moneyPattern(int decimalMode) {
     return decimalMode == 1 ? "##,##0.00000" : "##,##0.00";
 }
 
+std::string_view symbolOf(const PersonRow &row) {
+    return trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;
+}
+
 void assignIfChanged(std::string &target, std::string_view text) {
     if (target != text)
         target.assign(text);
@@ -71,8 +75,7 @@ void refreshRow(PersonRow &row, const PriceHistory &prices, DateTime now, int de
             : prices.schedule(quitMoment, now, row.cigarettesPerDay, val(row.costPerPack))
                   .moneyAt(elapsed, cigarettes);
     totals.money = checkedFinite(totals.money + money);
-    const std::string_view symbol =
-        trimBlanks(row.currencySymbol).empty() ? std::string_view("$") : row.currencySymbol;
+    const std::string_view symbol = symbolOf(row);
     // The symbol goes in front of the formatted amount; both land in the row's own buffer.
     formatValueInto(row.moneySavedText, money, moneyPattern(decimalMode));
     row.moneySavedText.insert(0, symbol);
@@ -122,6 +125,18 @@ void fillGrid(AppState &state) {
 }
 
 } // namespace
+
+std::string shownMoneyOf(const PersonRow &row) {
+    return shownMoneyText(row.moneySavedText, symbolOf(row));
+}
+
+std::string shownGroupMoney(const AppState &state) {
+    for (const PersonRow &row : state.table.rows) {
+        if (!row.isFree())
+            return shownMoneyText(state.groupMoneyText, row.currencySymbol);
+    }
+    return state.groupMoneyText;
+}
 
 TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
     const DateTime now = clock.now();

@@ -18,6 +18,12 @@ enum class TickOutcome {
 // On failure whatever was already updated stays.
 TickOutcome refreshStatistics(AppState &state, const Clock &clock);
 
+// The money figures as a window shows them, in the window's style (DisplayStyle): the row's
+// moneySavedText with its symbol, and the group's with the first named person's symbol. The
+// texts in the state keep the stored form, which the totals and the tool read.
+[[nodiscard]] std::string shownMoneyOf(const PersonRow &row);
+[[nodiscard]] std::string shownGroupMoney(const AppState &state);
+
 // The group time text while anybody's quit still lies ahead.
 inline constexpr const char *noGroupTimeText =
     " No group time totals until everyone in the group has quit smoking.";

@@ -33,7 +33,8 @@ std::string timeLifeSavedQuestionText(const AppState &state) {
     if (minutesChanged(row.minutesPerCigarette)) {
         // The number as a person writes it, without the blanks the file may keep around it.
         text += row.name + "'s setting has been changed to " +
-                std::string(trimBlanks(row.minutesPerCigarette)) + " minutes per cigarette!\r";
+                shownPlainNumberOf(trimBlanks(row.minutesPerCigarette)) +
+                " minutes per cigarette!\r";
     }
     text += "\r";
     text += "Would you like to change " + state.selectedPerson.name +

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/ProgramWindows.h"
 
 #include <QStringList>
 #include <QtPlugin>
+
+#include <string>
 
 class QWidget;
 
@@ -20,6 +23,9 @@ struct BackupWindowContext {
     UiServices &ui;
     const Clock &clock;
     MainWindowLink &main;
+    // The program's display style (DisplayStyle): the plugin holds a core of its own, whose
+    // style is set from this before the window is built.
+    std::string displayLanguage = std::string(shownStyle().code);
 };
 
 // The backup window lives in a plugin of its own, so that the archive libraries are loaded only
@@ -46,5 +52,5 @@ inline constexpr const char *backupWindowMissingText =
 
 // The interface and its version: a change of the interface above changes the number, and the
 // program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
-#define LarkwellBackupWindowFactory_iid "org.example.larkwell.BackupWindowFactory/2"
+#define LarkwellBackupWindowFactory_iid "org.example.larkwell.BackupWindowFactory/3"
 Q_DECLARE_INTERFACE(larkwell::ui::BackupWindowFactory, LarkwellBackupWindowFactory_iid)

@@ -2,6 +2,7 @@
 #include "ui/cravings/CravingsChart.h"
 
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Twips.h"
 
@@ -111,7 +112,7 @@ void CravingsChart::paintEvent(QPaintEvent *) {
     // The first and the last day shown under the axis.
     const QRect dates(plot.left(), plot.bottom() + twips(45), plot.width(), height());
     const auto dayText = [](std::int32_t day) {
-        return QString::fromStdString(formatValue(DateTime{day, 0}, "mm/dd/yyyy"));
+        return QString::fromStdString(shownValue(DateTime{day, 0}, "mm/dd/yyyy"));
     };
     painter.drawText(dates, Qt::AlignLeft | Qt::AlignTop, dayText(first->day));
     if (shown > 1)

@@ -7,6 +7,7 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/prices/PriceHistory.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
@@ -508,7 +509,7 @@ void CravingsWindow::onLog() {
         if (!logged)
             return;
         clearForm();
-        const QString at = utf8(formatValue(record->moment, "hh:mm:ss"));
+        const QString at = utf8(shownValue(record->moment, "hh:mm:ss"));
         setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)
                              : QStringLiteral("Logged at %1.").arg(at),
                   false);

@@ -2,6 +2,7 @@
 #include "ui/entry/EntryWindow.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/DisplayStyle.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/EntryComboBox.h"
@@ -26,12 +27,59 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <exception>
 
 namespace larkwell::ui {
 
 namespace {
+
+// Refuses a text that holds one of the given characters: typing them does nothing, and a paste
+// that holds one is refused whole.
+class RefusingValidator : public QValidator {
+  public:
+    RefusingValidator(std::string_view refused, QObject *parent)
+        : QValidator(parent),
+          refused_(QString::fromLatin1(refused.data(), static_cast<qsizetype>(refused.size()))) {}
+
+    State validate(QString &input, int &) const override {
+        for (const QChar c : refused_) {
+            if (input.contains(c))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+  private:
+    QString refused_;
+};
+
+// The window shows dates and numbers in the language's form; the model and the files keep the
+// stored form. Every text crosses between the two here and nowhere else.
+std::string shownEntry(EntryField field, const std::string &stored) {
+    switch (field) {
+    case EntryField::Date:
+        return shownDateOf(stored);
+    case EntryField::Cigarettes:
+    case EntryField::Cost:
+        return shownPlainNumberOf(stored);
+    default:
+        return stored;
+    }
+}
+
+std::string storedEntry(EntryField field, const std::string &shown) {
+    switch (field) {
+    case EntryField::Date:
+        return fileFormOfShownDate(shown);
+    case EntryField::Cigarettes:
+    case EntryField::Cost:
+        return fileFormOfShownNumber(shown);
+    default:
+        return shown;
+    }
+}
 
 constexpr int listTop = 1170;
 constexpr int listHeight = 1980;
@@ -271,6 +319,15 @@ void EntryWindow::buildFields() {
                 [this, field](const QString &text) { onTyped(field, text); });
         connect(combo, &EntryComboBox::picked, this,
                 [this, field](const QString &text) { onPicked(field, text); });
+        // What another language's form would make of a typed text must not reach the files: a
+        // German "04/05/1998" would be stored as April, "2.15" read as two hundred and fifteen.
+        const std::string_view refused =
+            field == EntryField::Date ? refusedDateCharacters()
+            : field == EntryField::Cost || field == EntryField::Cigarettes
+                ? refusedNumberCharacters()
+                : std::string_view();
+        if (!refused.empty())
+            combo->setValidator(new RefusingValidator(refused, combo));
         connect(combo, &EntryComboBox::focusEntered, this,
                 [this, field] { onFieldFocused(field); });
         *f.combo = combo;
@@ -347,7 +404,7 @@ void EntryWindow::fillFromModel() {
         EntryComboBox *combo = comboOf(field);
         QStringList items;
         for (const std::string &entry : lists.of(field))
-            items.append(toQt(entry));
+            items.append(toQt(shownEntry(field, entry)));
         combo->clear();
         combo->addItems(items);
     }
@@ -367,10 +424,11 @@ void EntryWindow::showRow(int row) {
     const EntryRows &rows = model_.rows();
     const auto i = static_cast<std::size_t>(row);
     nameList->item(row)->setText(toQt(rows.names[i]));
-    dateList->item(row)->setText(toQt(rows.dates[i]));
+    dateList->item(row)->setText(toQt(shownEntry(EntryField::Date, rows.dates[i])));
     timeList->item(row)->setText(toQt(rows.times[i]));
-    cigarettesList->item(row)->setText(toQt(rows.cigarettes[i]));
-    costList->item(row)->setText(toQt(rows.costs[i]));
+    cigarettesList->item(row)->setText(
+        toQt(shownEntry(EntryField::Cigarettes, rows.cigarettes[i])));
+    costList->item(row)->setText(toQt(shownEntry(EntryField::Cost, rows.costs[i])));
     currencyList->item(row)->setText(toQt(rows.currencies[i]));
     nameRowOption(row);
 }
@@ -389,11 +447,13 @@ void EntryWindow::showFields() {
     for (EntryField field :
          {EntryField::Date, EntryField::Hour, EntryField::Minute, EntryField::Second,
           EntryField::Cigarettes, EntryField::Cost, EntryField::Currency})
-        comboOf(field)->showText(toQt(fields[field]));
+        comboOf(field)->showText(toQt(shownEntry(field, fields[field])));
 }
 
 void EntryWindow::showEntry(EntryField field) {
-    listOf(field)->item(model_.selectedRow())->setText(toQt(model_.entry(field)));
+    listOf(field)
+        ->item(model_.selectedRow())
+        ->setText(toQt(shownEntry(field, model_.entry(field))));
     if (field == EntryField::Name)
         nameRowOption(model_.selectedRow());
 }
@@ -430,14 +490,14 @@ void EntryWindow::onFieldFocused(EntryField field) {
 
 void EntryWindow::onTyped(EntryField field, const QString &text) {
     guarded([&] {
-        model_.typeInto(field, fromQt(text));
+        model_.typeInto(field, storedEntry(field, fromQt(text)));
         showEntry(field);
     });
 }
 
 void EntryWindow::onPicked(EntryField field, const QString &text) {
     guarded([&] {
-        model_.pick(field, fromQt(text));
+        model_.pick(field, storedEntry(field, fromQt(text)));
         showEntry(field);
         // The changed row stays in view, highlighted in the field's list.
         listOf(field)->setFocus();

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/prices/PriceHistory.h"
 #include "core/stats/PriceList.h"
 #include "core/stats/QuitFigures.h"
@@ -145,15 +146,20 @@ void PriceHistoryWindow::onPeriodPicked(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= entries.size())
         return;
     const PriceEntry &entry = entries[static_cast<std::size_t>(line)];
-    dateField->setText(toQt(formatValue(entry.until, "mm/dd/yyyy")));
-    timeField->setText(toQt(formatValue(entry.until, "hh:mm:ss")));
-    costField->setText(toQt(entry.costText));
+    // Shown in the window's language, read back into the stored form below.
+    dateField->setText(toQt(shownValue(entry.until, "mm/dd/yyyy")));
+    timeField->setText(toQt(shownValue(entry.until, "hh:mm:ss")));
+    costField->setText(toQt(shownPlainNumberOf(entry.costText)));
 }
 
 DateTime PriceHistoryWindow::typedMoment() const {
-    const std::string date = fromQt(dateField->text().trimmed());
+    const std::string typed = fromQt(dateField->text().trimmed());
+    const std::string date = fileFormOfShownDate(typed);
     const std::string time = fromQt(timeField->text().trimmed());
     try {
+        // Only the window language's form counts: a German "04/05/1998" is not April.
+        if (!shownStyle().isStoredForm() && !readShownDate(typed))
+            throw CalcError("not in the window's date form");
         return quitMomentOf(date, time);
     } catch (const CalcError &) {
         // The quit's own message speaks of the quit; this one says what the fields want.
@@ -176,7 +182,7 @@ void PriceHistoryWindow::onAdd() {
     guarded(
         [&] {
             const DateTime moment = typedMoment();
-            const std::string cost = fromQt(costField->text().trimmed());
+            const std::string cost = fileFormOfShownNumber(fromQt(costField->text().trimmed()));
             apply([&](PriceHistory &history) { history.add(moment, cost); });
         },
         [&](const std::string &message) { refuse(message); });
@@ -187,7 +193,7 @@ void PriceHistoryWindow::onChange() {
         [&] {
             const DateTime picked = pickedEntry();
             const DateTime moment = typedMoment();
-            const std::string cost = fromQt(costField->text().trimmed());
+            const std::string cost = fileFormOfShownNumber(fromQt(costField->text().trimmed()));
             apply([&](PriceHistory &history) { history.change(picked, moment, cost); });
         },
         [&](const std::string &message) { refuse(message); });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/journal/JournalWindow.h"
 
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/TextFile.h"
+#include "core/journal/Journal.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
@@ -99,7 +101,7 @@ class JournalWindow::DateListModel : public QAbstractListModel {
         if (!index.isValid() || row >= model_.dateCount())
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return toQt(model_.date(row));
+            return toQt(shownDateOf(model_.date(row))); // the file keeps its own form
         return {};
     }
 
@@ -250,7 +252,14 @@ void JournalWindow::buildControls() {
 void JournalWindow::showModel() {
     showing_ = true;
     guarded([&] {
-        entryStampLabel->setText(toQt(model_.entryStamp()));
+        // The stamp goes into the file as it stands; the label shows its date in the window's
+        // form.
+        const std::string &stamp = model_.entryStamp();
+        const std::string_view prefix = journalDatePrefix;
+        entryStampLabel->setText(toQt(
+            stamp.starts_with(prefix)
+                ? std::string(prefix) + shownDateOf(std::string_view(stamp).substr(prefix.size()))
+                : stamp));
         entryStampLabel->adjustSize();
 
         const JournalView view = model_.view();

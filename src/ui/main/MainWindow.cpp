@@ -238,7 +238,7 @@ void MainWindow::startUp(std::future<LoadedPicture> picture) {
         })) {
         state_.nowText.clear();
     }
-    showText(nowLabel, shownNow_, state_.nowText);
+    showText(nowLabel, shownNow_, shownNowText());
     placeNowLabel();
 
     loadBackgroundColor(state_);
@@ -412,10 +412,39 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
     openEntryWindow();
 }
 
+const StatsGrid &MainWindow::shownGrid() {
+    // The state keeps the stored forms, which the totals are summed from; only the labels get
+    // the language's. English is the stored form: nothing to convert, nothing allocated.
+    if (shownStyle().isStoredForm())
+        return state_.grid;
+    for (int r = 0; r < personCount; ++r) {
+        const auto cell = [&](int column) -> std::string & {
+            return shownGrid_.cells.at(static_cast<std::size_t>(statsCellIndex(r, column)));
+        };
+        cell(0) = state_.grid.cell(r, 0);
+        cell(1) = shownNumber(state_.grid.cell(r, 1));
+        cell(2) = shownMoneyOf(state_.table[r]);
+        cell(3) = state_.grid.cell(r, 3);
+    }
+    shownGrid_.totalCigarettes = shownNumber(state_.grid.totalCigarettes);
+    shownGrid_.totalMoney = state_.grid.totalMoney == state_.groupMoneyText
+                                ? shownGroupMoney(state_)
+                                : shownNumber(state_.grid.totalMoney);
+    shownGrid_.totalTime = state_.grid.totalTime;
+    return shownGrid_;
+}
+
+const std::string &MainWindow::shownNowText() {
+    if (shownStyle().isStoredForm())
+        return state_.nowText;
+    shownNowText_ = shownDateOf(state_.nowText);
+    return shownNowText_;
+}
+
 void MainWindow::showTick() {
-    people_->show(state_.grid);
-    if (shownNow_ != state_.nowText) {
-        showText(nowLabel, shownNow_, state_.nowText);
+    people_->show(shownGrid());
+    if (shownNow_ != shownNowText()) {
+        showText(nowLabel, shownNow_, shownNowText());
         placeNowLabel();
     }
     showCaption();

@@ -197,6 +197,11 @@ class MainWindow : public QWidget, public MainWindowLink {
     // What the labels show, as the core's texts, so a label is only touched when its text
     // really changes.
     std::string shownNow_;
+    // The grid and the clock's text in the window's language (see shownGrid).
+    StatsGrid shownGrid_;
+    std::string shownNowText_;
+    const StatsGrid &shownGrid();
+    const std::string &shownNowText();
     std::string shownCaption_;
     std::string shownTimeLifeSaved_;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/QuitInformationPanel.h"
 
+#include "core/foundation/DisplayStyle.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
@@ -60,11 +61,20 @@ void QuitInformationPanel::clear() {
 
 void QuitInformationPanel::show(const SelectedPerson &person, bool shown) {
     // The name is cut to the 20 characters the box has room for when the row is selected.
-    const std::array<const std::string *, 5> texts = {&person.name, &person.quitDate,
-                                                      &person.quitTime, &person.cigarettesPerDay,
-                                                      &person.costPerPack};
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        showText(values_.at(i), shown_.at(i), *texts.at(i));
+    const std::array<const std::string *, 5> stored = {&person.name, &person.quitDate,
+                                                       &person.quitTime, &person.cigarettesPerDay,
+                                                       &person.costPerPack};
+    if (shownStyle().isStoredForm()) {
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            showText(values_.at(i), shown_.at(i), *stored.at(i));
+    } else {
+        // The quit date in the language's order, the figures with its decimal separator.
+        const std::array<std::string, 5> texts = {
+            person.name, shownDateOf(person.quitDate), person.quitTime,
+            shownPlainNumberOf(person.cigarettesPerDay), shownPlainNumberOf(person.costPerPack)};
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            showText(values_.at(i), shown_.at(i), texts.at(i));
+    }
     for (QLabel *value : values_) {
         if (value->isHidden() == shown)
             value->setVisible(shown);

@@ -53,7 +53,8 @@ QWidget *makeBackup(const WindowContext &c) {
         *c.pluginOfOtherBuild = otherBuild;
     return factory == nullptr
                ? nullptr
-               : factory->createBackupWindow({c.state, c.ui, c.clock, c.main}, c.parent);
+               : factory->createBackupWindow(
+                     {c.state, c.ui, c.clock, c.main, std::string(shownStyle().code)}, c.parent);
 }
 
 constexpr std::array<WindowEntry, windowIdCount> registry = {{

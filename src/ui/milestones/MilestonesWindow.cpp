@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/foundation/TextFile.h"
 #include "core/milestones/MilestoneCalendar.h"
@@ -63,12 +64,22 @@ QListWidget *makeList(QWidget *parent, const char *name, const QRect &box) {
     return list;
 }
 
+// The minutes and the rate are shown with the window language's decimal separator and handed to
+// the model in the stored form.
 QStringList qtTexts(const std::vector<std::string> &texts) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(texts.size()));
     for (const std::string &text : texts)
-        items.append(toQt(text));
+        items.append(toQt(shownPlainNumberOf(text)));
     return items;
+}
+
+QString shownFigure(const std::string &stored) {
+    return toQt(shownPlainNumberOf(stored));
+}
+
+std::string storedFigure(const QString &shown) {
+    return fileFormOfShownNumber(fromQt(shown));
 }
 
 void fillList(QListWidget *list, const std::vector<std::string> &lines) {
@@ -93,7 +104,7 @@ MilestonesWindow::MilestonesWindow(AppState &state, UiServices &ui, const Clock 
     guarded([&] { model_.load(); });
     // The rate is set without building anything; the reports are built on activation.
     rateField->addItems(qtTexts(model_.rateChoices()));
-    rateField->showText(toQt(model_.rateText()));
+    rateField->showText(shownFigure(model_.rateText()));
     minutesField->addItems(qtTexts(model_.minutesFieldChoices()));
 
     reminderTimer = new SecondTimer(this);
@@ -170,7 +181,7 @@ void MilestonesWindow::buildControls() {
     minutesCaption->setBuddy(minutesField);
     connect(minutesField, &EntryComboBox::typed, this, [this](const QString &text) {
         minutesTyped_ = true;
-        guarded([&] { model_.typeMinutes(fromQt(text)); });
+        guarded([&] { model_.typeMinutes(storedFigure(text)); });
     });
     connect(minutesField, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
 
@@ -247,7 +258,7 @@ void MilestonesWindow::activate() {
         model_.activate(state_, clock_, ui_);
     });
     guarded([&] {
-        minutesField->showText(toQt(model_.minutesText()));
+        minutesField->showText(shownFigure(model_.minutesText()));
         render();
     });
 }
@@ -347,7 +358,7 @@ void MilestonesWindow::onRateTyped(const QString &text) {
     guarded([&] {
         {
             WaitCursor wait;
-            model_.changeRate(fromQt(text), state_, clock_, ui_);
+            model_.changeRate(storedFigure(text), state_, clock_, ui_);
         }
         render();
     });
@@ -363,7 +374,7 @@ void MilestonesWindow::onMinutesPicked(const QString &text) {
     guarded([&] {
         {
             WaitCursor wait;
-            model_.chooseMinutes(fromQt(text), state_, clock_, ui_);
+            model_.chooseMinutes(storedFigure(text), state_, clock_, ui_);
         }
         render();
     });
@@ -376,11 +387,11 @@ bool MilestonesWindow::commitTypedMinutes() {
     guarded([&] {
         {
             WaitCursor wait;
-            model_.typeMinutes(fromQt(minutesField->currentText()));
+            model_.typeMinutes(storedFigure(minutesField->currentText()));
             taken = model_.enterMinutes(state_, clock_, ui_);
         }
         if (!taken) // the stored value is back in the field
-            minutesField->showText(toQt(model_.minutesText()));
+            minutesField->showText(shownFigure(model_.minutesText()));
         render();
     });
     return taken;

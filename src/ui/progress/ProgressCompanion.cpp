@@ -97,7 +97,8 @@ std::string ProgressCompanion::trayToolTip(const AppState &state,
                           : row.name + ": " + row.timeNotSmokedText;
     if (pausedUntil) {
         tip += "\nNotifications paused until ";
-        tip += formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5);
+        tip +=
+            formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5); // 24-hour hh:mm in every language
     }
     return tip;
 }
@@ -230,8 +231,10 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             WaitCursor wait;
             ProgressWindowFactory *factory = loadFactory();
             if (factory != nullptr) {
-                window = factory->createProgressWindow(
-                    {state_, ui_, clock_, notifier_, actions_.openCravings}, parent);
+                window = factory->createProgressWindow({state_, ui_, clock_, notifier_,
+                                                        actions_.openCravings,
+                                                        std::string(shownStyle().code)},
+                                                       parent);
             }
         }
         if (window == nullptr && factoryIsOtherBuild_) {

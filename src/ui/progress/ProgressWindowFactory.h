@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/UiServices.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
@@ -9,6 +10,7 @@
 #include <QtPlugin>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -27,6 +29,9 @@ struct ProgressWindowContext {
     MilestoneNotifier &notifier;
     // Opens the cravings window of the selected person (the window's "Cravings & Slips").
     std::function<void()> openCravings;
+    // The program's display style (DisplayStyle): the plugin holds a core of its own, whose
+    // style is set from this before the window is built.
+    std::string displayLanguage = std::string(shownStyle().code);
 };
 
 // The progress window lives in a plugin of its own, so that the charts library is loaded only
@@ -43,5 +48,5 @@ class ProgressWindowFactory {
 
 // The interface and its version: a change of the interface above changes the number, and the
 // program loads no plugin of another number (nor of another build, ui/services/ProgramPlugin.h).
-#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/2"
+#define LarkwellProgressWindowFactory_iid "org.example.larkwell.ProgressWindowFactory/3"
 Q_DECLARE_INTERFACE(larkwell::ui::ProgressWindowFactory, LarkwellProgressWindowFactory_iid)

@@ -4,6 +4,7 @@
 
 #include "core/clipboard/ClipboardTemplate.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,18 @@ TEST_F(ClipboardTest, EveryVariableTakesTheSelectedPersonsFigure) {
         expandVariables(text, state, clock, TimeLifeSource::Rebuild);
         EXPECT_EQ(text, c.expected);
     }
+}
+
+// A copy from a window is read in the window's language; the template itself keeps the
+// variables and nothing else.
+TEST_F(ClipboardTest, FiguresFollowTheWindowsLanguage) {
+    ASSERT_TRUE(applyDisplayLanguage("nl"));
+    selectRow(state, 2);
+    std::string text = "<money saved> since <quit date and time>, start <start date and time>";
+    expandVariables(text, state, clock, TimeLifeSource::Rebuild);
+    applyDisplayLanguage("en");
+    EXPECT_EQ(text, "$\xA0"
+                    "50,00 since 23-12-2019 at 08:30:15, start 05-05-1985 10:00:00");
 }
 
 TEST_F(ClipboardTest, EachSearchRunsOnTheTextAsChangedSoFar) {

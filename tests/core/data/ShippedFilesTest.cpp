@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -135,6 +136,85 @@ TEST_F(BringInShippedFiles, FailuresAreReportedAndNothingHappensWithoutAList) {
     ASSERT_EQ(noList.size(), 1U);
     EXPECT_EQ(noList[0].outcome, ShippedFileOutcome::Failed);
     EXPECT_TRUE(fs::is_empty(data_));
+}
+
+// "texts" ships in English and German, the German text in two versions; a folder holds one
+// file "texts" in whichever language it was seeded.
+class ShippedLanguages : public ::testing::Test {
+  protected:
+    ShippedLanguages() {
+        fs::create_directories(shipped_);
+        fs::create_directories(data_);
+        writeFile(shipped_ / "texts", english_);
+        writeFile(shipped_ / "texts.de", german_);
+        writeFile(shipped_ / std::string(shippedHashListName),
+                  sha256Hex(english_) + "  texts\n" + sha256Hex(oldGerman_) + "  texts.de\n" +
+                      sha256Hex(german_) + "  texts.de\n");
+    }
+
+    [[nodiscard]] std::vector<ShippedFileOutcome> bringIn(std::string_view language) const {
+        std::vector<ShippedFileOutcome> outcomes;
+        for (const ShippedFileResult &result : bringInShippedFiles(shipped_, data_, language))
+            outcomes.push_back(result.outcome);
+        return outcomes;
+    }
+
+    TempWorkDir dir_;
+    fs::path shipped_ = dir_.path() / "share";
+    fs::path data_ = dir_.path() / "data";
+    std::string english_ = "texts in English\r\n";
+    std::string oldGerman_ = "Texte, alt\r\n";
+    std::string german_ = "Texte auf Deutsch\r\n";
+};
+
+TEST_F(ShippedLanguages, ANewFolderIsSeededInTheDesktopsLanguageUnderTheOneName) {
+    struct Case {
+        std::string_view language;
+        std::string expected;
+    };
+    for (const Case &c : {Case{"de", german_}, Case{"de_CH.UTF-8", german_}, Case{"en", english_},
+                          Case{"fr", english_}, Case{"", english_}}) {
+        SCOPED_TRACE(std::string(c.language));
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+        EXPECT_EQ(bringIn(c.language), std::vector{ShippedFileOutcome::Copied});
+        EXPECT_EQ(readFile(data_ / "texts"), c.expected);
+        EXPECT_FALSE(fs::exists(data_ / "texts.de"))
+            << "the language copy is not a file of its own";
+    }
+}
+
+TEST_F(ShippedLanguages, AnExistingFolderKeepsItsLanguageAndItsOwnText) {
+    // Seeded in German, started in English: still German, and an old German text is updated
+    // to the current German one, not to English.
+    writeFile(data_ / "texts", oldGerman_);
+    EXPECT_EQ(bringIn("en"), std::vector{ShippedFileOutcome::Updated});
+    EXPECT_EQ(readFile(data_ / "texts"), german_);
+    EXPECT_EQ(bringIn("en"), std::vector{ShippedFileOutcome::Current});
+    // Seeded in English, started in German: still English.
+    writeFile(data_ / "texts", english_);
+    EXPECT_EQ(bringIn("de"), std::vector{ShippedFileOutcome::Current});
+    EXPECT_EQ(readFile(data_ / "texts"), english_);
+    writeFile(data_ / "texts", german_ + "mine");
+    EXPECT_EQ(bringIn("de"), std::vector{ShippedFileOutcome::Kept});
+}
+
+TEST_F(ShippedLanguages, TheWindowReadsTheShippedTextOfItsLanguageForAnUnchangedCopy) {
+    const auto shown = [&](std::string_view language) {
+        return shownShippedFile(shipped_, data_, "texts", language);
+    };
+    writeFile(data_ / "texts", english_);
+    EXPECT_EQ(shown("de"), shipped_ / "texts.de");
+    EXPECT_EQ(shown("en"), data_ / "texts");
+    EXPECT_EQ(shown("fr"), data_ / "texts"); // no French text shipped: the folder's English
+    writeFile(data_ / "texts", oldGerman_);
+    EXPECT_EQ(shown("de"), shipped_ / "texts.de");
+    EXPECT_EQ(shown("en"), shipped_ / "texts");
+    writeFile(data_ / "texts", english_ + "mine");
+    EXPECT_EQ(shown("de"), data_ / "texts"); // the person's own text is what they see
+    fs::remove(data_ / "texts");
+    EXPECT_EQ(shown("de"), data_ / "texts");
+    EXPECT_EQ(readFile(shipped_ / "texts.de"), german_) << "nothing was written";
 }
 
 TEST(ShippedHashList, OnlyWellFormedLinesWithBareNamesCount) {

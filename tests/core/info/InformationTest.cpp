@@ -3,6 +3,7 @@
 
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "core/data/Sha256.h"
 #include "core/foundation/DateServices.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,30 @@ TEST(InformationFile, MissingOrUnusableFileLeavesTheBoxEmpty) {
     huge.resize(informationFileLimit);
     dir.write(informationFileName, huge);
     EXPECT_EQ(readInformationSection(1), "Smoke kills.") << "at the limit";
+}
+
+// A folder seeded in English, opened in German: the window shows the German text the program
+// ships, as long as the folder's file is one the program shipped; the file itself stays.
+TEST(InformationFile, AnUnchangedShippedFileIsShownInTheWindowsLanguage) {
+    TempWorkDir dir;
+    const std::string english = crlfLines({"#1", "Smoke kills.", "@"});
+    const std::string german = crlfLines({"#1", "Rauchen t\xF6tet.", "@"});
+    std::filesystem::create_directory(dir.path() / "share");
+    dir.write("share/bvinfo", english);
+    dir.write("share/bvinfo.de", german);
+    dir.write("share/shipped.sha256",
+              sha256Hex(english) + "  bvinfo\n" + sha256Hex(german) + "  bvinfo.de\n");
+    dir.write(informationFileName, english);
+
+    showInformationInLanguage(dir.path() / "share", "de");
+    EXPECT_EQ(readInformationSection(1), "Rauchen t\xF6tet.");
+    showInformationInLanguage(dir.path() / "share", "en");
+    EXPECT_EQ(readInformationSection(1), "Smoke kills.");
+    dir.write(informationFileName, crlfLines({"#1", "My own words.", "@"}));
+    showInformationInLanguage(dir.path() / "share", "de");
+    EXPECT_EQ(readInformationSection(1), "My own words.");
+    showInformationInLanguage({}, {});
+    EXPECT_EQ(dir.read(informationFileName), crlfLines({"#1", "My own words.", "@"}));
 }
 
 TEST(DeathCount, CountsFromTheProgramStart) {

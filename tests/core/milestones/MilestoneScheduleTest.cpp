@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MilestonesFixture.h"
 
+#include "core/foundation/DisplayStyle.h"
 #include "core/milestones/MilestoneSchedule.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,19 @@ TEST(MilestoneSchedule, CountsFollowWhatCanBeComputed) {
         EXPECT_EQ(countContaining(oneMinute, left), 0U) << left;
     EXPECT_EQ(countContaining(oneMinute, "   1000 hours 'time / life saved' "), 1U);
     EXPECT_EQ(scheduleOf({.quit = "13/01/1998"}, "10", "01/05/1998 12:00:00").selectedEntry(), -1);
+}
+
+TEST(MilestoneSchedule, TheWindowsLanguageWritesTheDatesAndAmounts) {
+    ASSERT_TRUE(applyDisplayLanguage("de"));
+    const MilestoneSchedule schedule = scheduleOf(
+        {.quit = "01/01/1998 09:30:00", .currencySymbol = "\x80"}, "10", "01/01/1998 09:30:00");
+    applyDisplayLanguage("en");
+    const auto &visible = schedule.visibleEntries();
+    EXPECT_EQ(visible.front(), "01.01.1998 09:30:01   1 second ");
+    EXPECT_EQ(countContaining(schedule, " 100\xA0\x80 saved "), 1U);
+    EXPECT_EQ(schedule.caption(), "Ann's Milestones and Statistics as of 01.01.1998 09:30:00");
+    // The working entries, which order the list, keep the stored form.
+    EXPECT_EQ(schedule.milestoneEntries().front(), "1998/01/01 09:30:01   1 second ");
 }
 
 TEST(MilestoneSchedule, EntriesAreChronologicalWithTheGroupsLabels) {

@@ -2,6 +2,7 @@
 #include "MilestonesFixture.h"
 #include "ScriptedUiServices.h"
 
+#include "core/foundation/DisplayStyle.h"
 #include "core/milestones/TargetCalculators.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,31 @@ TEST(TargetCalculators, AnswersFromTheQuitMoment) {
         ASSERT_EQ(r.ui.prompts.size(), 1U);
         EXPECT_EQ(r.ui.prompts[0].title, std::nullopt);
         EXPECT_EQ(r.ui.prompts[0].defaultText, "");
+    }
+}
+
+TEST(TargetCalculators, AnswersAreReadAndWrittenInTheWindowsLanguage) {
+    struct Case {
+        TargetKind kind;
+        const char *answer;
+        const char *text;
+    } cases[] = {
+        {TargetKind::Money, "50,00 \x80", "30.04.1998 08:30:00"},
+        {TargetKind::Money,
+         "\x80"
+         "50",
+         "30.04.1998 08:30:00"},
+        {TargetKind::Cigarettes, "1.000", "25.05.1998 08:30:00"}, // a thousand, not one
+        {TargetKind::Cigarettes, "0,5", "05.04.1998 09:06:00"},
+        {TargetKind::Weeks, "1,5", " 1,5 weeks from when you quit: 15.04.1998 20:30:00"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(applyDisplayLanguage("de"));
+        Calculation r;
+        run(r, c.kind, c.answer, {.currencySymbol = "\x80"});
+        applyDisplayLanguage("en");
+        EXPECT_EQ(r.result.outcome, Outcome::Answered) << c.answer;
+        EXPECT_EQ(r.result.text, c.text) << c.answer;
     }
 }
 

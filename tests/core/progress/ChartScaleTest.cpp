@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/ChartScale.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/DisplayStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,18 @@ TEST(TickNumberText, WritesTheDecimalsAskedWithSeparators) {
     EXPECT_EQ(tickNumberText(-0.3, 1), "-0.3");
     EXPECT_EQ(tickNumberText(0.000002, 6), "0.000002");
     EXPECT_EQ(tickNumberText(0, 7), "0.0000000");
+}
+
+TEST(TickNumberText, FollowsTheWindowsLanguageOnBothAxes) {
+    ASSERT_TRUE(applyDisplayLanguage("de"));
+    EXPECT_EQ(tickNumberText(12000.5, 1), "12.000,5");
+    std::vector<std::string> labels;
+    for (const ValueTick &tick : moneyScale(0, 3000, "\x80", ScaleFit::Within).ticks)
+        labels.push_back(tick.label);
+    applyDisplayLanguage("en");
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "0\xA0\x80");
+    EXPECT_EQ(labels.back(), "3.000\xA0\x80"); // converted once, not read back as 3 and 000
 }
 
 struct ElapsedCase {

@@ -5,6 +5,7 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
+#include "core/foundation/DisplayStyle.h"
 #include "ui/controls/EntryComboBox.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/entry/PriceHistoryWindow.h"
@@ -92,6 +93,7 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
 
     void cleanup() {
         form.reset();
+        applyDisplayLanguage("en");
         tearDownFixture();
     }
 
@@ -217,6 +219,85 @@ class EntryWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(main->selectedRows, std::vector<int>{2});
         QVERIFY(!form->isVisible());
         QVERIFY(services->messages.empty());
+    }
+
+    void eachLanguageTypesItsOwnFormsAndTheFilesKeepTheirs_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typedDate");
+        QTest::addColumn<QString>("shownDate");   // 04/05/1998 as the language writes it
+        QTest::addColumn<QString>("refusedDate"); // another language's form of the same day
+        QTest::addColumn<QString>("shownToday");  // a free row's 06/15/2024
+        QTest::newRow("de") << "de"
+                            << "5.4.1998"
+                            << "05.04.1998"
+                            << "05/04/1998"
+                            << "15.06.2024";
+        QTest::newRow("fr") << "fr"
+                            << "05/04/1998"
+                            << "05/04/1998"
+                            << "05.04.1998"
+                            << "15/06/2024";
+        QTest::newRow("es") << "es"
+                            << "5/4/1998"
+                            << "05/04/1998"
+                            << "05-04-1998"
+                            << "15/06/2024";
+        QTest::newRow("nl") << "nl"
+                            << "05-04-1998"
+                            << "05-04-1998"
+                            << "04/05/1998"
+                            << "15-06-2024";
+    }
+
+    void eachLanguageTypesItsOwnFormsAndTheFilesKeepTheirs() {
+        QFETCH(QString, language);
+        QFETCH(QString, typedDate);
+        QFETCH(QString, shownDate);
+        QFETCH(QString, refusedDate);
+        QFETCH(QString, shownToday);
+        QVERIFY(applyDisplayLanguage(language.toStdString()));
+        state->table[0].currencySymbol = "\x80";
+        open();
+        // The stored rows and the drop-down lists show the language's forms.
+        QCOMPARE(listText("List5", 0), QStringLiteral("3,50"));
+        QCOMPARE(listText("List2", 5), shownToday);
+        QCOMPARE(control<EntryComboBox>("Combo6(0)")->itemText(0), QStringLiteral("0,01"));
+
+        control<QRadioButton>("Option1(2)")->click();
+        typeIntoName(QStringLiteral("Cy"));
+        auto *date = control<EntryComboBox>("Combo1(0)");
+        // A form that the language does not write is refused as it is typed...
+        typeInto(date, refusedDate);
+        QVERIFY(date->currentText() != refusedDate);
+        typeInto(date, typedDate);
+        QCOMPARE(date->currentText(), typedDate);
+        QCOMPARE(listText("List2", 2), shownDate);
+        auto *cost = control<EntryComboBox>("Combo6(0)");
+        typeInto(cost, QStringLiteral("4.75")); // ... and so is a point in the price
+        QVERIFY(cost->currentText() != QStringLiteral("4.75"));
+        typeInto(cost, QStringLiteral("4,75"));
+        QCOMPARE(listText("List5", 2), QStringLiteral("4,75"));
+        click("Command1");
+        QVERIFY(services->messages.empty());
+
+        // The files hold what they always held: mm/dd/yyyy, a decimal point, the symbol.
+        std::string people =
+            crlfLines({"01/02/2020", "09:30:00", "15", "3.50", "Ann", "02/03/2021", "22:00:01",
+                       "40", "5.00", "Bo", "04/05/1998", "14:37:52", "20", "4.75", "Cy"});
+        for (int r = 3; r < personCount; ++r)
+            people += freeRowLines;
+        QCOMPARE(dir->read("brenvale.dat"), people);
+        QCOMPARE(dir->read("bv$.dat"),
+                 crlfLines({"\x80", "$", "$", "$", "$", "$", "$", "$", "$", "$"}));
+
+        // Reopened, the window shows the language's forms again.
+        form.reset();
+        state->selectedRow = 2;
+        open();
+        QCOMPARE(listText("List2", 2), shownDate);
+        QCOMPARE(listText("List5", 2), QStringLiteral("4,75"));
+        QCOMPARE(control<EntryComboBox>("Combo1(0)")->currentText(), shownDate);
+        QCOMPARE(control<EntryComboBox>("Combo6(0)")->currentText(), QStringLiteral("4,75"));
     }
 
     void deletePersonAboveFreesTheRowOnAccept() {

@@ -5,6 +5,7 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
+#include "core/foundation/DisplayStyle.h"
 #include "ui/controls/LeftOutNote.h"
 #include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
@@ -80,6 +81,7 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
 
     void cleanup() {
         form.reset();
+        applyDisplayLanguage("en");
         tearDownFixture();
     }
 
@@ -198,6 +200,17 @@ class JournalWindowTest : public QObject, public testing::WindowFixture {
         QVERIFY(frameShown("Frame1"));
         QCOMPARE(entryBox(), QStringLiteral("worth keeping"));
         QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Text2"));
+    }
+
+    void aFrenchWindowShowsItsDatesAndTheFileKeepsItsOwn() {
+        dir->write("bvj0.txt", crlfLines({"Date: 12/19/2026 08:00:00", "First day.", ""}));
+        QVERIFY(applyDisplayLanguage("fr"));
+        open();
+        QCOMPARE(control("Label2")->text(), QStringLiteral("Date: 20/12/2026 07:45:12"));
+        click("Label5");
+        QCOMPARE(control<QListView>("List1")->model()->index(0, 0).data().toString(),
+                 QStringLiteral("19/12/2026 08:00:00"));
+        QCOMPARE(shownEntry(), QStringLiteral("First day.\n\n"));
     }
 
     void viewJournalListsTheDatesAndShowsTheNewestEntry() {

@@ -68,7 +68,10 @@ class MainWindowTest : public QObject, public MainWindowHarness {
 
   private slots:
     void init() { setUp(); }
-    void cleanup() { tearDown(); }
+    void cleanup() {
+        applyDisplayLanguage("en");
+        tearDown();
+    }
 
     void startsInAnEmptyDirectoryWithThePictureMessageAndTheEntryWindow() {
         open();
@@ -152,6 +155,26 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCOMPARE(cell(5)->text(), QStringLiteral("10"));
         QCoreApplication::processEvents();
         QCOMPARE(cell(5)->text(), QStringLiteral("20"));
+    }
+
+    void aGermanWindowShowsTheLanguagesFormsOfTheSameFigures() {
+        withClouds();
+        dir->write("brenvale.dat",
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2150.5", "Ann"},
+                                   {"12/19/2026", "07:45:12", "10", "4.00", "Bo"}}));
+        dir->write("bv$.dat", crlfLines({"\x80", "\x80", "$", "$", "$", "$", "$", "$", "$", "$"}));
+        QVERIFY(applyDisplayLanguage("de"));
+        open();
+        QCOMPARE(cell(2)->text(), QStringLiteral("2.150,50\u00A0\u20AC"));
+        QCOMPARE(cell(6)->text(), QStringLiteral("2,00\u00A0\u20AC"));
+        QCOMPARE(control("Label35")->text(), QStringLiteral("2.152,50\u00A0\u20AC"));
+        QCOMPARE(control("Label24")->text(), QStringLiteral("20.12.2026 07:45:12"));
+        QCOMPARE(control("Label19")->text(), QStringLiteral("19.12.2026"));
+        QCOMPARE(control("Label27")->text(), QStringLiteral("2150,5"));
+        applyDisplayLanguage("en");
+        // The state the tool and the totals read keeps the stored form.
+        QCOMPARE(form->state().table[0].moneySavedText, std::string("\x80"
+                                                                    "2,150.50"));
     }
 
     void theTimerTicksAtTheWholeSecondOfTheSystemClock() {

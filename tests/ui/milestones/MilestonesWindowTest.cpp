@@ -4,6 +4,7 @@
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
 #include "WindowTesting.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/stats/Statistics.h"
 #include "core/stats/TimeLifeDialogs.h"
@@ -76,6 +77,7 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
 
     void cleanup() {
         form.reset();
+        applyDisplayLanguage("en");
         tearDownFixture();
     }
 
@@ -153,6 +155,28 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
             list("List3")->findItems(QStringLiteral("time / life"), Qt::MatchContains).isEmpty());
         QCOMPARE(list("List5")->item(list("List5")->count() - 1)->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), list("List3"));
+    }
+
+    void aGermanWindowShowsAndReadsTheLanguagesForms() {
+        QVERIFY(applyDisplayLanguage("de"));
+        open();
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("Ann's Milestones and Statistics as of 01.01.2008 12:00:00"));
+        QCOMPARE(list("List3")->currentItem()->text(),
+                 QStringLiteral("05.04.2008 08:30:00   10 years "));
+        QCOMPARE(item("List5", 0), QStringLiteral("Quit date: 05.04.1998 08:30:00"));
+        QCOMPARE(item("List2", 3), QStringLiteral("You smoked a cigarette every 4.320 seconds."));
+        QCOMPARE(item("List4", 6), QStringLiteral("  ...in   5 years: 4.139,87"));
+
+        EntryComboBox *minutes = combo("Combo2");
+        QTest::mouseClick(minutes->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(state->table[0].minutesPerCigarette, "7.5");
+        QCOMPARE(dir->read("bvls.dat").substr(0, 5), std::string("7.5\r\n"));
+        QCOMPARE(minutes->currentText(), QStringLiteral("7,5"));
+        QVERIFY(services->messages.empty());
     }
 
     void typedMinutesStayInTheFieldAndTakeEffectAtEnterOrWhenLeft() {

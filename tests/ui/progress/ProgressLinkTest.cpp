@@ -6,6 +6,7 @@
 #include "MainWindowHarness.h"
 #include "People.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/DisplayStyle.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Twips.h"
 #include "ui/progress/ProgressCompanion.h"
@@ -38,7 +39,10 @@ class ProgressLinkTest : public QObject, public MainWindowHarness {
 
   private slots:
     void init() { setUp(); }
-    void cleanup() { tearDown(); }
+    void cleanup() {
+        applyDisplayLanguage("en");
+        tearDown();
+    }
 
     void theLinkSitsInTheMiddleColumnAndOpensTheWindow() {
         openWithAnn();
@@ -57,6 +61,18 @@ class ProgressLinkTest : public QObject, public MainWindowHarness {
         form->activateWindow();
         QTRY_VERIFY(form->progress().progressWindow() == nullptr ||
                     form->progress().progressWindow()->isHidden());
+    }
+
+    // The plugin has a core of its own: the window still follows the program's language.
+    void theWindowFromThePluginFollowsTheProgramsLanguage() {
+        openWithAnn();
+        QVERIFY(applyDisplayLanguage("nl"));
+        QTest::mouseClick(control<ui::LinkLabel>(QStringLiteral("Label43")), Qt::LeftButton);
+        applyDisplayLanguage("en");
+        QWidget *window = form->progress().progressWindow();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Ann Fitzgerald's Progress as of 20-12-2026 07:45:12"));
     }
 
     void aFreeRowIsExplained() {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/backup/window/BackupPlugin.h"
 
+#include "core/foundation/DisplayStyle.h"
 #include "ui/backup/window/BackupWindow.h"
 
 namespace larkwell::ui {
 
 QWidget *BackupPlugin::createBackupWindow(const BackupWindowContext &context, QWidget *parent) {
+    applyDisplayLanguage(context.displayLanguage);
     return new BackupWindow(context.state, context.ui, context.clock, context.main, parent);
 }
 

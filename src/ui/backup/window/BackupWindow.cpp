@@ -7,6 +7,7 @@
 #include "core/data/FolderAccess.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
@@ -185,7 +186,7 @@ void BackupWindow::refreshList() {
     for (const AutomaticBackup &backup : listAutomaticBackups()) {
         auto *item = new QTreeWidgetItem(backupList);
         // Two copies of one day are told apart by their times.
-        item->setText(0, toQt(formatValue(backup.moment, "mm/dd/yyyy hh:mm:ss")));
+        item->setText(0, toQt(shownValue(backup.moment, "mm/dd/yyyy hh:mm:ss")));
         item->setText(1, backup.kind == AutomaticKind::Daily ? QStringLiteral("Daily")
                                                              : QStringLiteral("Before a restore"));
         item->setText(2, locale.formattedDataSize(backup.size));

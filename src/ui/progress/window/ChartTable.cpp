@@ -2,6 +2,7 @@
 #include "ui/progress/window/ChartTable.h"
 
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/progress/ChartValues.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
@@ -89,7 +90,7 @@ void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     for (const qreal x : moments) {
         QStringList row;
         const std::optional<DateTime> moment = charts::momentOf(x);
-        row << (moment ? toQt(formatValue(*moment, "mm/dd/yyyy hh:mm:ss")) : QString());
+        row << (moment ? toQt(shownValue(*moment, "mm/dd/yyyy hh:mm:ss")) : QString());
         for (const ValueColumn &column : values) {
             const std::optional<double> value = curveValueAt(column.parts, x, column.between);
             row << (value ? toQt(chartValueText(column.unit, *value)) : QString());

@@ -2,6 +2,7 @@
 #include "ui/progress/window/ProgressCharts.h"
 
 #include "core/foundation/DateText.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/progress/ChartScale.h"
 #include "core/progress/QuitCountdown.h"
 #include "ui/foundation/Guarded.h"
@@ -96,7 +97,7 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
                 return elapsedScale(quit, first, last, "Quit", steps);
             },
             first, last,
-            QStringLiteral("Time since the quit on %1").arg(toQt(formatValue(quit, "mm/dd/yyyy"))));
+            QStringLiteral("Time since the quit on %1").arg(toQt(shownValue(quit, "mm/dd/yyyy"))));
         const FigureRange cigaretteRange =
             rangeOf({&series.cigarettesSoFar, &series.cigarettesAhead});
         const FigureRange moneyRange = rangeOf({&series.moneySoFar, &series.moneyAhead});

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/window/ProgressPlugin.h"
 
+#include "core/foundation/DisplayStyle.h"
 #include "ui/progress/window/ProgressWindow.h"
 
 namespace larkwell::ui {
 
 QWidget *ProgressPlugin::createProgressWindow(const ProgressWindowContext &context,
                                               QWidget *parent) {
+    applyDisplayLanguage(context.displayLanguage);
     return new ProgressWindow(context, parent);
 }
 

@@ -304,14 +304,15 @@ void ProgressWindow::describeCharts() {
             model_.line && figures.size() > 1) {
             figures.removeFirst(); // the moment: the window's caption says it
             person = QStringLiteral("Since %1: %2")
-                         .arg(toQt(formatValue(model_.line->quitMoment(), "mm/dd/yyyy")),
+                         .arg(toQt(shownValue(model_.line->quitMoment(), "mm/dd/yyyy")),
                               figures.join(QStringLiteral(", ")));
             const QuitFiguresAt today = model_.line->at(now);
             const QuitFiguresAt tomorrow = model_.line->at(dateAdd(DateUnit::Day, 1, now));
-            person += QStringLiteral("; rising %1 cigarettes and %2%3 a day")
-                          .arg(toQt(plainNumberText(tomorrow.cigarettes - today.cigarettes)),
-                               toQt(model_.line->currency()),
-                               toQt(formatValue(tomorrow.money - today.money, "##,##0.00")));
+            person +=
+                QStringLiteral("; rising %1 cigarettes and %2 a day")
+                    .arg(toQt(shownNumber(plainNumberText(tomorrow.cigarettes - today.cigarettes))),
+                         toQt(shownMoney(model_.line->currency(),
+                                         formatValue(tomorrow.money - today.money, "##,##0.00"))));
         }
         if (model_.person && model_.line) {
             // A quit still ahead is told as its countdown is drawn, not in figures below zero.

@@ -101,20 +101,20 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         case StepState::Reached:
             mark = QStringLiteral("\u2714");
             color = reachedColor;
-            due = QStringLiteral("Reached on %1").arg(toQt(formatValue(step.ends, "mm/dd/yyyy")));
+            due = QStringLiteral("Reached on %1").arg(toQt(shownValue(step.ends, "mm/dd/yyyy")));
             break;
         case StepState::UnderWay:
             mark = QStringLiteral("\u25D1");
             color = underWayColor;
             due = QStringLiteral("Under way since %1")
-                      .arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+                      .arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
             mark = QStringLiteral("\u25CB");
             if (next) {
                 due = QStringLiteral("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
-                due = QStringLiteral("From %1").arg(toQt(formatValue(step.begins, "mm/dd/yyyy")));
+                due = QStringLiteral("From %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             }
             break;
         }
