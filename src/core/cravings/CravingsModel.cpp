@@ -49,8 +49,10 @@ std::string triggersLine(const CravingSummary &summary) {
     return line;
 }
 
-std::string weeksLine(const CravingSummary &summary) {
-    std::string line = "Mean intensity per week:";
+// `spoken`: as sentences a screen reader reads out, for "week 134 -" would be read as "week 134
+// minus".
+std::string weeksLine(const CravingSummary &summary, bool spoken) {
+    std::string line = spoken ? "Mean intensity per week." : "Mean intensity per week:";
     const char *separator = " ";
     const std::size_t count = summary.weeks.size();
     std::size_t hidden = 0;
@@ -64,10 +66,17 @@ std::string weeksLine(const CravingSummary &summary) {
             continue;
         }
         if (hidden > 0) {
-            line += separator;
-            line +=
-                "(" + countText(static_cast<int>(hidden), "week", "weeks") + " without cravings)";
+            line += spoken ? " " : separator;
+            const std::string weeks = countText(static_cast<int>(hidden), "week", "weeks");
+            line += spoken ? weeks + " without cravings." : "(" + weeks + " without cravings)";
             hidden = 0;
+        }
+        if (spoken) {
+            line += " Week " + std::to_string(week.week) + ": " +
+                    (week.cravings == 0 ? std::string("no cravings")
+                                        : "mean intensity " + meanIntensityText(week)) +
+                    ".";
+            continue;
         }
         line += separator;
         line += "week " + std::to_string(week.week) + " " + meanIntensityText(week);
@@ -173,7 +182,7 @@ std::vector<std::string> badLineTexts(const CravingsModel &model) {
     return texts;
 }
 
-std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now) {
+std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now, bool spoken) {
     const CravingSummary &summary = model.summary;
     std::vector<std::string> lines;
     if (!model.quitMoment) {
@@ -190,7 +199,7 @@ std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now) 
             " on average, " + std::to_string(summary.days.back().cravings) + " today.");
         if (summary.cravings > 0)
             lines.push_back(triggersLine(summary));
-        lines.push_back(weeksLine(summary));
+        lines.push_back(weeksLine(summary, spoken));
         lines.push_back(thisWeekAgainstFirstText(summary));
     }
     lines.push_back(longestAttemptText(model.attempts));

@@ -52,8 +52,10 @@ std::vector<std::string> badLineTexts(const CravingsModel &model);
 
 // The summaries as the window shows them, one line each (UTF-8): the cravings of the attempt,
 // their mean per day, the share of each trigger, the mean intensity per week, this week against
-// the first, the longest attempt and the total smoke-free time.
-std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now);
+// the first, the longest attempt and the total smoke-free time. `spoken`: the mean intensity per
+// week as sentences, for a screen reader.
+std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now,
+                                      bool spoken = false);
 
 // The figures of the current attempt up to now, as closeAttempt computes them; nothing when it
 // has not begun or cannot be calculated.

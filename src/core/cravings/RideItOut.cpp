@@ -31,4 +31,10 @@ std::string countdownClockText(double secondsLeft) {
     return std::to_string(whole / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
 }
 
+int minutesBegun(double secondsLeft) noexcept {
+    // From the nearest whole second: a tick a moment early or late tells the same minute.
+    const auto whole = std::lround(std::max(secondsLeft, 0.0));
+    return static_cast<int>((whole + 59) / 60);
+}
+
 } // namespace larkwell

@@ -27,6 +27,10 @@ double fastestBreathChangePerSecond() noexcept;
 // "3:00", "2:59" ... "0:00" for the seconds left (rounded up, so the last second shows 0:01).
 std::string countdownClockText(double secondsLeft);
 
+// The minutes begun of the seconds left, to the nearest second: 3 from 3:00 down to 2:01, 2 from
+// 2:00, 1 from 1:00, 0 at 0:00. A screen reader is told each time it falls, once a minute.
+int minutesBegun(double secondsLeft) noexcept;
+
 inline constexpr const char *breatheInText = "Breathe in...";
 inline constexpr const char *breatheOutText = "Breathe out...";
 inline constexpr const char *cravingPassedQuestion = "Did the craving pass?";

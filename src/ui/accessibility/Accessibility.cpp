@@ -4,6 +4,7 @@
 #include "ui/controls/LabelGrid.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
+#include "ui/controls/TickingText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,6 +19,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QTextDocumentFragment>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -179,6 +182,143 @@ QAccessibleInterface *interfaceOf(QObject *object) {
     return object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
+constexpr const char *groupProperty = "larkwellGroup";
+constexpr const char *unspokenProperty = "larkwellUnspoken";
+constexpr const char *announcerProperty = "larkwellAnnouncer";
+constexpr const char *announcementProperty = "larkwellAnnouncement";
+
+// `text` as drawn: "&&" is one ampersand, any other "&" marks an access key.
+QString withoutAccessKeys(const QString &text) {
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i >= text.size())
+            break;
+        drawn += text.at(i);
+    }
+    return drawn;
+}
+
+// The text a label shows, as plain text, without the marks of an access key.
+QString shownText(const QLabel *label) {
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    else if (label->buddy() != nullptr)
+        text = withoutAccessKeys(text);
+    return text.trimmed();
+}
+
+// A caption as it is read before its figure: its own name where it has one, else its text.
+QString captionText(const QLabel *caption) {
+    QString text = isReadAsShown(*caption) || caption->accessibleName().isEmpty()
+                       ? shownText(caption)
+                       : caption->accessibleName();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char(':')))
+        text += QLatin1Char(':');
+    return text;
+}
+
+// A figure: read as it is shown at the moment it is asked for, after its caption.
+class AccessibleFigure : public QAccessibleWidget {
+  public:
+    explicit AccessibleFigure(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString spoken = spokenForm(*label());
+        QString shown = spoken.isEmpty() ? shownText(label()) : spoken;
+        const QLabel *caption = captionOf(*label());
+        if (caption == nullptr)
+            return shown;
+        const QString before = captionText(caption);
+        return shown.isEmpty() ? before : before + QLatin1Char(' ') + shown;
+    }
+
+    [[nodiscard]] QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found =
+            QAccessibleWidget::relations(match);
+        if (QLabel *caption = captionOf(*label());
+            caption != nullptr && (match & QAccessible::Label) != 0)
+            found.append({interfaceOf(caption), QAccessible::Label});
+        return found;
+    }
+
+  private:
+    [[nodiscard]] QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
+// A group of controls that answer one question: named by it, as a group box is.
+class AccessibleGroup : public QAccessibleWidget {
+  public:
+    explicit AccessibleGroup(QWidget *group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+};
+
+// The button that heads a row of a label grid: an option button named after its row, which
+// gives the row's figures as its description. Its checked state says whether it is selected.
+class AccessibleRowButton : public QAccessibleWidget {
+  public:
+    AccessibleRowButton(QAbstractButton *button, LabelGrid *grid, int row)
+        : QAccessibleWidget(button, QAccessible::RadioButton), grid_(grid), row_(row) {}
+
+    [[nodiscard]] bool isValid() const override {
+        return QAccessibleWidget::isValid() && !grid_.isNull();
+    }
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            const QString own = widget()->accessibleDescription();
+            return own.isEmpty() ? grid_->rowFigures(row_) : own;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QPointer<QAbstractButton> target = button();
+        QMetaObject::invokeMethod(
+            target,
+            [target] {
+                if (!target.isNull())
+                    target->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+  private:
+    [[nodiscard]] QAbstractButton *button() const {
+        return static_cast<QAbstractButton *>(widget());
+    }
+    QPointer<LabelGrid> grid_;
+    int row_;
+};
+
+// What a window says of its own accord: a notification, which a screen reader speaks when it
+// shows.
+class AccessibleAnnouncer : public QAccessibleWidget {
+  public:
+    explicit AccessibleAnnouncer(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->property(announcementProperty).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A label grid as a table: its children are the cells of the rows in use, row by row.
 class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInterface {
   public:
@@ -208,7 +348,7 @@ class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInt
         const auto *label = child != nullptr ? qobject_cast<QLabel *>(child->object()) : nullptr;
         if (label == nullptr || !grid()->find(label, row, column))
             return -1;
-        const std::vector<int> &used = grid()->usedRows();
+        const std::vector<int> &used = grid()->tableRows();
         const auto at = std::find(used.begin(), used.end(), row);
         if (at == used.end())
             return -1;
@@ -243,7 +383,7 @@ class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInt
     [[nodiscard]] QAccessibleInterface *caption() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface *summary() const override { return nullptr; }
     [[nodiscard]] QAccessibleInterface *cellAt(int row, int column) const override {
-        const std::vector<int> &used = grid()->usedRows();
+        const std::vector<int> &used = grid()->tableRows();
         if (row < 0 || row >= static_cast<int>(used.size()))
             return nullptr;
         return interfaceOf(grid()->cell(used[static_cast<std::size_t>(row)], column));
@@ -272,14 +412,15 @@ class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInt
     }
     [[nodiscard]] int columnCount() const override { return grid()->columnCount(); }
     [[nodiscard]] int rowCount() const override {
-        return static_cast<int>(grid()->usedRows().size());
+        return static_cast<int>(grid()->tableRows().size());
     }
     [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
     [[nodiscard]] QList<int> selectedRows() const override {
         QList<int> rows;
-        const std::vector<int> &used = grid()->usedRows();
+        const std::vector<int> &used = grid()->tableRows();
         for (std::size_t i = 0; i < used.size(); ++i)
-            if (grid()->rowButton(used[i])->isChecked())
+            if (const QAbstractButton *button = grid()->rowButton(used[i]);
+                button != nullptr && button->isChecked())
                 rows.append(static_cast<int>(i));
         return rows;
     }
@@ -289,10 +430,13 @@ class AccessibleGridTable : public QAccessibleObject, public QAccessibleTableInt
     }
     // Selecting a row is what its button does.
     bool selectRow(int row) override {
-        const std::vector<int> &used = grid()->usedRows();
+        const std::vector<int> &used = grid()->tableRows();
         if (row < 0 || row >= static_cast<int>(used.size()))
             return false;
-        grid()->rowButton(used[static_cast<std::size_t>(row)])->setChecked(true);
+        QAbstractButton *button = grid()->rowButton(used[static_cast<std::size_t>(row)]);
+        if (button == nullptr) // the totals row
+            return false;
+        button->setChecked(true);
         return true;
     }
     bool selectColumn(int) override { return false; }
@@ -337,7 +481,10 @@ class AccessibleGridCell : public QAccessibleWidget, public QAccessibleTableCell
     [[nodiscard]] bool isSelected() const override {
         int row = 0;
         int column = 0;
-        return grid_->find(label(), row, column) && grid_->rowButton(row)->isChecked();
+        if (!grid_->find(label(), row, column))
+            return false;
+        const QAbstractButton *button = grid_->rowButton(row);
+        return button != nullptr && button->isChecked();
     }
     [[nodiscard]] QList<QAccessibleInterface *> columnHeaderCells() const override {
         int row = 0;
@@ -349,7 +496,7 @@ class AccessibleGridCell : public QAccessibleWidget, public QAccessibleTableCell
     [[nodiscard]] QList<QAccessibleInterface *> rowHeaderCells() const override {
         int row = 0;
         int column = 0;
-        if (!grid_->find(label(), row, column))
+        if (!grid_->find(label(), row, column) || grid_->rowButton(row) == nullptr)
             return {};
         return {interfaceOf(grid_->rowButton(row))};
     }
@@ -364,7 +511,7 @@ class AccessibleGridCell : public QAccessibleWidget, public QAccessibleTableCell
         int column = 0;
         if (!grid_->find(label(), row, column))
             return -1;
-        const std::vector<int> &used = grid_->usedRows();
+        const std::vector<int> &used = grid_->tableRows();
         const auto at = std::find(used.begin(), used.end(), row);
         return at == used.end() ? -1 : static_cast<int>(at - used.begin());
     }
@@ -524,7 +671,8 @@ class AccessibleWindow : public QAccessibleWidget {
             // As the toolkit counts a widget's children: no windows, menus or focus frames.
             auto *control = qobject_cast<QWidget *>(object);
             if (control == nullptr || control->isWindow() || qobject_cast<QMenu *>(control) ||
-                qobject_cast<QFocusFrame *>(control))
+                qobject_cast<QFocusFrame *>(control) ||
+                control->property(unspokenProperty).toBool())
                 continue;
             const auto grid =
                 std::find_if(grids.begin(), grids.end(),
@@ -551,6 +699,19 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     if (className == QLatin1String("QLabel")) {
         if (LabelGrid *grid = LabelGrid::ofCell(widget))
             return new AccessibleGridCell(static_cast<QLabel *>(widget), grid);
+        if (isReadAsShown(*static_cast<QLabel *>(widget)))
+            return new AccessibleFigure(static_cast<QLabel *>(widget));
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        int row = 0;
+        if (LabelGrid *grid = LabelGrid::ofButton(button, row))
+            return new AccessibleRowButton(button, grid, row);
+    }
+    if (className == QLatin1String("QWidget") && !widget->isWindow()) {
+        if (widget->property(announcerProperty).toBool())
+            return new AccessibleAnnouncer(widget);
+        if (widget->property(groupProperty).toBool())
+            return new AccessibleGroup(widget);
     }
     if (className == QLatin1String(ListBox::staticMetaObject.className()))
         return new AccessibleListBox(static_cast<ListBox *>(widget));
@@ -572,6 +733,54 @@ void installAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void nameAsGroup(QWidget *group, const QString &name) {
+    group->setProperty(groupProperty, true);
+    forgetAccessibleInterface(*group);
+    group->setAccessibleName(name);
+}
+
+void leaveUnspoken(QWidget *widget) {
+    widget->setProperty(unspokenProperty, true);
+    // The window's list of what it holds changed.
+    if (QAccessible::isActive() && widget->parentWidget() != nullptr) {
+        QAccessibleEvent event(widget->parentWidget(), QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void announce(QWidget *window, const QString &text) {
+    QWidget *announcer = nullptr;
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->property(announcerProperty).toBool())
+            announcer = child;
+    if (announcer == nullptr) {
+        announcer = new QWidget(window);
+        announcer->setObjectName(QStringLiteral("announcer"));
+        announcer->setProperty(announcerProperty, true);
+        forgetAccessibleInterface(*announcer);
+        // Nothing to see: the window shows the same news in its own way.
+        announcer->setGeometry(0, 0, 0, 0);
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+    }
+    announcer->setProperty(announcementProperty, text);
+    // Shown anew, a notification is spoken once, whatever it said before.
+    announcer->hide();
+    if (window->isVisible() && !window->isMinimized())
+        announcer->show();
+}
+
+void FollowedChanges::changed(QWidget *object, QAccessible::Event type) {
+    if (!QAccessible::isActive() || object == nullptr || !object->hasFocus() ||
+        !object->isVisible() || object->window()->isMinimized())
+        return;
+    if (sent_.isValid() && sent_.elapsed() < 1000)
+        return;
+    sent_.start();
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
 }
 
 void nameAfterLabel(QWidget *control, QLabel *label, const QString &name) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QString>
 
 class QLabel;
@@ -20,5 +22,30 @@ void installAccessibility();
 // text field of an editable drop-down gets the same name. Call again when the label's text
 // changes; an unchanged name is not announced again.
 void nameAfterLabel(QWidget *control, QLabel *label, const QString &name = {});
+
+// Makes `group` what a screen reader announces as the question its controls answer (a group of
+// option buttons, as a group box is), named `name`. Call before the window first shows.
+void nameAsGroup(QWidget *group, const QString &name);
+
+// Keeps `widget`, a direct child of one of the program's windows, out of what a screen reader
+// reads: a label that repeats what the control beside it says, or a caption that its figure
+// already reads out.
+void leaveUnspoken(QWidget *widget);
+
+// Tells a screen reader `text` once, as a notification of `window`: a result, an error, or the
+// news of a countdown that the window shows in its own way. Nothing is said while the window is
+// hidden or minimised.
+void announce(QWidget *window, const QString &text);
+
+// Change events for a figure that a screen reader follows, sent only while it has the focus, is
+// visible and its window not minimised, and at most once a second: the text is read on demand,
+// and a figure that changes every second would otherwise flood the screen reader.
+class FollowedChanges {
+  public:
+    void changed(QWidget *object, QAccessible::Event type);
+
+  private:
+    QElapsedTimer sent_;
+};
 
 } // namespace larkwell::ui

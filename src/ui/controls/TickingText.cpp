@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/TickingText.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QVariant>
 
 #include <algorithm>
 
 namespace larkwell::ui {
 
 namespace {
+
+constexpr const char *figureProperty = "larkwellReadAsShown";
+constexpr const char *captionProperty = "larkwellFigureCaption";
+constexpr const char *spokenProperty = "larkwellSpokenForm";
 
 qsizetype commonPrefix(const QString &a, const QString &b) {
     const qsizetype shorter = std::min(a.size(), b.size());
@@ -60,7 +66,45 @@ QRect changedTextRect(const QLabel &label, const QString &before, const QString 
     return QRect(QPoint(from, whole.top()), QPoint(to, whole.bottom())).intersected(whole);
 }
 
+void forgetAccessibleInterface(QObject &object) {
+    // An interface made before the object became what it is now would answer for it as it was.
+    // The toolkit makes one for every change event it is sent, with a screen reader or without.
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void readAsShown(QLabel &label, QLabel *caption) {
+    label.setProperty(captionProperty, QVariant::fromValue<QObject *>(caption));
+    if (isReadAsShown(label))
+        return;
+    label.setProperty(figureProperty, true);
+    forgetAccessibleInterface(label);
+    // A label without an accessible name reports a name change at every new text; the name set
+    // here only stops that, as the program's accessible interface reads the text itself.
+    if (label.accessibleName().isEmpty())
+        label.setAccessibleName(label.text().isEmpty() ? QStringLiteral(" ") : label.text());
+}
+
+bool isReadAsShown(const QLabel &label) {
+    return label.property(figureProperty).toBool();
+}
+
+QLabel *captionOf(const QLabel &label) {
+    return qobject_cast<QLabel *>(label.property(captionProperty).value<QObject *>());
+}
+
+void setSpokenForm(QLabel &label, const QString &spoken) {
+    // A property, not the accessible name: it changes without an event of its own.
+    label.setProperty(spokenProperty, spoken);
+}
+
+QString spokenForm(const QLabel &label) {
+    return label.property(spokenProperty).toString();
+}
+
 void setTickingText(QLabel &label, const QString &text) {
+    if (!isReadAsShown(label))
+        readAsShown(label, captionOf(label));
     const QString before = label.text();
     if (before == text)
         return;

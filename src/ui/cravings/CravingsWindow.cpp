@@ -9,6 +9,8 @@
 #include "core/foundation/DateText.h"
 #include "core/foundation/DisplayStyle.h"
 #include "core/prices/PriceHistory.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/controls/TickingText.h"
 #include "ui/cravings/BreathingCircle.h"
 #include "ui/cravings/CravingsChart.h"
 #include "ui/foundation/Builders.h"
@@ -186,34 +188,44 @@ QWidget *CravingsWindow::buildForm() {
     layout->setVerticalSpacing(twips(60));
 
     layout->addWidget(new QLabel(QStringLiteral("Intensity:"), form), 0, 0);
+    // The options are one group, named by the question they answer, as a screen reader
+    // announces it when the focus comes in.
+    auto *intensityBox = new QWidget(form);
+    intensityBox->setObjectName(QStringLiteral("intensityGroup"));
+    nameAsGroup(intensityBox, tr("Intensity, 1 mild to 5 very strong"));
     // A layout inside a grid with unequal spacings gets none of its own: set it.
-    auto *intensities = new QHBoxLayout;
+    auto *intensities = new QHBoxLayout(intensityBox);
+    intensities->setContentsMargins(0, 0, 0, 0);
     intensities->setSpacing(twips(120));
     intensityGroup = new QButtonGroup(form);
     for (int i = 0; i < maximumIntensity; ++i) {
-        auto *option = new QRadioButton(QStringLiteral("&%1").arg(i + 1), form);
+        auto *option = new QRadioButton(QStringLiteral("&%1").arg(i + 1), intensityBox);
         option->setObjectName(QStringLiteral("intensity%1").arg(i + 1));
         intensityGroup->addButton(option, i + 1);
         intensities->addWidget(option);
         intensityOptions.at(static_cast<std::size_t>(i)) = option;
     }
-    intensities->addWidget(new QLabel(QStringLiteral("(1 mild to 5 very strong)"), form));
+    intensities->addWidget(new QLabel(QStringLiteral("(1 mild to 5 very strong)"), intensityBox));
     intensities->addStretch();
-    layout->addLayout(intensities, 0, 1, 1, 3);
+    layout->addWidget(intensityBox, 0, 1, 1, 3);
 
     layout->addWidget(new QLabel(QStringLiteral("Trigger:"), form), 1, 0, Qt::AlignTop);
-    auto *triggers = new QGridLayout;
+    auto *triggerBox = new QWidget(form);
+    triggerBox->setObjectName(QStringLiteral("triggerGroup"));
+    nameAsGroup(triggerBox, tr("Trigger"));
+    auto *triggers = new QGridLayout(triggerBox);
+    triggers->setContentsMargins(0, 0, 0, 0);
     triggers->setHorizontalSpacing(twips(120));
     triggerGroup = new QButtonGroup(form);
     for (std::size_t i = 0; i < triggerNames.size(); ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(triggerCaptions.at(i)), form);
+        auto *option = new QRadioButton(QString::fromLatin1(triggerCaptions.at(i)), triggerBox);
         option->setObjectName(QStringLiteral("trigger-") +
                               QString::fromLatin1(triggerNames.at(i).key));
         triggerGroup->addButton(option, static_cast<int>(i));
         triggers->addWidget(option, static_cast<int>(i / 5), static_cast<int>(i % 5));
         triggerOptions.at(i) = option;
     }
-    layout->addLayout(triggers, 1, 1, 1, 3);
+    layout->addWidget(triggerBox, 1, 1, 1, 3);
 
     auto *detailsLabel = new QLabel(QStringLiteral("Tri&gger details:"), form);
     triggerDetails = new QLineEdit(form);
@@ -285,6 +297,9 @@ QWidget *CravingsWindow::buildRidePanel() {
     breathLabel->setObjectName(QStringLiteral("breath"));
     breathLabel->setAlignment(Qt::AlignCenter);
     breathLabel->setFont(labelFont(true));
+    // Read when asked, and told of once a minute by the announcements, never every second.
+    readAsShown(*countdownLabel);
+    readAsShown(*breathLabel);
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
     circle->setAccessibleName(QStringLiteral("Breathing guide"));
@@ -292,6 +307,9 @@ QWidget *CravingsWindow::buildRidePanel() {
 
     passedQuestion = new QWidget(panel);
     passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
+    // The answers are named by their question, which a screen reader says as the focus comes to
+    // the first of them.
+    nameAsGroup(passedQuestion, QString::fromLatin1(cravingPassedQuestion));
     auto *question = new QHBoxLayout(passedQuestion);
     question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
     passedButton = namedButton(passedQuestion, "passedButton", QStringLiteral("&Yes, it passed"));
@@ -306,7 +324,7 @@ QWidget *CravingsWindow::buildRidePanel() {
     layout->addWidget(passedQuestion, 0, Qt::AlignHCenter);
     layout->addWidget(stopButton, 0, Qt::AlignHCenter);
 
-    connect(stopButton, &QPushButton::clicked, this, &CravingsWindow::stopCountdown);
+    connect(stopButton, &QPushButton::clicked, this, &CravingsWindow::stopRide);
     connect(passedButton, &QPushButton::clicked, this, [this] { onRideAnswered(true); });
     connect(notPassedButton, &QPushButton::clicked, this, [this] { onRideAnswered(false); });
     return panel;
@@ -334,6 +352,7 @@ void CravingsWindow::buildControls() {
     summaryLabel->setTextFormat(Qt::PlainText);
     summaryLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readAsShown(*summaryLabel);
     chart = new CravingsChart(summaryPanel);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setAccessibleName(QStringLiteral("Cravings per day"));
@@ -342,6 +361,7 @@ void CravingsWindow::buildControls() {
 
     rightPane = new QStackedWidget(this);
     rightPane->setObjectName(QStringLiteral("rightPane"));
+    rightPane->setAccessibleName(QStringLiteral("This attempt"));
     rightPane->addWidget(summaryPanel);
     rightPane->addWidget(buildRidePanel());
 
@@ -431,12 +451,20 @@ void CravingsWindow::showSummaries() {
         lines.append(utf8(model_.problem));
     for (const std::string &line : badLineTexts(model_))
         lines.append(utf8(line));
-    for (const std::string &line : summaryLines(model_, now))
+    const std::vector<std::string> shown = summaryLines(model_, now);
+    const std::size_t shownLines = shown.size();
+    for (const std::string &line : shown)
         lines.append(utf8(line));
     // Set only when changed, so that a tick repaints only what moved.
     const QString summary = lines.join(QLatin1Char('\n'));
-    if (summaryLabel->text() != summary)
+    if (summaryLabel->text() != summary) {
         summaryLabel->setText(summary);
+        // The same, as a screen reader reads it: the weeks as sentences.
+        QStringList spoken = lines.mid(0, lines.size() - static_cast<qsizetype>(shownLines));
+        for (const std::string &line : summaryLines(model_, now, true))
+            spoken.append(utf8(line));
+        setSpokenForm(*summaryLabel, spoken.join(QLatin1Char('\n')));
+    }
     chart->setDays(model_.summary.days);
 
     const std::optional<QuitAttempt> current = currentAttempt(state_, row_, now);
@@ -464,6 +492,8 @@ void CravingsWindow::setStatus(const QString &text, bool failure) {
                     failure ? failureColor : palette().color(QPalette::WindowText));
     statusLabel->setPalette(colors);
     statusLabel->setText(text);
+    // A result or an error is said once, wherever the focus goes next.
+    announce(this, text);
 }
 
 std::optional<CravingRecord> CravingsWindow::formRecord(bool prompt) {
@@ -555,10 +585,16 @@ void CravingsWindow::onRideItOut() {
         breathLabel->setText(QString::fromLatin1(breatheInText));
         rightPane->setCurrentIndex(1);
         paneHeading->setText(QStringLiteral("Ride it out: breathe with the circle"));
+        rightPane->setAccessibleName(paneHeading->text());
         countdownElapsed_.start();
         countdown_.start(1000);
         circle->start();
         stopButton->setFocus();
+        announcedMinutes_ = minutesBegun(countdownSeconds_);
+        const QString length = countdownSeconds_ % 60 == 0
+                                   ? tr("%n minute(s)", nullptr, countdownSeconds_ / 60)
+                                   : tr("%n second(s)", nullptr, countdownSeconds_);
+        announce(this, tr("Ride it out: %1. Breathe with the circle.").arg(length));
     });
 }
 
@@ -570,10 +606,18 @@ void CravingsWindow::onCountdownTick() {
         QString::fromLatin1(breathAt(elapsed).breathingIn ? breatheInText : breatheOutText));
     if (left <= 0.0005) {
         circle->stop();
-        stopButton->hide();
+        // The question first, so that the focus goes straight to its first answer and not
+        // through the next control in line as the Stop button goes.
         passedQuestion->show();
         passedButton->setFocus();
+        stopButton->hide();
+        announce(this, tr("The ride is over."));
         return;
+    }
+    // Once for each whole minute left, never for every second.
+    if (const int minutesLeft = minutesBegun(left); minutesLeft < announcedMinutes_) {
+        announcedMinutes_ = minutesLeft;
+        announce(this, tr("%n minute(s) left.", nullptr, minutesLeft));
     }
     // Aimed at the next whole second of the countdown, so the clock never drifts.
     const double untilNext = left - std::floor(left - 1e-9);
@@ -585,6 +629,8 @@ void CravingsWindow::stopCountdown() {
     circle->stop();
     rightPane->setCurrentIndex(0);
     paneHeading->setText(QStringLiteral("This attempt"));
+    if (rightPane->accessibleName() != paneHeading->text())
+        rightPane->setAccessibleName(paneHeading->text());
 }
 
 void CravingsWindow::onRideAnswered(bool passed) {
@@ -636,9 +682,15 @@ void CravingsWindow::keyPressEvent(QKeyEvent *event) {
 
 void CravingsWindow::escapePressed() {
     if (rightPane->currentIndex() == 1)
-        stopCountdown();
+        stopRide();
     else
         close();
+}
+
+void CravingsWindow::stopRide() {
+    stopCountdown();
+    rideButton->setFocus();
+    announce(this, tr("Ride it out stopped."));
 }
 
 void CravingsWindow::closeEvent(QCloseEvent *event) {

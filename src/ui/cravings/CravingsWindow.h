@@ -89,6 +89,8 @@ class CravingsWindow : public SecondaryWindow, public OutsideChangeListener {
     void onRideItOut();
     void onCountdownTick();
     void stopCountdown();
+    // The person stops the ride: the countdown ends, and the focus goes back to Ride it out.
+    void stopRide();
     void onRideAnswered(bool passed);
 
     AppState &state_;
@@ -102,6 +104,7 @@ class CravingsWindow : public SecondaryWindow, public OutsideChangeListener {
     SecondTimer *secondTimer = nullptr;
     QTimer countdown_; // single shot, aimed at the next whole second of the countdown
     QElapsedTimer countdownElapsed_;
+    int announcedMinutes_ = 0; // the whole minutes left that a screen reader was last told of
 
     QGroupBox *form = nullptr;
     QButtonGroup *intensityGroup = nullptr;

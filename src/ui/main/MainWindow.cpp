@@ -5,6 +5,7 @@
 #include "core/foundation/DateServices.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Builders.h"
@@ -144,6 +145,8 @@ void MainWindow::buildHeading() {
     bannerImage->setAlignment(Qt::AlignCenter);
     bannerImage->setPixmap(
         QPixmap::fromImage(loadBackgroundPicture(QStringLiteral(":/larkwell/banner.bmp"))));
+    // The banner is the program's name drawn as a picture.
+    bannerImage->setAccessibleName(tr("Larkwell"));
 
     creditLabel = namedLabel(this, "Label30", QString::fromLatin1(creditLine), labelFont(),
                              twipsRect(5985, 720, 7710 - 5985, textLineHeight),
@@ -158,8 +161,9 @@ void MainWindow::buildFooter() {
                                  twipsRect(8190, 5085, 812, 366));
     quitButtonFrame->setAutoFillBackground(true);
     setBackgroundColor(quitButtonFrame, darkRed);
-    // Only a frame: its caption stays hidden behind the button.
+    // Only a frame: its caption stays hidden behind the button, and the button alone is read.
     setTextColor(quitButtonFrame, darkRed);
+    leaveUnspoken(quitButtonFrame);
     quitButton = namedButton(this, "Command1", QStringLiteral("Quit"), labelFont(),
                              twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
@@ -168,6 +172,8 @@ void MainWindow::buildFooter() {
     nowLabel =
         namedLabel(this, "Label24", QString(), labelFont(), QRect(), Qt::AlignRight | Qt::AlignTop);
     setTextColor(nowLabel, Qt::black);
+    readAsShown(*nowLabel);
+    readAsShown(*timeLifeSavedHolder);
 
     clipboardText = new QLineEdit(this);
     clipboardText->setObjectName(QStringLiteral("Text1"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/PeopleGrid.h"
 
+#include "ui/accessibility/Accessibility.h"
 #include "ui/controls/LabelGrid.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Builders.h"
@@ -73,6 +74,7 @@ void PeopleGrid::buildRows(QWidget *window) {
                 namedLabel(window, nullptr, QString(), plain, QRect(),
                            c == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
             cell->setObjectName(arrayName("Label33", index));
+            readAsShown(*cell);
             cells_.at(static_cast<std::size_t>(index)) = cell;
         }
     }
@@ -93,8 +95,12 @@ void PeopleGrid::buildTotals(QWidget *window) {
                                       Qt::AlignHCenter | Qt::AlignTop);
     totalMoneyLabel = namedLabel(window, "Label35", QStringLiteral("0.00"), plain, QRect());
     totalTimeLabel = namedLabel(window, "Label36", QString(), plain, QRect());
-    for (QLabel *total : {totalsCaption, totalCigarettesLabel, totalMoneyLabel, totalTimeLabel})
+    for (QLabel *total : {totalsCaption, totalCigarettesLabel, totalMoneyLabel, totalTimeLabel}) {
         boxed(total, lightOrange);
+        readAsShown(*total);
+    }
+    // The totals are the table's last row, under the same headers as the people.
+    grid_->setTotals({totalsCaption, totalCigarettesLabel, totalMoneyLabel, totalTimeLabel});
 }
 
 void PeopleGrid::layOut() {
@@ -128,6 +134,11 @@ void PeopleGrid::show(const StatsGrid &grid) {
     showText(totalCigarettesLabel, shownTotals_[0], grid.totalCigarettes);
     showText(totalMoneyLabel, shownTotals_[1], grid.totalMoney);
     showText(totalTimeLabel, shownTotals_[2], grid.totalTime);
+    // The focused row's figures are its description; only that row's change is told, and at
+    // most once a second.
+    for (QRadioButton *row : options_)
+        if (row->hasFocus())
+            focusedRowChanges_.changed(row, QAccessible::DescriptionChanged);
 }
 
 void PeopleGrid::markSelection(int previous, int row) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/AppState.h"
+#include "ui/accessibility/Accessibility.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -62,6 +63,7 @@ class PeopleGrid {
     QLabel *totalMoneyLabel = nullptr;      // Label35: group total of money saved
     QLabel *totalTimeLabel = nullptr;       // Label36: group total of time not smoked
 
+    FollowedChanges focusedRowChanges_;
     std::array<std::string, statsCellCount> shownCells_;
     std::array<std::string, 3> shownTotals_ = {"0.00", "0.00", ""};
 };

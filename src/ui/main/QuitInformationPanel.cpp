@@ -2,6 +2,7 @@
 #include "ui/main/QuitInformationPanel.h"
 
 #include "core/foundation/DisplayStyle.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
@@ -50,6 +51,9 @@ QuitInformationPanel::QuitInformationPanel(QWidget *window) {
             window, valueNames.at(i), QString(), labelFont(true),
             twipsRect(valueLefts.at(i), personTops.at(i), 3900 - valueLefts.at(i), textLineHeight));
         setTextColor(values_.at(i), darkTeal);
+        // Read as one: the caption, then its value; the caption is not read a second time.
+        readAsShown(*values_.at(i), captions_.at(i));
+        leaveUnspoken(captions_.at(i));
     }
 }
 

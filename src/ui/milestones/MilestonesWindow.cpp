@@ -498,9 +498,14 @@ bool MilestonesWindow::eventFilter(QObject *watched, QEvent *event) {
         // schedule that it changed takes the focus, as after a choice from the list.
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !minutesField->view()->isVisible()) {
-            if (commitTypedMinutes())
+            if (commitTypedMinutes()) {
+                // The focus moves on to the schedule: the stored value is said first, as a key
+                // alone ("return") would tell nothing of it.
+                announce(this,
+                         tr("%1 set to %2.")
+                             .arg(minutesField->accessibleName(), minutesField->currentText()));
                 scheduleList->setFocus();
-            else
+            } else
                 minutesField->lineEdit()->selectAll();
             return true;
         }

@@ -149,6 +149,12 @@ TEST(CravingSummaryLines, ALongAttemptShowsTheFirstWeekTheLatestOnesAndEveryWeek
               "Mean intensity per week: week 1 -, (4 weeks without cravings), week 6 4.0, "
               "(68 weeks without cravings), week 75 2.5, (78 weeks without cravings), "
               "week 154 -, week 155 -, week 156 -, week 157 2.0");
+    // Read out, each week is a sentence: a dash is no figure to speak.
+    EXPECT_EQ(summaryLines(model, threeYears, true)[3],
+              "Mean intensity per week. Week 1: no cravings. 4 weeks without cravings. Week 6: "
+              "mean intensity 4.0. 68 weeks without cravings. Week 75: mean intensity 2.5. 78 "
+              "weeks without cravings. Week 154: no cravings. Week 155: no cravings. Week 156: "
+              "no cravings. Week 157: mean intensity 2.0.");
 
     // An attempt of eight weeks or less shows each of them.
     const DateTime eightWeeks = parseDateTime("12/06/2026 12:00:00");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace larkwell {
 namespace {
@@ -46,6 +48,22 @@ TEST(RideItOut, TheClockCountsWholeSecondsDown) {
     EXPECT_EQ(countdownClockText(0.3), "0:01");
     EXPECT_EQ(countdownClockText(0), "0:00");
     EXPECT_EQ(countdownClockText(-2), "0:00");
+}
+
+// Told once a minute, as the clock shows each whole minute left, whether a tick comes a little
+// early or late.
+TEST(RideItOut, TheMinutesLeftFallOnceAMinute) {
+    std::vector<std::pair<int, int>> told; // seconds left on the clock, minutes then begun
+    int last = minutesBegun(rideItOutSeconds);
+    EXPECT_EQ(last, 3);
+    for (int second = rideItOutSeconds - 1; second >= 0; --second) {
+        const double jitter = second % 2 == 0 ? 0.004 : -0.004;
+        const int begun = minutesBegun(second + jitter);
+        if (begun < last)
+            told.emplace_back(second, begun);
+        last = begun;
+    }
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{120, 2}, {60, 1}, {0, 0}}));
 }
 
 } // namespace

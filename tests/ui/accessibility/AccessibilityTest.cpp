@@ -9,6 +9,7 @@
 #include "core/foundation/DateServices.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/controls/ListBox.h"
+#include "ui/cravings/CravingsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/WindowRegistry.h"
 #include "ui/progress/ProgressCompanion.h"
@@ -195,6 +196,202 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QTRY_VERIFY(!shown->isVisible());
     }
 
+    // At rest every figure ticks each second. A screen reader hears of a change only on the
+    // object it follows, at most once a second, and of none while the window is minimised; it
+    // reads the figures when it asks for them.
+    void changeEventsAtRest_data() {
+        QTest::addColumn<int>("people");
+        QTest::addColumn<bool>("moreDecimals");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("2 people") << 2 << false << false;
+        QTest::newRow("10 people") << 10 << false << false;
+        QTest::newRow("10 people, more decimal points") << 10 << true << false;
+        QTest::newRow("2 people, minimised") << 2 << false << true;
+        QTest::newRow("10 people, minimised") << 10 << false << true;
+    }
+
+    void changeEventsAtRest() {
+        QFETCH(int, people);
+        QFETCH(bool, moreDecimals);
+        QFETCH(bool, minimised);
+        testing::AccessibleEventLog log;
+        withClouds();
+        std::string text;
+        for (int i = 0; i < personCount; ++i) {
+            const std::array<std::string, 5> fields = {"0" + std::to_string(1 + i % 9) + "/01/2024",
+                                                       "08:00:00", "20", "8.50",
+                                                       "Person " + std::to_string(i + 1)};
+            for (const std::string &field : fields)
+                text += (i < people ? field : std::string()) + "\r\n";
+        }
+        dir->write("brenvale.dat", text);
+        open();
+        if (moreDecimals)
+            emit control<ui::LinkLabel>(QStringLiteral("Label25"))->clicked();
+        QWidget *row = control<QRadioButton>(QStringLiteral("Option1(0)"));
+        row->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), row);
+        if (minimised) {
+            form->showMinimized();
+            QTRY_VERIFY(form->isMinimized());
+        }
+        // The first ticks fill the grid; a few seconds later it is at rest.
+        for (int s = 13; s < 16; ++s)
+            secondPasses(parseDateTime(QStringLiteral("12/20/2026 07:45:%1").arg(s).toStdString()));
+        QCoreApplication::processEvents();
+        log.clear();
+        constexpr int seconds = 20;
+        for (int s = 16; s < 16 + seconds; ++s)
+            secondPasses(parseDateTime(QStringLiteral("12/20/2026 07:45:%1").arg(s).toStdString()));
+        QCoreApplication::processEvents();
+        int changes = 0;
+        int ofFocused = 0;
+        for (const QAccessible::Event type :
+             {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ValueChanged,
+              QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved,
+              QAccessible::TableModelChanged}) {
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(type)) {
+                ++changes;
+                ofFocused += entry.object == row->objectName() ? 1 : 0;
+            }
+        }
+        qInfo("%d people%s%s: %.2f change events a tick, %.2f of them for the focused row", people,
+              moreDecimals ? ", more decimal points" : "", minimised ? ", minimised" : "",
+              changes / double(seconds), ofFocused / double(seconds));
+        QCOMPARE(changes - ofFocused, 0);
+        QVERIFY(ofFocused <= seconds);
+        if (minimised)
+            QCOMPARE(changes, 0);
+    }
+
+    // The cravings window for a person who cannot see it: each group of options is named by
+    // its question, each result and error is said once, and a ride is told at its start and its
+    // end, never at every second, with the focus on the first answer to its question.
+    void theCravingsWindowTellsWhatHappens() {
+        openWithPeople();
+        testing::AccessibleEventLog log;
+        auto *cravings = static_cast<ui::CravingsWindow *>(openWindow(QStringLiteral("cravings")));
+        QVERIFY(cravings != nullptr);
+        cravings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cravings));
+        auto *firstIntensity = testing::findControl<QRadioButton>(cravings, "intensity1");
+        firstIntensity->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), firstIntensity);
+        const auto said = [&log] {
+            QStringList texts;
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::ObjectShow))
+                if (entry.object == QLatin1String("announcer"))
+                    texts << entry.name;
+            log.clear();
+            return texts;
+        };
+        const auto group = [](QWidget *option) {
+            QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(option)->parent();
+            return QStringLiteral("%1 (%2)").arg(parent->text(QAccessible::Name),
+                                                 parent->role() == QAccessible::Grouping
+                                                     ? QStringLiteral("group")
+                                                     : QString::number(parent->role()));
+        };
+        QCOMPARE(group(testing::findControl<QRadioButton>(cravings, "intensity3")),
+                 QStringLiteral("Intensity, 1 mild to 5 very strong (group)"));
+        QCOMPARE(group(testing::findControl<QRadioButton>(cravings, "trigger-stress")),
+                 QStringLiteral("Trigger (group)"));
+
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        };
+        press(Qt::Key_Return);
+        QCOMPARE(said(), QStringList{QStringLiteral("Choose how strong the craving is: 1 to 5.")});
+        press(Qt::Key_3);
+        press(Qt::Key_O);
+        press(Qt::Key_Return);
+        QCOMPARE(said(), QStringList{QStringLiteral("Logged at 07:45:12.")});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("intensity1"));
+
+        cravings->setCountdownSeconds(2);
+        press(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(cravings->countdownRunning());
+        auto *passed = testing::findControl<QPushButton>(cravings, "passedButton");
+        QTRY_VERIFY_WITH_TIMEOUT(passed->isVisible(), 5000);
+        QCoreApplication::processEvents();
+        // On the way to the answer the focus touched nothing else.
+        QStringList focused;
+        for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::Focus))
+            focused << entry.object;
+        QCOMPARE(focused,
+                 QStringList({QStringLiteral("stopButton"), QStringLiteral("passedButton")}));
+        // "2 seconds" once the English plural forms are loaded.
+        const QString length = ui::CravingsWindow::tr("%n second(s)", nullptr, 2);
+        QCOMPARE(
+            said(),
+            QStringList({QStringLiteral("Ride it out: %1. Breathe with the circle.").arg(length),
+                         QStringLiteral("The ride is over.")}));
+        QCOMPARE(QApplication::focusWidget(), passed);
+        QCOMPARE(group(passed), QStringLiteral("Did the craving pass? (group)"));
+
+        // Stopped by Esc, the ride says so, and the focus goes back to where it started.
+        press(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(cravings->countdownRunning());
+        said();
+        press(Qt::Key_Escape);
+        QCOMPARE(said(), QStringList{QStringLiteral("Ride it out stopped.")});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rideButton"));
+    }
+
+    // The figures of the progress window's headline are read as they are shown, second by
+    // second, and the headline is the window's summary, spoken when it opens.
+    void theProgressHeadlineIsReadAsItIsShown() {
+        openWithPeople();
+        form->openProgress();
+        QWidget *progressWindow = form->progress().progressWindow();
+        QVERIFY(progressWindow != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(progressWindow));
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(progressWindow);
+        QVERIFY2(window->text(QAccessible::Description)
+                     .startsWith(QStringLiteral("Ann Quigley has not smoked for: 2 Years")),
+                 qPrintable(window->text(QAccessible::Description)));
+        auto *time = testing::findControl<QLabel>(progressWindow, "headlineTime");
+        testing::AccessibleEventLog log;
+        for (const char *moment : {"12/20/2026 07:45:13", "12/20/2026 07:45:14"}) {
+            clock->set(parseDateTime(moment));
+            // The window lives in a plugin: its timer is found by name, its signal by name.
+            QObject *timer = progressWindow->findChild<QObject *>(QStringLiteral("secondTimer"));
+            QVERIFY(timer != nullptr);
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(time)->text(QAccessible::Name),
+                     QStringLiteral("Ann Quigley has not smoked for: %1").arg(time->text()));
+            const AccessibleCensus census = walkAccessibleTree(progressWindow);
+            QVERIFY2(census.faults.isEmpty(), qPrintable(census.faults.join(QLatin1Char('\n'))));
+        }
+        // Nothing in the window has the focus that a screen reader would follow second by second.
+        QStringList told;
+        for (const QAccessible::Event type :
+             {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ValueChanged})
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(type))
+                told << entry.object;
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char(' '))));
+    }
+
+    // The main window's other figures: the Quit Information captions read with their values,
+    // the banner by the program's name, and the hidden caption of Quit not read again.
+    void theMainWindowReadsEachCaptionWithItsValue() {
+        openWithPeople();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QStringList read;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            if (child->role() == QAccessible::StaticText || child->role() == QAccessible::Graphic ||
+                child->role() == QAccessible::PushButton)
+                read << child->text(QAccessible::Name);
+        }
+        QVERIFY2(read.contains(QStringLiteral("Name: Ann Quigley")), qPrintable(read.join('|')));
+        QVERIFY(read.contains(QStringLiteral("Quit Date: 05/01/2024")));
+        QVERIFY(read.contains(QStringLiteral("Cost per pack of 20: 8.50")));
+        QVERIFY(!read.contains(QStringLiteral("Name:")));
+        QVERIFY(read.contains(QStringLiteral("Larkwell")));
+        QCOMPARE(read.count(QStringLiteral("Quit")), 1);
+    }
+
     void aLinkPressedThroughItsActionOpensItsWindow() {
         openWithPeople();
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(
@@ -209,8 +406,9 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QVERIFY(QTest::qWaitForWindowExposed(form->informationWindow()));
     }
 
-    // The rows are a table of the people: free rows are left out, and each option button is
-    // named after its row, following the selection and the people.
+    // The rows are a table of the people, the group totals its last row: free rows are left
+    // out, and each option button is named after its row, following the people, with the row's
+    // figures as its description.
     void theMainGridIsATableOfThePeople() {
         // A screen reader that is there while the window is built sees the same table.
         testing::AccessibleEventLog screenReader;
@@ -225,8 +423,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("People"));
         QAccessibleTableInterface *cells = table->tableInterface();
         QCOMPARE(cells->columnCount(), 4);
-        QCOMPARE(cells->rowCount(), 2);
-        QCOMPARE(table->childCount(), 8);
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(table->childCount(), 12);
         QStringList headers;
         for (int c = 0; c < 4; ++c)
             headers << cells->columnDescription(c);
@@ -255,21 +453,42 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                             ->text(QAccessible::Name);
             return list;
         };
+        // The checked state says which row is selected; the name does not say it again.
         QCOMPARE(names(),
-                 QStringList({QStringLiteral("Ann Quigley, selected"), QStringLiteral("Bert Olsen"),
+                 QStringList({QStringLiteral("Ann Quigley"), QStringLiteral("Bert Olsen"),
                               QStringLiteral("Row 3, free"), QStringLiteral("Row 4, free")}));
         QVERIFY(cells->isRowSelected(0));
+        QAccessibleInterface *ann = QAccessible::queryAccessibleInterface(
+            control<QRadioButton>(QStringLiteral("Option1(0)")));
+        QVERIFY(ann->state().checked);
+        QCOMPARE(
+            ann->text(QAccessible::Description),
+            QStringLiteral("Cigarettes not smoked: %1, Money Saved: %2, Has not smoked for: %3")
+                .arg(control(QStringLiteral("Label33(1)"))->text(),
+                     control(QStringLiteral("Label33(2)"))->text(),
+                     control(QStringLiteral("Label33(3)"))->text()));
+
+        // The totals: the last row, under the same headers, not selectable.
+        QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Group Totals"));
+        QCOMPARE(cells->cellAt(2, 2)->text(QAccessible::Name),
+                 control(QStringLiteral("Label35"))->text());
+        QCOMPARE(cells->cellAt(2, 2)->tableCellInterface()->columnHeaderCells().constFirst()->text(
+                     QAccessible::Name),
+                 QStringLiteral("Money Saved"));
+        QVERIFY(cells->cellAt(2, 2)->tableCellInterface()->rowHeaderCells().isEmpty());
+        QVERIFY(!cells->selectRow(2));
 
         // Selecting Bert as a screen reader does, through the table.
         QVERIFY(cells->selectRow(1));
-        QCOMPARE(names().mid(0, 2), QStringList({QStringLiteral("Ann Quigley"),
-                                                 QStringLiteral("Bert Olsen, selected")}));
+        QVERIFY(cells->isRowSelected(1));
+        QVERIFY(!cells->isRowSelected(0));
         // Somebody new in row 4 comes into the table at the next tick.
         form->state().table[3] =
             testing::person("Cleo Park", "12/01/2026", "09:00:00", "10", "9.00");
         secondPasses(parseDateTime("12/20/2026 07:45:13"));
-        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(cells->rowCount(), 4);
         QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("Cleo Park"));
+        QCOMPARE(cells->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("Group Totals"));
         QCOMPARE(names().at(3), QStringLiteral("Cleo Park"));
     }
 
@@ -320,8 +539,8 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         stops << QAccessible::queryAccessibleInterface(QApplication::focusWidget())
                      ->text(QAccessible::Name);
-        QCOMPARE(stops, QStringList({QStringLiteral("Ann Quigley, selected (radio button)"),
-                                     QStringLiteral("Bert Olsen, selected (radio button)"),
+        QCOMPARE(stops, QStringList({QStringLiteral("Ann Quigley (radio button)"),
+                                     QStringLiteral("Bert Olsen (radio button)"),
                                      QStringLiteral("Row 3, free (radio button)"),
                                      QStringLiteral("Change Quit Data")}));
     }

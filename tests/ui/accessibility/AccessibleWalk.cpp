@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleWalk.h"
 
+#include <QAbstractButton>
 #include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -42,6 +45,42 @@ bool isItem(QAccessible::Role role) {
            role == QAccessible::ColumnHeader || role == QAccessible::Row;
 }
 
+// `text` as drawn: "&&" is one ampersand, any other "&" marks an access key.
+QString withoutAccessKeys(const QString &text) {
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i >= text.size())
+            break;
+        drawn += text.at(i);
+    }
+    return drawn;
+}
+
+// The text a label or button paints, as a screen reader should read it: plain, without the
+// marks of access keys, and without the part an ellipsis stands for.
+QString paintedText(const QObject *object) {
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(object)) {
+        if (!label->pixmap().isNull() ||
+            !label->property("larkwellSpokenForm").toString().isEmpty())
+            return {};
+        text = label->text();
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        else if (label->buddy() != nullptr)
+            text = withoutAccessKeys(text);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(object)) {
+        text = withoutAccessKeys(button->text());
+    }
+    text = text.trimmed();
+    if (const qsizetype cut = text.indexOf(QChar(0x2026)); cut >= 0)
+        text.truncate(cut);
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
 void walk(QAccessibleInterface *iface, AccessibleCensus &census, int depth) {
     if (iface == nullptr || !iface->isValid() || depth > 64)
         return;
@@ -65,6 +104,13 @@ void walk(QAccessibleInterface *iface, AccessibleCensus &census, int depth) {
         name == iface->text(QAccessible::Value).trimmed())
         census.faults.append(
             QStringLiteral("drop-down %1 is named by its value \"%2\"").arg(describe(iface), name));
+    // What a screen reader reads is what the screen shows at that moment.
+    if (const QString painted = paintedText(iface->object());
+        !painted.isEmpty() && !name.isEmpty() && !name.contains(painted))
+        census.faults.append(QStringLiteral("%1 is read as \"%2\" but shows \"%3\"")
+                                 .arg(describe(iface), name, painted));
+    if (role == QAccessible::LayeredPane && name.isEmpty())
+        census.faults.append(QStringLiteral("stacked pane %1 has no name").arg(describe(iface)));
     if (!interactive && isList(role) && name.isEmpty()) {
         ++census.unnamed;
         census.faults.append(QStringLiteral("list %1 has no name").arg(describe(iface)));
@@ -132,7 +178,9 @@ void AccessibleEventLog::record(QAccessibleEvent *event) {
     QString name = object != nullptr ? object->objectName() : QString();
     if (name.isEmpty() && object != nullptr)
         name = QString::fromLatin1(object->metaObject()->className());
-    activeLog->entries_.append({event->type(), name, event->child()});
+    QAccessibleInterface *iface = event->accessibleInterface();
+    activeLog->entries_.append({event->type(), name, event->child(),
+                                iface != nullptr ? iface->text(QAccessible::Name) : QString()});
 }
 
 QList<AccessibleEventLog::Entry> AccessibleEventLog::of(QAccessible::Event type) const {

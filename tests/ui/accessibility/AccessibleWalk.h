@@ -33,6 +33,7 @@ class AccessibleEventLog {
         QAccessible::Event type;
         QString object; // control name of the object the event is about
         int child;      // the child it is about, or -1
+        QString name;   // what the object was named when the event came
     };
     AccessibleEventLog();
     ~AccessibleEventLog();

@@ -6,12 +6,16 @@ Every window is opened through the press action of its link (and the journal's t
 through theirs); in each, every showing interactive object and every list must have a name, every
 link must offer a press as its first action, and the window must be a frame or a dialog. Prints
 one line per window: objects showing, interactive, interactive without a name, links (pressable).
+In the cravings window a ride is started, heard through its first minute and stopped: each of
+its notifications must arrive once, and none for the seconds in between.
 """
 
+import re
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 INTERACTIVE_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
@@ -25,6 +29,26 @@ ITEM_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
 
 faults = []
+notifications = []
+
+
+def on_showing(event):
+    """A notification that shows is what a screen reader speaks."""
+    try:
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            notifications.append(event.source.name)
+    except Exception:  # an object gone before it could be asked
+        pass
+
+
+def pump(seconds):
+    """Lets the accessibility bus deliver its events for `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
 
 
 def wait_for(what, find, seconds=20):
@@ -141,6 +165,28 @@ def new_window(app, known):
     return find
 
 
+def ride_it_out(window):
+    """Starts a ride, hears its first minute, and stops it."""
+    def button(name):
+        return wait_for(f"button '{name}'",
+                        lambda: find_named(window, pyatspi.ROLE_PUSH_BUTTON, name))
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pump(0.5)
+    notifications.clear()
+    button("Ride it out").queryAction().doAction(0)
+    # The first minute, and a little: the start, then one word as 2:00 shows, nothing else.
+    pump(62)
+    button("Stop").queryAction().doAction(0)
+    pump(1)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    print(f"  ride it out: notified {notifications}")
+    expected = [r"Ride it out: 3 minute.*\. Breathe with the circle\.", r"2 minute.* left\.",
+                r"Ride it out stopped\."]
+    if len(notifications) != len(expected) or not all(
+            re.fullmatch(pattern, said or "") for pattern, said in zip(expected, notifications)):
+        faults.append(f"cravings: the ride was told as {notifications}")
+
+
 def main():
     app = wait_for("brenvale on the accessibility bus", application)
     main_window = wait_for("the main window",
@@ -157,11 +203,15 @@ def main():
         first = cells.getAccessibleAt(0, 0) if cells.nRows > 0 else None
         print(f"  table '{table.name}': {cells.nRows} rows, columns {headers}, "
               f"first cell {label(first) if first else None}")
-        if cells.nRows != 2 or headers != ["Name", "Cigarettes not smoked", "Money Saved",
+        # The two people, then the group totals as the last row.
+        last = cells.getAccessibleAt(cells.nRows - 1, 0) if cells.nRows > 0 else None
+        if cells.nRows != 3 or headers != ["Name", "Cigarettes not smoked", "Money Saved",
                                            "Has not smoked for"]:
             faults.append(f"main: the table has {cells.nRows} rows and the columns {headers}")
         elif first is None or first.name != "Ann Quigley":
             faults.append("main: the table's first cell is not Ann Quigley's name")
+        elif last is None or last.name != "Group Totals":
+            faults.append("main: the table's last row is not the group totals")
     # The first three Tab stops, as a screen reader names them.
     for row in range(3):
         option = None
@@ -205,6 +255,11 @@ def main():
             press(window, view_link)
             time.sleep(0.5)
             census_of(view, window)
+        if title == "progress" and not (window.description or "").startswith(
+                "Ann Quigley has not smoked for: "):
+            faults.append(f"progress: the window's summary is {window.description!r}")
+        if title == "cravings":
+            ride_it_out(window)
 
     if faults:
         print("\n".join(faults))

@@ -12,7 +12,9 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/ReplaceQuestion.h"
+#include "ui/accessibility/Accessibility.h"
 
+#include <QAccessible>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
@@ -53,6 +55,8 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
     [[nodiscard]] std::string file(const std::string &name) const { return dir->read(name); }
 
   private slots:
+    // The program's own accessible interfaces, as the program installs them.
+    void initTestCase() { ui::installAccessibility(); }
     void init() {
         setUpFixture(parseDateTime("12/20/2026 07:45:12"));
         dir->write("brenvale.dat", peopleFileText({{"12/01/2026", "07:00:00", "20", "10", "Ann"}}));
@@ -200,6 +204,11 @@ class BackupWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(services->messages.size(), shown);
         QCOMPARE(form->statusLabel->accessibleDescription(),
                  QStringLiteral("Exported to %1.").arg(QString::fromStdString(path)));
+        // The focus stays on the button: a screen reader is told the result once.
+        auto *announcer = form->findChild<QWidget *>(QStringLiteral("announcer"));
+        QVERIFY(announcer != nullptr && announcer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 form->statusLabel->accessibleDescription());
         QVERIFY(dir->exists("people.csv"));
     }
 

@@ -8,6 +8,7 @@
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/stats/Statistics.h"
 #include "core/stats/TimeLifeDialogs.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/controls/EntryComboBox.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -15,6 +16,7 @@
 #include "ui/services/QtUiServices.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +66,8 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
     EntryComboBox *combo(const char *name) { return control<EntryComboBox>(name); }
 
   private slots:
+    // The program's own accessible interfaces, as the program installs them.
+    void initTestCase() { ui::installAccessibility(); }
     void init() {
         setUpFixture(makeDateTime({2008, 1, 1}, {12, 0, 0}));
         PersonRow &row = state->table[0];
@@ -194,6 +198,11 @@ class MilestonesWindowTest : public QObject, public testing::WindowFixture {
         QCOMPARE(state->table[0].minutesPerCigarette, "25");
         QCOMPARE(dir->read("bvls.dat").substr(0, 4), std::string("25\r\n"));
         QCOMPARE(QApplication::focusWidget(), list("List3"));
+        // The focus moves on, so a screen reader is told what was stored.
+        auto *announcer = form->findChild<QWidget *>(QStringLiteral("announcer"));
+        QVERIFY(announcer != nullptr && announcer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 QStringLiteral("%1 set to 25.").arg(minutes->accessibleName()));
         QVERIFY(form->isVisible());
 
         // A value left by Tab is stored too; one that is no number is refused and put back.

@@ -11,10 +11,12 @@
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
 #include "core/stats/Statistics.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/Twips.h"
 #include "ui/progress/window/ProgressWindow.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -65,6 +67,8 @@ class ProgressHomeTest : public QObject, public testing::ProgressWindowFixture {
     QChart *personChart() const { return control<QChartView>("personChart")->chart(); }
 
   private slots:
+    // The program's own accessible interfaces, as the program installs them.
+    void initTestCase() { ui::installAccessibility(); }
     void init() {
         setUpProgressFixture();
         clock_.set(parseDateTime("12/20/2026 14:00:00"));
@@ -103,10 +107,10 @@ class ProgressHomeTest : public QObject, public testing::ProgressWindowFixture {
         QCOMPARE(control<QLabel>("headlineName")->accessibleName(),
                  QString::fromLatin1(state_.table[row].name) +
                      QStringLiteral(" has not smoked for:"));
-        // Each figure is named with its caption for a screen reader.
-        QVERIFY(control<QLabel>("headlineMoney")
-                    ->accessibleName()
-                    .startsWith(QStringLiteral("Money Saved: ")));
+        // Each figure is read with its caption, as it is shown.
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<QLabel>("headlineMoney"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Money Saved: ") + text("headlineMoney"));
     }
 
     // Before the quit the headline counts down, without the main window's minus signs, and

@@ -9,6 +9,7 @@
 #include "core/foundation/DateText.h"
 #include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
@@ -378,8 +379,12 @@ void BackupWindow::exportAs(const char *format) {
             progress(2, 2);
         },
         [this, path] {
-            // The status line says it, without a box to dismiss after each export.
-            setStatus(QStringLiteral("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str())));
+            // The status line says it, without a box to dismiss after each export; a screen
+            // reader is told it once, as the focus stays on the button.
+            const QString done =
+                QStringLiteral("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str()));
+            setStatus(done);
+            announce(this, done);
         });
 }
 

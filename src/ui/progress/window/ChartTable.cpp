@@ -170,6 +170,10 @@ void ChartPage::readChart() {
     model_->read(view_->tracks());
     const QString title = view_->chart() != nullptr ? view_->chart()->title() : QString();
     table_->setAccessibleName(QStringLiteral("Table of the chart %1").arg(title));
+    // The page that holds the chart or its table is read by the chart's title, not as a
+    // nameless pane.
+    if (accessibleName() != title)
+        setAccessibleName(title);
     table_->resizeColumnsToContents();
 }
 

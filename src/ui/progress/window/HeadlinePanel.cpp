@@ -112,6 +112,11 @@ HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     life = addFigure("headlineLife", QStringLiteral("Time / Life Saved"));
     next = addFigure("headlineNext", QStringLiteral("Next milestone"));
     nextDue = plainLabel(this, "headlineNextDue", labelFont());
+    // Each figure is read as it is on the screen, after its caption.
+    readAsShown(*leadValue, leadCaption);
+    for (const Figure &figure : {money, cigarettes, life, next})
+        readAsShown(*figure.value, figure.caption);
+    readAsShown(*nextDue);
     arrange();
     column->addLayout(grid_);
 
@@ -219,20 +224,10 @@ void HeadlinePanel::setCompact(bool compact) {
     arrange();
 }
 
-void HeadlinePanel::describe() {
-    // A figure without a text is named by its caption alone.
-    const auto name = [](QLabel *label, const QString &caption, const QString &text) {
-        const QString named = text.isEmpty()      ? caption
-                              : caption.isEmpty() ? text
-                                                  : caption + QLatin1Char(' ') + text;
-        if (label->accessibleName() != named)
-            label->setAccessibleName(named);
-    };
-    name(leadValue, leadCaption->fullText(), leadValue->text());
-    for (const Figure &figure : {money, cigarettes, life})
-        name(figure.value, figure.caption->text() + QLatin1Char(':'), figure.value->text());
-    name(next.value, next.caption->text() + QLatin1Char(':'), next.value->text());
-    name(nextDue, QString(), nextDue->text());
+QString HeadlinePanel::spokenHeadline() const {
+    if (leadValue->isHidden())
+        return leadCaption->fullText();
+    return QStringLiteral("%1 %2").arg(leadCaption->fullText(), leadValue->text());
 }
 
 } // namespace larkwell::ui

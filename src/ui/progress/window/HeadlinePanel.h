@@ -23,10 +23,9 @@ class HeadlinePanel : public QWidget {
     // Shows the texts; a label whose text did not change is not touched, so a second that
     // changes only the time repaints only the time.
     void showTexts(const std::string &name, const HeadlineTexts &texts);
-    // Names each figure for a screen reader with its caption and its text as it reads now. The
-    // figures change every second; their names follow only when this is called (the window does
-    // it when it redraws the charts), so a screen reader is not told of a change every second.
-    void describe();
+    // The headline as one sentence: the person and the time not smoked, as shown now. (Each
+    // figure is read with its caption, as it is shown when it is read.)
+    [[nodiscard]] QString spokenHeadline() const;
     // Smaller type, and two figures a row with their captions beside them, where the window is
     // low or narrow (a small or strongly scaled screen), so the charts keep most of its height.
     void setCompact(bool compact);

@@ -109,6 +109,7 @@ void ProgressWindow::showEvent(QShowEvent *event) {
             rebuildCharts(now);
         refreshHeadline(now);
         refreshTimeline();
+        describeCharts();
     }
     shownBefore_ = true;
     secondTimer->start();
@@ -173,7 +174,6 @@ void ProgressWindow::rebuildCharts(DateTime now) {
         // The group's page keeps the span chosen.
         groupPage->rebuild();
         describeCharts();
-        headline->describe();
     });
 }
 
@@ -275,7 +275,6 @@ void ProgressWindow::buildControls() {
     holdButtonBarNarrow();
 
     describeCharts();
-    headline->describe();
 
     setTabOrder(charts, notificationsOption);
     setTabOrder(notificationsOption, startAtLoginOption);
@@ -290,6 +289,13 @@ void ProgressWindow::describeCharts() {
     // A screen reader cannot see the curves: each chart is named by its title and tells its
     // latest figures, and for the person how fast they grow.
     charts->setAccessibleName(QStringLiteral("Charts"));
+    // The tab pages' holder is read by the same name, not as a nameless pane.
+    if (auto *pages = charts->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"));
+        pages != nullptr && pages->accessibleName().isEmpty())
+        pages->setAccessibleName(charts->accessibleName());
+    // The headline is the window's summary, spoken when it opens, as the main window's is.
+    if (const QString spoken = headline->spokenHeadline(); accessibleDescription() != spoken)
+        setAccessibleDescription(spoken);
     for (QChartView *view : {personChart, groupChart, pensionChart}) {
         // The drawing area takes the focus for the view, so it carries the name too.
         const QString title = plainText(view->chart()->title());

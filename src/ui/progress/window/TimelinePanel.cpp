@@ -55,6 +55,8 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
         labels.due = new QLabel(steps);
         labels.due->setObjectName(QStringLiteral("stepDue%1").arg(row));
         labels.due->setWordWrap(true);
+        // Read when asked: "Next, in ..." ticks every second.
+        readAsShown(*labels.due);
         grid->addWidget(labels.mark, 2 * row, 0, 2, 1);
         grid->addWidget(labels.text, 2 * row, 1);
         grid->addWidget(labels.due, 2 * row + 1, 1);
