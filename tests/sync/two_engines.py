@@ -334,13 +334,16 @@ def main():
         append(b.folder, "bvj0.txt", late_b)
         time.sleep(1)
         set_paused(both, False)
-        wait_for("the conflict copy on B", lambda: record_conflicts(b.folder))
-        time.sleep(1.5)  # the copy settles on both sides before B's program looks
-        killed = start_program(b, "--kill-in-merge")
+        # The engine decides which side keeps the copy; the program runs on that side.
+        wait_for("the conflict copy",
+                 lambda: record_conflicts(a.folder) or record_conflicts(b.folder))
+        time.sleep(1.5)  # the copy settles before the program looks
+        side, other = (b, a) if record_conflicts(b.folder) else (a, b)
+        killed = start_program(side, "--kill-in-merge")
         killed.process.wait(timeout=LIMIT)
         assert any(line.startswith("killed") for line in killed.lines), killed.lines
-        assert os.path.exists(os.path.join(b.folder, "bvtxn.dat")), "no merge was cut short"
-        restarted = start_program(b)
+        assert os.path.exists(os.path.join(side.folder, "bvtxn.dat")), "no merge was cut short"
+        restarted = start_program(side)
         start = time.time()
         try:
             wait_for("both folders to converge after the kill", lambda: converged(a, b))
@@ -348,8 +351,9 @@ def main():
             show_folders(a.folder, b.folder)
             raise
         print("the next start completed the merge; converged in %.2f s" % (time.time() - start))
-        assert not os.path.exists(os.path.join(b.folder, "bvtxn.dat"))
-        assert not os.path.exists(os.path.join(a.folder, "bvtxn.dat"))
+        # The mark of the merge that was cut short never reached the other side.
+        assert not os.path.exists(os.path.join(side.folder, "bvtxn.dat"))
+        assert not os.path.exists(os.path.join(other.folder, "bvtxn.dat"))
         for folder in (a.folder, b.folder):
             journal = read(os.path.join(folder, "bvj0.txt")).decode()
             for text in (entry, second, mine, theirs, late_a, late_b):
