@@ -126,7 +126,7 @@ int main(int argc, char *argv[]) {
         const auto *c = qobject_cast<ui::CravingsWindow *>(window.cravingsWindow());
         const std::string now =
             "shows\tjournal " + std::to_string(j != nullptr ? j->model().dateCount() : 0) +
-            "\tcravings " + std::to_string(c != nullptr ? c->model().newestFirst.size() : 0);
+            "\tcravings " + std::to_string(c != nullptr ? c->model().oldestFirst.size() : 0);
         if (now != shown) {
             shown = now;
             std::cout << shown << std::endl;
