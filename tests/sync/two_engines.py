@@ -332,6 +332,9 @@ def main():
         late_b = "Date: 12/22/2026 10:00:00\r\ndesk, before the kill\r\n\r\n"
         append(a.folder, "bvj0.txt", late_a)
         append(b.folder, "bvj0.txt", late_b)
+        # Each engine looks at once, rather than trusting its watcher to have seen the appends.
+        for engine in (a, b):
+            engine.api("POST", "/rest/db/scan?folder=larkwell")
         time.sleep(1)
         set_paused(both, False)
         # The engine decides which side keeps the copy; the program runs on that side.
