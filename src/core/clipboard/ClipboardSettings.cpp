@@ -3,6 +3,8 @@
 #include "core/foundation/Translate.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
+#include "core/sync/SyncDevices.h"
 
 #include <string>
 
@@ -88,6 +90,33 @@ bool saveTemplate(const AppState &state, std::string_view templateText, UiServic
         return false;
     }
     return true;
+}
+
+bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui,
+                  FileVersion &read, DateTime now) {
+    const std::string name = templateFileName(state.selectedRow);
+    if (stillTheOneRead(name, read))
+        return saveTemplate(state, templateText, ui);
+    if (!templateFitsFile(templateText)) {
+        ui.messageBox(lineTooLongText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        return false;
+    }
+    const std::string copy = ownConflictCopyName(name, conflictStamp(now));
+    try {
+        TextFile file = TextFile::openOutput(copy);
+        file.writeLine(templateText);
+        if (!file.commitAsNew(copy))
+            file.commit(); // saved twice within the second: the same edit
+        read = readVersioned(name).version;
+    } catch (const CalcError &) {
+        ui.messageBox(saveFailedTemplateText);
+        return false;
+    }
+    ui.messageBox("The clipboard template was changed by another computer or program while this "
+                  "window was open, and that version stays. Yours was kept as " +
+                      copy + ". Save again to replace the other version with yours.",
+                  MessageKind{Buttons::Ok, Icon::Exclamation});
+    return false;
 }
 
 std::string clipboardHelpText() {

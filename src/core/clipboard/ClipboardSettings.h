@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/FileVersion.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
@@ -52,6 +53,12 @@ struct ClipboardSettingsTexts {
 // when it cannot be written or holds a line too long to read back; the file then stays as it
 // was.
 bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui);
+// The same for a window that read the template file as `read`: when the file was changed since
+// (the sync, another program), that version stays, the edited text is kept beside it as a
+// conflict copy stamped `now`, the user is told, and `read` becomes the file as it stands, so
+// that saving again replaces it. False then, as nothing of the edit reached the template.
+bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui,
+                  FileVersion &read, DateTime now);
 
 inline constexpr const char *saveFailedTemplateText =
     QT_TRANSLATE_NOOP("clipboard", "Unable to save the file");

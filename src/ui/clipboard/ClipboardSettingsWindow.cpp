@@ -80,6 +80,14 @@ ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui
     buildControls();
     load(main);
     templateEditor->setFocus();
+    // What Save checks the file against: a version the sync brought meanwhile is not undone.
+    try {
+        templateRead_ = readVersioned(templateFileName(row_)).version;
+    } catch (const CalcError &) {
+        // Unreadable now: there is nothing to compare with, and Save replaces it as it always
+        // did.
+        templateRead_.reset();
+    }
 }
 
 ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
@@ -298,7 +306,10 @@ void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
 
 void ClipboardSettingsWindow::onSave() {
     guarded([&] {
-        if (saveTemplate(state_, storedText(templateEditor), ui_)) {
+        const bool saved = templateRead_ ? saveTemplate(state_, storedText(templateEditor), ui_,
+                                                        *templateRead_, clock_.now())
+                                         : saveTemplate(state_, storedText(templateEditor), ui_);
+        if (saved) {
             keepEdit_ = false;
             close();
         }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cravings/CravingsWindow.h"
 
+#include "core/cravings/CravingFiles.h"
 #include "core/cravings/QuitAttempts.h"
 #include "core/cravings/RideItOut.h"
+#include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/DisplayStyle.h"
 #include "core/foundation/Translate.h"
+#include "core/prices/PriceHistory.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/TickingText.h"
 #include "ui/cravings/BreathingCircle.h"
@@ -454,6 +457,20 @@ void CravingsWindow::buildControls() {
                         notPassedButton,     closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void CravingsWindow::dataFilesChangedOutside(const QStringList &names) {
+    const QString cravings = QString::fromStdString(cravingsFileName(row_));
+    const QString attempts = QString::fromStdString(attemptsFileName(row_));
+    const QString prices = QString::fromStdString(pricesFileName(row_));
+    const QString people = QString::fromLatin1(peopleFileName);
+    if (!names.contains(cravings) && !names.contains(attempts) && !names.contains(prices) &&
+        !names.contains(people))
+        return;
+    reload();
+    setStatus(tr("The cravings were changed outside this window (by the sync or another "
+                 "program); the lists show them as they are now. What you entered here is kept."),
+              false);
 }
 
 void CravingsWindow::reload() {

@@ -521,6 +521,20 @@ void EntryWindow::onAccept() {
         });
         return;
     }
+    if (const auto &kept = model_.keptConflict()) {
+        guarded([&] {
+            QStringList names;
+            for (const int row : kept->rows)
+                names.append(toQt(state_.table[row].name));
+            ui_.messageBox(
+                fromQt(tr("While this window was open, the quit data of %1 was changed in the "
+                          "data files by another computer or program, and here as well. The data "
+                          "files keep that other version; the one you entered was kept as %2, so "
+                          "that nothing is lost.")
+                           .arg(names.join(QStringLiteral(", ")), toQt(kept->copyName))),
+                MessageKind{Buttons::Ok, Icon::Exclamation});
+        });
+    }
     guarded([&] { main_.selectRowFromOtherWindow(model_.selectedRow()); });
     followed_ = true;
     close();

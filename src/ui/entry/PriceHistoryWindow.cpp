@@ -183,9 +183,9 @@ DateTime PriceHistoryWindow::pickedEntry() const {
 void PriceHistoryWindow::onAdd() {
     guarded(
         [&] {
-            PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.add(typedMoment(), fileFormOfShownNumber(fromQt(costField->text().trimmed())));
-            apply(changed);
+            const DateTime moment = typedMoment();
+            const std::string cost = fileFormOfShownNumber(fromQt(costField->text().trimmed()));
+            apply([&](PriceHistory &history) { history.add(moment, cost); });
         },
         [&](const std::string &message) { refuse(message); });
 }
@@ -193,10 +193,10 @@ void PriceHistoryWindow::onAdd() {
 void PriceHistoryWindow::onChange() {
     guarded(
         [&] {
-            PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.change(pickedEntry(), typedMoment(),
-                           fileFormOfShownNumber(fromQt(costField->text().trimmed())));
-            apply(changed);
+            const DateTime picked = pickedEntry();
+            const DateTime moment = typedMoment();
+            const std::string cost = fileFormOfShownNumber(fromQt(costField->text().trimmed()));
+            apply([&](PriceHistory &history) { history.change(picked, moment, cost); });
         },
         [&](const std::string &message) { refuse(message); });
 }
@@ -204,20 +204,21 @@ void PriceHistoryWindow::onChange() {
 void PriceHistoryWindow::onRemove() {
     guarded(
         [&] {
-            PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.remove(pickedEntry());
-            apply(changed);
+            const DateTime picked = pickedEntry();
+            apply([&](PriceHistory &history) { history.remove(picked); });
         },
         [&](const std::string &message) { refuse(message); });
 }
 
-void PriceHistoryWindow::apply(const PriceHistory &changed) {
+void PriceHistoryWindow::apply(const std::function<void(PriceHistory &)> &change) {
     const QString previous = toQt(moneySavedTextWith(
         state_, row_, state_.prices.at(static_cast<std::size_t>(row_)), clock_.now()));
+    PriceHistory changed;
     {
-        // Only this row's file changes: its own temporary file and rename keep it whole.
+        // Only this row's file changes: its own temporary file and rename keep it whole. The
+        // change goes to the file as it stands, so a history the sync brought is not undone.
         const WaitCursor wait;
-        writePricesFile(row_, changed);
+        changed = changePricesFile(row_, change);
     }
     state_.prices.at(static_cast<std::size_t>(row_)) = changed;
     showPeriods();

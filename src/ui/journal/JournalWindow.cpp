@@ -298,6 +298,19 @@ void JournalWindow::onNewEntry() {
     });
 }
 
+void JournalWindow::dataFilesChangedOutside(const QStringList &names) {
+    if (!names.contains(QString::fromStdString(model_.fileName())) ||
+        model_.view() != JournalView::Reading)
+        return;
+    guarded([&] {
+        {
+            const WaitCursor wait;
+            model_.viewJournal();
+        }
+        showModel();
+    });
+}
+
 void JournalWindow::onViewJournal() {
     guarded([&] {
         {

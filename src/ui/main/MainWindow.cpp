@@ -13,6 +13,7 @@
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/OutsideChanges.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -344,6 +345,42 @@ void MainWindow::runSelection(int row) {
 
 void MainWindow::showSelectedPerson() {
     person_->show(state_.selectedPerson, selectedNameShown(state_));
+}
+
+void MainWindow::reloadAfterOutsideChange(const QStringList &names) {
+    const auto any = [&names](std::initializer_list<const DataFile *> files) {
+        for (const QString &name : names) {
+            const DataFile *file = findDataFile(name.toStdString());
+            if (file != nullptr && std::find(files.begin(), files.end(), file) != files.end())
+                return true;
+        }
+        return false;
+    };
+    guarded([&] {
+        if (any({&peopleFile, &currencyFile, &startFile, &minutesFile, &pricesFile})) {
+            // Read as at start, a short file (one written by hand) included; but a people file
+            // that cannot be read just now keeps what the table holds, so that nothing is
+            // emptied that the next Accept would write.
+            PersonTable fresh;
+            loadPersonTable(fresh, DefaultFiles::KeepInMemory);
+            if (!fresh.peopleFileUnread)
+                state_.table = std::move(fresh);
+            (void)loadPriceHistories(state_);
+            if (state_.selectedRow >= 0 && state_.selectedRow < personCount)
+                state_.selectedPerson = selectedPersonOf(state_.table[state_.selectedRow]);
+            showSelectedPerson();
+        }
+        if (any({&colorFile})) {
+            loadBackgroundColor(state_);
+            applyBackgroundColor();
+        }
+    });
+    // The windows that show files of their own read them again.
+    for (const QPointer<QWidget> &slot : slots_)
+        if (auto *listener = dynamic_cast<OutsideChangeListener *>(slot.data());
+            listener != nullptr && slot->isVisible())
+            guarded([&] { listener->dataFilesChangedOutside(names); });
+    tickTimer->requestTick();
 }
 
 void MainWindow::selectRowFromOtherWindow(int row) {
