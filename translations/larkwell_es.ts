@@ -706,6 +706,73 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::ConflictMerger</name>
+    <message>
+        <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 journal entry from %1 was added to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n journal entries from %1 were added to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 craving from %1 was added to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cravings from %1 were added to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 quit attempt from %1 was added to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quit attempts from %1 were added to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 earlier price from %1 was added to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n earlier prices from %1 were added to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The conflict copies could not be merged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::CravingsChart</name>
     <message>
         <source>Cravings per day</source>
@@ -949,6 +1016,10 @@
         <source>Ride it out stopped.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>
@@ -1066,6 +1137,10 @@
     <message>
         <source>Row %1, %2</source>
         <translation>Fila %1, %2</translation>
+    </message>
+    <message>
+        <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1880,6 +1955,17 @@
     <message>
         <source>Larkwell cannot be kept from starting when you log in: %1</source>
         <translation>No se puede evitar que Larkwell se inicie al iniciar sesión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::SyncFolderNotice</name>
+    <message>
+        <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
