@@ -358,23 +358,23 @@
     </message>
     <message>
         <source>Mean intensity per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Stärke pro Woche.</translation>
     </message>
     <message>
         <source>%1 week without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Woche ohne Verlangen.</translation>
     </message>
     <message>
         <source>%1 weeks without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wochen ohne Verlangen.</translation>
     </message>
     <message>
         <source>Week %1: no cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1: kein Verlangen.</translation>
     </message>
     <message>
         <source>Week %1: mean intensity %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1: mittlere Stärke %2.</translation>
     </message>
 </context>
 <context>
@@ -684,67 +684,67 @@
     <name>larkwell::ui::ConflictMerger</name>
     <message>
         <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie %1 ist nicht lesbar (%2); sie bleibt liegen, und nichts daraus wurde übernommen.</translation>
     </message>
     <message>
         <source>the computer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Computer „%1“</translation>
     </message>
     <message>
         <source>the other computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dem anderen Computer (%1)</translation>
     </message>
     <message>
         <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie %1 von %2 enthielt nichts Neues; sie wurde entfernt.</translation>
     </message>
     <message>
         <source>1 journal entry from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tagebucheintrag von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n journal entries from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tagebucheintrag von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n Tagebucheinträge von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 craving from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Verlangen von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n cravings from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Verlangen von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n Verlangen von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quit attempt from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Rauchstopp-Versuch von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n quit attempts from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rauchstopp-Versuch von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n Rauchstopp-Versuche von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 earlier price from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 früherer Preis von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier prices from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n früherer Preis von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n frühere Preise von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The conflict copies could not be merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopien konnten nicht zusammengeführt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -952,48 +952,48 @@
     </message>
     <message>
         <source>Intensity, 1 mild to 5 very strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke, 1 leicht bis 5 sehr stark</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out: %1. Breathe with the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussitzen: %1. Atmen Sie mit dem Kreis.</translation>
     </message>
     <message>
         <source>The ride is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aussitzen ist vorbei.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Minute.</numerusform>
+            <numerusform>Noch %n Minuten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussitzen beendet.</translation>
     </message>
     <message>
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge zum Verlangen wurden außerhalb dieses Fensters geändert (durch die Synchronisierung oder ein anderes Programm); die Listen zeigen den jetzigen Stand. Was Sie hier eingegeben haben, bleibt erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während dieses Fenster offen war, wurden die Rauchstopp-Daten von %1 in den Datendateien von einem anderen Computer oder Programm geändert, und hier ebenfalls. Die Datendateien behalten die andere Fassung; Ihre Eingabe wurde als %2 aufbewahrt, damit nichts verloren geht.</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell</translation>
     </message>
 </context>
 <context>
@@ -1583,7 +1583,7 @@
     </message>
     <message>
         <source>%1 set to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1932,11 +1932,11 @@
     <name>larkwell::ui::SyncFolderNotice</name>
     <message>
         <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner liegt im synchronisierten Ordner %1. Seine Sperre, seine Sicherungen und seine unfertigen Schreibvorgänge gehören nur zu diesem Computer und werden daher jetzt von der Synchronisierung ausgenommen (%2).</translation>
     </message>
     <message>
         <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 des synchronisierten Ordners konnte nicht aktualisiert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -383,23 +383,23 @@
     </message>
     <message>
         <source>Mean intensity per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media por semana.</translation>
     </message>
     <message>
         <source>%1 week without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semana sin antojos.</translation>
     </message>
     <message>
         <source>%1 weeks without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semanas sin antojos.</translation>
     </message>
     <message>
         <source>Week %1: no cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana %1: sin antojos.</translation>
     </message>
     <message>
         <source>Week %1: mean intensity %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana %1: intensidad media %2.</translation>
     </message>
 </context>
 <context>
@@ -709,67 +709,67 @@
     <name>larkwell::ui::ConflictMerger</name>
     <message>
         <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia en conflicto %1 no se puede leer (%2); se ha dejado donde estaba y no se ha combinado nada de ella.</translation>
     </message>
     <message>
         <source>the computer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenador «%1»</translation>
     </message>
     <message>
         <source>the other computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro ordenador (%1)</translation>
     </message>
     <message>
         <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia en conflicto %1 del %2 no contenía nada nuevo; se ha eliminado.</translation>
     </message>
     <message>
         <source>1 journal entry from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 entrada del diario del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n journal entries from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n entrada del diario del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n entradas del diario del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 craving from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 antojo del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n cravings from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n antojo del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n antojos del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quit attempt from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 intento de dejarlo del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n quit attempts from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n intento de dejarlo del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n intentos de dejarlo del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 earlier price from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 precio anterior del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier prices from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n precio anterior del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n precios anteriores del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The conflict copies could not be merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido combinar las copias en conflicto: %1</translation>
     </message>
 </context>
 <context>
@@ -977,48 +977,48 @@
     </message>
     <message>
         <source>Intensity, 1 mild to 5 very strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad, de 1 leve a 5 muy fuerte</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenante</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out: %1. Breathe with the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguantar: %1. Respira con el círculo.</translation>
     </message>
     <message>
         <source>The ride is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está: has aguantado.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n minuto.</numerusform>
+            <numerusform>Quedan %n minutos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguantar detenido.</translation>
     </message>
     <message>
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los antojos se han cambiado fuera de esta ventana (por la sincronización u otro programa); las listas los muestran tal como están ahora. Lo que has escrito aquí se conserva.</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras esta ventana estaba abierta, otro ordenador u otro programa cambió los datos de abandono de %1 en los archivos de datos, y aquí también. Los archivos de datos conservan esa otra versión; la que has escrito se ha guardado como %2, para que no se pierda nada.</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell</translation>
     </message>
 </context>
 <context>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>%1 set to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1961,11 +1961,11 @@
     <name>larkwell::ui::SyncFolderNotice</name>
     <message>
         <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de datos está en la carpeta sincronizada %1. Su bloqueo, sus copias y sus escrituras sin terminar son solo de este ordenador, así que ahora quedan fuera de la sincronización (%2).</translation>
     </message>
     <message>
         <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar el archivo %1 de la carpeta sincronizada: %2</translation>
     </message>
 </context>
 <context>
