@@ -385,6 +385,41 @@
     </message>
 </context>
 <context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>Angaben eintragen ist kinderleicht – in drei Schritten!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Wählen Sie eine Zeile. Für neue Angaben eine Zeile ohne Namen, zum Ändern einen Namen.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. Geben Sie bei Schritt 2 unten die Angaben für die Zeile ein oder ändern Sie sie. Steht ein Wert nicht in der Liste, markieren Sie das Feld und tippen ihn ein. Behalten Sie die Form von Datum und Uhrzeit bei: Haben Sie am 2. April 1956 aufgehört, geben Sie „02.04.1956“ ein; um 8:30 Uhr morgens 08:30:00, um 8:30 Uhr abends 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Klicken Sie danach auf „Speichern“, um zu speichern, oder auf „Abbrechen“, um zu verwerfen. Wer keinen Namen mehr hat, verschwindet aus der Liste.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Geben Sie ein Rauchstopp-Datum in der Zukunft ein, zählt das Programm die Zeit bis dahin und zeigt, wie viele Zigaretten Sie noch rauchen werden und was sie kosten.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Währung – Mit dem Währungssymbol kann jede eingetragene Person ihre eigene Währung haben.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>Ohne Namen werden die Angaben weder gespeichert noch angezeigt!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Hilfe zur Eingabe</translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
@@ -456,6 +491,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>Ich habe vor %1 aufgehört.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>Das Tagebuch ließ sich nicht mit WordPad oder Write öffnen. Bitte prüfen Sie, ob dieses Programm auf Ihrem Computer vorhanden ist und ob das Tagebuch %1 existiert.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>Die Programme WordPad und Write wurden nicht gefunden.<byte value="xd"/><byte value="xd"/>Um das Tagebuch zu ändern, bearbeiten Sie die Datei %1 mit einem Textprogramm.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>Das Tagebuch konnte nicht angelegt werden. Prüfen Sie, ob die Datei %1 im Datenordner geschrieben werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>Möchten Sie das Tagebuch von %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>Der Inhalt des Tagebuchs von %1 wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>Das Tagebuch konnte nicht gespeichert werden. Prüfen Sie, ob die Datei %1 geschrieben werden kann, und klicken Sie erneut auf „Ins Tagebuch“.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>Das Tagebuch konnte nicht gelöscht werden. Prüfen Sie, ob die Datei %1 geschrieben werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Bitte wählen Sie oben eine Person für den Tagebucheintrag.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>Es gibt nichts hinzuzufügen!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Das Tagebuch wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Tagebuch aktualisiert</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Zum Ändern und Löschen von Einträgen öffnet dieses Programm das Tagebuch in Write oder WordPad. Dort können Sie beliebig ändern. Speichern Sie Ihre Änderungen danach unbedingt (als reinen Text).<byte value="xd"/><byte value="xd"/>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Tagebucheinträge ändern</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>Tagebuch löschen!</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1944,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>; jeden Tag %1 Zigaretten und %2 mehr</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Rauchstopp</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -2628,6 +2727,61 @@ Wenn das Drucken Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischen
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Weltgesundheitsorganisation (WHO), Faktenblatt „Health benefits of smoking cessation“</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>

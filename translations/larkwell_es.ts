@@ -410,6 +410,41 @@
     </message>
 </context>
 <context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>¡Introducir los datos es tan fácil como contar 1, 2, 3!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Selecciona una fila. Para datos nuevos, una fila sin nombre; para cambiarlos, un nombre.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. En el paso 2, escribe los datos de la fila o cámbialos. Si el valor que buscas no está en la lista, selecciona el campo y escríbelo con el teclado. Mantén el mismo formato de fecha y hora: si dejaste de fumar el 2 de abril de 1956, escribe «02/04/1956». Si fue a las 8:30 de la mañana, escribe 08:30:00; a las 8:30 de la tarde, 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Al terminar, pulsa Aceptar para guardar o Cancelar para descartar. Borrar el nombre de una persona la quita de la lista.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Si escribes una fecha futura, el programa cuenta el tiempo que falta hasta que lo dejes y muestra cuántos cigarrillos te quedan por fumar y cuánto te costarán.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Moneda – El símbolo de moneda permite que cada persona tenga su propia moneda.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>¡Sin nombre, los datos no se guardan ni se muestran!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Ayuda para introducir datos</translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
@@ -481,6 +516,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>Lo dejé hace %1.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>No se ha podido abrir el diario con WordPad o Write. Comprueba que ese programa está en tu ordenador y que el diario %1 existe.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>No se han encontrado los programas WordPad ni Write.<byte value="xd"/><byte value="xd"/>Para cambiar el diario, edita el archivo %1 con un procesador de textos.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>No se ha podido crear el diario. Comprueba que se puede escribir el archivo %1 en la carpeta de datos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>¿Seguro que quieres borrar el diario de %1?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>Se ha borrado el contenido del diario de %1.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>No se ha podido guardar el diario. Comprueba que se puede escribir el archivo %1 y vuelve a pulsar Añadir al diario.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>No se ha podido borrar el diario. Comprueba que se puede escribir el archivo %1 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Elige arriba una persona para la entrada del diario.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>¡No hay nada que añadir!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Se ha actualizado el diario</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Diario actualizado</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Para cambiar o borrar entradas del diario, este programa abre Write o WordPad. Allí puedes hacer los cambios que quieras. No olvides guardarlos (como texto sin formato) al terminar.<byte value="xd"/><byte value="xd"/>¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Cambiar entradas del diario</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>¡Borrar el diario!</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1973,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>; sube %1 cigarrillos y %2 al día</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abandono</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -2665,6 +2764,61 @@ Si tienes problemas para imprimir, copia la información al portapapeles, pégal
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Organización Mundial de la Salud, nota descriptiva «Beneficios para la salud de dejar de fumar»</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,41 @@
     </message>
 </context>
 <context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>Saisir vos informations est simple comme 1-2-3&#xa0;!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Sélectionnez une ligne. Pour de nouvelles informations, une ligne sans nom&#xa0;; pour les modifier, un nom.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. À l&apos;étape 2 ci-dessous, saisissez ou modifiez les informations de la ligne. Si la valeur voulue n&apos;est pas dans la liste, sélectionnez le champ et tapez-la au clavier. Gardez le même format de date et d&apos;heure&#xa0;: si vous avez arrêté le 2 avril 1956, tapez «&#xa0;02/04/1956&#xa0;». Pour 8&#xa0;h&#xa0;30 du matin, tapez 08:30:00&#xa0;; pour 20&#xa0;h&#xa0;30, 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Ensuite, cliquez sur Valider pour enregistrer ou sur Annuler pour abandonner. Effacer le nom d&apos;une personne la retire de la liste.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Si vous saisissez une date d&apos;arrêt future, le programme compte le temps jusqu&apos;à l&apos;arrêt et affiche le nombre de cigarettes qu&apos;il reste à fumer et ce qu&apos;elles vous coûteront.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Devise – Le symbole monétaire permet à chaque personne saisie d&apos;avoir sa propre devise.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>Sans nom, les informations ne seront ni enregistrées ni affichées&#xa0;!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Aide à la saisie</translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
@@ -481,6 +516,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>J&apos;ai arrêté il y a %1.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>Le journal n&apos;a pas pu être ouvert avec WordPad ou Write. Vérifiez que ce programme est présent sur votre ordinateur et que le journal %1 existe.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>Les programmes WordPad et Write sont introuvables.<byte value="xd"/><byte value="xd"/>Pour modifier le journal, ouvrez le fichier %1 dans un traitement de texte.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>Le journal n&apos;a pas pu être créé. Vérifiez que le fichier %1 peut être écrit dans le dossier de données, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>Voulez-vous vraiment supprimer le journal de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>Le contenu du journal de %1 a été effacé.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>Le journal n&apos;a pas pu être enregistré. Vérifiez que le fichier %1 peut être écrit, puis cliquez à nouveau sur Ajouter au journal.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>Le journal n&apos;a pas pu être effacé. Vérifiez que le fichier %1 peut être écrit, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Sélectionnez d&apos;abord une personne en haut pour l&apos;entrée du journal.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>Il n&apos;y a rien à ajouter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Le journal a été mis à jour</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Mise à jour du journal</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Pour modifier ou supprimer des entrées, ce programme ouvre le journal dans Write ou WordPad. Vous pourrez y faire toutes les modifications voulues. N&apos;oubliez pas d&apos;enregistrer vos changements (en texte brut) à la fin.<byte value="xd"/><byte value="xd"/>Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Modifier les entrées du journal</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>Suppression du journal&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1973,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>&#xa0;; en hausse de %1 cigarettes et %2 par jour</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -2665,6 +2764,61 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Organisation mondiale de la Santé, aide-mémoire «&#xa0;Bienfaits du sevrage tabagique pour la santé&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>

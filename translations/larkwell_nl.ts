@@ -385,6 +385,41 @@
     </message>
 </context>
 <context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>Gegevens invoeren is zo simpel als 1-2-3!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Kies een rij. Voor nieuwe gegevens een rij zonder naam, om te wijzigen een naam.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. Vul bij stap 2 hieronder de gegevens van de rij in of wijzig ze. Staat wat u wilt invullen niet in de lijst, selecteer dan het veld en typ het in. Houd dezelfde vorm van datum en tijd aan: bent u op 2 april 1956 gestopt, typ dan ‘02-04-1956’. Om half negen ’s ochtends typt u 08:30:00, om half negen ’s avonds 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Klik daarna op Accepteren om op te slaan of op Annuleren om te verwerpen. Wie geen naam meer heeft, verdwijnt uit de lijst.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Vult u een stopdatum in de toekomst in, dan telt het programma de tijd tot dan en toont het hoeveel sigaretten u nog rookt en wat die kosten.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Valuta – Met het valutasymbool kan elke ingevoerde persoon een eigen valuta hebben.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>Zonder naam worden de gegevens niet bewaard en niet getoond!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Help bij het invoeren</translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Larkwell is written by people who quit smoking, for people who quit smoking. It is free: copy it and give it to anyone it may help.</source>
@@ -456,6 +491,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>Ik ben %1 geleden gestopt.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>Het dagboek kon niet met WordPad of Write worden geopend. Controleer of dat programma op uw computer staat en of het dagboek %1 bestaat.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>De programma&apos;s WordPad en Write zijn niet gevonden.<byte value="xd"/><byte value="xd"/>Bewerk het bestand %1 met een tekstverwerker om het dagboek te wijzigen.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>Het dagboek kon niet worden gemaakt. Controleer of het bestand %1 in de gegevensmap kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>Weet u zeker dat u het dagboek van %1 wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>De inhoud van het dagboek van %1 is gewist.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>Het dagboek kon niet worden opgeslagen. Controleer of het bestand %1 kan worden geschreven en klik opnieuw op Aan dagboek toevoegen.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>Het dagboek kon niet worden gewist. Controleer of het bestand %1 kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Kies hierboven een persoon voor de dagboekpagina.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>Er is niets toe te voegen!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Het dagboek is bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Dagboek bijgewerkt</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Om pagina&apos;s te wijzigen of te verwijderen opent dit programma het dagboek in Write of WordPad. Daar kunt u alles wijzigen wat u wilt. Sla uw wijzigingen daarna wel op (als platte tekst).<byte value="xd"/><byte value="xd"/>Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Dagboekpagina&apos;s wijzigen</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>Dagboek verwijderen!</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1944,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>; elke dag %1 sigaretten en %2 meer</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -2628,6 +2727,61 @@ Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Wereldgezondheidsorganisatie (WHO), factsheet “Health benefits of smoking cessation”</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mrt</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

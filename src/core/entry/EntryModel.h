@@ -4,6 +4,7 @@
 #include "core/data/FileVersion.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/state/AppState.h"
 
 #include <array>
@@ -78,7 +79,8 @@ std::string acceptedTimeText(std::string_view hour, std::string_view minute,
                              std::string_view second);
 
 // The texts of the window's two messages. Paragraphs of the help are separated by two CR.
-inline constexpr const char *entryHelpTitle = "LARKWELL - Help on Entering Information";
+inline constexpr const char *entryHelpTitle =
+    QT_TRANSLATE_NOOP("entry", "LARKWELL - Help on Entering Information");
 [[nodiscard]] std::string entryHelpText();
 inline constexpr const char *exitQuestionText =
     "You must enter at least one name to calculate. Otherwise, there's nothing to do. Exit "

@@ -550,7 +550,9 @@ void EntryWindow::onCancel() {
 }
 
 void EntryWindow::onHelp() {
-    guarded([&] { ui_.messageBox(entryHelpText(), MessageKind{}, std::string(entryHelpTitle)); });
+    guarded([&] {
+        ui_.messageBox(entryHelpText(), MessageKind{}, translate("entry", entryHelpTitle));
+    });
 }
 
 void EntryWindow::onPriceHistory() {
