@@ -32,6 +32,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: %1. Ihre Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: %1, und nicht alle Dateien ließen sich zurücksetzen; Larkwell vollendet oder widerruft die Wiederherstellung beim nächsten Start, und %2 enthält Ihre Dateien, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Diese Sicherung stammt vom %1.<byte value="xd"/>Personen: %2<byte value="xd"/>Tagebucheinträge: %3<byte value="xd"/><byte value="xd"/>Die Wiederherstellung ersetzt alle Datendateien. Ihre jetzigen Dateien werden vorher im Sicherungsordner aufbewahrt. Diese Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -375,6 +394,22 @@
     <message>
         <source>Week %1: mean intensity %2.</source>
         <translation>Woche %1: mittlere Stärke %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>Der Ausrutscher konnte nicht eingetragen werden: %1 Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Ein neuer Versuch muss nach dem aktuellen beginnen, der am %1 beginnt. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>Der aktuelle Versuch kann nicht beendet werden, weil seine Zahlen nicht berechenbar sind. Bitte korrigieren Sie die Rauchstopp-Daten. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>Der Ausrutscher konnte nicht vollständig eingetragen werden: %1. Larkwell vollendet oder widerruft ihn beim nächsten Start.</translation>
     </message>
 </context>
 <context>

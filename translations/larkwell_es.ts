@@ -57,6 +57,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>La copia no se ha restaurado: %1. Tus archivos siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>La copia no se ha restaurado: %1, y no se han podido devolver todos los archivos; Larkwell completa o deshace la restauración la próxima vez que se inicie, y %2 guarda tus archivos tal como estaban.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Esta copia es del %1.<byte value="xd"/>Personas: %2<byte value="xd"/>Entradas del diario: %3<byte value="xd"/><byte value="xd"/>Restaurarla sustituye todos los archivos de datos. Tus archivos actuales se guardan antes en la carpeta de copias. ¿Restaurar esta copia?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -400,6 +419,22 @@
     <message>
         <source>Week %1: mean intensity %2.</source>
         <translation>Semana %1: intensidad media %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>No se ha podido anotar el desliz: %1 No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Un nuevo intento debe empezar después del actual, que empieza el %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>No se puede terminar el intento actual porque no se pueden calcular sus cifras. Corrige los datos de abandono. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>No se ha podido anotar el desliz entero: %1. Larkwell lo completa o lo deshace la próxima vez que se inicie.</translation>
     </message>
 </context>
 <context>

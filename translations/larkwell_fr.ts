@@ -57,6 +57,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée&#xa0;: %1. Vos fichiers sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée&#xa0;: %1, et les fichiers n&apos;ont pas tous pu être remis&#xa0;; Larkwell achève ou annule la restauration à son prochain démarrage, et %2 contient vos fichiers tels qu&apos;ils étaient.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Cette sauvegarde date du %1.<byte value="xd"/>Personnes&#xa0;: %2<byte value="xd"/>Entrées du journal&#xa0;: %3<byte value="xd"/><byte value="xd"/>La restaurer remplace tous les fichiers de données. Vos fichiers actuels sont d&apos;abord conservés dans le dossier des sauvegardes. Restaurer cette sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -400,6 +419,22 @@
     <message>
         <source>Week %1: mean intensity %2.</source>
         <translation>Semaine %1&#xa0;: intensité moyenne %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>L&apos;écart n&apos;a pas pu être noté&#xa0;: %1 Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Une nouvelle tentative doit commencer après l&apos;actuelle, qui commence le %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>La tentative actuelle ne peut pas être terminée, car ses chiffres ne peuvent pas être calculés. Corrigez les données d&apos;arrêt. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>L&apos;écart n&apos;a pas pu être noté entièrement&#xa0;: %1. Larkwell l&apos;achève ou l&apos;annule à son prochain démarrage.</translation>
     </message>
 </context>
 <context>

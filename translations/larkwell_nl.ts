@@ -32,6 +32,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>De back-up is niet teruggezet: %1. Uw bestanden zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>De back-up is niet teruggezet: %1, en niet alle bestanden konden worden hersteld; Larkwell voltooit of herstelt het terugzetten bij de volgende start, en %2 bevat uw bestanden zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Deze back-up is gemaakt op %1.<byte value="xd"/>Personen: %2<byte value="xd"/>Dagboekpagina&apos;s: %3<byte value="xd"/><byte value="xd"/>Terugzetten vervangt alle gegevensbestanden. Uw huidige bestanden worden eerst in de back-upmap bewaard. Deze back-up terugzetten?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -375,6 +394,22 @@
     <message>
         <source>Week %1: mean intensity %2.</source>
         <translation>Week %1: gemiddelde sterkte %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>De uitglijder kon niet worden genoteerd: %1 Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Een nieuwe poging moet na de huidige beginnen, die op %1 begint. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>De huidige poging kan niet worden beëindigd, omdat de cijfers niet te berekenen zijn. Verbeter de stopgegevens. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>De uitglijder kon niet volledig worden genoteerd: %1. Larkwell voltooit of herstelt dit bij de volgende start.</translation>
     </message>
 </context>
 <context>
