@@ -14,6 +14,7 @@
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/TextBacking.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/main/MainLayout.h"
@@ -274,6 +275,9 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
                                                       : PictureRefusal::Unreadable;
             ui_.messageBox(pictureRefusedText(why), MessageKind{}, Title{pictureRefusedTitle});
         }
+    } else {
+        // Text over the picture gets a band that keeps it readable on any part of it.
+        backTextsOverPicture(this);
     }
     update();
 }
