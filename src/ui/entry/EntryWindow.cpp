@@ -306,7 +306,9 @@ void EntryWindow::buildFields() {
         {&minuteField, "Combo3(0)", EntryField::Minute, 3870, 750, minuteCaption},
         {&secondField, "Combo4(0)", EntryField::Second, 4605, 750, secondCaption},
         {&cigarettesField, "Combo5(0)", EntryField::Cigarettes, 5490, 750, cigarettesCaption},
-        {&costField, "Combo6(0)", EntryField::Cost, 6525, 750, costCaption},
+        // Wider than the other number boxes, into the gap before the currency: at 750 twips a
+        // cost such as "11.00" scrolled its first digit out of sight.
+        {&costField, "Combo6(0)", EntryField::Cost, 6525, 885, costCaption},
         {&currencyField, "Combo7", EntryField::Currency, 7470, 780, currencyCaption},
     };
     for (const Field &f : fields) {
