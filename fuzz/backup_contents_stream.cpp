@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads arbitrary bytes as the stream that the desktop program sends its backup writer, then
-// writes the daily backup from what was read, as the writer does. Reading must end, never
-// crash, and either refuse the stream as a BackupError or give contents that stream back to the
-// same bytes. Writing must either give a backup that restores exactly those contents, or fail
+// Reads arbitrary bytes as the list of handed files that the desktop program sends its backup
+// writer, then writes the daily backup from what was read, as the writer does. Reading must
+// end, never crash, and either refuse the list as a BackupError or give a snapshot that lists
+// the same files. Writing must either give a backup that restores exactly those files, or fail
 // (the writer reports any std::exception as one line) and leave no file behind.
 #include "FuzzWorkDirectory.h"
 #include "core/backup/AutoBackup.h"
@@ -37,18 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const fuzz::WorkDirectory workDirectory;
     emptyBackupFolder();
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    BackupContents contents;
+    FolderSnapshot snapshot;
     try {
-        contents = readContentsStream(bytes);
+        snapshot = readHandedFiles(bytes);
     } catch (const BackupError &) {
         return 0; // refused: the one allowed failure of the reader
     }
-    if (streamedContents(contents) != bytes)
-        std::abort();
+    BackupContents contents;
+    try {
+        contents = readSnapshot(snapshot);
+    } catch (const CalcError &) {
+        return 0; // a descriptor of the fuzzer's that is no file of this size
+    }
 
     const std::string path = std::string(backupFolderName) + "/larkwell-2026-12-20.tar.zst";
     try {
-        if (!writeDailyBackup(path, contents))
+        if (!writeDailyBackup(path, snapshot))
             std::abort(); // the folder was empty
     } catch (const std::exception &) {
         if (!backupFolderEmpty())

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// larkwell-backup-writer: writes the desktop program's daily backup. The program reads the data
-// files and sends them on standard input as a contents stream; this process compresses them,
-// writes the archive into the backup folder of its working directory (the data folder) through
-// a temporary file and a rename, and removes the backups that expired. So the archive code and
-// its memory never enter the program that stays open all day.
+// larkwell-backup-writer: writes the desktop program's daily backup. The program opens the data
+// files at one moment and hands them over: this process inherits the open files, and standard
+// input says which is which and how much of each to read. It reads them a piece at a time,
+// compresses them, writes the archive into the backup folder of its working directory (the data
+// folder) through a temporary file and a rename, and removes the backups that expired. So the
+// archive code and its memory never enter the program that stays open all day, and the program
+// holds no copy of the files.
 //
-//   larkwell-backup-writer DAILY-BACKUP-NAME < CONTENTS-STREAM
+//   larkwell-backup-writer DAILY-BACKUP-NAME < HANDED-FILES
 //
 // Exit code 0: written. 1: it could not be written. 2: the call or the stream was wrong; nothing
 // was written. Each failure is one line on standard error.
@@ -26,8 +28,6 @@ namespace {
 constexpr int exitWritten = 0;
 constexpr int exitNotWritten = 1;
 constexpr int exitBadInput = 2;
-// The files, their lines and the slack of a stream that is larger than any backup may hold.
-constexpr std::size_t maxStreamSize = larkwell::maxBackupDataSize + (std::size_t{1} << 20);
 
 int complain(int code, const std::string &message) {
     std::fprintf(stderr, "larkwell-backup-writer: %s\n", message.c_str());
@@ -39,8 +39,8 @@ bool readInput(std::string &bytes, std::string &failure) {
     constexpr std::size_t chunk = std::size_t{1} << 16;
     for (;;) {
         const std::size_t had = bytes.size();
-        if (had > maxStreamSize) {
-            failure = "the contents are larger than a backup may hold";
+        if (had > larkwell::maxHandedFilesText()) {
+            failure = "the list of files is longer than a backup's";
             return false;
         }
         bytes.resize(had + chunk);
@@ -66,20 +66,19 @@ int main(int argc, char **argv) {
     AutomaticBackup backup;
     if (argc != 2 || !parseAutomaticName(argv[1], backup) || backup.kind != AutomaticKind::Daily)
         return complain(exitBadInput,
-                        "usage: larkwell-backup-writer DAILY-BACKUP-NAME < CONTENTS-STREAM");
+                        "usage: larkwell-backup-writer DAILY-BACKUP-NAME < HANDED-FILES");
     std::string input;
     std::string failure;
     if (!readInput(input, failure))
         return complain(exitBadInput, failure);
-    BackupContents contents;
+    FolderSnapshot snapshot;
     try {
-        contents = readContentsStream(input);
+        snapshot = readHandedFiles(input);
     } catch (const std::exception &error) {
         return complain(exitBadInput, error.what());
     }
-    input = std::string(); // the files are held once from here on
     try {
-        writeDailyBackup(backup.path(), contents);
+        writeDailyBackup(backup.path(), snapshot);
     } catch (const std::exception &error) {
         return complain(exitNotWritten, error.what());
     }

@@ -7,10 +7,13 @@
 #include "core/backup/Backup.h"
 #include "core/backup/Export.h"
 #include "core/backup/Restore.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/data/FolderLock.h"
 #include "core/foundation/CalcError.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -34,17 +37,18 @@ int runBackup(const CliOptions &options, const Clock &clock, std::ostream &out, 
     const std::string path = userPath(options, options.arguments[0]);
     if (!mayWrite(options, path, err))
         return exitRefused;
-    const BackupContents contents = collectDataFiles(clock);
-    // Read back with every check a restore makes before it takes the name, so a backup that
-    // was written is one that restores, and a refused one leaves the file as it was.
-    writeBackupFile(path, contents);
-    out << summaryText(summarize(contents));
+    // Opened, not read: the files go into the archive a piece at a time. Read back with every
+    // check a restore makes before it takes the name, so a backup that was written is one that
+    // restores, and a refused one leaves the file as it was.
+    out << summaryText(writeBackupFile(path, openDataFiles(clock)));
     return exitDone;
 }
 
-// Restore and import: the same checks, the same confirmation shown, the same restore.
-int runRestore(const BackupContents &contents, const Clock &clock, std::ostream &out,
-               std::ostream &err) {
+// Restore and import: the same checks, the same confirmation shown, the same restore. A backup
+// is checked here and again as it is restored, a piece at a time; an import is held whole.
+int runRestore(const BackupSummary &summary,
+               const std::function<std::string(const Clock &)> &restore, const Clock &clock,
+               std::ostream &out, std::ostream &err) {
     // Checked first, then locked: a file that fails its checks writes not even the lock.
     const FolderLock lock = FolderLock::tryTake(".");
     if (lock.status() == FolderLock::Status::Held) {
@@ -55,9 +59,9 @@ int runRestore(const BackupContents &contents, const Clock &clock, std::ostream 
         err << "The data folder cannot be locked, so nothing was restored.\n";
         return exitFailed;
     }
-    out << summaryText(summarize(contents));
+    out << summaryText(summary);
     try {
-        const std::string kept = restoreBackup(contents, clock);
+        const std::string kept = restore(clock);
         out << "Restored. The files it replaced are kept in " << kept << "\n";
     } catch (const CalcError &error) {
         err << error.what() << '\n';
@@ -105,9 +109,16 @@ int runFolderCommand(const CliOptions &options, std::ostream &out, std::ostream 
         if (options.command == "backup")
             return runBackup(options, *session.clock, out, err);
         const std::string path = userPath(options, options.arguments[0]);
-        return runRestore(options.command == "restore" ? readBackupFile(path)
-                                                       : readImportFile(path),
-                          *session.clock, out, err);
+        if (options.command == "restore")
+            return runRestore(
+                checkBackupFile(path),
+                [&path](const Clock &clock) { return restoreBackupFile(path, clock); },
+                *session.clock, out, err);
+        const auto contents = std::make_shared<const BackupContents>(readImportFile(path));
+        return runRestore(
+            summarize(*contents),
+            [contents](const Clock &clock) { return restoreBackup(*contents, clock); },
+            *session.clock, out, err);
     } catch (const CalcError &error) {
         err << error.what() << '\n';
         return exitFailed;
@@ -130,6 +141,10 @@ void checkExportArguments(const CliOptions &options) {
         throw UsageError("export takes at most one FILE");
 }
 
+bool isRecordFile(std::string_view name) {
+    return cravingsFile.matches(name) || attemptsFile.matches(name);
+}
+
 int runExportCommand(Session &session, const CliOptions &options, std::ostream &out,
                      std::ostream &err) {
     if (!options.format)
@@ -139,14 +154,28 @@ int runExportCommand(Session &session, const CliOptions &options, std::ostream &
             options.arguments.empty() ? std::string() : userPath(options, options.arguments[0]);
         if (!path.empty() && !mayWrite(options, path, err))
             return exitRefused;
+        if (*options.format == "json") {
+            // A piece at a time from files opened at one moment, straight to where it goes.
+            const FolderSnapshot snapshot = openDataFiles(*session.clock);
+            if (path.empty())
+                exportJson(snapshot, session.state, [&out](std::string_view piece) {
+                    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                });
+            else
+                writeJsonExport(path, snapshot, session.state);
+            return exitDone;
+        }
         std::string text;
-        if (*options.format == "csv")
-            text = exportCsv(collectDataFiles(*session.clock), session.state,
-                             csvTableNamed(options.what.value_or("people")).value());
-        else if (*options.format == "text")
+        if (*options.format == "csv") {
+            const CsvTable table = csvTableNamed(options.what.value_or("people")).value();
+            // The people come from the figures; only the cravings and attempts tables read
+            // files, and only those.
+            text = table == CsvTable::People
+                       ? exportCsv(session.state)
+                       : exportCsv(readSnapshot(openDataFiles(*session.clock), isRecordFile),
+                                   session.state, table);
+        } else
             text = exportText(collectDataFiles(*session.clock), session.state);
-        else
-            text = exportJson(collectDataFiles(*session.clock), session.state);
         if (path.empty())
             out << text;
         else

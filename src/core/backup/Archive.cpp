@@ -2,6 +2,7 @@
 #include "core/backup/Archive.h"
 
 #include "core/backup/ZstdFrames.h"
+#include "core/data/DataFileRegistry.h"
 #include "core/foundation/RegularFile.h"
 
 #include <archive.h>
@@ -128,7 +129,7 @@ void checkHeader(archive_entry *entry, const ArchiveLimits &limits, std::set<std
 bool linesFit(std::string_view piece, std::size_t &line, std::size_t limit) {
     std::size_t from = 0;
     for (;;) {
-        const std::size_t end = piece.find_first_of("\r\n", from);
+        const std::size_t end = nextLineEnd(piece, from);
         line += (end == std::string_view::npos ? piece.size() : end) - from;
         if (line > limit)
             return false;
@@ -137,52 +138,6 @@ bool linesFit(std::string_view piece, std::size_t &line, std::size_t limit) {
         line = 0;
         from = end + 1;
     }
-}
-
-std::vector<ArchiveMember> readAll(archive *a, const ArchiveLimits &limits,
-                                   const ProgressFunction &progress, std::int64_t archiveSize) {
-    std::vector<ArchiveMember> members;
-    std::set<std::string> seen;
-    std::int64_t declaredTotal = 0;
-    for (;;) {
-        archive_entry *entry = nullptr;
-        const int status = archive_read_next_header(a, &entry);
-        if (status == ARCHIVE_EOF)
-            break;
-        if (status != ARCHIVE_OK)
-            unusable("the archive is truncated or damaged (" + libraryError(a) + ")");
-        checkHeader(entry, limits, seen, declaredTotal);
-        if (limits.beforeMember)
-            limits.beforeMember(archive_entry_pathname(entry), archive_entry_size(entry));
-        ArchiveMember member{archive_entry_pathname(entry), {}};
-        const auto size = static_cast<std::size_t>(archive_entry_size(entry));
-        // Reserved, not filled: the pages are only touched as the data arrive, so a header that
-        // declares more than the member holds costs no memory.
-        member.bytes.reserve(size);
-        std::size_t line = 0;               // the length of the line the data have reached
-        std::array<char, readChunk> buffer; // NOLINT: filled by the reads
-        while (member.bytes.size() < size) {
-            const la_ssize_t count = archive_read_data(
-                a, buffer.data(), std::min(readChunk, size - member.bytes.size()));
-            if (count < 0)
-                unusable("the member " + quoted(member.name) + " is damaged (" + libraryError(a) +
-                         ")");
-            if (count == 0)
-                unusable("the member " + quoted(member.name) + " is truncated");
-            const std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
-            if (limits.maxLineLength > 0 && !linesFit(piece, line, limits.maxLineLength))
-                unusable(printableName(member.name) + " has a line longer than " +
-                         std::to_string(limits.maxLineLength >> 20) +
-                         " MiB, which the program cannot read");
-            member.bytes.append(piece);
-            if (progress)
-                progress(archive_filter_bytes(a, -1), archiveSize);
-        }
-        if (limits.afterMember)
-            limits.afterMember(member);
-        members.push_back(std::move(member));
-    }
-    return members;
 }
 
 ArchivePtr newReader() {
@@ -206,13 +161,13 @@ void checkOpened(archive *a, int status) {
 
 } // namespace
 
-void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
+void writeArchive(const std::vector<ArchiveSource> &members, std::int64_t modified,
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress) {
     // libarchive writes the plain tar; the frames, with their checksums, are zstd's own.
     std::int64_t total = 0;
-    for (const ArchiveMember *member : members)
-        total += static_cast<std::int64_t>(member->bytes.size());
+    for (const ArchiveSource &member : members)
+        total += member.size;
     // A large folder is compressed on a few of the processor's cores (the archive is the same
     // whatever their number); a small one, as most are, on this thread alone, without the
     // workers' buffers.
@@ -244,51 +199,186 @@ void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_
     check(archive_write_open2(a.get(), &context, nullptr, writeCallback, nullptr, nullptr));
     std::int64_t done = 0;
     const std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
-    for (const ArchiveMember *pointer : members) {
-        const ArchiveMember &member = *pointer;
+    for (const ArchiveSource &member : members) {
         archive_entry_clear(entry.get());
         archive_entry_set_pathname(entry.get(), member.name.c_str());
         archive_entry_set_filetype(entry.get(), AE_IFREG);
         archive_entry_set_perm(entry.get(), 0600);
-        archive_entry_set_size(entry.get(), static_cast<la_int64_t>(member.bytes.size()));
+        archive_entry_set_size(entry.get(), static_cast<la_int64_t>(member.size));
         // Each file keeps its own modification time; a member without one (the manifest) gets
         // the moment of the backup.
         archive_entry_set_mtime(
             entry.get(), static_cast<time_t>(member.modified != 0 ? member.modified : modified), 0);
         check(archive_write_header(a.get(), entry.get()));
-        for (std::size_t at = 0; at < member.bytes.size(); at += writeChunk) {
-            const std::size_t length = std::min(writeChunk, member.bytes.size() - at);
-            if (archive_write_data(a.get(), member.bytes.data() + at, length) < 0)
-                check(ARCHIVE_FATAL);
-            done += static_cast<std::int64_t>(length);
+        std::int64_t written = 0;
+        member.bytes([&](std::string_view piece) {
+            // The tar header declared the size: a file that grew would spill into the next
+            // member, one that shrank would take the next member's header as its data.
+            if (written + static_cast<std::int64_t>(piece.size()) > member.size)
+                throw CalcError("Cannot write a backup: " + printableName(member.name) +
+                                " changed while it was backed up");
+            for (std::size_t at = 0; at < piece.size(); at += writeChunk) {
+                const std::size_t length = std::min(writeChunk, piece.size() - at);
+                if (archive_write_data(a.get(), piece.data() + at, length) < 0)
+                    check(ARCHIVE_FATAL);
+            }
+            written += static_cast<std::int64_t>(piece.size());
+            done += static_cast<std::int64_t>(piece.size());
             if (progress)
                 progress(done, total);
-        }
+        });
+        if (written != member.size)
+            throw CalcError("Cannot write a backup: " + printableName(member.name) +
+                            " changed while it was backed up");
     }
     check(archive_write_close(a.get()));
     zstd.finish();
 }
 
-std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
-                                           const ProgressFunction &progress) {
+void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
+                  const std::function<void(std::string_view)> &sink,
+                  const ProgressFunction &progress) {
+    std::vector<ArchiveSource> sources;
+    sources.reserve(members.size());
+    for (const ArchiveMember *member : members)
+        sources.push_back({member->name, static_cast<std::int64_t>(member->bytes.size()),
+                           member->modified,
+                           [member](const std::function<void(std::string_view)> &piece) {
+                               piece(member->bytes);
+                           }});
+    writeArchive(sources, modified, sink, progress);
+}
+
+struct ArchiveReader::State {
+    OpenedFile file; // when reading a file; freed after the reader that reads it
+    ArchivePtr archive;
+    const ArchiveLimits *limits = nullptr;
+    std::int64_t archiveSize = 0;
+    std::set<std::string> seen;
+    std::int64_t declaredTotal = 0;
+    bool inMember = false;
+    std::string name;
+    std::int64_t left = 0; // of the member's data
+    std::size_t line = 0;  // the length of the line the member's data have reached
+    std::array<char, readChunk> buffer{};
+};
+
+ArchiveReader::ArchiveReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
+ArchiveReader::~ArchiveReader() = default;
+ArchiveReader::ArchiveReader(ArchiveReader &&) noexcept = default;
+ArchiveReader &ArchiveReader::operator=(ArchiveReader &&) noexcept = default;
+
+ArchiveReader ArchiveReader::ofFile(const std::string &path, const ArchiveLimits &limits) {
+    auto state = std::make_unique<State>();
+    state->limits = &limits;
     // Only a regular file, opened without blocking: a FIFO or a device named as the backup
-    // fails at once instead of hanging the program. Its size is bounded by the limits.
-    OpenedFile file;
+    // fails at once instead of hanging the program.
     try {
-        file = openRegularFile(path, unboundedFileSize);
+        state->file = openRegularFile(path, unboundedFileSize);
     } catch (const FileReadError &error) {
         throw BackupError(error.message(printableName(path)));
     }
-    // Made after the file, the reader is freed before the descriptor it reads is closed.
-    ArchivePtr a = newReader();
-    checkOpened(a.get(), archive_read_open_fd(a.get(), file.fd.get(), 65536));
-    return readAll(a.get(), limits, progress, file.size);
+    state->archiveSize = state->file.size;
+    state->archive = newReader();
+    checkOpened(state->archive.get(),
+                archive_read_open_fd(state->archive.get(), state->file.fd.get(), 65536));
+    return ArchiveReader(std::move(state));
+}
+
+ArchiveReader ArchiveReader::ofBytes(std::string_view bytes, const ArchiveLimits &limits) {
+    auto state = std::make_unique<State>();
+    state->limits = &limits;
+    state->archiveSize = static_cast<std::int64_t>(bytes.size());
+    state->archive = newReader();
+    checkOpened(state->archive.get(),
+                archive_read_open_memory(state->archive.get(), bytes.data(), bytes.size()));
+    return ArchiveReader(std::move(state));
+}
+
+std::optional<ArchiveReader::Header> ArchiveReader::next() {
+    State &s = *state_;
+    while (s.inMember)
+        (void)read();
+    archive *a = s.archive.get();
+    archive_entry *entry = nullptr;
+    const int status = archive_read_next_header(a, &entry);
+    if (status == ARCHIVE_EOF)
+        return std::nullopt;
+    if (status != ARCHIVE_OK)
+        unusable("the archive is truncated or damaged (" + libraryError(a) + ")");
+    checkHeader(entry, *s.limits, s.seen, s.declaredTotal);
+    s.name = archive_entry_pathname(entry);
+    s.left = archive_entry_size(entry);
+    s.line = 0;
+    s.inMember = true;
+    return Header{s.name, s.left, static_cast<std::int64_t>(archive_entry_mtime(entry))};
+}
+
+std::string_view ArchiveReader::read() {
+    State &s = *state_;
+    if (!s.inMember)
+        return {};
+    if (s.left == 0) {
+        s.inMember = false;
+        return {};
+    }
+    archive *a = s.archive.get();
+    const la_ssize_t count = archive_read_data(
+        a, s.buffer.data(), static_cast<std::size_t>(std::min<std::int64_t>(readChunk, s.left)));
+    if (count < 0)
+        unusable("the member " + quoted(s.name) + " is damaged (" + libraryError(a) + ")");
+    if (count == 0)
+        unusable("the member " + quoted(s.name) + " is truncated");
+    const std::string_view piece(s.buffer.data(), static_cast<std::size_t>(count));
+    const std::size_t limit = s.limits->maxLineLength;
+    if (limit > 0 && !linesFit(piece, s.line, limit))
+        unusable(printableName(s.name) + " has a line longer than " + std::to_string(limit >> 20) +
+                 " MiB, which the program cannot read");
+    s.left -= count;
+    return piece;
+}
+
+std::int64_t ArchiveReader::position() const {
+    return archive_filter_bytes(state_->archive.get(), -1);
+}
+
+std::int64_t ArchiveReader::size() const {
+    return state_->archiveSize;
+}
+
+namespace {
+
+std::vector<ArchiveMember> readAll(ArchiveReader reader, const ArchiveLimits &limits,
+                                   const ProgressFunction &progress) {
+    std::vector<ArchiveMember> members;
+    while (const std::optional<ArchiveReader::Header> header = reader.next()) {
+        if (limits.beforeMember)
+            limits.beforeMember(header->name, header->size);
+        ArchiveMember member{header->name, {}};
+        // Reserved, not filled: the pages are only touched as the data arrive, so a header that
+        // declares more than the member holds costs no memory.
+        member.bytes.reserve(static_cast<std::size_t>(header->size));
+        for (std::string_view piece = reader.read(); !piece.empty(); piece = reader.read()) {
+            member.bytes.append(piece);
+            if (progress)
+                progress(reader.position(), reader.size());
+        }
+        if (limits.afterMember)
+            limits.afterMember(member);
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
+} // namespace
+
+std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
+                                           const ProgressFunction &progress) {
+    return readAll(ArchiveReader::ofFile(path, limits), limits, progress);
 }
 
 std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits) {
-    ArchivePtr a = newReader();
-    checkOpened(a.get(), archive_read_open_memory(a.get(), bytes.data(), bytes.size()));
-    return readAll(a.get(), limits, {}, static_cast<std::int64_t>(bytes.size()));
+    return readAll(ArchiveReader::ofBytes(bytes, limits), limits, {});
 }
 
 } // namespace larkwell

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,20 @@ namespace larkwell {
 // `sink` receives the archive's bytes in order; a CalcError it throws ends the writing and is
 // passed on.
 void writeArchive(const std::vector<const ArchiveMember *> &members, std::int64_t modified,
+                  const std::function<void(std::string_view)> &sink,
+                  const ProgressFunction &progress = {});
+
+// A member written from pieces: `bytes` hands exactly `size` bytes to the function it is given,
+// in order, a piece at a time.
+struct ArchiveSource {
+    std::string name;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; // 0: the moment of the archive
+    std::function<void(const std::function<void(std::string_view)> &)> bytes;
+};
+// The same as writeArchive, holding no member whole. A member that hands more or fewer bytes
+// than its size fails with CalcError.
+void writeArchive(const std::vector<ArchiveSource> &members, std::int64_t modified,
                   const std::function<void(std::string_view)> &sink,
                   const ProgressFunction &progress = {});
 
@@ -45,5 +61,38 @@ struct ArchiveLimits {
 std::vector<ArchiveMember> readArchiveFile(const std::string &path, const ArchiveLimits &limits,
                                            const ProgressFunction &progress = {});
 std::vector<ArchiveMember> readArchiveBytes(std::string_view bytes, const ArchiveLimits &limits);
+
+// The members of an archive one at a time, each in pieces, with every rule of ArchiveLimits
+// except the two callbacks (the caller does what they would). Throws BackupError as
+// readArchiveFile does.
+class ArchiveReader {
+  public:
+    struct Header {
+        std::string name;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+    };
+    // `limits` must outlive the reader.
+    static ArchiveReader ofFile(const std::string &path, const ArchiveLimits &limits);
+    static ArchiveReader ofBytes(std::string_view bytes, const ArchiveLimits &limits);
+    ~ArchiveReader();
+    ArchiveReader(ArchiveReader &&) noexcept;
+    ArchiveReader &operator=(ArchiveReader &&) noexcept;
+
+    // The next member's header, once it passed the rules; nothing at the archive's end. What is
+    // left unread of the member before is read first, with its checks.
+    std::optional<Header> next();
+    // The next piece of the member's data, valid until the next call; empty once it was read
+    // whole.
+    std::string_view read();
+    // How far the reading has come in the archive's compressed bytes, of how many.
+    [[nodiscard]] std::int64_t position() const;
+    [[nodiscard]] std::int64_t size() const;
+
+  private:
+    struct State;
+    explicit ArchiveReader(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
 
 } // namespace larkwell

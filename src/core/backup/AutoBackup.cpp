@@ -249,6 +249,13 @@ bool DailyBackups::due() {
     const DateTime now = clock_.now();
     if (now.day == doneDay_)
         return false;
+    if (failedAt_) {
+        const std::int64_t since =
+            (std::int64_t{now.day} - failedAt_->day) * 86400 + (now.second - failedAt_->second);
+        // A clock set back does not hold the next try off for longer.
+        if (since >= 0 && since < backupRetrySeconds)
+            return false;
+    }
     struct stat info {};
     const std::string path = std::string(backupFolderName) + "/" + dailyBackupName(now);
     if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
@@ -264,6 +271,11 @@ std::string DailyBackups::todaysPath() const {
 
 void DailyBackups::markDone(DateTime day) {
     doneDay_ = day.day;
+    failedAt_.reset();
+}
+
+void DailyBackups::markFailed(DateTime moment) {
+    failedAt_ = moment;
 }
 
 std::optional<std::string> BackupFailureNotice::take(DateTime now) {

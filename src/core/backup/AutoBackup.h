@@ -18,6 +18,9 @@ inline constexpr const char *backupFolderName = "backups";
 inline constexpr int keptDailyBackups = 14;
 inline constexpr int keptMonthlyBackups = 12;
 inline constexpr int keptBeforeRestoreBackups = 5;
+// How long a failed automatic backup waits before it is tried again: the cause (a full disk, a
+// file the program cannot read) seldom passes sooner, and each try reads the whole folder.
+inline constexpr std::int64_t backupRetrySeconds = 3600;
 
 // "larkwell-2026-12-20.tar.zst": the backup of a day. A restore first keeps the files it replaces
 // as "larkwell-2026-12-20-074512-before-restore.tar.zst", and a later restore within the same
@@ -72,16 +75,20 @@ class DailyBackups {
   public:
     explicit DailyBackups(const Clock &clock) : clock_(clock) {}
 
-    // Whether today's backup is still to be written. False when it was written or found today.
+    // Whether today's backup is still to be written. False when it was written or found today,
+    // and for backupRetrySeconds after one failed.
     [[nodiscard]] bool due();
     // Where today's backup goes, for the front end that writes it (a worker, another process).
     [[nodiscard]] std::string todaysPath() const;
     // A note that the backup of `day` was written: no further one is due that day.
     void markDone(DateTime day);
+    // A note that a backup failed at `moment`: none is due for backupRetrySeconds.
+    void markFailed(DateTime moment);
 
   private:
     const Clock &clock_;
     std::int32_t doneDay_ = -1000000000;
+    std::optional<DateTime> failedAt_;
 };
 
 // What the user is told of an automatic backup that failed (a full disk, a file that cannot be

@@ -5,6 +5,7 @@
 #include "core/backup/JournalLayout.h"
 #include "core/backup/JsonText.h"
 #include "core/data/PersonFiles.h"
+#include "core/data/Sha256.h"
 #include "core/data/ShippedFiles.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/TextFile.h"
@@ -26,19 +27,6 @@ constexpr std::size_t nameLine = 4; // of a row's five lines
 
 [[noreturn]] void unusable(const std::string &what) {
     throw BackupError(std::string(unusableBackupPrefix) + what);
-}
-
-std::string manifestText(const BackupContents &contents) {
-    nlohmann::ordered_json files = nlohmann::ordered_json::array();
-    for (const ArchiveMember &file : contents.files)
-        files.push_back(
-            {{"name", file.name}, {"size", file.bytes.size()}, {"sha256", sha256Hex(file.bytes)}});
-    const nlohmann::ordered_json manifest = {{"format", backupFormatName},
-                                             {"version", backupFormatVersion},
-                                             {"program", contents.program},
-                                             {"created", contents.created},
-                                             {"files", files}};
-    return manifest.dump(2) + "\n";
 }
 
 struct ManifestEntry {
@@ -288,9 +276,9 @@ ArchiveLimits backupLimits(ManifestFirst &order, Lines lines = Lines::Checked) {
     // member against the readers' line limit as it comes.
     return {[](std::string_view name) { return name == manifestName || isBackupFileName(name); },
             [](std::string_view name) {
-                return name == manifestName ? maxManifestSize : TextFile::maxFileSize;
+                return name == manifestName ? maxManifestSize : dataFileSizeLimit(name);
             },
-            maxBackupDataSize,
+            maxBackupDataSize() + maxManifestSize,
             lines == Lines::Checked ? TextFile::maxLineLength : 0,
             [&order](std::string_view name, std::int64_t size) { order.before(name, size); },
             [&order](const ArchiveMember &member) { order.after(member); }};
@@ -314,6 +302,247 @@ std::string quotedName(std::string_view name) {
 
 namespace {
 
+// Plain limits for the reader that goes a piece at a time: the manifest's order and checksums
+// are BackupStream's.
+ArchiveLimits streamedLimits(Lines lines) {
+    return {[](std::string_view name) { return name == manifestName || isBackupFileName(name); },
+            [](std::string_view name) {
+                return name == manifestName ? maxManifestSize : dataFileSizeLimit(name);
+            },
+            maxBackupDataSize() + maxManifestSize,
+            lines == Lines::Checked ? TextFile::maxLineLength : 0,
+            {},
+            {}};
+}
+
+} // namespace
+
+// A backup read a piece at a time with every check of readBackupFile: the manifest first, each
+// file against its entry before its data and against its checksum at its end, and every file of
+// the manifest there by the archive's end.
+struct BackupStream::State {
+    std::unique_ptr<ArchiveLimits> limits; // where the reader finds them
+    std::optional<ArchiveReader> reader;
+    Manifest manifest;
+    std::vector<bool> seen; // of the manifest's entries
+    const ManifestEntry *current = nullptr;
+    Sha256 hash;
+};
+
+BackupStream::BackupStream(std::unique_ptr<State> state) : state_(std::move(state)) {
+    ArchiveReader &reader = *state_->reader;
+    const std::optional<ArchiveReader::Header> first = reader.next();
+    if (!first)
+        unusable("the archive has no manifest");
+    if (first->name != manifestName)
+        unusable("the archive has no manifest before its files");
+    std::string text;
+    for (std::string_view piece = reader.read(); !piece.empty(); piece = reader.read())
+        text += piece;
+    state_->manifest = parseManifest(text);
+    std::vector<std::string> names;
+    for (const ManifestEntry &entry : state_->manifest.files) {
+        if (!isBackupFileName(entry.name))
+            unusable("the manifest lists " + quotedName(entry.name) +
+                     ", which is not a data file of the program");
+        if (std::find(names.begin(), names.end(), entry.name) != names.end())
+            unusable("the manifest lists " + quotedName(entry.name) + " twice");
+        names.push_back(entry.name);
+    }
+    state_->seen.assign(names.size(), false);
+}
+
+BackupStream BackupStream::ofFile(const std::string &path, bool checkLines) {
+    auto state = std::make_unique<State>();
+    state->limits = std::make_unique<ArchiveLimits>(
+        streamedLimits(checkLines ? Lines::Checked : Lines::AsTheyAre));
+    state->reader.emplace(ArchiveReader::ofFile(path, *state->limits));
+    return BackupStream(std::move(state));
+}
+
+BackupStream BackupStream::ofBytes(std::string_view bytes) {
+    auto state = std::make_unique<State>();
+    state->limits = std::make_unique<ArchiveLimits>(streamedLimits(Lines::Checked));
+    state->reader.emplace(ArchiveReader::ofBytes(bytes, *state->limits));
+    return BackupStream(std::move(state));
+}
+
+BackupStream::~BackupStream() = default;
+BackupStream::BackupStream(BackupStream &&) noexcept = default;
+BackupStream &BackupStream::operator=(BackupStream &&) noexcept = default;
+
+const std::string &BackupStream::created() const {
+    return state_->manifest.created;
+}
+
+const std::string &BackupStream::program() const {
+    return state_->manifest.program;
+}
+
+std::optional<ArchiveReader::Header> BackupStream::next() {
+    State &s = *state_;
+    while (s.current != nullptr)
+        (void)read();
+    std::optional<ArchiveReader::Header> header = s.reader->next();
+    const std::vector<ManifestEntry> &files = s.manifest.files;
+    if (!header) {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (!s.seen[i])
+                unusable("the manifest lists " + files[i].name +
+                         ", which the archive does not hold");
+        return std::nullopt;
+    }
+    const auto entry = std::find_if(files.begin(), files.end(), [&header](const ManifestEntry &e) {
+        return e.name == header->name;
+    });
+    if (entry == files.end())
+        unusable("the archive holds " + printableName(header->name) +
+                 ", which the manifest does not list");
+    if (header->size < 0 || entry->size != static_cast<std::uint64_t>(header->size))
+        unusable(printableName(header->name) + " does not have the size that the manifest gives");
+    s.seen[static_cast<std::size_t>(entry - files.begin())] = true;
+    s.current = &*entry;
+    s.hash = Sha256();
+    return header;
+}
+
+std::string_view BackupStream::read() {
+    State &s = *state_;
+    if (s.current == nullptr)
+        return {};
+    const std::string_view piece = s.reader->read();
+    if (!piece.empty()) {
+        s.hash.update(piece);
+        return piece;
+    }
+    const ManifestEntry *entry = std::exchange(s.current, nullptr);
+    if (s.hash.hex() != entry->sha256)
+        unusable(entry->name + " does not match its checksum in the manifest");
+    return {};
+}
+
+std::int64_t BackupStream::position() const {
+    return state_->reader->position();
+}
+
+std::int64_t BackupStream::size() const {
+    return state_->reader->size();
+}
+
+namespace {
+
+// The lines of a data file as they come in pieces, as dataFileLines splits them: each line's
+// first `keep` bytes go to `line` with its number.
+class LineScan {
+  public:
+    LineScan(std::size_t keep, std::function<void(std::size_t, std::string_view)> line)
+        : keep_(keep), line_(std::move(line)) {}
+
+    void add(std::string_view piece) {
+        std::size_t from = 0;
+        while (from < piece.size()) {
+            if (afterCr_ && piece[from] == '\n') {
+                afterCr_ = false;
+                ++from;
+                continue;
+            }
+            afterCr_ = false;
+            const std::size_t end = nextLineEnd(piece, from);
+            const std::size_t stop = end == std::string_view::npos ? piece.size() : end;
+            if (stop > from) {
+                open_ = true;
+                if (current_.size() < keep_)
+                    current_.append(
+                        piece.substr(from, std::min(stop - from, keep_ - current_.size())));
+            }
+            if (end == std::string_view::npos)
+                return;
+            emit();
+            afterCr_ = piece[end] == '\r';
+            from = end + 1;
+        }
+    }
+    void finish() {
+        if (open_)
+            emit();
+    }
+
+  private:
+    void emit() {
+        line_(index_++, current_);
+        current_.clear();
+        open_ = false;
+    }
+    std::size_t keep_;
+    std::function<void(std::size_t, std::string_view)> line_;
+    std::size_t index_ = 0;
+    std::string current_;
+    bool open_ = false;
+    bool afterCr_ = false;
+};
+
+// What summarize() finds, from the files as they pass.
+class SummaryScan {
+  public:
+    explicit SummaryScan(std::string created) { summary_.created = std::move(created); }
+
+    void begin(const std::string &name) {
+        if (name == peopleFileName) {
+            names_.assign(personCount, std::string());
+            scan_.emplace(TextFile::maxLineLength, [this](std::size_t line, std::string_view text) {
+                if (line % peopleFileLinesPerRow == nameLine &&
+                    line / peopleFileLinesPerRow < static_cast<std::size_t>(personCount))
+                    names_[line / peopleFileLinesPerRow] = text;
+            });
+            return;
+        }
+        for (int row = 0; row < personCount; ++row)
+            if (name == journalFileName(row)) {
+                scan_.emplace(journalDatePrefix.size(), [this](std::size_t, std::string_view text) {
+                    if (text == journalDatePrefix)
+                        ++summary_.journalEntries;
+                });
+                return;
+            }
+        scan_.reset();
+    }
+    void add(std::string_view piece) {
+        if (scan_)
+            scan_->add(piece);
+    }
+    void end() {
+        if (scan_)
+            scan_->finish();
+        scan_.reset();
+    }
+    BackupSummary result() {
+        for (std::string &name : names_)
+            if (!name.empty())
+                summary_.names.push_back(std::move(name));
+        return std::move(summary_);
+    }
+
+  private:
+    BackupSummary summary_;
+    std::vector<std::string> names_;
+    std::optional<LineScan> scan_;
+};
+
+// Reads a backup through with every check and what its summary shows, holding a piece at a time.
+BackupSummary checkedSummary(BackupStream stream, const ProgressFunction &progress) {
+    SummaryScan summary(stream.created());
+    while (const std::optional<ArchiveReader::Header> file = stream.next()) {
+        summary.begin(file->name);
+        for (std::string_view piece = stream.read(); !piece.empty(); piece = stream.read()) {
+            summary.add(piece);
+            if (progress)
+                progress(stream.position(), stream.size());
+        }
+        summary.end();
+    }
+    return summary.result();
+}
+
 // The archive of `contents` in a private temporary file beside `path`, synced, and read back
 // with every check a restore makes: what is handed back is a backup that restores, with only
 // its rename left. A failure leaves nothing behind and throws CalcError naming `path`.
@@ -323,44 +552,133 @@ namespace {
 // checked then, so nothing of theirs is lost and the restore can go ahead.
 enum class Kept { Restorable, AsTheyAre };
 
-TextFile stagedBackup(const std::string &path, const BackupContents &contents,
-                      const ProgressFunction &progress, Kept kept = Kept::Restorable) {
+struct Staged {
+    TextFile file;
+    BackupSummary summary;
+};
+
+std::vector<ArchiveSource> sourcesOf(const BackupContents &contents) {
+    std::vector<ArchiveSource> sources;
+    for (const ArchiveMember &file : contents.files)
+        sources.push_back(
+            {file.name, static_cast<std::int64_t>(file.bytes.size()), file.modified,
+             [&file](const std::function<void(std::string_view)> &piece) { piece(file.bytes); }});
+    return sources;
+}
+
+std::vector<ArchiveSource> sourcesOf(const FolderSnapshot &snapshot) {
+    std::vector<ArchiveSource> sources;
+    for (const SnapshotFile &file : snapshot.files)
+        sources.push_back({file.name, file.size, file.modified,
+                           [&file](const std::function<void(std::string_view)> &piece) {
+                               readSnapshotFile(file, piece);
+                           }});
+    return sources;
+}
+
+struct ManifestLine {
+    std::string name;
+    std::int64_t size = 0;
+    std::string sha256;
+};
+
+std::string manifestText(const std::string &created, const std::string &program,
+                         const std::vector<ManifestLine> &lines) {
+    nlohmann::ordered_json files = nlohmann::ordered_json::array();
+    for (const ManifestLine &line : lines)
+        files.push_back({{"name", line.name}, {"size", line.size}, {"sha256", line.sha256}});
+    const nlohmann::ordered_json manifest = {{"format", backupFormatName},
+                                             {"version", backupFormatVersion},
+                                             {"program", program},
+                                             {"created", created},
+                                             {"files", files}};
+    return manifest.dump(2) + "\n";
+}
+
+// The files are read three times, never held whole: for the manifest's checksums (and the
+// readers' rules) first, as the manifest comes before them; then into the archive; then from
+// the archive as a restore reads it.
+Staged stagedBackup(const std::string &path, const std::string &created, const std::string &program,
+                    const std::vector<ArchiveSource> &sources, const ProgressFunction &progress,
+                    Kept kept = Kept::Restorable) {
     const auto refused = [&path](const CalcError &error) {
         std::string reason = error.what();
         if (reason.starts_with(unusableBackupPrefix))
             reason.erase(0, unusableBackupPrefix.size());
         return CalcError("Cannot write the backup " + printableName(path) + ": " + reason);
     };
-    // A folder that would make a backup which restore refuses is refused before anything is
-    // written.
-    try {
+    std::int64_t total = 0;
+    for (const ArchiveSource &source : sources)
+        total += source.size;
+    const auto report = [&progress, total](int step, std::int64_t done, std::int64_t of) {
+        if (progress && of > 0)
+            progress(total * step + done * total / of, total * 3);
+    };
+    std::vector<ManifestLine> lines;
+    std::int64_t hashed = 0;
+    for (const ArchiveSource &source : sources) {
+        DataFileCheck check(source.name);
+        Sha256 hash;
+        std::int64_t size = 0;
+        source.bytes([&](std::string_view piece) {
+            check.add(piece);
+            hash.update(piece);
+            size += static_cast<std::int64_t>(piece.size());
+            hashed += static_cast<std::int64_t>(piece.size());
+            report(0, hashed, total);
+        });
+        if (size != source.size)
+            throw CalcError("Cannot write the backup " + printableName(path) + ": " +
+                            printableName(source.name) + " changed while it was backed up");
+        // A folder that would make a backup which restore refuses is refused before anything
+        // is written.
         if (kept == Kept::Restorable)
-            checkDataFiles(contents);
-    } catch (const BackupError &error) {
-        throw refused(error);
+            if (const std::optional<std::string> problem = check.problem())
+                throw refused(CalcError(*problem));
+        lines.push_back({source.name, size, hash.hex()});
     }
-    const ArchiveMember manifest{manifestName, manifestText(contents)};
-    std::vector<const ArchiveMember *> members{&manifest};
-    for (const ArchiveMember &file : contents.files)
-        members.push_back(&file);
+    const std::string manifest = manifestText(created, program, lines);
+    std::vector<ArchiveSource> members{
+        {manifestName, static_cast<std::int64_t>(manifest.size()), 0,
+         [&manifest](const std::function<void(std::string_view)> &piece) { piece(manifest); }}};
+    members.insert(members.end(), sources.begin(), sources.end());
     TextFile out = TextFile::openPrivateOutput(path);
     // A member without a time of its own (the manifest) carries the moment of the backup.
-    const std::int64_t modified = serialSecondsOf(contents.created);
+    const std::int64_t modified = serialSecondsOf(created);
     writeArchive(
-        members, modified, [&out](std::string_view bytes) { out.write(bytes); }, progress);
+        members, modified, [&out](std::string_view bytes) { out.write(bytes); },
+        [&report](std::int64_t done, std::int64_t of) { report(1, done, of); });
     out.stage();
     try {
-        if (kept == Kept::Restorable) {
-            (void)readBackupFile(out.temporaryName());
-        } else {
-            ManifestFirst order;
-            (void)checkedArchive(
-                readArchiveFile(out.temporaryName(), backupLimits(order, Lines::AsTheyAre)));
-        }
+        BackupSummary summary =
+            checkedSummary(BackupStream::ofFile(out.temporaryName(), kept == Kept::Restorable),
+                           [&report](std::int64_t done, std::int64_t of) { report(2, done, of); });
+        return {std::move(out), std::move(summary)};
     } catch (const BackupError &error) {
         throw refused(error);
     }
-    return out;
+}
+
+Staged stagedBackup(const std::string &path, const BackupContents &contents,
+                    const ProgressFunction &progress, Kept kept = Kept::Restorable) {
+    return stagedBackup(path, contents.created, contents.program, sourcesOf(contents), progress,
+                        kept);
+}
+
+Staged stagedBackup(const std::string &path, const FolderSnapshot &snapshot,
+                    const ProgressFunction &progress, Kept kept = Kept::Restorable) {
+    return stagedBackup(path, snapshot.created, snapshot.program, sourcesOf(snapshot), progress,
+                        kept);
+}
+
+template <typename Files>
+bool writeDaily(const std::string &path, const Files &files, const ProgressFunction &progress) {
+    ensureBackupFolder();
+    // Never over an archive of that name: a day has one backup, and the first one stands.
+    if (!stagedBackup(path, files, progress).file.commitAsNew(path))
+        return false;
+    removeExpiredBackups();
+    return true;
 }
 
 // How many copies a restore may keep under the names of one second.
@@ -368,26 +686,37 @@ constexpr int maxNamesPerSecond = 1000;
 
 } // namespace
 
-void writeBackupFile(const std::string &path, const BackupContents &contents,
-                     const ProgressFunction &progress) {
-    stagedBackup(path, contents, progress).commit();
+BackupSummary writeBackupFile(const std::string &path, const BackupContents &contents,
+                              const ProgressFunction &progress) {
+    Staged staged = stagedBackup(path, contents, progress);
+    staged.file.commit();
+    return std::move(staged.summary);
+}
+
+BackupSummary writeBackupFile(const std::string &path, const FolderSnapshot &snapshot,
+                              const ProgressFunction &progress) {
+    Staged staged = stagedBackup(path, snapshot, progress);
+    staged.file.commit();
+    return std::move(staged.summary);
 }
 
 bool writeDailyBackup(const std::string &path, const BackupContents &contents,
                       const ProgressFunction &progress) {
-    ensureBackupFolder();
-    // Never over an archive of that name: a day has one backup, and the first one stands.
-    if (!stagedBackup(path, contents, progress).commitAsNew(path))
-        return false;
-    removeExpiredBackups();
-    return true;
+    return writeDaily(path, contents, progress);
 }
 
-std::string writeBeforeRestoreBackup(const BackupContents &contents, DateTime moment) {
+bool writeDailyBackup(const std::string &path, const FolderSnapshot &snapshot,
+                      const ProgressFunction &progress) {
+    return writeDaily(path, snapshot, progress);
+}
+
+namespace {
+
+template <typename Files> std::string writeBeforeRestore(const Files &files, DateTime moment) {
     ensureBackupFolder();
     const std::string folder = std::string(backupFolderName) + "/";
-    TextFile out =
-        stagedBackup(folder + beforeRestoreBackupName(moment), contents, {}, Kept::AsTheyAre);
+    TextFile out = std::move(
+        stagedBackup(folder + beforeRestoreBackupName(moment), files, {}, Kept::AsTheyAre).file);
     // Two restores within one second each keep their own copy: the second takes the next name.
     for (int sequence = 1; sequence <= maxNamesPerSecond; ++sequence) {
         std::string path = folder + beforeRestoreBackupName(moment, sequence);
@@ -396,6 +725,20 @@ std::string writeBeforeRestoreBackup(const BackupContents &contents, DateTime mo
     }
     throw CalcError("Cannot write a backup in " + folder + ": too many backups of " +
                     isoMoment(moment));
+}
+
+} // namespace
+
+std::string writeBeforeRestoreBackup(const BackupContents &contents, DateTime moment) {
+    return writeBeforeRestore(contents, moment);
+}
+
+std::string writeBeforeRestoreBackup(const FolderSnapshot &snapshot, DateTime moment) {
+    return writeBeforeRestore(snapshot, moment);
+}
+
+BackupSummary checkBackupFile(const std::string &path, const ProgressFunction &progress) {
+    return checkedSummary(BackupStream::ofFile(path, true), progress);
 }
 
 BackupContents checkedContents(std::vector<ArchiveMember> members) {
@@ -452,9 +795,9 @@ void checkDataFiles(const BackupContents &contents) {
         checkDataFileBytes(file.name, file.bytes);
         total += static_cast<std::int64_t>(file.bytes.size());
     }
-    if (total > maxBackupDataSize)
+    if (total > maxBackupDataSize())
         unusable("the data files together are larger than " +
-                 std::to_string(maxBackupDataSize >> 20) + " MiB");
+                 std::to_string(maxBackupDataSize() >> 20) + " MiB");
 }
 
 BackupContents readBackupFile(const std::string &path, const ProgressFunction &progress) {

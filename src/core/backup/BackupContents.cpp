@@ -4,10 +4,14 @@
 #include "core/backup/BackupFiles.h"
 #include "core/foundation/TextFile.h"
 
+#include "core/foundation/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace larkwell {
 
@@ -48,23 +52,87 @@ std::string isoMoment(DateTime moment) {
     return text;
 }
 
-BackupContents collectDataFiles(const Clock &clock) {
-    BackupContents contents{isoMoment(clock.now()), programVersion(), {}};
+const SnapshotFile *FolderSnapshot::find(std::string_view name) const {
+    const auto found = std::find_if(files.begin(), files.end(),
+                                    [name](const SnapshotFile &file) { return file.name == name; });
+    return found == files.end() ? nullptr : &*found;
+}
+
+std::int64_t FolderSnapshot::totalSize() const {
     std::int64_t total = 0;
+    for (const SnapshotFile &file : files)
+        total += file.size;
+    return total;
+}
+
+void readSnapshotFile(const SnapshotFile &file, const std::function<void(std::string_view)> &piece,
+                      std::size_t pieceSize) {
+    std::vector<char> buffer(std::min<std::size_t>(pieceSize, static_cast<std::size_t>(file.size)));
+    std::int64_t at = 0;
+    while (at < file.size) {
+        const std::size_t wanted =
+            std::min<std::size_t>(buffer.size(), static_cast<std::size_t>(file.size - at));
+        const ssize_t count = ::pread(file.fd.get(), buffer.data(), wanted, at);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw CalcError("Cannot read " + printableName(file.name) + ": " +
+                            std::strerror(errno));
+        if (count == 0)
+            throw CalcError("Cannot read " + printableName(file.name) +
+                            ": it was cut short while it was read");
+        at += count;
+        piece(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+    }
+}
+
+FolderSnapshot openDataFiles(const Clock &clock) {
+    FolderSnapshot snapshot{isoMoment(clock.now()), programVersion(), {}};
+    std::int64_t over = 0; // how many are larger than their readers take
     for (const std::string &name : backupFileNames()) {
         struct stat info {};
         if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT)
             continue; // never written: the backup holds no such file either
-        std::string bytes = readRegularFile(name, TextFile::maxFileSize);
-        const std::int64_t modified = ::lstat(name.c_str(), &info) == 0 ? info.st_mtim.tv_sec : 0;
-        total += static_cast<std::int64_t>(bytes.size());
-        // The manifest goes into the same bound.
-        if (total > maxBackupDataSize - maxManifestSize)
-            throw CalcError("Cannot back up: the data files together are larger than " +
-                            std::to_string(maxBackupDataSize >> 20) + " MiB");
-        contents.files.push_back({name, std::move(bytes), modified});
+        OpenedFile opened;
+        try {
+            opened = openRegularFile(name, unboundedFileSize);
+        } catch (const FileReadError &error) {
+            throw BackupError(error.message(printableName(name)));
+        }
+        const std::int64_t modified =
+            ::fstat(opened.fd.get(), &info) == 0 ? info.st_mtim.tv_sec : 0;
+        snapshot.files.push_back({name, opened.size, modified, std::move(opened.fd)});
+        if (opened.size > dataFileSizeLimit(name))
+            ++over;
+    }
+    if (over > 0) {
+        const auto largest = std::max_element(
+            snapshot.files.begin(), snapshot.files.end(),
+            [](const SnapshotFile &a, const SnapshotFile &b) { return a.size < b.size; });
+        throw CalcError("Cannot back up: " + largest->name + " holds " +
+                        std::to_string((largest->size + (1 << 20) - 1) >> 20) +
+                        " MiB, more than the " +
+                        std::to_string(dataFileSizeLimit(largest->name) >> 20) +
+                        " MiB the program reads of a data file");
+    }
+    return snapshot;
+}
+
+BackupContents readSnapshot(const FolderSnapshot &snapshot, bool (*keep)(std::string_view name)) {
+    BackupContents contents{snapshot.created, snapshot.program, {}};
+    for (const SnapshotFile &file : snapshot.files) {
+        if (keep != nullptr && !keep(file.name))
+            continue;
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(file.size));
+        readSnapshotFile(file, [&bytes](std::string_view piece) { bytes += piece; });
+        contents.files.push_back({file.name, std::move(bytes), file.modified});
     }
     return contents;
+}
+
+BackupContents collectDataFiles(const Clock &clock) {
+    return readSnapshot(openDataFiles(clock));
 }
 
 } // namespace larkwell

@@ -22,6 +22,16 @@ FileEncoding backupFileEncoding(std::string_view name) {
     return file != nullptr ? file->encoding : FileEncoding::Binary;
 }
 
+std::int64_t maxBackupDataSize() {
+    static const std::int64_t total = [] {
+        std::int64_t sum = 0;
+        for (const std::string &name : backupFileNames())
+            sum += dataFileSizeLimit(name);
+        return sum;
+    }();
+    return total;
+}
+
 bool isBackupFileName(std::string_view name) {
     const std::vector<std::string> names = backupFileNames();
     return std::find(names.begin(), names.end(), name) != names.end();

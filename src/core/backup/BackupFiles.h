@@ -16,9 +16,10 @@ namespace larkwell {
 // How the file's bytes are to be read as text, from the registry.
 [[nodiscard]] FileEncoding backupFileEncoding(std::string_view name);
 
-// All the data of one backup together: far above a real folder (ten people writing a page a
-// day for a lifetime stay below 100 MiB), and low enough to hold in memory while it is checked.
-inline constexpr std::int64_t maxBackupDataSize = std::int64_t{256} << 20;
+// All the data of one backup together: what the readers of every data file take, so that a
+// backup covers any folder the program accepts. Backups are written and read a piece at a
+// time, so this bounds the disk, not the memory.
+[[nodiscard]] std::int64_t maxBackupDataSize();
 // The manifest's share of that bound.
 inline constexpr std::int64_t maxManifestSize = std::int64_t{1} << 20;
 

@@ -2,21 +2,22 @@
 #include "core/backup/ContentsStream.h"
 
 #include "core/backup/BackupFiles.h"
-#include "core/foundation/TextFile.h"
+#include "core/data/DataFileRegistry.h"
 
 #include <charconv>
-#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace larkwell {
 
 namespace {
 
-constexpr std::string_view formatLine = "larkwell-backup-contents 1";
+constexpr std::string_view formatLine = "larkwell-backup-files 1";
 constexpr std::string_view createdKey = "created ";
 constexpr std::string_view programKey = "program ";
 constexpr std::string_view fileKey = "file ";
 constexpr std::string_view endLine = "end";
-// Far above any real line: a version, a moment, a size and a data file's name.
+// Far above any real line: a version, a moment, three numbers and a data file's name.
 constexpr std::size_t maxLineLength = 256;
 
 [[noreturn]] void incomplete(const std::string &what) {
@@ -27,30 +28,21 @@ constexpr std::size_t maxLineLength = 256;
     throw BackupError("The backup's contents are damaged: " + what);
 }
 
-// Reads the stream from the front, line by line and block by block.
-class StreamReader {
+class LineReader {
   public:
-    explicit StreamReader(std::string_view stream) : rest_(stream) {}
+    explicit LineReader(std::string_view text) : rest_(text) {}
 
     std::string_view line(const char *expected) {
         const std::size_t end = rest_.substr(0, maxLineLength + 1).find('\n');
         if (end == std::string_view::npos) {
             if (rest_.size() <= maxLineLength)
-                incomplete(std::string("the stream ends before ") + expected);
+                incomplete(std::string("the text ends before ") + expected);
             damaged(std::string("a line longer than ") + std::to_string(maxLineLength) +
                     " bytes where " + expected + " belongs");
         }
         const std::string_view text = rest_.substr(0, end);
         rest_.remove_prefix(end + 1);
         return text;
-    }
-
-    std::string_view block(std::size_t size, const std::string &name) {
-        if (rest_.size() < size)
-            incomplete("the stream ends within " + name);
-        const std::string_view bytes = rest_.substr(0, size);
-        rest_.remove_prefix(size);
-        return bytes;
     }
 
     [[nodiscard]] bool empty() const noexcept { return rest_.empty(); }
@@ -65,86 +57,72 @@ std::string_view value(std::string_view line, std::string_view key, const char *
     return line.substr(key.size());
 }
 
+// A number and the space after it, taken off the front of `rest`.
+bool number(std::string_view &rest, std::int64_t &value) {
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (error != std::errc{} || value < 0 || end == rest.data() + rest.size() || *end != ' ')
+        return false;
+    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()) + 1);
+    return true;
+}
+
 } // namespace
 
-ContentsStream::ContentsStream(std::shared_ptr<const BackupContents> contents)
-    : contents_(std::move(contents)) {
-    lines_.push_back(std::string(formatLine) + "\n");
-    lines_.push_back(std::string(createdKey) + contents_->created + "\n");
-    lines_.push_back(std::string(programKey) + contents_->program + "\n");
-    for (const ArchiveMember &file : contents_->files)
-        lines_.push_back(std::string(fileKey) + std::to_string(file.bytes.size()) + " " +
-                         file.name + "\n");
-    lines_.push_back(std::string(endLine) + "\n");
-    // Views into lines_ only once it no longer grows.
-    pieces_.insert(pieces_.end(), lines_.begin(), lines_.begin() + 3);
-    for (std::size_t i = 0; i < contents_->files.size(); ++i) {
-        pieces_.emplace_back(lines_[3 + i]);
-        pieces_.emplace_back(contents_->files[i].bytes);
-    }
-    pieces_.emplace_back(lines_.back());
+std::string handedFilesText(const FolderSnapshot &snapshot) {
+    std::string text = std::string(formatLine) + "\n";
+    text += std::string(createdKey) + snapshot.created + "\n";
+    text += std::string(programKey) + snapshot.program + "\n";
+    for (const SnapshotFile &file : snapshot.files)
+        text += std::string(fileKey) + std::to_string(file.fd.get()) + " " +
+                std::to_string(file.size) + " " + std::to_string(file.modified) + " " + file.name +
+                "\n";
+    text += std::string(endLine) + "\n";
+    return text;
 }
 
-std::string_view ContentsStream::next(std::size_t max) {
-    // Empty files give empty pieces, which are passed over.
-    while (piece_ < pieces_.size() && offset_ == pieces_[piece_].size()) {
-        ++piece_;
-        offset_ = 0;
-    }
-    if (piece_ == pieces_.size())
-        return {};
-    const std::string_view part = pieces_[piece_].substr(offset_, max);
-    offset_ += part.size();
-    if (offset_ == pieces_[piece_].size()) {
-        ++piece_;
-        offset_ = 0;
-    }
-    return part;
+std::size_t maxHandedFilesText() {
+    return (backupFileNames().size() + 4) * (maxLineLength + 1);
 }
 
-std::string streamedContents(const BackupContents &contents) {
-    ContentsStream stream(std::make_shared<const BackupContents>(contents));
-    std::string bytes;
-    for (std::string_view part = stream.next(1 << 20); !part.empty(); part = stream.next(1 << 20))
-        bytes += part;
-    return bytes;
-}
-
-BackupContents readContentsStream(std::string_view stream) {
-    StreamReader reader(stream);
+FolderSnapshot readHandedFiles(std::string_view text) {
+    LineReader reader(text);
     if (reader.line("the format line") != formatLine)
         damaged("it does not start with the format line \"" + std::string(formatLine) + "\"");
-    BackupContents contents;
-    contents.created = value(reader.line("the moment"), createdKey, "the moment");
-    contents.program =
+    FolderSnapshot snapshot;
+    snapshot.created = value(reader.line("the moment"), createdKey, "the moment");
+    snapshot.program =
         value(reader.line("the program's version"), programKey, "the program's version");
-    std::int64_t total = 0;
     for (;;) {
         const std::string_view line = reader.line("the end line");
         if (line == endLine)
             break;
-        const std::string_view rest = value(line, fileKey, "a file or the end line");
+        std::string_view rest = value(line, fileKey, "a file or the end line");
+        std::int64_t fd = -1;
         std::int64_t size = -1;
-        const auto [sizeEnd, error] = std::from_chars(rest.data(), rest.data() + rest.size(), size);
-        if (error != std::errc{} || size < 0 || sizeEnd == rest.data() + rest.size() ||
-            *sizeEnd != ' ')
-            damaged("\"" + printableName(line) + "\" does not give a size and a name");
-        const std::string name(sizeEnd + 1, rest.data() + rest.size());
+        std::int64_t modified = -1;
+        if (!number(rest, fd) || !number(rest, size) || !number(rest, modified))
+            damaged("\"" + printableName(line) +
+                    "\" does not give a descriptor, a size, a time and a name");
+        const std::string name(rest);
         if (!isBackupFileName(name))
             damaged("\"" + printableName(name) + "\" is not a data file of the program");
-        if (contents.find(name) != nullptr)
+        if (snapshot.find(name) != nullptr)
             damaged(name + " comes twice");
-        if (size > TextFile::maxFileSize)
+        if (size > dataFileSizeLimit(name))
             damaged(name + " is larger than a data file may be");
-        total += size;
-        if (total > maxBackupDataSize)
-            damaged("the data files together are larger than a backup may hold");
-        contents.files.push_back(
-            {name, std::string(reader.block(static_cast<std::size_t>(size), name))});
+        // Never the standard streams, and only a regular file that still holds what was given.
+        struct stat info {};
+        if (fd < 3 || fd > 1 << 20 || ::fstat(static_cast<int>(fd), &info) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_size < size)
+            damaged(name + " was not handed over as an open file of its size");
+        FileDescriptor copy(::fcntl(static_cast<int>(fd), F_DUPFD_CLOEXEC, 3));
+        if (!copy.valid())
+            damaged(name + " was not handed over as an open file of its size");
+        snapshot.files.push_back({name, size, modified, std::move(copy)});
     }
     if (!reader.empty())
         damaged("there is more after the end line");
-    return contents;
+    return snapshot;
 }
 
 } // namespace larkwell

@@ -3,51 +3,34 @@
 
 #include "core/backup/BackupContents.h"
 
-#include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace larkwell {
 
-// The contents of a backup as one stream of bytes, for handing them to a process of the
-// program's own: a line of text before each part, each file's bytes as they are.
+// The files of a snapshot handed to a process of the program's own: the process inherits their
+// open descriptors, and this text, on its standard input, says what each one is.
 //
-//   larkwell-backup-contents 1
+//   larkwell-backup-files 1
 //   created 2026-12-20T07:45:12
 //   program 1.4.0
-//   file 1234 brenvale.dat
-//   <the 1234 bytes>
+//   file 7 1234 1766216712 brenvale.dat      descriptor, size, modification time, name
 //   ...
 //   end
 //
-// Every line ends with LF. The last line is the mark that the stream is whole, so a writer whose
-// sender went away half way writes nothing.
-class ContentsStream {
-  public:
-    explicit ContentsStream(std::shared_ptr<const BackupContents> contents);
+// Every line ends with LF. The last line is the mark that the text is whole, so a writer whose
+// sender went away half way writes nothing. The process reads each file through its descriptor
+// up to the size given, so what the program writes after handing them over never reaches it.
+[[nodiscard]] std::string handedFilesText(const FolderSnapshot &snapshot);
 
-    // The next at most `max` bytes (max > 0); empty once everything was given. The view holds
-    // until the next call.
-    [[nodiscard]] std::string_view next(std::size_t max);
-    [[nodiscard]] bool atEnd() const noexcept { return piece_ == pieces_.size(); }
+// The snapshot that the text hands over, each descriptor duplicated. Throws BackupError starting
+// "The backup's contents are incomplete: " or "The backup's contents are damaged: " with what
+// is wrong: a text cut short anywhere, a line out of place, a name that is not a data file's or
+// comes twice, a size beyond a data file's limit, a descriptor that is not open on a regular
+// file of at least that size.
+[[nodiscard]] FolderSnapshot readHandedFiles(std::string_view text);
 
-  private:
-    std::shared_ptr<const BackupContents> contents_;
-    std::vector<std::string> lines_;       // the text lines, which the pieces view
-    std::vector<std::string_view> pieces_; // lines and file bytes, in order
-    std::size_t piece_ = 0;
-    std::size_t offset_ = 0; // within pieces_[piece_]
-};
-
-// The whole stream at once.
-[[nodiscard]] std::string streamedContents(const BackupContents &contents);
-
-// The contents that a stream holds. Throws BackupError starting "The backup's contents are
-// incomplete: " or "The backup's contents are damaged: " with what is wrong: a stream cut short
-// anywhere, a line out of place, a name that is not a data file's or comes twice, a size beyond
-// a data file's limit or the backup's.
-[[nodiscard]] BackupContents readContentsStream(std::string_view stream);
+// The longest text that readHandedFiles reads: a line for every data file and a few more.
+[[nodiscard]] std::size_t maxHandedFilesText();
 
 } // namespace larkwell

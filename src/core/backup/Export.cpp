@@ -148,7 +148,7 @@ std::optional<std::vector<std::string>> exactLines(std::string_view bytes, std::
 // What the JSON shows of a line file: its lines as the readers see them, `count` of them,
 // padded with empty texts. Exact, or else the file's bytes go into "fileTexts" as well.
 // The files kept whole in "fileTexts", converted only as the document is written.
-using KeptFiles = std::vector<const ArchiveMember *>;
+using KeptFiles = std::vector<std::string>;
 
 std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count,
                                     KeptFiles &fileTexts) {
@@ -159,7 +159,7 @@ std::vector<std::string> shownLines(const ArchiveMember *file, std::size_t count
     for (std::size_t i = 0; i < count && i < read.size(); ++i)
         lines[i] = read[i];
     if (!exactLines(file->bytes, count))
-        fileTexts.push_back(file);
+        fileTexts.push_back(file->name);
     return lines;
 }
 
@@ -181,7 +181,7 @@ Json templateJson(const ArchiveMember *file, KeptFiles &fileTexts) {
     if (file == nullptr)
         return nullptr;
     if (!file->bytes.ends_with(crlf)) {
-        fileTexts.push_back(file);
+        fileTexts.push_back(file->name);
         return utf8(file->bytes);
     }
     return utf8(std::string_view(file->bytes).substr(0, file->bytes.size() - crlf.size()));
@@ -189,19 +189,27 @@ Json templateJson(const ArchiveMember *file, KeptFiles &fileTexts) {
 
 // The journal as a JSON list, one entry a line, written straight into text: a journal of many
 // thousand entries would take many times its size in memory as JSON values.
-std::string journalJson(const ArchiveMember *file, KeptFiles &fileTexts, std::string_view indent) {
-    if (file == nullptr)
-        return "null";
-    std::optional<std::vector<JournalEntry>> split = splitJournal(file->bytes);
-    if (!split) {
-        fileTexts.push_back(file);
-        return "[]";
+// `grown` is called after each entry, for the text to go on to its sink as it grows.
+using Grown = std::function<void()>;
+
+void appendJournal(std::string &text, const ArchiveMember *file, KeptFiles &fileTexts,
+                   std::string_view indent, const Grown &grown) {
+    if (file == nullptr) {
+        text += "null";
+        return;
     }
-    if (split->empty())
-        return "[]";
+    const std::optional<std::vector<JournalEntryView>> split = splitJournalViews(file->bytes);
+    if (!split) {
+        fileTexts.push_back(file->name);
+        text += "[]";
+        return;
+    }
+    if (split->empty()) {
+        text += "[]";
+        return;
+    }
     const FileEncoding encoding = textEncodingOf(file->name, file->bytes);
-    std::string text = "[";
-    text.reserve(file->bytes.size() * 2);
+    text += "[";
     for (std::size_t i = 0; i < split->size(); ++i) {
         text += i == 0 ? "\n" : ",\n";
         text += indent;
@@ -210,8 +218,11 @@ std::string journalJson(const ArchiveMember *file, KeptFiles &fileTexts, std::st
         text += ", \"text\": ";
         appendJsonText(text, (*split)[i].text, encoding);
         text += "}";
+        grown();
     }
-    return text + "\n" + std::string(indent) + "]";
+    text += "\n";
+    text += indent;
+    text += "]";
 }
 
 std::string headerLine(std::string_view formatName, int version) {
@@ -245,7 +256,7 @@ std::optional<File> readRecords(const ArchiveMember *file, std::string_view form
     }
     if (!read || read->badLines > 0 || read->version == 0 ||
         recordFileBytes(formatName, read->version, read->records, lineOf) != file->bytes)
-        fileTexts.push_back(file);
+        fileTexts.push_back(file->name);
     return read;
 }
 
@@ -311,7 +322,7 @@ class RecordLine {
 // file of many thousand records would take many times its size as JSON values.
 template <typename Record, typename LineOf>
 void appendRecordList(std::string &text, const std::vector<Record> &records,
-                      std::string_view indent, LineOf lineOf) {
+                      std::string_view indent, LineOf lineOf, const Grown &grown) {
     if (records.empty()) {
         text += "[]";
         return;
@@ -322,6 +333,7 @@ void appendRecordList(std::string &text, const std::vector<Record> &records,
         text += indent;
         text += "  ";
         lineOf(RecordLine(text), records[i]);
+        grown();
     }
     text += "\n";
     text += indent;
@@ -332,7 +344,7 @@ void appendRecordList(std::string &text, const std::vector<Record> &records,
 // for byte (bad lines, fields of a later version, not a price history at all) is kept as its
 // text too, which then restores it.
 void appendPrices(std::string &text, const ArchiveMember *file, int row, KeptFiles &fileTexts,
-                  std::string_view indent) {
+                  std::string_view indent, const Grown &grown) {
     if (file == nullptr) {
         text += "null";
         return;
@@ -349,20 +361,22 @@ void appendPrices(std::string &text, const ArchiveMember *file, int row, KeptFil
                      [](const PriceEntry &entry) { return !entry.laterFields.empty(); }) &&
         pricesText(*history) == file->bytes;
     if (!exact)
-        fileTexts.push_back(file);
+        fileTexts.push_back(file->name);
     if (!history) {
         text += "[]";
         return;
     }
-    appendRecordList(text, history->entries(), indent,
-                     [](RecordLine line, const PriceEntry &entry) {
-                         line.moment("until", entry.until).text("cost", entry.costText).end();
-                     });
+    appendRecordList(
+        text, history->entries(), indent,
+        [](RecordLine line, const PriceEntry &entry) {
+            line.moment("until", entry.until).text("cost", entry.costText).end();
+        },
+        grown);
 }
 
 void appendCravings(std::string &text, const ArchiveMember *file,
                     const std::optional<AttemptsFile> &attempts, int row, KeptFiles &fileTexts,
-                    std::string_view indent) {
+                    std::string_view indent, const Grown &grown) {
     if (file == nullptr) {
         text += "null";
         return;
@@ -378,24 +392,26 @@ void appendCravings(std::string &text, const ArchiveMember *file,
     if (attempts)
         for (const QuitAttempt &attempt : attempts->records)
             attemptEnds.insert(toSerialSeconds(attempt.endMoment));
-    appendRecordList(text, read->records, indent,
-                     [&attemptEnds](RecordLine line, const CravingRecord &record) {
-                         const bool newAttempt =
-                             record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
-                         line.moment("moment", record.moment)
-                             .whole("intensity", record.intensity)
-                             .text("trigger", triggerKey(record.trigger))
-                             .text("triggerText", record.triggerText)
-                             .flag("slip", record.slip)
-                             .flag("newAttempt", newAttempt)
-                             .text("note", record.note)
-                             .end();
-                     });
+    appendRecordList(
+        text, read->records, indent,
+        [&attemptEnds](RecordLine line, const CravingRecord &record) {
+            const bool newAttempt =
+                record.slip && attemptEnds.contains(toSerialSeconds(record.moment));
+            line.moment("moment", record.moment)
+                .whole("intensity", record.intensity)
+                .text("trigger", triggerKey(record.trigger))
+                .text("triggerText", record.triggerText)
+                .flag("slip", record.slip)
+                .flag("newAttempt", newAttempt)
+                .text("note", record.note)
+                .end();
+        },
+        grown);
 }
 
-void appendAttempts(std::string &text, const ArchiveMember *file,
-                    const std::optional<AttemptsFile> &attempts, std::string_view indent) {
-    if (file == nullptr) {
+void appendAttempts(std::string &text, bool fileThere, const std::optional<AttemptsFile> &attempts,
+                    std::string_view indent, const Grown &grown) {
+    if (!fileThere) {
         text += "null";
         return;
     }
@@ -403,16 +419,18 @@ void appendAttempts(std::string &text, const ArchiveMember *file,
         text += "[]";
         return;
     }
-    appendRecordList(text, attempts->records, indent,
-                     [](RecordLine line, const QuitAttempt &attempt) {
-                         line.moment("start", attempt.quitMoment)
-                             .moment("end", attempt.endMoment)
-                             .whole("seconds", attempt.seconds)
-                             .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
-                             .number("moneySaved", attempt.moneySaved)
-                             .text("currencySymbol", attempt.currencySymbol)
-                             .end();
-                     });
+    appendRecordList(
+        text, attempts->records, indent,
+        [](RecordLine line, const QuitAttempt &attempt) {
+            line.moment("start", attempt.quitMoment)
+                .moment("end", attempt.endMoment)
+                .whole("seconds", attempt.seconds)
+                .number("cigarettesNotSmoked", attempt.cigarettesNotSmoked)
+                .number("moneySaved", attempt.moneySaved)
+                .text("currencySymbol", attempt.currencySymbol)
+                .end();
+        },
+        grown);
 }
 
 // A value's JSON at a depth of `indent` blanks: every line after the first moved right.
@@ -617,11 +635,65 @@ std::map<std::string, FileEncoding> encodingsFrom(const Reading &json) {
 
 namespace {
 
-std::string buildExportJson(const BackupContents &files, const AppState &state) {
+// The data files an export reads: from contents in memory, or from a snapshot one file at a time,
+// so that only the file being written out is held.
+class ExportFiles {
+  public:
+    explicit ExportFiles(const BackupContents &contents)
+        : created(contents.created), program(contents.program), contents_(&contents) {}
+    explicit ExportFiles(const FolderSnapshot &snapshot)
+        : created(snapshot.created), program(snapshot.program), snapshot_(&snapshot) {}
+
+    // The files there are, in the program's order.
+    [[nodiscard]] std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        if (contents_ != nullptr)
+            for (const ArchiveMember &file : contents_->files)
+                all.push_back(file.name);
+        else
+            for (const SnapshotFile &file : snapshot_->files)
+                all.push_back(file.name);
+        return all;
+    }
+    // The file of that name, or null; from a snapshot, valid until the next call.
+    const ArchiveMember *find(std::string_view name) {
+        if (contents_ != nullptr)
+            return contents_->find(name);
+        if (loaded_ && loaded_->name == name)
+            return &*loaded_;
+        loaded_.reset(); // the one before goes first
+        const SnapshotFile *file = snapshot_->find(name);
+        if (file == nullptr)
+            return nullptr;
+        loaded_.emplace(ArchiveMember{file->name, {}, file->modified});
+        loaded_->bytes.reserve(static_cast<std::size_t>(file->size));
+        readSnapshotFile(*file, [this](std::string_view piece) { loaded_->bytes += piece; });
+        return &*loaded_;
+    }
+    void release() { loaded_.reset(); }
+
+    std::string created;
+    std::string program;
+
+  private:
+    const BackupContents *contents_ = nullptr;
+    const FolderSnapshot *snapshot_ = nullptr;
+    std::optional<ArchiveMember> loaded_;
+};
+
+// Above this, the text built so far goes to the sink.
+constexpr std::size_t flushSize = std::size_t{1} << 20;
+
+void buildExportJson(ExportFiles &files, const AppState &state,
+                     const std::function<void(std::string_view)> &sink) {
     KeptFiles fileTexts;
+    const std::vector<std::string> present = files.names();
+    const auto there = [&present](const std::string &name) {
+        return std::find(present.begin(), present.end(), name) != present.end();
+    };
     Json absent = Json::array();
     for (const std::string &name : backupFileNames())
-        if (files.find(name) == nullptr)
+        if (!there(name))
             absent.push_back(name);
 
     const std::vector<std::string> people =
@@ -631,19 +703,21 @@ std::string buildExportJson(const BackupContents &files, const AppState &state) 
         sides[side] = shownLines(files.find(sideFiles[side].fileName), personCount, fileTexts);
 
     Json settings = Json::object();
-    for (const SettingFile &setting : settingFiles)
+    for (const SettingFile &setting : settingFiles) {
+        const ArchiveMember *file = files.find(setting.fileName);
         settings[setting.key] =
-            files.find(setting.fileName) == nullptr
-                ? Json(nullptr)
-                : Json(utf8(shownLines(files.find(setting.fileName), 1, fileTexts)[0]));
+            file == nullptr ? Json(nullptr) : Json(utf8(shownLines(file, 1, fileTexts)[0]));
+    }
 
     // Where a file's text was read otherwise than its kind says, so import writes it back so.
     Json encodings = Json::object();
-    for (const ArchiveMember &file : files.files) {
-        const FileEncoding encoding = textEncodingOf(file.name, file.bytes);
-        if (encoding != registryEncodingOf(file.name))
-            encodings[file.name] = encodingName(encoding);
+    for (const std::string &name : present) {
+        const ArchiveMember *file = files.find(name);
+        const FileEncoding encoding = textEncodingOf(file->name, file->bytes);
+        if (encoding != registryEncodingOf(file->name))
+            encodings[file->name] = encodingName(encoding);
     }
+    files.release();
 
     const Json head = {{"format", exportFormatName},
                        {"version", exportFormatVersion},
@@ -655,12 +729,17 @@ std::string buildExportJson(const BackupContents &files, const AppState &state) 
                          {"timeNotSmoked", utf8(state.grid.totalTime)}}},
                        {"settings", settings},
                        {"encodings", encodings}};
-    // Appended piece by piece into one text: a large file is held once as data and once as its
-    // JSON text. Line ends and quotes take two characters in JSON, a Windows-1252 letter up to
-    // three, and a record file is given both as records and, when they cannot say it all, whole.
+    // Appended piece by piece into a text that goes to the sink as it grows: only the file being
+    // written out is held, once as data and once as its JSON text.
     std::string document = head.dump(2);
     document.resize(document.rfind('\n'));
-    document.reserve(document.size() + static_cast<std::size_t>(files.totalSize()) * 3 + 65536);
+    const auto flush = [&document, &sink](bool always) {
+        if (always || document.size() >= flushSize) {
+            sink(document);
+            document.clear();
+        }
+    };
+    const Grown grown = [&flush] { flush(false); };
     document += ",\n  \"people\": [";
     for (int row = 0; row < personCount; ++row) {
         Json person = {{"row", row}};
@@ -680,6 +759,7 @@ std::string buildExportJson(const BackupContents &files, const AppState &state) 
         document += row == 0 ? "\n    " : ",\n    ";
         document += object;
         const ArchiveMember *attemptsBytes = files.find(attemptsFileName(row));
+        const bool attemptsThere = attemptsBytes != nullptr;
         const std::optional<AttemptsFile> attempts =
             attemptsBytes == nullptr
                 ? std::nullopt
@@ -687,39 +767,47 @@ std::string buildExportJson(const BackupContents &files, const AppState &state) 
                                             parseAttemptsText, attemptLine, fileTexts);
         document += ",\n      \"cravings\": ";
         appendCravings(document, files.find(cravingsFileName(row)), attempts, row, fileTexts,
-                       "      ");
+                       "      ", grown);
+        flush(false);
         document += ",\n      \"attempts\": ";
-        appendAttempts(document, attemptsBytes, attempts, "      ");
+        appendAttempts(document, attemptsThere, attempts, "      ", grown);
         document += ",\n      \"prices\": ";
-        appendPrices(document, files.find(pricesFileName(row)), row, fileTexts, "      ");
+        appendPrices(document, files.find(pricesFileName(row)), row, fileTexts, "      ", grown);
         document += ",\n      \"journal\": ";
-        document += journalJson(files.find(journalFileName(row)), fileTexts, "      ");
+        appendJournal(document, files.find(journalFileName(row)), fileTexts, "      ", grown);
+        files.release();
         document += "\n    }";
+        flush(false);
     }
     document += "\n  ]";
 
     // Data files that this format has no place for yet are kept as they are.
-    for (const ArchiveMember &file : files.files)
-        if (!isModelled(file.name))
-            fileTexts.push_back(&file);
+    for (const std::string &name : present)
+        if (!isModelled(name))
+            fileTexts.push_back(name);
     document += ",\n  \"fileTexts\": {";
     for (std::size_t i = 0; i < fileTexts.size(); ++i) {
         document += i == 0 ? "\n    " : ",\n    ";
-        document += Json(fileTexts[i]->name).dump();
+        document += Json(fileTexts[i]).dump();
         document += ": ";
-        appendJsonText(document, fileTexts[i]->bytes,
-                       textEncodingOf(fileTexts[i]->name, fileTexts[i]->bytes));
+        const ArchiveMember *file = files.find(fileTexts[i]);
+        appendJsonText(document, file->bytes, textEncodingOf(file->name, file->bytes));
+        flush(false);
     }
+    files.release();
     document += fileTexts.empty() ? "}" : "\n  }";
     document += ",\n  \"absentFiles\": ";
     document += indented(absent, "  ");
     document += "\n}\n";
-    return document;
+    flush(true);
 }
 
-} // namespace
-
-std::string exportJson(const BackupContents &files, const AppState &state) {
+// An export is only worth making when it can be imported again: a folder whose files the
+// readers refuse is said so before the first byte is written, not when the export is needed.
+// Import's other checks are of the document's own form, which this writer keeps; the files
+// are what come from outside.
+void exportChecked(ExportFiles &files, const AppState &state,
+                   const std::function<void(std::string_view)> &sink) {
     const auto refused = [](const CalcError &error) {
         std::string what = error.what();
         for (const std::string_view prefix : {unusableBackupPrefix, unusableExportPrefix})
@@ -727,20 +815,45 @@ std::string exportJson(const BackupContents &files, const AppState &state) {
                 what.erase(0, prefix.size());
         return CalcError("The export was not made: " + what);
     };
-    // An export is only worth making when it can be imported again: a folder whose files the
-    // readers refuse is said so now, not when the export is needed. Import's other checks are
-    // of the document's own form, which this writer keeps; the files are what come from
-    // outside.
     try {
-        checkDataFiles(files);
+        for (const std::string &name : files.names())
+            checkDataFileBytes(name, files.find(name)->bytes);
+        files.release();
     } catch (const BackupError &error) {
         throw refused(error);
     }
-    return buildExportJson(files, state);
+    buildExportJson(files, state, sink);
 }
 
-BackupContents importJson(std::string_view input) {
-    const Reading json = parseBoundedJson(input, unusableExportPrefix);
+} // namespace
+
+std::string exportJson(const BackupContents &files, const AppState &state) {
+    ExportFiles source(files);
+    std::string document;
+    // Reserved, not touched: line ends and quotes take two characters in JSON, a Windows-1252
+    // letter up to three, and the pages are only used as the text grows.
+    document.reserve(static_cast<std::size_t>(files.totalSize()) * 3 + 65536);
+    exportChecked(source, state, [&document](std::string_view piece) { document += piece; });
+    return document;
+}
+
+void exportJson(const FolderSnapshot &snapshot, const AppState &state,
+                const std::function<void(std::string_view)> &sink) {
+    ExportFiles source(snapshot);
+    exportChecked(source, state, sink);
+}
+
+void writeJsonExport(const std::string &path, const FolderSnapshot &snapshot,
+                     const AppState &state) {
+    // An export holds health data: the user's alone, wherever it goes.
+    TextFile file = TextFile::openPrivateOutput(path);
+    exportJson(snapshot, state, [&file](std::string_view piece) { file.write(piece); });
+    file.commit();
+}
+
+namespace {
+
+BackupContents importParsed(const Reading &json) {
     if (!json.is_object())
         unusable("the file is not a JSON object");
     if (text(json, "format", "export") != exportFormatName)
@@ -836,6 +949,7 @@ BackupContents importJson(std::string_view input) {
                 {name, encodedText(name, fileTexts.at(name).get<std::string>(), encodings)});
         } else if (const auto found = built.find(name); found != built.end()) {
             contents.files.push_back({name, encodedText(name, found->second, encodings)});
+            built.erase(found); // held once as text, not twice
         }
     }
     try {
@@ -849,8 +963,19 @@ BackupContents importJson(std::string_view input) {
     return contents;
 }
 
+} // namespace
+
+BackupContents importJson(std::string_view input) {
+    return importParsed(parseBoundedJson(input, unusableExportPrefix));
+}
+
 BackupContents readImportFile(const std::string &path) {
-    return importJson(readRegularFile(path, maxImportFileSize));
+    Reading json;
+    {
+        const std::string text = readRegularFile(path, maxImportFileSize);
+        json = parseBoundedJson(text, unusableExportPrefix);
+    } // the text goes before the files are built from the document
+    return importParsed(json);
 }
 
 bool exportTargetExists(const std::string &path) {

@@ -4,6 +4,7 @@
 #include "core/backup/Backup.h"
 #include "core/state/AppState.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ inline constexpr int exportFormatVersion = 1;
 // `files`: the data files as collectDataFiles gives them; `state`: the program after a tick, for
 // the figures as the main window shows them. The JSON is described in docs/export-format.md.
 [[nodiscard]] std::string exportJson(const BackupContents &files, const AppState &state);
+// The same from a snapshot, handed to `sink` a piece at a time: only the file being written out
+// is held. The files are checked before the first piece.
+void exportJson(const FolderSnapshot &snapshot, const AppState &state,
+                const std::function<void(std::string_view)> &sink);
+// The JSON export of a snapshot written to `path` (private to the user) as writeExportFile
+// writes, a piece at a time. Throws CalcError.
+void writeJsonExport(const std::string &path, const FolderSnapshot &snapshot,
+                     const AppState &state);
 
 // The CSV tables: one row per named person, per craving or per ended attempt. Moments are ISO
 // 8601 local times, figures plain numbers, and a text that a spreadsheet would take for a formula

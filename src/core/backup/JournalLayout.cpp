@@ -29,8 +29,8 @@ std::vector<std::string_view> dataFileLines(std::string_view bytes) {
     return lines;
 }
 
-std::optional<std::vector<JournalEntry>> splitJournal(std::string_view bytes) {
-    std::vector<JournalEntry> entries;
+std::optional<std::vector<JournalEntryView>> splitJournalViews(std::string_view bytes) {
+    std::vector<JournalEntryView> entries;
     std::size_t at = 0;
     while (at < bytes.size()) {
         if (!bytes.substr(at).starts_with(journalDatePrefix))
@@ -49,14 +49,36 @@ std::optional<std::vector<JournalEntry>> splitJournal(std::string_view bytes) {
         if (body.size() < entryEnd.size() || !body.ends_with(entryEnd))
             return std::nullopt;
         const std::size_t dateStart = at + journalDatePrefix.size();
-        entries.push_back({std::string(bytes.substr(dateStart, dateEnd - dateStart)),
-                           std::string(body.substr(0, body.size() - entryEnd.size()))});
+        entries.push_back({bytes.substr(dateStart, dateEnd - dateStart),
+                           body.substr(0, body.size() - entryEnd.size())});
         at = next;
     }
     // The split must give the file back exactly; a date stamp that holds a line break, for one,
-    // would not.
-    if (journalBytes(entries) != bytes)
+    // would not. Compared in place, piece by piece, without building the file again.
+    std::size_t from = 0;
+    const auto follows = [&bytes, &from](std::string_view piece) {
+        if (bytes.substr(from, piece.size()) != piece)
+            return false;
+        from += piece.size();
+        return true;
+    };
+    for (const JournalEntryView &entry : entries)
+        if (!follows(journalDatePrefix) || !follows(entry.date) || !follows(lineEnd) ||
+            !follows(entry.text) || !follows(entryEnd))
+            return std::nullopt;
+    if (from != bytes.size())
         return std::nullopt;
+    return entries;
+}
+
+std::optional<std::vector<JournalEntry>> splitJournal(std::string_view bytes) {
+    const std::optional<std::vector<JournalEntryView>> views = splitJournalViews(bytes);
+    if (!views)
+        return std::nullopt;
+    std::vector<JournalEntry> entries;
+    entries.reserve(views->size());
+    for (const JournalEntryView &view : *views)
+        entries.push_back({std::string(view.date), std::string(view.text)});
     return entries;
 }
 

@@ -17,9 +17,18 @@ struct JournalEntry {
     friend bool operator==(const JournalEntry &, const JournalEntry &) = default;
 };
 
+// An entry as a view into the journal's bytes.
+struct JournalEntryView {
+    std::string_view date;
+    std::string_view text;
+};
+
 // The entries, when the bytes are exactly a journal of that layout (an empty file has none);
 // nothing when they are not (edited elsewhere), so a caller keeps such a file as bytes.
 [[nodiscard]] std::optional<std::vector<JournalEntry>> splitJournal(std::string_view bytes);
+// The same as views into `bytes`, which must outlive them: no copy of a large journal.
+[[nodiscard]] std::optional<std::vector<JournalEntryView>>
+splitJournalViews(std::string_view bytes);
 // The file that holds the entries.
 [[nodiscard]] std::string journalBytes(const std::vector<JournalEntry> &entries);
 

@@ -7,6 +7,11 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/TextFile.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace larkwell {
 
 namespace {
@@ -15,22 +20,20 @@ constexpr const char *notRestored = "The backup was not restored: ";
 
 } // namespace
 
-std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
+namespace {
+
+// Stages the files with `stage`, then puts them in place, all in one folder transaction, after
+// keeping what they replace.
+std::string restoreInOneChange(const Clock &clock,
+                               const std::function<void(FolderTransaction &)> &stage) {
     std::string safetyPath;
     // Every data file in one change: a failure or a crash at any point of it leaves the old files
     // or the backup's, never some of each.
     FolderTransaction transaction;
     try {
-        checkDataFiles(contents);
         // What is replaced is kept first, so even a restore of the wrong backup can be undone.
-        safetyPath = writeBeforeRestoreBackup(collectDataFiles(clock), clock.now());
-
-        for (const std::string &name : backupFileNames()) {
-            if (const ArchiveMember *file = contents.find(name))
-                transaction.replace(name, file->bytes);
-            else
-                transaction.remove(name);
-        }
+        safetyPath = writeBeforeRestoreBackup(openDataFiles(clock), clock.now());
+        stage(transaction);
     } catch (const CalcError &error) {
         throw RestoreError(notRestored + std::string(error.what()) +
                            ". Your files are as they were.");
@@ -47,6 +50,60 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
                            safetyPath + " holds your files as they were.");
     }
     return safetyPath;
+}
+
+} // namespace
+
+std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
+    try {
+        checkDataFiles(contents);
+    } catch (const CalcError &error) {
+        throw RestoreError(notRestored + std::string(error.what()) +
+                           ". Your files are as they were.");
+    }
+    return restoreInOneChange(clock, [&contents](FolderTransaction &transaction) {
+        for (const std::string &name : backupFileNames()) {
+            if (const ArchiveMember *file = contents.find(name))
+                transaction.replace(name, file->bytes);
+            else
+                transaction.remove(name);
+        }
+    });
+}
+
+std::string restoreBackupFile(const std::string &path, const Clock &clock,
+                              const ProgressFunction &progress) {
+    // The archive opens and its manifest reads before anything is written, even the copy of
+    // the files it would replace.
+    std::optional<BackupStream> opened;
+    try {
+        opened.emplace(BackupStream::ofFile(path));
+    } catch (const CalcError &error) {
+        throw RestoreError(notRestored + std::string(error.what()) +
+                           ". Your files are as they were.");
+    }
+    BackupStream &stream = *opened;
+    return restoreInOneChange(clock, [&](FolderTransaction &transaction) {
+        // Each file goes from the archive to its staged copy as it is unpacked and checked; a
+        // check that fails at a file's end (its checksum) ends the staging, and the transaction
+        // removes what was staged.
+        std::vector<std::string> restored;
+        while (const std::optional<ArchiveReader::Header> file = stream.next()) {
+            transaction.replace(file->name,
+                                [&](const std::function<void(std::string_view)> &piece) {
+                                    for (std::string_view bytes = stream.read(); !bytes.empty();
+                                         bytes = stream.read()) {
+                                        piece(bytes);
+                                        if (progress)
+                                            progress(stream.position(), stream.size());
+                                    }
+                                });
+            restored.push_back(file->name);
+        }
+        for (const std::string &name : backupFileNames())
+            if (std::find(restored.begin(), restored.end(), name) == restored.end())
+                transaction.remove(name);
+    });
 }
 
 void reloadRestoredState(AppState &state) {

@@ -26,6 +26,10 @@ class RestoreError : public CalcError {
 // anything fails: the previous files are whole then, or the message says that the next start
 // puts them right.
 std::string restoreBackup(const BackupContents &contents, const Clock &clock);
+// The same from a backup file, read a piece at a time with every check of readBackupFile as its
+// files are staged: a file that fails a check ends the restore before anything is replaced.
+std::string restoreBackupFile(const std::string &path, const Clock &clock,
+                              const ProgressFunction &progress = {});
 
 // After a restore: the program's table read from the restored files as at start-up (a side
 // file that the backup did not hold gets its defaults), and the selected row's copy renewed.

@@ -163,6 +163,42 @@ std::optional<std::string> dataFileProblem(std::string_view name, std::string_vi
     return std::nullopt;
 }
 
+std::int64_t dataFileSizeLimit(std::string_view) noexcept {
+    return TextFile::maxFileSize;
+}
+
+DataFileCheck::DataFileCheck(std::string name) : name_(std::move(name)) {
+    const DataFile *file = findDataFile(name_);
+    text_ = file == nullptr || file->encoding != FileEncoding::Binary;
+}
+
+void DataFileCheck::add(std::string_view piece) {
+    size_ += static_cast<std::int64_t>(piece.size());
+    if (!text_ || lineTooLong_)
+        return;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = nextLineEnd(piece, from);
+        line_ += (end == std::string_view::npos ? piece.size() : end) - from;
+        if (line_ > TextFile::maxLineLength) {
+            lineTooLong_ = true;
+            return;
+        }
+        if (end == std::string_view::npos)
+            return;
+        line_ = 0;
+        from = end + 1;
+    }
+}
+
+std::optional<std::string> DataFileCheck::problem() const {
+    if (size_ > dataFileSizeLimit(name_))
+        return name_ + " is larger than 64 MiB";
+    if (lineTooLong_)
+        return name_ + " has a line longer than 1 MiB, which the program cannot read";
+    return std::nullopt;
+}
+
 void requireReadableDataFile(std::string_view name, std::string_view bytes) {
     if (const std::optional<std::string> problem = dataFileProblem(name, bytes))
         throw CalcError(*problem + ", so it was not written.");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -154,6 +155,36 @@ inline constexpr DataFile backgroundPictureFile{
                                                          std::string_view bytes);
 // The same as a failure: throws CalcError with that line when the rule is broken.
 void requireReadableDataFile(std::string_view name, std::string_view bytes);
+
+// The most bytes the reader of the data file `name` takes (TextFile::maxFileSize for each).
+[[nodiscard]] std::int64_t dataFileSizeLimit(std::string_view name) noexcept;
+
+// Where the next line end (CR or LF) at or after `from` lies in `bytes`; npos when there is none.
+// One pass over the bytes, for scanning large files: far quicker than find_first_of.
+[[nodiscard]] inline std::size_t nextLineEnd(std::string_view bytes, std::size_t from) noexcept {
+    const char *data = bytes.data();
+    for (std::size_t at = from; at < bytes.size(); ++at)
+        if (data[at] == '\n' || data[at] == '\r')
+            return at;
+    return std::string_view::npos;
+}
+
+// The rule of dataFileProblem over bytes that come in pieces, for a file that is written or
+// checked without being held whole: add() each piece in order, then problem().
+class DataFileCheck {
+  public:
+    explicit DataFileCheck(std::string name);
+    void add(std::string_view piece);
+    // What is wrong so far, as dataFileProblem says it; the first problem stays.
+    [[nodiscard]] std::optional<std::string> problem() const;
+
+  private:
+    std::string name_;
+    bool text_ = true;
+    std::int64_t size_ = 0;
+    std::size_t line_ = 0; // the length of the line the bytes have reached
+    bool lineTooLong_ = false;
+};
 
 // Every concrete name of the entries that `keep` accepts (all of them when it is null), in the
 // registry's order.

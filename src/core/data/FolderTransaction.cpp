@@ -5,6 +5,7 @@
 #include "core/data/PersonFiles.h"
 #include "core/data/Sha256.h"
 #include "core/foundation/FileDescriptor.h"
+#include "core/foundation/RegularFile.h"
 #include "core/foundation/TextFile.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace larkwell {
 
@@ -43,24 +45,45 @@ bool isRegularFile(const std::string &path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The content of the file `path` leads to, nothing when there is none. Throws CalcError when it
-// is there but cannot be read whole.
-std::optional<std::string> contentOf(const std::string &path) {
+constexpr std::size_t copyPiece = std::size_t{1} << 20;
+
+// Hands the content of the file `path` leads to, a piece at a time, to `piece`. False when there
+// is no file. Throws CalcError when it is there but cannot be read whole.
+bool readPieces(const std::string &path, const std::function<void(std::string_view)> &piece) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 && errno == ENOENT)
-        return std::nullopt;
-    TextFile file = TextFile::openInput(path);
-    std::string bytes = file.readAll();
-    file.commit();
-    return bytes;
+        return false;
+    OpenedFile file;
+    try {
+        file = openRegularFile(path, TextFile::maxFileSize);
+    } catch (const FileReadError &error) {
+        throw CalcError(error.message(path));
+    }
+    std::vector<char> buffer(copyPiece);
+    std::int64_t total = 0;
+    for (;;) {
+        const ssize_t count = ::read(file.fd.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw CalcError("Cannot read " + path + ": " + std::strerror(errno));
+        if (count == 0)
+            return true;
+        total += count;
+        if (total > TextFile::maxFileSize)
+            throw CalcError("Cannot read " + path + ": larger than 64 MiB");
+        piece(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+    }
 }
 
 // The hash the mark gives a file as it is now: "absent" when there is none, "" when it cannot be
 // read (which matches no hash of the mark).
 std::string hashOf(const std::string &path) noexcept {
     try {
-        const std::optional<std::string> bytes = contentOf(path);
-        return bytes ? sha256Hex(*bytes) : std::string(absentHash);
+        Sha256 hash;
+        return readPieces(path, [&hash](std::string_view piece) { hash.update(piece); })
+                   ? hash.hex()
+                   : std::string(absentHash);
     } catch (const std::exception &) {
         return {};
     }
@@ -237,7 +260,7 @@ void FolderTransaction::removeStagedFiles() noexcept {
     }
 }
 
-void FolderTransaction::stage(const std::string &name, const std::string *bytes) {
+void FolderTransaction::stage(const std::string &name, const Pieces *bytes) {
     if (!fitsTheMark(name))
         throw CalcError("Cannot write " + name + ": not a name the program gives a data file");
     if (std::any_of(targets_.begin(), targets_.end(),
@@ -246,35 +269,55 @@ void FolderTransaction::stage(const std::string &name, const std::string *bytes)
     Target target;
     target.name = name;
     target.path = TextFile::replacedPath(name);
-    const std::optional<std::string> old = contentOf(target.path);
-    if (!bytes && !old)
+    struct stat info {};
+    const bool oldThere = !(::stat(target.path.c_str(), &info) != 0 && errno == ENOENT);
+    if (!bytes && !oldThere)
         return; // nothing there to remove
-    target.oldHash = old ? sha256Hex(*old) : std::string(absentHash);
-    target.newHash = bytes ? sha256Hex(*bytes) : std::string(absentHash);
     // In the list at once, so that whatever is staged is removed again when a later step fails.
     targets_.push_back(target);
     Target &added = targets_.back();
+    added.newHash = std::string(absentHash);
+    added.oldHash = std::string(absentHash);
     if (bytes) {
         TextFile file = TextFile::openOutput(name);
-        file.write(*bytes);
+        // No change stores what the readers would refuse: that file, and every backup of the
+        // folder, would no longer read.
+        DataFileCheck check(name);
+        Sha256 hash;
+        (*bytes)([&](std::string_view piece) {
+            check.add(piece);
+            if (const std::optional<std::string> problem = check.problem())
+                throw CalcError(*problem + ", so it was not written.");
+            hash.update(piece);
+            file.write(piece);
+        });
+        added.newHash = hash.hex();
         added.staged = file.releaseStaged();
     }
-    if (old) {
-        // Written as TextFile writes any replacement, so it keeps the file's permissions.
-        TextFile file = TextFile::openOutput(name);
-        file.write(*old);
-        added.kept = file.releaseStaged();
+    // Written as TextFile writes any replacement, so it keeps the file's permissions.
+    TextFile kept = TextFile::openOutput(name);
+    Sha256 hash;
+    if (readPieces(added.path, [&](std::string_view piece) {
+            hash.update(piece);
+            kept.write(piece);
+        })) {
+        added.oldHash = hash.hex();
+        added.kept = kept.releaseStaged();
     }
     if (!fitsTheMark(added.staged + added.kept + "x"))
         throw CalcError("Cannot write " + name + ": its folder's name holds a tab or a line end");
 }
 
 void FolderTransaction::replace(const std::string &name, std::string_view bytes) {
-    // No change stores what the readers would refuse: that file, and every backup of the
-    // folder, would no longer read.
     requireReadableDataFile(name, bytes);
-    const std::string content(bytes);
-    stage(name, &content);
+    const Pieces pieces = [bytes](const std::function<void(std::string_view)> &piece) {
+        piece(bytes);
+    };
+    stage(name, &pieces);
+}
+
+void FolderTransaction::replace(const std::string &name, const Pieces &bytes) {
+    stage(name, &bytes);
 }
 
 void FolderTransaction::remove(const std::string &name) {

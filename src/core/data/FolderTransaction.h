@@ -4,6 +4,7 @@
 #include "core/data/DataFileRegistry.h"
 #include "core/foundation/CalcError.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ class FolderTransaction {
     // cannot be read, or the new one or the copy of the old one cannot be written; nothing is
     // replaced then.
     void replace(const std::string &name, std::string_view bytes);
+    // The same, with the new content handed in pieces, in order, to the function `bytes` is
+    // given: neither it nor the old file is ever held whole. Whatever `bytes` throws ends the
+    // staging and is passed on; nothing is replaced then.
+    void replace(const std::string &name,
+                 const std::function<void(const std::function<void(std::string_view)> &)> &bytes);
     // Stages the removal of `name`; nothing to do when there is no such file. Throws as
     // replace() does.
     void remove(const std::string &name);
@@ -80,7 +86,8 @@ class FolderTransaction {
         std::string oldHash;
         bool renamed = false;
     };
-    void stage(const std::string &name, const std::string *bytes);
+    using Pieces = std::function<void(const std::function<void(std::string_view)> &)>;
+    void stage(const std::string &name, const Pieces *bytes);
     void removeStagedFiles() noexcept;
 
     std::vector<Target> targets_;

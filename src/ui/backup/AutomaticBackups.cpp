@@ -2,6 +2,7 @@
 #include "ui/backup/AutomaticBackups.h"
 
 #include "core/backup/BackupContents.h"
+#include "core/backup/ContentsStream.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/Cp1252.h"
 #include "ui/services/ProgramPlugin.h"
@@ -13,6 +14,9 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <vector>
+
 namespace larkwell::ui {
 
 namespace {
@@ -20,8 +24,6 @@ namespace {
 Q_LOGGING_CATEGORY(backupLog, "larkwell.backup")
 
 constexpr int startDelayMs = 3000;
-// The writer gets the files a piece at a time, so the program never holds a second copy of them.
-constexpr std::size_t pieceSize = std::size_t{256} << 10;
 // At the end of the program a writer that has every file is given this long to finish: a day's
 // backup takes a fraction of it. One that takes longer is ended and leaves only its temporary
 // file, which the data folder's clean-up removes.
@@ -68,7 +70,7 @@ AutomaticBackups::~AutomaticBackups() {
     if (writer_ == nullptr)
         return;
     writer_->disconnect(this);
-    if (stream_ != nullptr && stream_->atEnd()) {
+    if (handed_ == nullptr && writer_->bytesToWrite() == 0) {
         writer_->closeWriteChannel();
         if (writer_->waitForFinished(finishAtQuitMs)) {
             delete writer_;
@@ -110,21 +112,26 @@ void AutomaticBackups::backUpIfDue() {
                  .arg(QStringLiteral(LARKWELL_BACKUP_WRITER)));
         return;
     }
-    std::shared_ptr<const BackupContents> contents;
+    // Every file opened at this one moment: see the class's comment.
+    std::unique_ptr<FolderSnapshot> snapshot;
     try {
-        contents = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+        snapshot = std::make_unique<FolderSnapshot>(openDataFiles(clock_));
     } catch (const std::exception &error) {
         fail(QString::fromStdString(cp1252ToUtf8(error.what())));
         return;
     }
     // Nobody entered yet: nothing of the user's to keep, and the day's backup stays due for
     // the first Accept.
-    if (contents->find(peopleFileName) == nullptr)
+    if (snapshot->find(peopleFileName) == nullptr)
         return;
     writing_ = clock_.now();
     const std::string name = dailyBackupName(writing_);
     writingPath_ = QFile::decodeName((std::string(backupFolderName) + "/" + name).c_str());
-    stream_ = std::make_unique<ContentsStream>(std::move(contents));
+    handedText_ = handedFilesText(*snapshot);
+    std::vector<int> descriptors;
+    for (const SnapshotFile &file : snapshot->files)
+        descriptors.push_back(file.fd.get());
+    handed_ = std::move(snapshot);
 
     auto *process = new QProcess(this);
     writer_ = process;
@@ -133,6 +140,13 @@ void AutomaticBackups::backUpIfDue() {
     process->setArguments({QString::fromStdString(name)});
     process->setWorkingDirectory(QDir::currentPath());
     process->setStandardOutputFile(QProcess::nullDevice());
+    // The files are open with close-on-exec, so that no other child gets them; the writer's copy
+    // of each descriptor is kept open across its exec. (Runs in the child between fork and exec:
+    // fcntl only.)
+    process->setChildProcessModifier([descriptors] {
+        for (const int fd : descriptors)
+            ::fcntl(fd, F_SETFD, 0);
+    });
     connect(process, &QProcess::started, this, &AutomaticBackups::feedWriter);
     connect(process, &QProcess::bytesWritten, this, &AutomaticBackups::feedWriter);
     connect(process, &QProcess::finished, this, &AutomaticBackups::onWriterFinished);
@@ -142,7 +156,7 @@ void AutomaticBackups::backUpIfDue() {
             const QString reason = writer_->errorString();
             writer_->deleteLater();
             writer_ = nullptr;
-            stream_.reset();
+            handed_.reset();
             fail(QStringLiteral("cannot start %1: %2")
                      .arg(QStringLiteral(LARKWELL_BACKUP_WRITER), reason));
         }
@@ -151,17 +165,14 @@ void AutomaticBackups::backUpIfDue() {
 }
 
 void AutomaticBackups::feedWriter() {
-    if (writer_ == nullptr || stream_ == nullptr)
+    if (writer_ == nullptr || handed_ == nullptr)
         return;
-    while (writer_->bytesToWrite() < static_cast<qint64>(pieceSize)) {
-        const std::string_view piece = stream_->next(pieceSize);
-        if (piece.empty()) {
-            // The end of its input, once the last piece is through.
-            writer_->closeWriteChannel();
-            return;
-        }
-        writer_->write(piece.data(), static_cast<qint64>(piece.size()));
-    }
+    // The writer has its own descriptors now: the program's are closed, and the list of them,
+    // a few kilobytes, is all it sends.
+    handed_.reset();
+    writer_->write(handedText_.data(), static_cast<qint64>(handedText_.size()));
+    handedText_.clear();
+    writer_->closeWriteChannel();
 }
 
 void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus status) {
@@ -170,7 +181,7 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
     const QByteArray complaint = writer_->readAllStandardError();
     writer_->deleteLater();
     writer_ = nullptr;
-    stream_.reset();
+    handed_.reset();
     if (status == QProcess::NormalExit && exitCode == 0) {
         daily_.markDone(writing_);
         emit written(writingPath_);
@@ -192,7 +203,9 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
 }
 
 void AutomaticBackups::fail(const QString &message) {
-    // It stays due: the next change tries again.
+    // It stays due, but the next try waits: a change of the folder within the hour finds
+    // nothing to do.
+    daily_.markFailed(clock_.now());
     qCWarning(backupLog, "no automatic backup: %s", qUtf8Printable(message));
     notice_.failed(utf8ToCp1252(message.toStdString()));
     emit failed(message);

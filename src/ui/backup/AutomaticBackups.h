@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace larkwell::ui {
 
@@ -24,10 +26,16 @@ namespace larkwell::ui {
 // wakes for nothing while it rests, and a backup that was written today makes the next changes cost
 // one comparison of day numbers.
 //
-// The files are read here, on the GUI thread between two of the program's own writes, so a
-// backup never mixes two states of the folder. Compressing and writing the archive is the work
-// of larkwell-backup-writer, a process that gets the files on its standard input: the archive
-// code and its memory never enter the program, and the GUI thread never waits for it.
+// The files are opened here, all at once, on the GUI thread between two of the program's own
+// writes (which all happen on that thread, under the folder's lock), and handed open to
+// larkwell-backup-writer, which reads each up to the size it had then. A later write of the
+// program renames a new file over the old one, which stays as it was for the open descriptor,
+// or appends past that size: so a backup never mixes two states of the folder, and the program
+// never reads or holds the files for it. The archive code and its memory never enter the
+// program, and the GUI thread never waits for the writer.
+//
+// A backup that fails is told once (see tellFailuresIn) and tried again at the first change of
+// the folder an hour later at the earliest, not at every change.
 class AutomaticBackups : public QObject {
     Q_OBJECT
   public:
@@ -71,13 +79,15 @@ class AutomaticBackups : public QObject {
     QFileSystemWatcher watcher_;
     QStringList writerPath_;
     QPointer<QProcess> writer_;              // while a backup is being written
-    std::unique_ptr<ContentsStream> stream_; // what the writer has still to get
+    std::unique_ptr<FolderSnapshot> handed_; // open until the writer has its own descriptors
+    std::string handedText_;                 // what the writer reads on its standard input
     DateTime writing_{};                     // the moment of the backup being written
     QString writingPath_;
     BackupFailureNotice notice_;
     QPointer<QWidget> window_; // where failures are told
     UiServices *ui_ = nullptr;
     bool telling_ = false;
+    std::optional<DateTime> lastFailure_; // a failed backup waits an hour from here
 };
 
 } // namespace larkwell::ui

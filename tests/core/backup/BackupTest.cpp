@@ -122,46 +122,62 @@ TEST(Backup, TakesItsNamesFromTheDataFileList) {
     EXPECT_FALSE(isBackupFileName("manifest.json"));
 }
 
-// The stream that hands the files to the backup writer gives them back byte for byte, however
-// it is cut into pieces, and an empty file stays an empty file.
-TEST(ContentsStream, CarriesTheFilesWholeInAnyPieces) {
+// The files handed to the backup writer arrive byte for byte, an empty file stays an empty
+// file, and what the program writes after handing them over never reaches the backup: a file
+// replaced by a rename keeps its old content for the open descriptor, and an append lies past
+// the size handed over.
+TEST(HandedFiles, CarryOneStateOfTheFolderWhateverIsWrittenAfter) {
     TempWorkDir dir;
     writeFiles(dir, sampleFolder());
     dir.write("bvj2.txt", "");
     const FixedClock clock(moment);
-    const auto contents = std::make_shared<const BackupContents>(collectDataFiles(clock));
-    ContentsStream stream(contents);
-    std::string bytes;
-    for (std::string_view piece = stream.next(7); !piece.empty(); piece = stream.next(7)) {
-        EXPECT_LE(piece.size(), 7u);
-        bytes += piece;
-    }
-    EXPECT_TRUE(stream.atEnd());
-    EXPECT_EQ(bytes, streamedContents(*contents));
-    const BackupContents read = readContentsStream(bytes);
-    EXPECT_EQ(read.created, "2026-12-20T07:45:12");
-    EXPECT_EQ(read.program, programVersion());
+    const FolderSnapshot snapshot = openDataFiles(clock);
+    const std::string text = handedFilesText(snapshot);
+
+    // The program goes on writing: Accept renames a new people file over the old one, and a
+    // journal entry is appended in place.
+    TextFile people = TextFile::openOutput(peopleFileName);
+    people.write("changed\r\n");
+    people.commit();
+    TextFile journal = TextFile::openAppend("bvj0.txt");
+    journal.write("Date: 12/20/2026 08:00:00\r\nLater.\r\n\r\n");
+    journal.commit();
+
+    const FolderSnapshot handed = readHandedFiles(text);
+    EXPECT_EQ(handed.created, "2026-12-20T07:45:12");
+    EXPECT_EQ(handed.program, programVersion());
     Files expected = sampleFolder();
     expected["bvj2.txt"] = "";
-    EXPECT_EQ(filesOf(read), expected);
+    EXPECT_EQ(filesOf(readSnapshot(handed)), expected);
+    writeDailyBackup("backups/larkwell-2026-12-20.tar.zst", handed);
+    EXPECT_EQ(filesOf(readBackupFile("backups/larkwell-2026-12-20.tar.zst")), expected);
 }
 
-TEST(ContentsStream, RefusesADamagedStreamNamingTheFault) {
-    const std::string head = "larkwell-backup-contents 1\ncreated 2026-12-20T07:45:12\nprogram 1\n";
+TEST(HandedFiles, RefuseADamagedListNamingTheFault) {
+    TempWorkDir dir;
+    dir.write("bvj0.txt", "abc");
+    const FixedClock clock(moment);
+    const FolderSnapshot snapshot = openDataFiles(clock);
+    const std::string fd = std::to_string(snapshot.files.at(0).fd.get());
+    const std::string head = "larkwell-backup-files 1\ncreated 2026-12-20T07:45:12\nprogram 1\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"larkwell-backup-contents 2\n", "does not start with the format line"},
-        {head + "file 3 bvj0.txt\nabcfile 1 bvj0.txt\nd" + "end\n", "bvj0.txt comes twice"},
-        {head + "file x bvj0.txt\n", "does not give a size and a name"},
-        {head + "file 3bvj0.txt\nabc", "does not give a size and a name"},
-        {head + "file 67108865 bvj0.txt\n", "bvj0.txt is larger than a data file may be"},
-        {head + "file 0 brenvale.lock\nend\n", "\"brenvale.lock\" is not a data file"},
+        {"larkwell-backup-files 2\n", "does not start with the format line"},
+        {head + "file " + fd + " 3 0 bvj0.txt\nfile " + fd + " 3 0 bvj0.txt\nend\n",
+         "bvj0.txt comes twice"},
+        {head + "file x 3 0 bvj0.txt\n", "does not give a descriptor, a size, a time"},
+        {head + "file " + fd + " 3 0bvj0.txt\n", "does not give a descriptor, a size, a time"},
+        {head + "file " + fd + " 67108865 0 bvj0.txt\n", "bvj0.txt is larger than a data file"},
+        {head + "file " + fd + " 4 0 bvj0.txt\nend\n", "bvj0.txt was not handed over as an open"},
+        {head + "file 0 3 0 bvj0.txt\nend\n", "bvj0.txt was not handed over as an open"},
+        {head + "file 999999 3 0 bvj0.txt\nend\n", "bvj0.txt was not handed over as an open"},
+        {head + "file " + fd + " 3 0 brenvale.lock\nend\n", "\"brenvale.lock\" is not a data file"},
         {head + "end\nmore", "there is more after the end line"},
         {head + std::string(300, 'x'), "a line longer than 256 bytes"},
-        {head + "file 5 bvj0.txt\nabc", "incomplete: the stream ends within bvj0.txt"},
+        {head + "file " + fd + " 3 0 bvj0.txt\n", "incomplete: the text ends before the end"},
     };
-    for (const auto &[stream, message] : cases) {
+    for (const auto &[text, message] : cases) {
         try {
-            (void)readContentsStream(stream);
+            (void)readHandedFiles(text);
             ADD_FAILURE() << "accepted: " << message;
         } catch (const BackupError &error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
@@ -189,7 +205,7 @@ std::string archiveWithManifest(const std::string &manifest) {
     const ArchiveMember manifestMember{manifestName, manifest};
     const ArchiveMember journal{"bvj0.txt", "Date: 12/19/2026 07:00:00\r\nA day.\r\n\r\n"};
     std::string bytes;
-    writeArchive({&manifestMember, &journal}, 0,
+    writeArchive(std::vector<const ArchiveMember *>{&manifestMember, &journal}, 0,
                  [&bytes](std::string_view piece) { bytes.append(piece); });
     return bytes;
 }
@@ -325,6 +341,14 @@ TEST(Backup, ChecksLinesAsTheReadersDo) {
             EXPECT_NO_THROW(checkDataFileBytes("bvj0.txt", c.bytes));
         else
             EXPECT_THROW(checkDataFileBytes("bvj0.txt", c.bytes), BackupError);
+        // The check of a file that comes in pieces (a backup, a restore) agrees however the
+        // pieces fall, a line end split between two of them too.
+        for (const std::size_t piece : {std::size_t{1} << 16, limit - 1, limit + 1}) {
+            DataFileCheck check("bvj0.txt");
+            for (std::size_t at = 0; at < c.bytes.size(); at += piece)
+                check.add(std::string_view(c.bytes).substr(at, piece));
+            EXPECT_EQ(check.problem().has_value(), !c.loads) << piece;
+        }
     }
 }
 
@@ -347,6 +371,73 @@ TEST(Restore, BringsBackTheFilesAndKeepsWhatItReplaced) {
     struct stat info {};
     ASSERT_EQ(::stat(backupFolderName, &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // From the file a piece at a time: the same files, and the same copy of what it replaced.
+    fs::remove(dir.path() / "bvj0.txt");
+    dir.write("brenvale.dat", "changed\r\n");
+    dir.write("bvj5.txt", "Date: 12/20/2026 08:00:00\r\nNew.\r\n\r\n");
+    const std::string second = restoreBackupFile("backups/mine.tar.zst", clock);
+    EXPECT_EQ(dataFiles(dir), sampleFolder());
+    EXPECT_EQ(second, "backups/larkwell-2026-12-20-074512-before-restore-2.tar.zst");
+    EXPECT_EQ(filesOf(readBackupFile(second)), changed);
+}
+
+// The reading a piece at a time refuses every hostile archive as the whole reading does, and a
+// restore from one changes no file, whatever it had staged before the fault came.
+TEST(Restore, FromAFileRefusesEveryHostileArchiveAndChangesNothing) {
+    for (const testing::HostileInput &input : testing::hostileBackups()) {
+        SCOPED_TRACE(input.name);
+        TempWorkDir dir;
+        writeFiles(dir, sampleFolder());
+        dir.write("hostile.tar.zst", input.bytes);
+        const FixedClock clock(moment);
+        try {
+            (void)checkBackupFile("hostile.tar.zst");
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError &error) {
+            EXPECT_NE(std::string(error.what()).find(input.message), std::string::npos)
+                << error.what();
+        }
+        try {
+            (void)restoreBackupFile("hostile.tar.zst", clock);
+            ADD_FAILURE() << "restored";
+        } catch (const RestoreError &error) {
+            EXPECT_NE(std::string(error.what()).find(input.message), std::string::npos)
+                << error.what();
+            EXPECT_TRUE(std::string(error.what()).ends_with("Your files are as they were."));
+        }
+        Files now = dataFiles(dir);
+        now.erase("hostile.tar.zst");
+        EXPECT_TRUE(now == sampleFolder());
+        for (const std::string &entry : dir.entries())
+            EXPECT_TRUE(entry == "backups" || entry == "hostile.tar.zst" ||
+                        sampleFolder().contains(entry))
+                << entry;
+    }
+}
+
+// A folder that holds more than the readers take is refused before anything is written, and
+// the message names the largest file; up to the limit, a file is backed up.
+TEST(Backup, AFolderOverTheLimitsIsRefusedNamingTheLargestFile) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    // Sparse: the sizes cost no disk.
+    dir.write("bvcravings3.txt", "");
+    dir.write("bvj4.txt", "");
+    fs::resize_file(dir.path() / "bvcravings3.txt", (std::int64_t{64} << 20) + 1);
+    fs::resize_file(dir.path() / "bvj4.txt", std::int64_t{70} << 20);
+    try {
+        (void)openDataFiles(clock);
+        ADD_FAILURE() << "accepted";
+    } catch (const CalcError &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot back up: bvj4.txt holds 70 MiB, more than the 64 MiB the program "
+                  "reads of a data file");
+    }
+    EXPECT_FALSE(dir.exists("backups"));
+    EXPECT_EQ(maxBackupDataSize(),
+              static_cast<std::int64_t>(backupFileNames().size()) * TextFile::maxFileSize);
 }
 
 TEST(Restore, AFailureAtAnyWriteLeavesThePreviousFilesWhole) {
@@ -476,19 +567,16 @@ TEST(AutoBackup, TheListRunsNewestFirstThroughTheDay) {
                                                  "2026-12-18T00:00:00"}));
 }
 
-// Today's backup the way the desktop program makes it when it is due: the files collected in the
-// program, sent as a contents stream and written as its writer process writes them, and the day
-// marked done once that worked.
+// Today's backup the way the desktop program makes it when it is due: the files opened in the
+// program, handed over and written as its writer process writes them, and the day marked done
+// once that worked.
 std::string backUpIfDue(DailyBackups &daily, const Clock &clock) {
     if (!daily.due())
         return {};
     const DateTime now = clock.now();
-    ContentsStream stream(std::make_shared<const BackupContents>(collectDataFiles(clock)));
-    std::string sent;
-    for (std::string_view piece = stream.next(65536); !piece.empty(); piece = stream.next(65536))
-        sent += piece;
+    const FolderSnapshot snapshot = openDataFiles(clock);
     std::string path = daily.todaysPath();
-    writeDailyBackup(path, readContentsStream(sent));
+    writeDailyBackup(path, readHandedFiles(handedFilesText(snapshot)));
     daily.markDone(now);
     return path;
 }

@@ -9,6 +9,7 @@
 #include "People.h"
 #include "ScriptedUiServices.h"
 #include "TempWorkDir.h"
+#include "core/backup/Backup.h"
 #include "core/backup/BackupContents.h"
 #include "core/backup/BackupFiles.h"
 #include "core/backup/Export.h"
@@ -108,6 +109,21 @@ BackupContents otherFolderContents(bool asImport) {
     return importJson(exportJson(contents, state));
 }
 
+// The same folder as a backup file, as the restore from a file reads it a piece at a time.
+std::string otherFolderArchive() {
+    const BackupContents contents = otherFolderContents(false);
+    const TempWorkDir dir;
+    writeBackupFile("other.tar.zst", contents);
+    return dir.read("other.tar.zst");
+}
+
+void oldFolderWithTheBackup(const TempWorkDir &dir) {
+    static const std::string archive = otherFolderArchive();
+    oldFolder(dir);
+    std::filesystem::create_directory(dir.path() / "backups");
+    dir.write("backups/other.tar.zst", archive);
+}
+
 struct Transaction {
     std::string name;
     std::function<void(const TempWorkDir &)> setUp;
@@ -122,6 +138,8 @@ std::vector<Transaction> transactions() {
         {"first accept", newUsersFolder, [] { writePeopleAndCurrencyFiles(acceptedTable()); }},
         {"restore", oldFolder, [] { (void)restoreBackup(backup, clock); }},
         {"import", oldFolder, [] { (void)restoreBackup(exported, clock); }},
+        {"restore from a backup file", oldFolderWithTheBackup,
+         [] { (void)restoreBackupFile("backups/other.tar.zst", clock); }},
         {"accept with a new price from today on", oldFolder,
          [] {
              AppState state;

@@ -8,6 +8,7 @@
 #include "People.h"
 #include "core/backup/Backup.h"
 #include "core/backup/ContentsStream.h"
+#include "core/foundation/TextFile.h"
 #include "ui/backup/BackupWindowFactory.h"
 #include "ui/controls/LinkLabel.h"
 
@@ -96,7 +97,13 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
         QSignalSpy failed(backups.get(), &AutomaticBackups::failed);
         backups->backUpIfDue();
         QVERIFY(backups->busy());
-        dir->write("bvj0.txt", "Date: 12/20/2026 07:00:00\r\nChanged meanwhile.\r\n\r\n");
+        // As the program writes: a new file renamed over the old one, and an entry appended.
+        TextFile changed = TextFile::openOutput("bvj0.txt");
+        changed.write("Date: 12/20/2026 07:00:00\r\nChanged meanwhile.\r\n\r\n");
+        changed.commit();
+        TextFile appended = TextFile::openAppend("bvj1.txt");
+        appended.write("Date: 12/20/2026 07:00:00\r\nAppended meanwhile.\r\n\r\n");
+        appended.commit();
         backups->backUpIfDue(); // no second writer while one runs
         waitUntilDone();
 
@@ -114,7 +121,7 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
     }
 
     // Whatever fails, no backup file appears, the reason goes out in one line, and the backup
-    // stays due for the next change.
+    // stays due, for a change an hour later: the changes within the hour try nothing.
     void aFailureLeavesNoFileAndTheBackupDue_data() {
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("reason");
@@ -152,9 +159,14 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
         QVERIFY(!message.contains(QLatin1Char('\n')));
         QCOMPARE(dir->read("backups"), std::string("a file where the folder belongs"));
 
-        // Once the folder can be made, the next change backs up.
+        // Once the folder can be made, the next change an hour later backs up.
         std::filesystem::remove(dir->path() / "backups");
         backups->setWriterSearchPath({LARKWELL_PLUGIN_BUILD_DIR});
+        clock->set(makeDateTime({2026, 12, 20}, {8, 45, 11}));
+        backups->backUpIfDue();
+        QVERIFY(!backups->busy());
+        QCOMPARE(failed.count(), 1);
+        clock->set(makeDateTime({2026, 12, 20}, {8, 45, 12}));
         backups->backUpIfDue();
         waitUntilDone();
         QCOMPARE(written.count(), 1);
@@ -239,15 +251,12 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
             QVERIFY(filesOf(readBackupFile(todaysBackup)) == filesOf(collectDataFiles(*clock)));
     }
 
-    // A stream cut short or damaged, or a call with a name that is not a daily backup's, is
-    // refused with exit code 2 and one line, and nothing is written.
+    // A list of files cut short or damaged, a file not handed over open, or a call with a name
+    // that is not a daily backup's, is refused with exit code 2 and one line, and nothing is
+    // written.
     void theWriterRefusesWhatIsNotAWholeStream_data() {
-        const std::string stream =
-            streamedContents({"2026-12-20T07:45:12",
-                              "0.2.0",
-                              {{"brenvale.dat", "12/01/2026\r\n"},
-                               {"bvj0.txt", "Date: 12/19/2026\r\nA good day.\r\n"}}});
-        const std::size_t fileStart = stream.find("file ");
+        const std::string head =
+            "larkwell-backup-files 1\ncreated 2026-12-20T07:45:12\nprogram 0.2.0\n";
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("message");
@@ -258,18 +267,18 @@ class AutomaticBackupsTest : public QObject, public MainWindowHarness {
                                 << QByteArray(input.data(), static_cast<qsizetype>(input.size()))
                                 << QString::fromLatin1(message);
         };
-        row("nothing", daily, "", "incomplete: the stream ends before the format line");
-        row("within the header", daily, stream.substr(0, fileStart + 8),
-            "incomplete: the stream ends before");
-        row("within a file", daily, stream.substr(0, stream.find("A good day")),
-            "incomplete: the stream ends within");
-        row("without the end line", daily, stream.substr(0, stream.size() - 4),
-            "incomplete: the stream ends before the end line");
-        row("not a data file", daily,
-            std::string(stream).replace(stream.find("bvj0.txt"), 8, "../x.txt"),
+        row("nothing", daily, "", "incomplete: the text ends before the format line");
+        row("within the header", daily, head.substr(0, 30), "incomplete: the text ends before");
+        row("without the end line", daily, head, "incomplete: the text ends before the end line");
+        // The writer has no such descriptor: only what the program opened and handed over is
+        // read.
+        row("not handed over", daily, head + "file 987654 12 0 brenvale.dat\nend\n",
+            "damaged: brenvale.dat was not handed over as an open file");
+        row("not a data file", daily, head + "file 987654 12 0 ../x.txt\nend\n",
             "damaged: \"../x.txt\" is not a data file");
-        row("another name", {QStringLiteral("../larkwell-2026-12-20.tar.zst")}, stream, "usage:");
-        row("no name", {}, stream, "usage:");
+        const std::string whole = head + "end\n";
+        row("another name", {QStringLiteral("../larkwell-2026-12-20.tar.zst")}, whole, "usage:");
+        row("no name", {}, whole, "usage:");
     }
     void theWriterRefusesWhatIsNotAWholeStream() {
         QFETCH(QStringList, arguments);

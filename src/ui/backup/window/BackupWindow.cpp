@@ -294,57 +294,61 @@ void BackupWindow::backUpNow() {
         ui_.saveFileName("Back up all data to", suggestedBackupName(clock_.now()));
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
-    BackupContents contents;
-    const bool collected = guarded(
+    std::shared_ptr<const FolderSnapshot> snapshot;
+    const bool opened = guarded(
         [&] {
-            // Read here, so the files are taken as they are at this moment.
+            // Opened here, so the files are taken as they are at this moment; the worker reads
+            // them a piece at a time, and what the program writes meanwhile never reaches it.
             const WaitCursor wait;
-            contents = collectDataFiles(clock_);
+            snapshot = std::make_shared<const FolderSnapshot>(openDataFiles(clock_));
         },
         [this](const std::string &problem) { showProblem(problem); });
-    if (!collected)
+    if (!opened)
         return;
-    const std::string summary = summaryText(summarize(contents));
-    auto shared = std::make_shared<const BackupContents>(std::move(contents));
+    const auto summary = std::make_shared<std::string>();
     run(
         QStringLiteral("Backing up..."),
-        [path, shared](const ProgressFunction &progress) {
-            // Writing is most of the work; the check of what was written is the rest.
-            writeBackupFile(path, *shared, [&progress](std::int64_t done, std::int64_t total) {
-                progress(done * 4, total * 5);
-            });
-            (void)readBackupFile(path, [&progress](std::int64_t done, std::int64_t total) {
-                progress(total * 4 + done, total * 5);
-            });
+        [path, snapshot, summary](const ProgressFunction &progress) {
+            // Checked as it is written: what is read back is what the message shows.
+            *summary = summaryText(writeBackupFile(path, *snapshot, progress));
         },
         [this, path, summary] {
             statusLabel->setText(QStringLiteral("Backed up and checked."));
             ui_.messageBox("The backup was written to " + shownPath(path) + " and checked.\r\r" +
-                               utf8ToCp1252(summary),
+                               utf8ToCp1252(*summary),
                            {Buttons::Ok, Icon::Information});
         });
 }
 
 void BackupWindow::restoreFrom(const std::string &path, Source source) {
-    checked_ = std::make_shared<BackupContents>();
+    // A backup is checked through here and again as it is restored, a piece at a time; an
+    // import is read whole.
+    auto checked = std::make_shared<Checked>();
+    checked_ = checked;
     run(
         QStringLiteral("Checking..."),
-        [path, source, checked = checked_](const ProgressFunction &progress) {
-            *checked =
-                source == Source::Backup ? readBackupFile(path, progress) : readImportFile(path);
+        [path, source, checked](const ProgressFunction &progress) {
+            if (source == Source::Backup) {
+                checked->summary = checkBackupFile(path, progress);
+            } else {
+                checked->import = std::make_shared<const BackupContents>(readImportFile(path));
+                checked->summary = summarize(*checked->import);
+            }
         },
-        [this] {
-            const std::shared_ptr<BackupContents> contents = std::exchange(checked_, {});
+        [this, path] {
+            const std::shared_ptr<Checked> done = std::exchange(checked_, {});
             statusLabel->clear();
-            if (ui_.messageBox(restoreQuestion(summarize(*contents)),
+            if (ui_.messageBox(restoreQuestion(done->summary),
                                {Buttons::YesNo, Icon::Question, true}) != Answer::Yes)
                 return;
             // The copy of the files it replaced: the message names the file it really is.
             const auto kept = std::make_shared<std::string>();
             run(
                 QStringLiteral("Restoring..."),
-                [contents, kept, &clock = clock_](const ProgressFunction &) {
-                    *kept = restoreBackup(*contents, clock);
+                [path, import = done->import, kept,
+                 &clock = clock_](const ProgressFunction &progress) {
+                    *kept = import ? restoreBackup(*import, clock)
+                                   : restoreBackupFile(path, clock, progress);
                 },
                 [this, kept] {
                     reloadRestoredState(state_);
@@ -375,23 +379,28 @@ void BackupWindow::exportAs(const char *format) {
     const std::string path = ui_.saveFileName("Export to", suggested);
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
-    std::shared_ptr<const BackupContents> files;
-    const bool collected = guarded(
+    // Opened here, at this moment; read by the worker a file at a time.
+    std::shared_ptr<const FolderSnapshot> snapshot;
+    const bool opened = guarded(
         [&] {
             const WaitCursor wait;
-            files = std::make_shared<const BackupContents>(collectDataFiles(clock_));
+            snapshot = std::make_shared<const FolderSnapshot>(openDataFiles(clock_));
         },
         [this](const std::string &problem) { showProblem(problem); });
-    if (!collected)
+    if (!opened)
         return;
     // The worker gets a copy of the figures: the window's tick goes on changing them.
     auto figures = std::make_shared<const AppState>(state_);
     run(
         QStringLiteral("Exporting..."),
-        [path, kind, files, figures](const ProgressFunction &progress) {
-            const std::string text = kind == "json"  ? exportJson(*files, *figures)
-                                     : kind == "csv" ? exportCsv(*figures)
-                                                     : exportText(*files, *figures);
+        [path, kind, snapshot, figures](const ProgressFunction &progress) {
+            if (kind == "json") {
+                writeJsonExport(path, *snapshot, *figures);
+                progress(1, 1);
+                return;
+            }
+            const std::string text =
+                kind == "csv" ? exportCsv(*figures) : exportText(readSnapshot(*snapshot), *figures);
             progress(1, 2);
             writeExportFile(path, text);
             progress(2, 2);

@@ -68,7 +68,12 @@ class BackupWindow : public SecondaryWindow {
     MainWindowLink &main_;
     BackgroundWork work_;
     std::function<void()> then_;
-    std::shared_ptr<BackupContents> checked_; // what the worker read, for the confirmation
+    // What the worker found, for the confirmation: a backup's summary, or an import whole.
+    struct Checked {
+        BackupSummary summary;
+        std::shared_ptr<const BackupContents> import;
+    };
+    std::shared_ptr<Checked> checked_;
     QFileSystemWatcher watcher_;
     QTimer refreshSoon_; // one listing for a burst of changes (a write ends in a rename)
 
