@@ -56,7 +56,7 @@ class PictureTextContrastTest : public QObject, public MainWindowHarness {
     static QImage grabWith(QWidget *window, const QList<QWidget *> &backed, const char *mode) {
         for (QWidget *widget : backed)
             widget->setProperty("larkwellBacking", QString::fromLatin1(mode));
-        const QImage image = window->grab().toImage();
+        QImage image = window->grab().toImage();
         for (QWidget *widget : backed)
             widget->setProperty("larkwellBacking", QVariant());
         return image;
