@@ -13,6 +13,7 @@
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -41,10 +42,27 @@ constexpr int buttonWidth = 2010;
 constexpr int buttonHeight = 375;
 constexpr int buttonGap = 150;
 
+// Well above 4.5 to 1: the style shades a button's face away from its palette colour, and a
+// thin caption's strokes blend with it.
+constexpr double disabledCaptionContrast = 6.5;
+
+// A disabled button's caption stays dimmed but can still be read: a dark desktop's grey on its
+// dark buttons reads at little more than 2 to 1.
+void keepDisabledCaptionReadable(QPushButton *button) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     readableShadeOn(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                                     palette.color(QPalette::Disabled, QPalette::Button),
+                                     disabledCaptionContrast));
+    button->setPalette(palette);
+}
+
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int slot, int top) {
-    return namedButton(
+    QPushButton *made = namedButton(
         parent, name, text, labelFont(),
         twipsRect(120 + slot * (buttonWidth + buttonGap), top, buttonWidth, buttonHeight));
+    keepDisabledCaptionReadable(made);
+    return made;
 }
 
 QGroupBox *group(QWidget *parent, const char *name, const QString &title, int top, int height) {
