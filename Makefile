@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 60
 # The run of the line-based readers on inputs past the 1 MiB line limit (default: a quarter).
 FUZZ_LONG_SECONDS ?=
 
-.PHONY: all deps run test build-test bench bench-window screenshots package package-build fuzz \
+.PHONY: all deps run test build-test bench bench-window bench-ride screenshots package package-build fuzz \
 	fuzz-check format tidy clean soak
 
 all: build-release
@@ -51,6 +51,12 @@ bench-window: deps
 	cmake --preset bench
 	cmake --build --preset bench --target brenvale clock_baseline -j $(JOBS)
 	bench/ui/run-window-bench $(BENCH_DIR)
+
+# What "Ride it out" costs while the breathing circle runs: wake-ups and CPU over 20 seconds.
+bench-ride: deps
+	cmake --preset bench
+	cmake --build --preset bench --target brenvale -j $(JOBS)
+	bench/ui/run-ride-bench $(BENCH_DIR)
 
 # The soak test: the windows offscreen through SOAK_EDITS scripted edits (Accept and the display
 # options), files and memory compared after each, resident memory reported at start and end.

@@ -88,7 +88,7 @@ void BM_ReadTenThousandCravingsAndSummarize(benchmark::State &state) {
     for (auto _ : state) {
         const CravingsModel model = buildCravingsModel(app, 0, now);
         std::vector<std::string> lines = summaryLines(model, now);
-        if (model.newestFirst.size() != cravingCount || model.summary.days.empty())
+        if (model.oldestFirst.size() != cravingCount || model.summary.days.empty())
             std::abort();
         benchmark::DoNotOptimize(lines);
     }

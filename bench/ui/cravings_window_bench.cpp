@@ -123,7 +123,7 @@ void BM_CravingsWindowLog(benchmark::State &state) {
         key(Qt::Key_Return);
         Diary::settle(*window);
     }
-    if (window->model().newestFirst.size() <= static_cast<std::size_t>(state.range(0)))
+    if (window->model().oldestFirst.size() <= static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("nothing was logged");
 }
 

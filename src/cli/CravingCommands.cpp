@@ -148,8 +148,8 @@ int runCravingCommand(Session &session, const CliOptions &options, std::ostream 
         return exitDone;
     }
     if (options.arguments[0] == "list") {
-        for (const CravingRecord &record : model.newestFirst)
-            out << listLine(record, startedNewAttempt(model, record)) << '\n';
+        for (auto record = model.oldestFirst.rbegin(); record != model.oldestFirst.rend(); ++record)
+            out << listLine(*record, startedNewAttempt(model, *record)) << '\n';
         return exitDone;
     }
     for (const std::string &line : summaryLines(model, now))

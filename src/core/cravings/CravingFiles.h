@@ -3,6 +3,7 @@
 
 #include "core/cravings/CravingRecord.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,11 +37,29 @@ std::optional<CravingRecord> parseCravingLine(std::string_view line, int row);
 std::string attemptLine(const QuitAttempt &attempt);
 std::optional<QuitAttempt> parseAttemptLine(std::string_view line, int row);
 
+// What a reader saw of a file it read whole and found fit to be added to (of this kind, every
+// line within the readers' limit): enough to tell later, without reading it again, that the
+// file is still the one it read, so that a record can be added at its end in place.
+struct SeenFile {
+    bool valid = false; // false: nothing is known, the next addition reads the file whole
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    std::uint64_t tailHash = 0; // of the last bytes, up to seenTailLength of them
+    bool endsLine = true;       // the last byte is a CR or a LF
+};
+inline constexpr std::size_t seenTailLength = 4096;
+
 // A file as read: the records in file order, and how many lines could not be read.
 template <typename Record> struct RecordFile {
     int version = 0; // 0: there is no file (or it is empty)
     std::vector<Record> records;
     int badLines = 0;
+    // Whether every line is within the readers' limit (so that the file reads back whole).
+    bool fitsReaders = true;
+    SeenFile seen; // as read by readCravingsFile; not set by the parsers
 };
 using CravingsFile = RecordFile<CravingRecord>;
 using AttemptsFile = RecordFile<QuitAttempt>;
@@ -60,7 +79,13 @@ AttemptsFile parseAttemptsText(std::string_view text, int row);
 // first line. Throws CalcError, writing nothing, when the record cannot be stored
 // (cravingProblem), when the file cannot be read whole or is not of this kind, or when the
 // write fails.
-void appendCraving(const CravingRecord &record);
+//
+// With `seen` (what readCravingsFile saw, or the last call left): when the file is still that
+// one (its identity, size, times and last bytes unchanged), it is known to read whole without
+// reading it again, and a short record is added in place in one write, synced, and cut off
+// again when the write fails. Otherwise the file is read whole as above. Either way `seen`
+// then describes the file as written (or is cleared when that is not known).
+void appendCraving(const CravingRecord &record, SeenFile *seen = nullptr);
 void appendAttempt(const QuitAttempt &attempt);
 
 // What the row's file holds with the record added, as appendCraving and appendAttempt write it,

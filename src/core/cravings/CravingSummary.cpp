@@ -37,6 +37,7 @@ CravingSummary summarizeCravings(const std::vector<CravingRecord> &records,
         return summary;
     summary.begun = true;
     summary.quitMoment = *quitMoment;
+    summary.asOf = now;
     const std::int64_t quitSeconds = toSerialSeconds(*quitMoment);
     const std::int32_t firstDay = quitMoment->day;
 
@@ -69,7 +70,7 @@ CravingSummary summarizeCravings(const std::vector<CravingRecord> &records,
     return summary;
 }
 
-bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime now) {
+bool growSummary(CravingSummary &summary, DateTime now) {
     if (!summary.begun || summary.days.empty() || now.day < summary.days.back().day)
         return false;
     const std::int64_t quitSeconds = toSerialSeconds(summary.quitMoment);
@@ -82,6 +83,13 @@ bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime n
         static_cast<std::size_t>((nowSeconds - quitSeconds) / secondsPerWeek + 1);
     while (summary.weeks.size() < weekCount)
         summary.weeks.push_back({static_cast<int>(summary.weeks.size()) + 1, 0, 0});
+    return true;
+}
+
+bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime now) {
+    if (!growSummary(summary, now))
+        return false;
+    const std::int64_t quitSeconds = toSerialSeconds(summary.quitMoment);
     if (record.moment <= summary.quitMoment || record.moment > now)
         return true;
     ++summary.cravings;

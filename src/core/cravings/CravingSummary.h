@@ -30,6 +30,7 @@ struct WeekCravings {
 struct CravingSummary {
     bool begun = false; // false: the quit moment lies ahead or cannot be read
     DateTime quitMoment;
+    DateTime asOf; // the `now` that the cravings were counted up to
     int cravings = 0;
     int slips = 0;
     std::vector<DayCravings> days;                        // every day from the quit day to today
@@ -48,6 +49,9 @@ CravingSummary summarizeCravings(const std::vector<CravingRecord> &records,
 // the days and weeks first grow up to `now` (which may not lie before the summary's own).
 // Returns false, leaving the summary alone, when it cannot be added so: then summarize again.
 bool addCraving(CravingSummary &summary, const CravingRecord &record, DateTime now);
+// The days and weeks of a summary made earlier grown up to `now`, as summarizeCravings would
+// list them; the counts stay. False, leaving the summary alone, when `now` lies before its days.
+bool growSummary(CravingSummary &summary, DateTime now);
 
 // Every attempt of a person: the ended ones and the current one up to now.
 struct AttemptSummary {

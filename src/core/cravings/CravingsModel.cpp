@@ -114,29 +114,47 @@ CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now) {
     try {
         CravingsFile cravings = readCravingsFile(row);
         AttemptsFile attempts = readAttemptsFile(row);
-        model.newestFirst = std::move(cravings.records);
+        model.oldestFirst = std::move(cravings.records);
         model.badCravingLines = cravings.badLines;
+        model.cravingsFile = cravings.seen;
         model.endedAttempts = std::move(attempts.records);
         model.badAttemptLines = attempts.badLines;
     } catch (const CalcError &error) {
         model.problem = error.what();
-        model.newestFirst.clear();
+        model.oldestFirst.clear();
         model.endedAttempts.clear();
     }
-    refreshSummaries(model, now);
-    // Newest first; of two at the same second, the one added later.
-    // A diary is written in order, so the sort is mostly a check.
-    std::reverse(model.newestFirst.begin(), model.newestFirst.end());
-    const auto newer = [](const CravingRecord &a, const CravingRecord &b) {
-        return a.moment > b.moment;
+    // A diary is written in order, so the sort is mostly a check; a stable one keeps two of the
+    // same second in the order they were added.
+    const auto older = [](const CravingRecord &a, const CravingRecord &b) {
+        return a.moment < b.moment;
     };
-    if (!std::is_sorted(model.newestFirst.begin(), model.newestFirst.end(), newer))
-        std::stable_sort(model.newestFirst.begin(), model.newestFirst.end(), newer);
+    if (!std::is_sorted(model.oldestFirst.begin(), model.oldestFirst.end(), older))
+        std::stable_sort(model.oldestFirst.begin(), model.oldestFirst.end(), older);
+    refreshSummaries(model, now);
     return model;
 }
 
 void refreshSummaries(CravingsModel &model, DateTime now) {
-    model.summary = summarizeCravings(model.newestFirst, model.quitMoment, now);
+    CravingSummary &summary = model.summary;
+    const bool sameAttempt = summary.begun && model.quitMoment &&
+                             summary.quitMoment == *model.quitMoment && summary.asOf <= now;
+    if (!sameAttempt) {
+        summary = summarizeCravings(model.oldestFirst, model.quitMoment, now);
+    } else if (summary.asOf < now) {
+        // The days and weeks grow up to now; then the cravings whose moment came since the
+        // summary's own (the last ones of the list, usually none) join it.
+        if (!growSummary(summary, now)) {
+            summary = summarizeCravings(model.oldestFirst, model.quitMoment, now);
+            model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
+            return;
+        }
+        for (auto record = model.oldestFirst.rbegin();
+             record != model.oldestFirst.rend() && record->moment > summary.asOf; ++record)
+            if (record->moment <= now)
+                addCraving(summary, *record, now);
+        summary.asOf = now;
+    }
     model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
 }
 
@@ -154,18 +172,20 @@ bool startedNewAttempt(const CravingsModel &model, const CravingRecord &record) 
 
 bool addLoggedCraving(CravingsModel &model, const CravingRecord &record, DateTime now) {
     if (!model.problem.empty() || record.row != model.row ||
-        (!model.newestFirst.empty() && record.moment < model.newestFirst.front().moment))
+        (!model.oldestFirst.empty() && record.moment < model.oldestFirst.back().moment))
         return false;
+    // The summary first counts what came due up to now, then the new craving.
+    refreshSummaries(model, now);
+    model.oldestFirst.push_back(record);
     if (model.summary.begun) {
-        if (!addCraving(model.summary, record, now))
+        if (!addCraving(model.summary, record, now)) {
+            model.oldestFirst.pop_back();
             return false;
-        model.newestFirst.insert(model.newestFirst.begin(), record);
+        }
     } else {
         // The attempt had not begun: it may have by now, and then every craving counts anew.
-        model.newestFirst.insert(model.newestFirst.begin(), record);
-        model.summary = summarizeCravings(model.newestFirst, model.quitMoment, now);
+        model.summary = summarizeCravings(model.oldestFirst, model.quitMoment, now);
     }
-    model.attempts = summarizeAttempts(model.endedAttempts, model.quitMoment, now);
     return true;
 }
 

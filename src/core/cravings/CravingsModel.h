@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/cravings/CravingFiles.h"
 #include "core/cravings/CravingRecord.h"
 #include "core/cravings/CravingSummary.h"
 #include "core/state/AppState.h"
@@ -17,7 +18,9 @@ struct CravingsModel {
     int row = 0;
     // Why the files could not be read ("" when they could); the lists are empty then.
     std::string problem;
-    std::vector<CravingRecord> newestFirst;
+    // In the order of their moments, oldest first; of two at the same second, the one added
+    // earlier first. The list shows them newest first (newest()).
+    std::vector<CravingRecord> oldestFirst;
     std::vector<QuitAttempt> endedAttempts; // oldest first
     int badCravingLines = 0;
     int badAttemptLines = 0;
@@ -25,6 +28,14 @@ struct CravingsModel {
     std::optional<DateTime> quitMoment;
     CravingSummary summary;
     AttemptSummary attempts;
+    // The cravings file as it was read (or last added to), so that a craving logged next is
+    // added in place without reading the file again.
+    SeenFile cravingsFile;
+
+    // The `n`-th craving from the newest (0: the newest).
+    [[nodiscard]] const CravingRecord &newest(std::size_t n) const {
+        return oldestFirst[oldestFirst.size() - 1 - n];
+    }
 };
 
 // What the link says when the selected row has no person.
@@ -33,7 +44,9 @@ inline constexpr const char *selectPersonText = "Please select a person above.";
 CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now);
 
 // The summaries of `model` again at `now`, from the records it holds: what a window does each
-// second, so that its figures move on without reading the files again.
+// second, so that its figures move on without reading the files again. Only what changed since
+// the summary's own moment is counted (the days and weeks that began since, the cravings whose
+// moment has come); a clock that went back counts everything again.
 void refreshSummaries(CravingsModel &model, DateTime now);
 
 // Whether `record` is the slip that started a new attempt: its moment ended an attempt, or is

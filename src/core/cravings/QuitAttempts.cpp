@@ -57,11 +57,14 @@ AttemptTexts attemptTexts(const QuitAttempt &attempt) {
     return texts;
 }
 
-void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer) {
+void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer, SeenFile *seen) {
     if (!record.slip || answer == SlipAnswer::KeepQuitDate) {
-        appendCraving(record);
+        appendCraving(record, seen);
         return;
     }
+    // The transaction below replaces the file: what was seen of it is no longer the file.
+    if (seen != nullptr)
+        seen->valid = false;
 
     // Everything that can be refused is refused before the first file changes.
     if (const std::optional<std::string> problem = cravingProblem(record))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/cravings/CravingFiles.h"
 #include "core/cravings/CravingRecord.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
@@ -56,7 +57,8 @@ class SlipRefused : public CalcError {
 // All or nothing: the files of a new attempt change in one folder transaction. Throws CalcError
 // with a message for the user when anything fails, and the files and the state are then as they
 // were (or, when even the undo failed, the message says that the next start puts them right).
+// `seen`: what the caller last saw of the row's cravings file, as appendCraving takes it.
 void logCraving(AppState &state, const CravingRecord &record,
-                SlipAnswer answer = SlipAnswer::KeepQuitDate);
+                SlipAnswer answer = SlipAnswer::KeepQuitDate, SeenFile *seen = nullptr);
 
 } // namespace larkwell

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/FileDescriptor.h"
+#include "core/foundation/LargeBuffers.h"
 #include "core/foundation/RegularFile.h"
 
 #include <array>
@@ -376,6 +377,12 @@ std::string TextFile::readAll() {
     if (mode_ != Mode::Input || file_ == nullptr)
         fail("Not open for reading:", name_, 0);
     std::string bytes;
+    // Room for the whole file at once: growing by doubling would copy a large file several times.
+    struct stat info {};
+    if (::fstat(::fileno(file_), &info) == 0 && info.st_size > 0 && info.st_size <= maxFileSize) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        preferHugePages(bytes.data(), bytes.capacity());
+    }
     char buffer[65536];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) {

@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace larkwell::ui {
@@ -111,14 +113,24 @@ class CravingsWindow::CravingListModel : public QAbstractListModel {
         : QAbstractListModel(parent), model_(model) {}
 
     [[nodiscard]] int rowCount(const QModelIndex &parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(model_.newestFirst.size() - pending_);
+        return parent.isValid() ? 0 : rows();
+    }
+
+    // The view asks for the index of every row whenever it lays the list out: without the
+    // checks through rowCount and columnCount that the base class makes, a million rows take
+    // a third of the time.
+    [[nodiscard]] QModelIndex index(int row, int column,
+                                    const QModelIndex &parent = {}) const override {
+        if (row < 0 || column != 0 || parent.isValid() || row >= rows())
+            return {};
+        return createIndex(row, 0);
     }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override {
         const std::size_t row = static_cast<std::size_t>(index.row()) + pending_;
-        if (!index.isValid() || row >= model_.newestFirst.size())
+        if (!index.isValid() || row >= model_.oldestFirst.size())
             return {};
-        const CravingRecord &record = model_.newestFirst[row];
+        const CravingRecord &record = model_.newest(row);
         switch (role) {
         case Qt::DisplayRole:
             return cravingRowText(record, startedNewAttempt(model_, record));
@@ -147,6 +159,10 @@ class CravingsWindow::CravingListModel : public QAbstractListModel {
     }
 
   private:
+    [[nodiscard]] int rows() const noexcept {
+        return static_cast<int>(model_.oldestFirst.size() - pending_);
+    }
+
     const CravingsModel &model_;
     std::size_t pending_ = 0; // rows in the model that the view has not been told of yet
 };
@@ -315,8 +331,21 @@ QWidget *CravingsWindow::buildRidePanel() {
     question->addWidget(notPassedButton);
     passedQuestion->hide();
 
-    layout->addWidget(countdownLabel);
-    layout->addWidget(breathLabel);
+    // The two texts change each second of a ride: at a size of their own, a change repaints
+    // them alone instead of laying the whole window out again, with the summaries' long texts
+    // on the page beneath.
+    const QFontMetrics countdownMetrics(countdownLabel->font());
+    countdownLabel->setFixedSize(countdownMetrics.horizontalAdvance(QStringLiteral("00:00")) +
+                                     twips(120),
+                                 countdownMetrics.height());
+    const QFontMetrics breathMetrics(breathLabel->font());
+    breathLabel->setFixedSize(
+        std::max(breathMetrics.horizontalAdvance(QString::fromLatin1(breatheInText)),
+                 breathMetrics.horizontalAdvance(QString::fromLatin1(breatheOutText))) +
+            twips(120),
+        breathMetrics.height());
+    layout->addWidget(countdownLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(breathLabel, 0, Qt::AlignHCenter);
     layout->addWidget(circle, 1);
     layout->addWidget(passedQuestion, 0, Qt::AlignHCenter);
     layout->addWidget(stopButton, 0, Qt::AlignHCenter);
@@ -438,17 +467,21 @@ void CravingsWindow::showSummaries() {
     const std::size_t shownLines = shown.size();
     for (const std::string &line : shown)
         lines.append(utf8(line));
-    // Set only when changed, so that a tick repaints only what moved.
-    const QString summary = lines.join(QLatin1Char('\n'));
-    if (summaryLabel->text() != summary) {
-        summaryLabel->setText(summary);
-        // The same, as a screen reader reads it: the weeks as sentences.
-        QStringList spoken = lines.mid(0, lines.size() - static_cast<qsizetype>(shownLines));
-        for (const std::string &line : summaryLines(model_, now, true))
-            spoken.append(utf8(line));
-        setSpokenForm(*summaryLabel, spoken.join(QLatin1Char('\n')));
+    // Set only when changed, so that a tick repaints only what moved; and not while a ride
+    // hides the summaries: their long text, set anew, would lay the window out again at each
+    // second of it. Ending the ride shows them again.
+    if (rightPane->currentIndex() == 0) {
+        const QString summary = lines.join(QLatin1Char('\n'));
+        if (summaryLabel->text() != summary) {
+            summaryLabel->setText(summary);
+            // The same, as a screen reader reads it: the weeks as sentences.
+            QStringList spoken = lines.mid(0, lines.size() - static_cast<qsizetype>(shownLines));
+            for (const std::string &line : summaryLines(model_, now, true))
+                spoken.append(utf8(line));
+            setSpokenForm(*summaryLabel, spoken.join(QLatin1Char('\n')));
+        }
+        chart->setDays(model_.summary.days);
     }
-    chart->setDays(model_.summary.days);
 
     const std::optional<QuitAttempt> current = currentAttempt(state_, row_, now);
     if (!current) {
@@ -516,7 +549,8 @@ void CravingsWindow::onLog() {
             [&] {
                 WaitCursor wait;
                 logCraving(state_, *record,
-                           newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate);
+                           newAttempt ? SlipAnswer::StartNewAttempt : SlipAnswer::KeepQuitDate,
+                           &model_.cravingsFile);
             },
             [this](const std::string &problem) { setStatus(utf8(problem), true); });
         if (!logged)
@@ -610,7 +644,10 @@ void CravingsWindow::onCountdownTick() {
 void CravingsWindow::stopCountdown() {
     countdown_.stop();
     circle->stop();
-    rightPane->setCurrentIndex(0);
+    if (rightPane->currentIndex() != 0) {
+        rightPane->setCurrentIndex(0);
+        showSummaries();
+    }
     paneHeading->setText(QStringLiteral("This attempt"));
     if (rightPane->accessibleName() != paneHeading->text())
         rightPane->setAccessibleName(paneHeading->text());

@@ -6,6 +6,7 @@
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/desktop/FirstFrame.h"
 #include "ui/desktop/WindowTitle.h"
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Builders.h"
@@ -262,18 +263,25 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
     std::tie(picture_, problem) = picture.get();
     if (picture_.isNull()) {
         state_.cloudPictureMissing = true;
+        std::string text;
+        const char *title = pictureMissingTitle;
         if (problem == PictureProblem::Missing || problem == PictureProblem::None) {
-            ui_.messageBox(
-                pictureMissingText(fromQt(QDir::toNativeSeparators(QDir::currentPath()))),
-                MessageKind{}, Title{pictureMissingTitle});
+            text = pictureMissingText(fromQt(QDir::toNativeSeparators(QDir::currentPath())));
         } else {
             // The picture is there but cannot be used: say why, not that it is missing.
             const PictureRefusal why =
                 problem == PictureProblem::NotAFile   ? PictureRefusal::NotAFile
                 : problem == PictureProblem::TooLarge ? PictureRefusal::TooLarge
                                                       : PictureRefusal::Unreadable;
-            ui_.messageBox(pictureRefusedText(why), MessageKind{}, Title{pictureRefusedTitle});
+            text = pictureRefusedText(why);
+            title = pictureRefusedTitle;
         }
+        // Said over the window once it is drawn: asked inside the constructor, the message would
+        // be the first window, and the window and all that follows its first frame would wait
+        // for the answer.
+        afterFirstFrame(this, [this, text = std::move(text), title] {
+            ui_.messageBox(text, MessageKind{}, Title{title});
+        });
     }
     update();
 }

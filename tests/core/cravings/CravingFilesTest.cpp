@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/cravings/CravingFiles.h"
 
+#include "FileFaults.h"
 #include "TempWorkDir.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -9,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace larkwell {
 namespace {
 
 using testing::crlfLines;
+using testing::FileFaults;
 using testing::TempWorkDir;
 
 CravingRecord craving(const char *moment, int intensity, Trigger trigger, bool slip = false,
@@ -152,6 +156,90 @@ TEST(CravingFile, ARecordThatCannotBeStoredIsRefusedWithNothingWritten) {
     EXPECT_FALSE(cravingProblem(fits));
     appendCraving(fits);
     EXPECT_EQ(readCravingsFile(0).records.at(0).note, fits.note);
+}
+
+// A file of several MiB is read in parts on several threads: every line end, good line and bad
+// line counts as it does when the lines are read one by one, across the parts' borders too.
+TEST(CravingFile, ALongFileReadsAsItsLinesOneByOne) {
+    std::string text = "larkwell-cravings\t1\r\n";
+    std::vector<std::string> lines;
+    const std::vector<std::string_view> ends = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
+    for (int n = 0; text.size() < (std::size_t{5} << 20); ++n) {
+        CravingRecord record = craving("01/01/2025 07:00:00", 1 + n % 5, Trigger::Stress,
+                                       n % 7 == 0, n % 3 == 0 ? "caf\u00e9" : "");
+        record.moment.second = n % 86400;
+        std::string line = n % 101 == 0 ? "not a record" : cravingLine(record);
+        if (n % 499 == 0)
+            line += "\tlater";
+        lines.push_back(line);
+        text += line;
+        text += ends[static_cast<std::size_t>(n) % ends.size()];
+    }
+    const CravingsFile file = parseCravingsText(text, 3);
+    std::vector<CravingRecord> expected;
+    int bad = 0;
+    for (const std::string &line : lines) {
+        if (std::optional<CravingRecord> record = parseCravingLine(line, 3))
+            expected.push_back(std::move(*record));
+        else
+            ++bad;
+    }
+    EXPECT_EQ(file.badLines, bad);
+    EXPECT_TRUE(file.records == expected);
+    EXPECT_TRUE(file.fitsReaders);
+}
+
+// After the file was read, a craving is added at its end in place; whatever changed the file
+// since (an edit elsewhere, even of the same size) makes the next one read it whole again, with
+// every check of a whole read.
+TEST(CravingFile, AnAdditionInPlaceHoldsOnlyWhileTheFileIsTheOneThatWasRead) {
+    TempWorkDir dir;
+    const std::string start =
+        crlfLines({"larkwell-cravings\t1", "2026-12-19T22:00:00\t3\tother\t\t0\t"});
+    dir.write("bvcravings0.txt", start);
+    CravingsFile file = readCravingsFile(0);
+    ASSERT_TRUE(file.seen.valid);
+    const CravingRecord first = craving("12/20/2026 07:00:00", 4, Trigger::CoffeeOrTea);
+    const CravingRecord second = craving("12/20/2026 08:00:00", 2, Trigger::Alcohol, true, "n");
+    appendCraving(first, &file.seen);
+    appendCraving(second, &file.seen);
+    EXPECT_TRUE(file.seen.valid);
+    EXPECT_EQ(dir.read("bvcravings0.txt"),
+              start + cravingLine(first) + "\r\n" + cravingLine(second) + "\r\n");
+
+    // Edited elsewhere to a file of the same size that the readers refuse: the addition reads it,
+    // refuses it and leaves it alone.
+    std::string edited = dir.read("bvcravings0.txt");
+    edited.replace(0, 8, "somethin");
+    dir.write("bvcravings0.txt", edited);
+    EXPECT_THROW(appendCraving(first, &file.seen), CalcError);
+    EXPECT_EQ(dir.read("bvcravings0.txt"), edited);
+    EXPECT_FALSE(file.seen.valid);
+
+    // A file that lost its last line end gets it back before the record.
+    dir.write("bvcravings0.txt", start.substr(0, start.size() - 2));
+    file = readCravingsFile(0);
+    ASSERT_TRUE(file.seen.valid);
+    appendCraving(first, &file.seen);
+    EXPECT_EQ(dir.read("bvcravings0.txt"), start + cravingLine(first) + "\r\n");
+}
+
+TEST(CravingFile, AFailedAdditionInPlaceLeavesTheFileAsItWas) {
+    TempWorkDir dir;
+    const std::string start = crlfLines({"larkwell-cravings\t1"});
+    dir.write("bvcravings0.txt", start);
+    for (const FileOperation operation :
+         {FileOperation::Open, FileOperation::Write, FileOperation::Flush}) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        CravingsFile file = readCravingsFile(0);
+        ASSERT_TRUE(file.seen.valid);
+        const FileFaults fault(operation, 1);
+        EXPECT_THROW(appendCraving(craving("12/20/2026 07:00:00", 4, Trigger::Other), &file.seen),
+                     CalcError);
+        EXPECT_TRUE(fault.injected());
+        EXPECT_EQ(dir.read("bvcravings0.txt"), start);
+        EXPECT_FALSE(file.seen.valid);
+    }
 }
 
 } // namespace

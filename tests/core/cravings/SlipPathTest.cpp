@@ -89,17 +89,43 @@ TEST_F(SlipFixture, ACravingAddedToTheModelMatchesTheFilesReadAgain) {
                                "01/09/2027 18:30:00"}) {
         SCOPED_TRACE(moment);
         slip.moment = parseDateTime(moment);
-        logCraving(state, slip, SlipAnswer::KeepQuitDate);
+        logCraving(state, slip, SlipAnswer::KeepQuitDate, &model.cravingsFile);
         ASSERT_TRUE(addLoggedCraving(model, slip, slip.moment));
         const CravingsModel read = buildCravingsModel(state, 0, slip.moment);
         EXPECT_EQ(summaryLines(model, slip.moment), summaryLines(read, slip.moment));
-        ASSERT_EQ(model.newestFirst.size(), read.newestFirst.size());
-        EXPECT_EQ(model.newestFirst.front().moment, read.newestFirst.front().moment);
+        ASSERT_EQ(model.oldestFirst, read.oldestFirst);
         EXPECT_EQ(model.summary.days.size(), read.summary.days.size());
     }
     // Older than the newest listed: the window reads the files again.
     slip.moment = parseDateTime("12/01/2026 10:00:00");
     EXPECT_FALSE(addLoggedCraving(model, slip, parseDateTime("01/09/2027 18:30:00")));
+}
+
+// The window moves its summaries on each second by what the second changed only: a new day or
+// week, a craving whose moment has come. Whatever the clock does, they say what a summary made
+// afresh says.
+TEST_F(SlipFixture, SummariesMovedOnEachSecondMatchThoseMadeAfresh) {
+    dir.write("bvcravings0.txt",
+              crlfLines({"larkwell-cravings\t1", "2026-12-19T21:00:00\t4\tstress\t\t0\t",
+                         "2026-12-20T23:59:59\t2\tboredom\t\t1\t",
+                         "2026-12-27T08:30:05\t5\talcohol\t\t0\t"}));
+    CravingsModel model = buildCravingsModel(state, 0, clock.now());
+    // Up to the second before midnight, across the day, across a week, then back a day.
+    for (const char *moment :
+         {"12/20/2026 07:45:13", "12/20/2026 23:59:58", "12/20/2026 23:59:59",
+          "12/21/2026 00:00:00", "12/27/2026 08:30:04", "12/27/2026 08:30:05",
+          "01/03/2027 12:00:00", "12/22/2026 12:00:00", "12/22/2026 12:00:01"}) {
+        SCOPED_TRACE(moment);
+        const DateTime now = parseDateTime(moment);
+        refreshSummaries(model, now);
+        const CravingsModel afresh = buildCravingsModel(state, 0, now);
+        EXPECT_EQ(summaryLines(model, now), summaryLines(afresh, now));
+        ASSERT_EQ(model.summary.days.size(), afresh.summary.days.size());
+        for (std::size_t i = 0; i < afresh.summary.days.size(); ++i) {
+            EXPECT_EQ(model.summary.days[i].cravings, afresh.summary.days[i].cravings);
+            EXPECT_EQ(model.summary.days[i].slips, afresh.summary.days[i].slips);
+        }
+    }
 }
 
 TEST_F(SlipFixture, ANewAttemptEndsTheOldOneWithTheMainWindowsFiguresAndMovesTheQuitDate) {

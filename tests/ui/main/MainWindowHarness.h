@@ -69,6 +69,9 @@ class MainWindowHarness {
         makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // What the window says once it is drawn (a missing picture) follows its first frame.
+        form->repaint();
+        QCoreApplication::processEvents();
     }
 
     // The clock turns to `moment` and the window's timer reaches that second.

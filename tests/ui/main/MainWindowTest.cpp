@@ -72,8 +72,12 @@ class MainWindowTest : public QObject, public MainWindowHarness {
     }
 
     void startsInAnEmptyDirectoryWithThePictureMessageAndTheEntryWindow() {
-        open();
-        QCOMPARE(services->messages.size(), std::size_t{1});
+        makeForm();
+        // The message follows the window's first frame: the window is the first thing shown.
+        QVERIFY(services->messages.empty());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_COMPARE(services->messages.size(), std::size_t{1});
         QCOMPARE(services->messages[0].text, pictureMessage());
         QCOMPARE(services->messages[0].title, Title{"File Not Found"});
         QCOMPARE(services->messages[0].kind, MessageKind{});
