@@ -886,7 +886,8 @@ class ImportFiles {
             return;
         std::string converted;
         std::string_view bytes = text;
-        if (encoding_ == FileEncoding::Windows1252) {
+        // Most text is plain ASCII, the same in either encoding.
+        if (encoding_ == FileEncoding::Windows1252 && hasHighByte(text)) {
             // Characters that Windows-1252 cannot hold become "?", as they do when typed.
             converted = utf8ToCp1252(text);
             bytes = converted;

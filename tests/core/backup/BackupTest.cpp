@@ -911,6 +911,13 @@ TEST(Export, ImportTakesTheFieldsInAnyOrder) {
     late.erase("encodings");
     late["encodings"] = json["encodings"];
     EXPECT_EQ(filesOf(importJson(late.dump())), folder);
+    // Read again into the staged files too, those of the first reading dropped.
+    dir.write("late.json", late.dump());
+    dir.write("bvj0.txt", "changed");
+    (void)restoreImportFile("late.json", clock);
+    Files restored = dataFiles(dir);
+    restored.erase("late.json");
+    EXPECT_EQ(restored, folder);
     // No encodings at all: a journal that Windows-1252 cannot hold, or whose bytes would read as
     // UTF-8, goes in UTF-8; the others as the program writes them.
     nlohmann::ordered_json none = json;
