@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_LONG_SECONDS ?=
 
 .PHONY: all deps run test build-test bench bench-window bench-ride screenshots package package-build fuzz \
-	fuzz-check format tidy clean soak
+	fuzz-check format tidy clean soak translations
 
 all: build-release
 
@@ -137,3 +137,7 @@ tidy: build-test
 
 clean:
 	rm -rf build
+
+# The translation files refreshed from the sources (new texts come in unfinished).
+translations:
+	scripts/update-translations

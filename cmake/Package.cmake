@@ -38,8 +38,9 @@ set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME larkwell)
 # libqt6gui6, which the libraries bring in.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "fonts-liberation2")
 # xdg-open opens the journal in the user's editor; the Wayland plugin lets the windows run on a
-# Wayland desktop without X.
-set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# Wayland desktop without X; Qt's own translations give its dialogs' buttons the windows'
+# language.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "larkwell-cli")
 # Each package's summary is the first line of its description. CPack would put a summary of the
 # whole project before it, unless that is left at CPack's own default, which it recognises.

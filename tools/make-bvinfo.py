@@ -11,6 +11,14 @@ which also adds the new version to data/shipped.sha256, so that unchanged copies
 versions in users' data folders are replaced. `tools/make-bvinfo.py --check data/bvinfo` only
 tells whether the file is what this script writes.
 
+The same texts in another language live in tools/bvinfo/CODE.py (CODE as in "de") and are
+written with `tools/make-bvinfo.py --language CODE data/bvinfo.CODE`; `--check` goes with
+`--language` too. Such a module defines ADDITIVES, LOW_TAR, MORTALITY and FAMOUS as below,
+BENEFITS_BEFORE and BENEFITS_AFTER (the paragraphs around the recovery steps, where "{source}"
+stands for SOURCE, the translated name of the steps' source) and STEPS, one (when, what) pair
+per step of the timeline's table, in its order. The progress window shows the same steps from
+the translations of the program, which a test holds equal to STEPS.
+
 The recovery steps of the second subject are not kept here: they are read from the table of
 src/core/progress/HealthTimeline.cpp, the list the progress window's timeline shows, so that the
 two always give the same steps from the same source.
@@ -24,6 +32,7 @@ the lines gives back each paragraph exactly.
 """
 
 import hashlib
+import importlib.util
 import pathlib
 import re
 import sys
@@ -129,8 +138,15 @@ def health_steps():
     return cpp_string(source.group(2)), steps
 
 
-def benefits():
+def benefits(texts=None):
     source, steps = health_steps()
+    if texts is not None:
+        if len(texts.STEPS) != len(steps):
+            raise ValueError("the language's STEPS do not match the timeline's steps one for one")
+        translated = [when + ": " + what for when, what in texts.STEPS]
+        return ([paragraph.replace("{source}", texts.SOURCE) for paragraph in texts.BENEFITS_BEFORE]
+                + translated
+                + [paragraph.replace("{source}", texts.SOURCE) for paragraph in texts.BENEFITS_AFTER])
     return [
         "Your body starts to mend within minutes of your last cigarette, and it keeps on mending "
         "for years. The World Health Organization gives the steps below, counted from the last "
@@ -299,14 +315,28 @@ def line_paragraphs(paragraphs):
     return list(paragraphs)
 
 
-def information_file():
-    """The bytes of the information file."""
+def language_texts(code):
+    """The module of one language's texts, tools/bvinfo/CODE.py."""
+    if not re.fullmatch(r"[a-z]{2}", code):
+        raise ValueError("not a language code: " + code)
+    path = pathlib.Path(__file__).resolve().parent / "bvinfo" / (code + ".py")
+    if not path.is_file():
+        raise ValueError("no texts for the language " + code + ": " + str(path))
+    spec = importlib.util.spec_from_file_location("bvinfo_" + code, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def information_file(texts=None):
+    """The bytes of the information file, in English or in the language of the module texts."""
+    own = texts if texts is not None else sys.modules[__name__]
     sections = [
-        ("#1", joined_paragraphs(ADDITIVES)),
-        ("#2", joined_paragraphs(benefits())),
-        ("#3", joined_paragraphs(LOW_TAR)),
-        ("#4", line_paragraphs(FAMOUS)),
-        ("#5", joined_paragraphs(MORTALITY)),
+        ("#1", joined_paragraphs(own.ADDITIVES)),
+        ("#2", joined_paragraphs(benefits(texts))),
+        ("#3", joined_paragraphs(own.LOW_TAR)),
+        ("#4", line_paragraphs(own.FAMOUS)),
+        ("#5", joined_paragraphs(own.MORTALITY)),
     ]
     lines = list(PREAMBLE)
     for header, body in sections:
@@ -330,21 +360,39 @@ def list_shipped_version(output, data):
             out.write(line + "\n")
 
 
+USAGE = "usage: tools/make-bvinfo.py [--check] [--language CODE] OUTPUT"
+
+
 def main():
     arguments = sys.argv[1:]
-    check = arguments[:1] == ["--check"]
-    if check:
-        arguments = arguments[1:]
+    check = False
+    code = None
+    while arguments[:1] in (["--check"], ["--language"]):
+        if arguments[0] == "--check":
+            check = True
+            arguments = arguments[1:]
+        elif len(arguments) >= 2 and code is None:
+            code = arguments[1]
+            arguments = arguments[2:]
+        else:
+            sys.exit(USAGE)
     if len(arguments) != 1:
-        sys.exit("usage: tools/make-bvinfo.py [--check] OUTPUT")
+        sys.exit(USAGE)
     output = pathlib.Path(arguments[0])
-    data = information_file()
+    try:
+        data = information_file(language_texts(code) if code else None)
+    except ValueError as error:
+        sys.exit("tools/make-bvinfo.py: " + str(error))
+    language = " --language " + code if code else ""
     if check:
         if not output.is_file() or output.read_bytes() != data:
-            sys.exit(str(output) + " is not what tools/make-bvinfo.py writes: run it again")
+            sys.exit(str(output) + " is not what tools/make-bvinfo.py" + language
+                     + " writes: run it again")
         return
     output.write_bytes(data)
-    if output.name == "bvinfo":
+    # Only the shipped file's own name is listed, so a copy written elsewhere under another
+    # name never becomes a version the program would replace.
+    if output.name == ("bvinfo." + code if code else "bvinfo"):
         list_shipped_version(output, data)
 
 

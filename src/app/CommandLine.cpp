@@ -3,6 +3,7 @@
 
 #include "core/data/ShippedFiles.h"
 #include "core/data/UserDataFolder.h"
+#include "core/foundation/Language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,7 +23,7 @@
 namespace larkwell::app {
 
 const char *const brenvaleUsageText =
-    "Usage: brenvale [--dir DIR] [--tray] [TOOLKIT OPTIONS]\n"
+    "Usage: brenvale [--dir DIR] [--tray] [--language CODE] [TOOLKIT OPTIONS]\n"
     "\n"
     "Larkwell: live figures of the time, cigarettes and money saved since quitting smoking.\n"
     "\n"
@@ -32,6 +33,9 @@ const char *const brenvaleUsageText =
     "                   is created when missing and given the files the program ships with)\n"
     "  --tray           start with the icon in the tray alone, where the desktop has a\n"
     "                   tray (else with the window minimised), as at login\n"
+    "  --language CODE  show the windows in this language for this run: en, de, fr, es\n"
+    "                   or nl (default: the desktop's, from LANGUAGE, LC_ALL, LC_MESSAGES\n"
+    "                   and LANG; English where none of these fits)\n"
     "  -h, --help       this text\n"
     "  --version        the version\n"
     "\n"
@@ -119,6 +123,20 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
                 line.dir = args[++i];
         } else if (arg.starts_with("--dir=")) {
             line.dir = arg.substr(6);
+        } else if (arg == "--language" || arg.starts_with("--language=")) {
+            std::string code;
+            if (arg == "--language") {
+                if (i + 1 == args.size()) {
+                    fail(line, "--language needs a language: en, de, fr, es or nl");
+                    continue;
+                }
+                code = args[++i];
+            } else {
+                code = arg.substr(11);
+            }
+            line.language = shownLanguageOf(code);
+            if (!line.language)
+                fail(line, "unknown language " + code + " (one of en, de, fr, es, nl)");
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::string_view name(arg);
             name.remove_prefix(name.starts_with("--") ? 2 : 1);
@@ -178,13 +196,15 @@ std::optional<int> enterDataFolder(const CommandLine &line) {
     } else {
         const std::optional<std::filesystem::path> userFolder = userDataFolder();
         if (!userFolder) {
-            reportFailure(QStringLiteral("Larkwell cannot tell where to keep its data: neither "
-                                         "XDG_DATA_HOME nor HOME is an absolute path."));
+            reportFailure(QCoreApplication::translate(
+                "CommandLine", "Larkwell cannot tell where to keep its data: neither "
+                               "XDG_DATA_HOME nor HOME is an absolute path."));
             return EXIT_FAILURE;
         }
         folder = *userFolder;
         if (const std::string problem = createUserDataFolder(folder); !problem.empty()) {
-            reportFailure(QStringLiteral("Larkwell cannot create its data folder: %1.")
+            reportFailure(QCoreApplication::translate("CommandLine",
+                                                      "Larkwell cannot create its data folder: %1.")
                               .arg(QString::fromStdString(problem)));
             return EXIT_FAILURE;
         }
@@ -197,7 +217,8 @@ std::optional<int> enterDataFolder(const CommandLine &line) {
     // The program opens its data files by bare name.
     if (::chdir(folder.c_str()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        reportFailure(QStringLiteral("Larkwell cannot open the data folder %1: %2.")
+        reportFailure(QCoreApplication::translate("CommandLine",
+                                                  "Larkwell cannot open the data folder %1: %2.")
                           .arg(fromPath(folder), reason));
         return EXIT_FAILURE;
     }

@@ -13,10 +13,11 @@ namespace larkwell::app {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    std::optional<std::string> dir; // --dir DIR: the data folder, used as it is
-    bool tray = false;              // --tray: start in the tray, without the window
-    bool platformNamed = false;     // -platform NAME, or -display NAME: a display was named
-    std::string error;              // bad usage, in a line of its own; empty when the line is good
+    std::optional<std::string> dir;      // --dir DIR: the data folder, used as it is
+    bool tray = false;                   // --tray: start in the tray, without the window
+    std::optional<std::string> language; // --language CODE: the windows' language for this run
+    bool platformNamed = false;          // -platform NAME, or -display NAME: a display was named
+    std::string error; // bad usage, in a line of its own; empty when the line is good
 };
 
 // Reads the arguments after the program name. An option's value is the next argument, or the

@@ -4,15 +4,20 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Language.h"
 #include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
+#include "ui/desktop/ConflictMerger.h"
 #include "ui/desktop/CursorBlinkRest.h"
+#include "ui/desktop/DataFileWatcher.h"
 #include "ui/desktop/FirstFrame.h"
 #include "ui/desktop/ProgramIcon.h"
 #include "ui/desktop/SingleInstance.h"
+#include "ui/desktop/SyncFolderNotice.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/StylePixmapCache.h"
+#include "ui/foundation/Translation.h"
 #include "ui/foundation/Zoom.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
@@ -23,6 +28,7 @@
 #include <QDir>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -67,6 +73,14 @@ int main(int argc, char *argv[]) {
     // An installation under a prefix that the desktop does not search still finds its icon.
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
+    // Before the first text is built: the language of this run, else the desktop's.
+    {
+        const std::string language = commandLine.language.value_or(larkwell::desktopLanguage(
+            [](const char *name) -> const char * { return std::getenv(name); }));
+        for (const QString &problem : larkwell::ui::showInLanguage(
+                 QString::fromStdString(language), larkwell::ui::translationFolders()))
+            std::fprintf(stderr, "brenvale: %s\n", problem.toLocal8Bit().constData());
+    }
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
 
@@ -107,11 +121,33 @@ int main(int argc, char *argv[]) {
     // a message that the window starts with (a missing picture, in a new folder) holds up all
     // that follows until it is answered, and the backup is due all the same.
     larkwell::ui::AutomaticBackups backups(clock);
-    if (instance.claim() == larkwell::ui::SingleInstance::Claim::Owner)
+    const bool owner = instance.claim() == larkwell::ui::SingleInstance::Claim::Owner;
+    // In a synced folder, the lock and the backups of this computer must not reach another one;
+    // only the program that holds the folder may change its ignore lines.
+    larkwell::ui::SyncFolderNotice syncNotice;
+    if (owner) {
+        syncNotice.apply();
         backups.start();
+    }
     larkwell::ui::MainWindow window(state, progress, ui, clock);
     // A failed backup waits until the main window is in front, and is told there.
     backups.tellFailuresIn(&window, ui);
+    syncNotice.showAfterFirstFrame(&window, ui);
+    // Another computer's version brought by the sync, or an editor's save, shows at once.
+    larkwell::ui::DataFileWatcher watcher(QDir::currentPath());
+    QObject::connect(&watcher, &larkwell::ui::DataFileWatcher::changedFromOutside, &window,
+                     &larkwell::ui::MainWindow::reloadAfterOutsideChange);
+    // Conflict copies that the sync left are merged at start and whenever one comes, and what
+    // they brought shows as if it had come from outside.
+    larkwell::ui::ConflictMerger merger(ui);
+    QObject::connect(&merger, &larkwell::ui::ConflictMerger::filesMerged, &window,
+                     &larkwell::ui::MainWindow::reloadAfterOutsideChange);
+    // Only the program that holds the folder changes it.
+    if (owner) {
+        QObject::connect(&watcher, &larkwell::ui::DataFileWatcher::conflictCopiesSeen, &merger,
+                         &larkwell::ui::ConflictMerger::mergeNow);
+        larkwell::ui::afterFirstFrame(&window, [&merger] { merger.mergeNow(); });
+    }
     QObject::connect(&instance, &larkwell::ui::SingleInstance::activationRequested, &window,
                      &larkwell::ui::MainWindow::bringToFront);
     // Looking the icon up in the desktop's themes and decoding its pictures, the tray and its

@@ -58,14 +58,16 @@ int runPriceCommand(Session &session, const CliOptions &options, std::ostream &o
             err << "Larkwell is running on this data folder: change the prices in its window.\n";
             return exitRefused;
         }
-        PriceHistory changed = selectedPrices(state);
+        PriceHistory changed;
         try {
             const DateTime until = momentArgument(arguments[1], arguments[2]);
-            if (arguments[0] == "add")
-                changed.add(until, std::string(trimBlanks(arguments[3])));
-            else
-                changed.remove(until);
-            writePricesFile(row, changed);
+            // Applied to the file as it stands now, so a history the sync brought is not undone.
+            changed = changePricesFile(row, [&](PriceHistory &history) {
+                if (arguments[0] == "add")
+                    history.add(until, std::string(trimBlanks(arguments[3])));
+                else
+                    history.remove(until);
+            });
         } catch (const CalcError &error) {
             err << error.what() << '\n';
             return exitFailed;

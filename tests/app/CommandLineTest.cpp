@@ -18,6 +18,7 @@ struct LineCase {
     bool version = false;
     std::optional<std::string> dir{};
     bool platformNamed = false;
+    std::optional<std::string> language{};
     const char *error = ""; // the start of the message, or "" for a good line
 };
 
@@ -35,6 +36,7 @@ TEST_P(CommandLineCases, ReadsOurOptionsAndLeavesTheToolkitsAlone) {
     EXPECT_EQ(line.version, c.version);
     EXPECT_EQ(line.dir, c.dir);
     EXPECT_EQ(line.platformNamed, c.platformNamed);
+    EXPECT_EQ(line.language, c.language);
     if (std::string(c.error).empty()) {
         EXPECT_EQ(line.error, "");
     } else {
@@ -71,7 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                  .args = {"--frobnicate"},
                  .error = "unknown option --frobnicate"},
         LineCase{
-            .name = "FileName", .args = {"notes.txt"}, .error = "unexpected argument notes.txt"}),
+            .name = "FileName", .args = {"notes.txt"}, .error = "unexpected argument notes.txt"},
+        LineCase{.name = "Language", .args = {"--language", "de"}, .language = "de"},
+        LineCase{.name = "LanguageWithEquals", .args = {"--language=nl"}, .language = "nl"},
+        LineCase{.name = "English", .args = {"--language", "en"}, .language = "en"},
+        LineCase{.name = "UnknownLanguage",
+                 .args = {"--language", "it"},
+                 .error = "unknown language it (one of en, de, fr, es, nl)"},
+        LineCase{.name = "LocaleIsNoLanguageCode",
+                 .args = {"--language=de_DE"},
+                 .error = "unknown language de_DE"},
+        LineCase{.name = "LanguageWithoutValue",
+                 .args = {"--language"},
+                 .error = "--language needs a language"}),
     [](const ::testing::TestParamInfo<LineCase> &param) { return std::string(param.param.name); });
 
 } // namespace

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clipboard/ClipboardSettings.h"
+#include "core/foundation/Translate.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/TextFile.h"
+#include "core/sync/SyncDevices.h"
 
 #include <string>
 
@@ -9,22 +12,25 @@ namespace larkwell {
 
 const std::array<VariableLink, 8> &variableLinks() {
     static constexpr std::array<VariableLink, 8> links = {{
-        {TemplateVariable::TimeNotSmoked, "Show time not smoked",
-         "Time not smoked has already been included."},
-        {TemplateVariable::CigarettesNotSmoked, "Show cigarettes not smoked",
-         "Cigarettes not smoked has already been included."},
-        {TemplateVariable::MoneySaved, "Show money saved",
-         "Money saved has already been included."},
-        {TemplateVariable::QuitDateTime, "Quit date and time",
-         "The quit date and time have already been included."},
-        {TemplateVariable::CurrentDateTime, "Current date and time",
-         "The current date and time have already been included."},
-        {TemplateVariable::StartDateTime, "Start date and time",
-         "The start date and time have already been included."},
-        {TemplateVariable::TimeLifeSavedPerMinute, "Time / Life Saved per minute",
-         "The time / life saved per minute has already been included."},
-        {TemplateVariable::TimeLifeSaved, "Show time / life saved",
-         "Time / Life saved has already been included."},
+        {TemplateVariable::TimeNotSmoked, QT_TRANSLATE_NOOP("clipboard", "Show time not smoked"),
+         QT_TRANSLATE_NOOP("clipboard", "Time not smoked has already been included.")},
+        {TemplateVariable::CigarettesNotSmoked,
+         QT_TRANSLATE_NOOP("clipboard", "Show cigarettes not smoked"),
+         QT_TRANSLATE_NOOP("clipboard", "Cigarettes not smoked has already been included.")},
+        {TemplateVariable::MoneySaved, QT_TRANSLATE_NOOP("clipboard", "Show money saved"),
+         QT_TRANSLATE_NOOP("clipboard", "Money saved has already been included.")},
+        {TemplateVariable::QuitDateTime, QT_TRANSLATE_NOOP("clipboard", "Quit date and time"),
+         QT_TRANSLATE_NOOP("clipboard", "The quit date and time have already been included.")},
+        {TemplateVariable::CurrentDateTime, QT_TRANSLATE_NOOP("clipboard", "Current date and time"),
+         QT_TRANSLATE_NOOP("clipboard", "The current date and time have already been included.")},
+        {TemplateVariable::StartDateTime, QT_TRANSLATE_NOOP("clipboard", "Start date and time"),
+         QT_TRANSLATE_NOOP("clipboard", "The start date and time have already been included.")},
+        {TemplateVariable::TimeLifeSavedPerMinute,
+         QT_TRANSLATE_NOOP("clipboard", "Time / Life Saved per minute"),
+         QT_TRANSLATE_NOOP("clipboard",
+                           "The time / life saved per minute has already been included.")},
+        {TemplateVariable::TimeLifeSaved, QT_TRANSLATE_NOOP("clipboard", "Show time / life saved"),
+         QT_TRANSLATE_NOOP("clipboard", "Time / Life saved has already been included.")},
     }};
     return links;
 }
@@ -52,8 +58,9 @@ std::string refreshPreview(std::string_view templateText, AppState &state, UiSer
 
 ClipboardSettingsTexts clipboardSettingsTexts(const AppState &state) {
     const std::string &name = state.table[state.selectedRow].name;
-    return {"Clipboard settings for " + name, "Enter text for " + name + "'s clipboard here...",
-            name + "'s clipboard now looks like this..."};
+    return {withArgs(translate("clipboard", "Clipboard settings for %1"), {name}),
+            withArgs(translate("clipboard", "Enter text for %1's clipboard here..."), {name}),
+            withArgs(translate("clipboard", "%1's clipboard now looks like this..."), {name})};
 }
 
 std::string templateToEdit(const AppState &state) {
@@ -72,34 +79,77 @@ std::string templateToEdit(const AppState &state) {
 
 bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui) {
     if (!templateFitsFile(templateText)) {
-        ui.messageBox(lineTooLongText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        ui.messageBox(translate("data", lineTooLongText),
+                      MessageKind{Buttons::Ok, Icon::Exclamation});
         return false;
     }
     try {
         writeTemplateFile(state.selectedRow, templateText);
     } catch (const CalcError &) {
-        ui.messageBox(saveFailedTemplateText);
+        ui.messageBox(translate("clipboard", saveFailedTemplateText));
         return false;
     }
     return true;
 }
 
+bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui,
+                  FileVersion &read, DateTime now) {
+    const std::string name = templateFileName(state.selectedRow);
+    if (stillTheOneRead(name, read))
+        return saveTemplate(state, templateText, ui);
+    if (!templateFitsFile(templateText)) {
+        ui.messageBox(lineTooLongText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        return false;
+    }
+    const std::string copy = ownConflictCopyName(name, conflictStamp(now));
+    try {
+        TextFile file = TextFile::openOutput(copy);
+        file.writeLine(templateText);
+        if (!file.commitAsNew(copy))
+            file.commit(); // saved twice within the second: the same edit
+        read = readVersioned(name).version;
+    } catch (const CalcError &) {
+        ui.messageBox(saveFailedTemplateText);
+        return false;
+    }
+    ui.messageBox("The clipboard template was changed by another computer or program while this "
+                  "window was open, and that version stays. Yours was kept as " +
+                      copy + ". Save again to replace the other version with yours.",
+                  MessageKind{Buttons::Ok, Icon::Exclamation});
+    return false;
+}
+
 std::string clipboardHelpText() {
     static constexpr std::array<const char *, 7> paragraphs = {
-        "This feature allows you to 'paste' information from Larkwell into other windows "
-        "programs.",
-        "It's best to 'play around' to see how this feature works.",
-        "What do you do?",
-        "Enter whatever you want to say in the top white box. To include information from the "
-        "program, click on an underlined option at the left. The <variable> for this option is "
-        "entered into the white box but the orange box shows you what the clipboard really looks "
-        "like.",
-        "When you copy information to the clipboard, the <variable> is automatically updated "
-        "with the most current information.",
-        "Remember to save your settings when you are done.",
-        "If you get lost, click on default settings to return to the original settings.",
+        QT_TRANSLATE_NOOP(
+            "clipboard",
+            "This feature allows you to 'paste' information from Larkwell into other windows "
+            "programs."),
+        QT_TRANSLATE_NOOP("clipboard", "It's best to 'play around' to see how this feature works."),
+        QT_TRANSLATE_NOOP("clipboard", "What do you do?"),
+        QT_TRANSLATE_NOOP(
+            "clipboard",
+            "Enter whatever you want to say in the top white box. To include information from the "
+            "program, click on an underlined option at the left. The <variable> for this option is "
+            "entered into the white box but the orange box shows you what the clipboard really "
+            "looks "
+            "like."),
+        QT_TRANSLATE_NOOP(
+            "clipboard",
+            "When you copy information to the clipboard, the <variable> is automatically updated "
+            "with the most current information."),
+        QT_TRANSLATE_NOOP("clipboard", "Remember to save your settings when you are done."),
+        QT_TRANSLATE_NOOP(
+            "clipboard",
+            "If you get lost, click on default settings to return to the original settings."),
     };
-    return messageOfParagraphs(paragraphs);
+    std::string text;
+    for (const char *paragraph : paragraphs) {
+        if (!text.empty())
+            text += "\r\r";
+        text += translate("clipboard", paragraph);
+    }
+    return text;
 }
 
 } // namespace larkwell

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/FileVersion.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
@@ -51,11 +53,20 @@ struct ClipboardSettingsTexts {
 // when it cannot be written or holds a line too long to read back; the file then stays as it
 // was.
 bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui);
+// The same for a window that read the template file as `read`: when the file was changed since
+// (the sync, another program), that version stays, the edited text is kept beside it as a
+// conflict copy stamped `now`, the user is told, and `read` becomes the file as it stands, so
+// that saving again replaces it. False then, as nothing of the edit reached the template.
+bool saveTemplate(const AppState &state, std::string_view templateText, UiServices &ui,
+                  FileVersion &read, DateTime now);
 
-inline constexpr const char *saveFailedTemplateText = "Unable to save the file";
-inline constexpr const char *nobodySelectedSettingsText =
-    "Nobody is currently selected.\rClick on a name above to change the clipboard configuration.";
-inline constexpr const char *clipboardHelpTitle = "Larkwell - Clipboard Help";
+inline constexpr const char *saveFailedTemplateText =
+    QT_TRANSLATE_NOOP("clipboard", "Unable to save the file");
+inline constexpr const char *nobodySelectedSettingsText = QT_TRANSLATE_NOOP(
+    "clipboard",
+    "Nobody is currently selected.\rClick on a name above to change the clipboard configuration.");
+inline constexpr const char *clipboardHelpTitle =
+    QT_TRANSLATE_NOOP("clipboard", "Larkwell - Clipboard Help");
 [[nodiscard]] std::string clipboardHelpText();
 
 } // namespace larkwell

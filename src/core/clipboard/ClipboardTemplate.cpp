@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/foundation/Translate.h"
 
 #include "core/data/DataFileRegistry.h"
 #include "core/foundation/CalcError.h"
@@ -37,7 +38,9 @@ std::string figureOf(TemplateVariable variable, AppState &state, const Clock &cl
     case TemplateVariable::CurrentDateTime:
         return shownDateText(clock.now());
     case TemplateVariable::QuitDateTime:
-        return shownDateOf(state.selectedPerson.quitDate) + " at " + state.selectedPerson.quitTime;
+        return withArgs(
+            translate("clipboard", "%1 at %2"),
+            {shownDateOf(state.selectedPerson.quitDate), state.selectedPerson.quitTime});
     case TemplateVariable::StartDateTime:
         return shownDateOf(state.table[row].smokingStartDateTime);
     case TemplateVariable::TimeLifeSavedPerMinute:
@@ -131,7 +134,7 @@ void expandVariables(std::string &text, AppState &state, const Clock &clock,
 
 CopyOutcome expandTemplate(AppState &state, UiServices &ui, const Clock &clock) {
     if (state.selectedPerson.name.empty()) {
-        ui.messageBox(nobodySelectedCopyText);
+        ui.messageBox(translate("clipboard", nobodySelectedCopyText));
         return CopyOutcome::NobodySelected;
     }
     state.templateText.clear();
@@ -157,7 +160,7 @@ CopyOutcome expandTemplate(AppState &state, UiServices &ui, const Clock &clock) 
     }
     if (!state.quietCopy)
         ui.messageBox(copiedText(state.clipboardText), MessageKind{Buttons::Ok, Icon::None},
-                      Title{copiedTitle});
+                      Title{translate("clipboard", copiedTitle)});
     return CopyOutcome::Copied;
 }
 
@@ -176,7 +179,8 @@ CopyOutcome copyToClipboard(AppState &state, UiServices &ui, const Clock &clock,
                       MessageKind{Buttons::Ok, Icon::Exclamation});
         break;
     case CopyOutcome::ClipboardRefused:
-        ui.messageBox(clipboardRefusedText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        ui.messageBox(translate("clipboard", clipboardRefusedText),
+                      MessageKind{Buttons::Ok, Icon::Exclamation});
         break;
     case CopyOutcome::Copied:
     case CopyOutcome::NobodySelected:
@@ -186,10 +190,12 @@ CopyOutcome copyToClipboard(AppState &state, UiServices &ui, const Clock &clock,
 }
 
 std::string copiedText(std::string_view clipboardText) {
-    std::string text = "The following information has been copied to the clipboard...\r\r";
+    std::string text =
+        translate("clipboard", "The following information has been copied to the clipboard...");
+    text += "\r\r";
     text += clipboardText;
     text += "\r\r";
-    text += pasteHintText;
+    text += translate("clipboard", pasteHintText);
     cutLongMessage(text, clipboardText);
     return text;
 }
@@ -198,18 +204,22 @@ void cutLongMessage(std::string &message, std::string_view clipboardText) {
     if (clipboardText.size() <= messageTextLimit)
         return;
     message.resize(std::min(message.size(), messageTextLimit));
-    message += " (...continued into the clipboard)";
+    message += translate("clipboard", " (...continued into the clipboard)");
 }
 
 std::string templateUnusableText(int row) {
-    return "The clipboard settings file " + dataFilePathText(templateFileName(row)) +
-           " could not be created. Check that the data folder can be written and try again.";
+    return withArgs(translate("clipboard", "The clipboard settings file %1 could not be created. "
+                                           "Check that the data folder can be written and try "
+                                           "again."),
+                    {dataFilePathText(templateFileName(row))});
 }
 
 std::string templateUnreadableText(int row) {
-    return "The clipboard settings file " + dataFilePathText(templateFileName(row)) +
-           " cannot be read, so nothing was copied. The file has been left as it is: check "
-           "that you may read it, or change the settings and save them to replace it.";
+    return withArgs(translate("clipboard", "The clipboard settings file %1 cannot be read, so "
+                                           "nothing was copied. The file has been left as it "
+                                           "is: check that you may read it, or change the "
+                                           "settings and save them to replace it."),
+                    {dataFilePathText(templateFileName(row))});
 }
 
 std::string templateFailureText(CopyOutcome outcome, int row) {

@@ -4,6 +4,7 @@
 #include "core/data/FolderAccess.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
@@ -116,15 +117,18 @@ CopyOutcome copyToClipboard(AppState &state, UiServices &ui, const Clock &clock,
                             Confirmation confirmation = Confirmation::Show);
 
 // The messages of the copy.
-inline constexpr const char *nobodySelectedCopyText =
+inline constexpr const char *nobodySelectedCopyText = QT_TRANSLATE_NOOP(
+    "clipboard",
     "Nobody is currently selected.\rClick on a name above to copy their information to the "
-    "clipboard.";
-inline constexpr const char *copiedTitle = "Larkwell - Clipboard setting";
-inline constexpr const char *pasteHintText =
+    "clipboard.");
+inline constexpr const char *copiedTitle =
+    QT_TRANSLATE_NOOP("clipboard", "Larkwell - Clipboard setting");
+inline constexpr const char *pasteHintText = QT_TRANSLATE_NOOP(
+    "clipboard",
     "To copy the above information into another windows program, simply go to that program "
-    "and click EDIT and then PASTE.";
+    "and click EDIT and then PASTE.");
 inline constexpr const char *clipboardRefusedText =
-    "The text could not be put on the clipboard. Please try again.";
+    QT_TRANSLATE_NOOP("clipboard", "The text could not be put on the clipboard. Please try again.");
 // What the copy shows. A message box taller than the screen would hide its own OK button, so a
 // text longer than messageTextLimit characters is shown cut; the clipboard keeps all of it.
 [[nodiscard]] std::string copiedText(std::string_view clipboardText);

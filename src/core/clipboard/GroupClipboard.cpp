@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clipboard/GroupClipboard.h"
+#include "core/foundation/Translate.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DisplayStyle.h"
@@ -8,27 +9,32 @@
 namespace larkwell {
 
 std::string groupSummaryText(const AppState &state) {
-    std::string text = "Group Totals:\r\n";
-    text += "Cigarettes not smoked: " + shownNumber(state.groupCigarettesText) + "\r\n";
+    std::string text = translate("clipboard", "Group Totals:") + "\r\n";
+    text += withArgs(translate("clipboard", "Cigarettes not smoked: %1"),
+                     {shownNumber(state.groupCigarettesText)}) +
+            "\r\n";
     if (!state.groupMoneyText.empty())
-        text += "Money saved: " + shownGroupMoney(state) + "\r\n";
-    text += "This group has not smoked for a combined total of " + state.groupTimeText + "\r\n";
+        text +=
+            withArgs(translate("clipboard", "Money saved: %1"), {shownGroupMoney(state)}) + "\r\n";
+    text += withArgs(translate("clipboard", "This group has not smoked for a combined total of %1"),
+                     {state.groupTimeText}) +
+            "\r\n";
     return text;
 }
 
 std::string groupCopiedText(std::string_view clipboardText) {
-    std::string text = "The group clipboard now holds:\r\n\r\n";
+    std::string text = translate("clipboard", "The group clipboard now holds:") + "\r\n\r\n";
     text += clipboardText;
     text += "\r\r";
-    text += pasteHintText;
+    text += translate("clipboard", pasteHintText);
     cutLongMessage(text, clipboardText);
     return text;
 }
 
 std::string templateNotFoundText(std::string_view name) {
-    std::string text(name);
-    text += "'s clipboard settings not found. Change the settings, save them and try again.";
-    return text;
+    return withArgs(translate("clipboard", "%1's clipboard settings not found. Change the "
+                                           "settings, save them and try again."),
+                    {name});
 }
 
 GroupCopyResult copyGroupClipboard(AppState &state, UiServices &ui, const Clock &clock,
@@ -41,7 +47,8 @@ GroupCopyResult copyGroupClipboard(AppState &state, UiServices &ui, const Clock 
     const auto refused = [&] {
         state.quietCopy = false;
         select(previousRow);
-        ui.messageBox(clipboardRefusedText, MessageKind{Buttons::Ok, Icon::Exclamation});
+        ui.messageBox(translate("clipboard", clipboardRefusedText),
+                      MessageKind{Buttons::Ok, Icon::Exclamation});
         return GroupCopyResult{GroupCopyResult::Outcome::ClipboardRefused, -1};
     };
 

@@ -3,6 +3,7 @@
 
 #include "core/cravings/Utf8.h"
 #include "core/data/DataFileRegistry.h"
+#include "core/data/FileVersion.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/FileDescriptor.h"
@@ -656,10 +657,13 @@ void appendCraving(const CravingRecord &record, SeenFile *seen) {
             return;
         }
     }
-    const std::string bytes = cravingsTextWith(record);
-    TextFile out = TextFile::openOutput(fileName);
-    out.write(bytes);
-    out.commit();
+    // A diary replaced while the record was added to it (by the sync, or an editor) gets the
+    // record added to the new one instead of losing what it brought.
+    std::string bytes;
+    (void)rewriteChecked(fileName, [&] {
+        bytes = cravingsTextWith(record);
+        return bytes;
+    });
     if (seen != nullptr) {
         if (const std::optional<struct stat> after = statusOf(fileName);
             after && after->st_size == static_cast<off_t>(bytes.size()))
@@ -668,10 +672,7 @@ void appendCraving(const CravingRecord &record, SeenFile *seen) {
 }
 
 void appendAttempt(const QuitAttempt &attempt) {
-    const std::string bytes = attemptsTextWith(attempt);
-    TextFile out = TextFile::openOutput(attemptsFileName(attempt.row));
-    out.write(bytes);
-    out.commit();
+    (void)rewriteChecked(attemptsFileName(attempt.row), [&] { return attemptsTextWith(attempt); });
 }
 
 } // namespace larkwell

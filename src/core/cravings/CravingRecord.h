@@ -3,6 +3,8 @@
 
 #include "core/foundation/DateTime.h"
 
+#include "core/foundation/Translate.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -34,16 +36,16 @@ struct TriggerName {
 };
 
 inline constexpr std::array<TriggerName, 10> triggerNames = {{
-    {Trigger::WakingUp, "waking-up", "Waking up"},
-    {Trigger::CoffeeOrTea, "coffee-or-tea", "Coffee or tea"},
-    {Trigger::AfterAMeal, "after-a-meal", "After a meal"},
-    {Trigger::Alcohol, "alcohol", "Alcohol"},
-    {Trigger::Stress, "stress", "Stress"},
-    {Trigger::Boredom, "boredom", "Boredom"},
-    {Trigger::Driving, "driving", "Driving"},
-    {Trigger::WithSmokers, "with-smokers", "With smokers"},
-    {Trigger::PhoneOrScreen, "phone-or-screen", "Phone or screen"},
-    {Trigger::Other, "other", "Other"},
+    {Trigger::WakingUp, "waking-up", QT_TRANSLATE_NOOP("cravings", "Waking up")},
+    {Trigger::CoffeeOrTea, "coffee-or-tea", QT_TRANSLATE_NOOP("cravings", "Coffee or tea")},
+    {Trigger::AfterAMeal, "after-a-meal", QT_TRANSLATE_NOOP("cravings", "After a meal")},
+    {Trigger::Alcohol, "alcohol", QT_TRANSLATE_NOOP("cravings", "Alcohol")},
+    {Trigger::Stress, "stress", QT_TRANSLATE_NOOP("cravings", "Stress")},
+    {Trigger::Boredom, "boredom", QT_TRANSLATE_NOOP("cravings", "Boredom")},
+    {Trigger::Driving, "driving", QT_TRANSLATE_NOOP("cravings", "Driving")},
+    {Trigger::WithSmokers, "with-smokers", QT_TRANSLATE_NOOP("cravings", "With smokers")},
+    {Trigger::PhoneOrScreen, "phone-or-screen", QT_TRANSLATE_NOOP("cravings", "Phone or screen")},
+    {Trigger::Other, "other", QT_TRANSLATE_NOOP("cravings", "Other")},
 }};
 
 [[nodiscard]] std::size_t triggerIndex(Trigger trigger) noexcept;

@@ -5,6 +5,7 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/DisplayStyle.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/ElapsedText.h"
 
 #include <algorithm>
@@ -176,34 +177,41 @@ std::string meanIntensityText(const WeekCravings &week) {
 std::string thisWeekAgainstFirstText(const CravingSummary &summary) {
     const WeekCravings *first = summary.firstWeek();
     const WeekCravings *current = summary.thisWeek();
-    std::string text = "Cravings this week against the first week: ";
     if (first == nullptr || current == nullptr)
-        return text + "the attempt has not begun.";
+        return utf8::translate("cravings",
+                               "Cravings this week against the first week: the attempt has not "
+                               "begun.");
     if (first == current)
-        return text + std::to_string(first->cravings) + ", this is the first week.";
-    return text + std::to_string(current->cravings) + " against " +
-           std::to_string(first->cravings) + ".";
+        return withArgs(utf8::translate("cravings", "Cravings this week against the first week: "
+                                                    "%1, this is the first week."),
+                        {std::to_string(first->cravings)});
+    return withArgs(
+        utf8::translate("cravings", "Cravings this week against the first week: %1 against %2."),
+        {std::to_string(current->cravings), std::to_string(first->cravings)});
 }
 
 std::string longestAttemptText(const AttemptSummary &summary) {
-    std::string text = "Longest attempt: ";
     if (summary.attempts == 0)
-        return text + "none yet.";
-    text += summary.longestSeconds > 0 ? spanText(summary.longestQuit, summary.longestEnd)
-                                       : std::string("under a minute");
-    text += " (" + shownValue(summary.longestQuit, "mm/dd/yyyy");
+        return utf8::translate("cravings", "Longest attempt: none yet.");
+    const std::string span = summary.longestSeconds > 0
+                                 ? spanText(summary.longestQuit, summary.longestEnd)
+                                 : utf8::translate("cravings", "under a minute");
     if (summary.longestIsCurrent)
-        return text + " to now, the current one).";
-    return text + " to " + shownValue(summary.longestEnd, "mm/dd/yyyy") + ").";
+        return withArgs(
+            utf8::translate("cravings", "Longest attempt: %1 (%2 to now, the current one)."),
+            {span, shownValue(summary.longestQuit, "mm/dd/yyyy")});
+    return withArgs(utf8::translate("cravings", "Longest attempt: %1 (%2 to %3)."),
+                    {span, shownValue(summary.longestQuit, "mm/dd/yyyy"),
+                     shownValue(summary.longestEnd, "mm/dd/yyyy")});
 }
 
 std::string totalSmokeFreeText(const AttemptSummary &summary, DateTime now) {
-    std::string text = "Total smoke-free time over all attempts: ";
     if (summary.totalSeconds <= 0)
-        return text + "none yet.";
+        return utf8::translate("cravings", "Total smoke-free time over all attempts: none yet.");
     // Laid back from now, as the group's combined time is.
     const DateTime start = offsetBySeconds(now, -static_cast<double>(summary.totalSeconds));
-    return text + spanText(start, now) + ".";
+    return withArgs(utf8::translate("cravings", "Total smoke-free time over all attempts: %1."),
+                    {spanText(start, now)});
 }
 
 } // namespace larkwell

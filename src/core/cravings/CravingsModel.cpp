@@ -6,6 +6,7 @@
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/DisplayStyle.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/QuitFigures.h"
 
 #include <algorithm>
@@ -36,13 +37,13 @@ std::string triggersLine(const CravingSummary &summary) {
     std::stable_sort(order.begin(), order.end(), [&summary](std::size_t a, std::size_t b) {
         return summary.triggerCounts[a] > summary.triggerCounts[b];
     });
-    std::string line = "Triggers:";
+    std::string line = utf8::translate("cravings", "Triggers:");
     const char *separator = " ";
     for (const std::size_t i : order) {
         if (summary.triggerCounts[i] == 0)
             break;
         line += separator;
-        line += triggerNames[i].label;
+        line += utf8::translate("cravings", triggerNames[i].label.data());
         line += " " + std::to_string(percents[i]) + " %";
         separator = ", ";
     }
@@ -52,7 +53,8 @@ std::string triggersLine(const CravingSummary &summary) {
 // `spoken`: as sentences a screen reader reads out, for "week 134 -" would be read as "week 134
 // minus".
 std::string weeksLine(const CravingSummary &summary, bool spoken) {
-    std::string line = spoken ? "Mean intensity per week." : "Mean intensity per week:";
+    std::string line = spoken ? utf8::translate("cravings", "Mean intensity per week.")
+                              : utf8::translate("cravings", "Mean intensity per week:");
     const char *separator = " ";
     const std::size_t count = summary.weeks.size();
     std::size_t hidden = 0;
@@ -67,19 +69,30 @@ std::string weeksLine(const CravingSummary &summary, bool spoken) {
         }
         if (hidden > 0) {
             line += spoken ? " " : separator;
-            const std::string weeks = countText(static_cast<int>(hidden), "week", "weeks");
-            line += spoken ? weeks + " without cravings." : "(" + weeks + " without cravings)";
+            const std::string weeks = std::to_string(hidden);
+            if (spoken)
+                line += withArgs(hidden == 1
+                                     ? utf8::translate("cravings", "%1 week without cravings.")
+                                     : utf8::translate("cravings", "%1 weeks without cravings."),
+                                 {weeks});
+            else
+                line += withArgs(hidden == 1
+                                     ? utf8::translate("cravings", "(%1 week without cravings)")
+                                     : utf8::translate("cravings", "(%1 weeks without cravings)"),
+                                 {weeks});
             hidden = 0;
         }
         if (spoken) {
-            line += " Week " + std::to_string(week.week) + ": " +
-                    (week.cravings == 0 ? std::string("no cravings")
-                                        : "mean intensity " + meanIntensityText(week)) +
-                    ".";
+            line += ' ';
+            line += withArgs(week.cravings == 0
+                                 ? utf8::translate("cravings", "Week %1: no cravings.")
+                                 : utf8::translate("cravings", "Week %1: mean intensity %2."),
+                             {std::to_string(week.week), meanIntensityText(week)});
             continue;
         }
         line += separator;
-        line += "week " + std::to_string(week.week) + " " + meanIntensityText(week);
+        line += withArgs(utf8::translate("cravings", "week %1 %2"),
+                         {std::to_string(week.week), meanIntensityText(week)});
         separator = ", ";
     }
     return line;
@@ -206,17 +219,22 @@ std::vector<std::string> summaryLines(const CravingsModel &model, DateTime now, 
     const CravingSummary &summary = model.summary;
     std::vector<std::string> lines;
     if (!model.quitMoment) {
-        lines.emplace_back("The quit date of this person cannot be read.");
-    } else if (!summary.begun) {
-        lines.push_back("This attempt begins on " + momentText(*model.quitMoment) + ".");
-    } else {
-        lines.push_back("Cravings since the quit on " + momentText(summary.quitMoment) + ": " +
-                        std::to_string(summary.cravings) + ", " +
-                        countText(summary.slips, "slip", "slips") + ".");
         lines.push_back(
-            "Cravings per day: " +
-            tenthsText(summary.cravings, static_cast<std::int64_t>(summary.days.size())) +
-            " on average, " + std::to_string(summary.days.back().cravings) + " today.");
+            utf8::translate("cravings", "The quit date of this person cannot be read."));
+    } else if (!summary.begun) {
+        lines.push_back(withArgs(utf8::translate("cravings", "This attempt begins on %1."),
+                                 {momentText(*model.quitMoment)}));
+    } else {
+        lines.push_back(withArgs(
+            summary.slips == 1
+                ? utf8::translate("cravings", "Cravings since the quit on %1: %2, %3 slip.")
+                : utf8::translate("cravings", "Cravings since the quit on %1: %2, %3 slips."),
+            {momentText(summary.quitMoment), std::to_string(summary.cravings),
+             std::to_string(summary.slips)}));
+        lines.push_back(
+            withArgs(utf8::translate("cravings", "Cravings per day: %1 on average, %2 today."),
+                     {tenthsText(summary.cravings, static_cast<std::int64_t>(summary.days.size())),
+                      std::to_string(summary.days.back().cravings)}));
         if (summary.cravings > 0)
             lines.push_back(triggersLine(summary));
         lines.push_back(weeksLine(summary, spoken));

@@ -4,6 +4,7 @@
 #include "core/cravings/CravingFiles.h"
 #include "core/cravings/CravingRecord.h"
 #include "core/cravings/CravingSummary.h"
+#include "core/foundation/Translate.h"
 #include "core/state/AppState.h"
 
 #include <optional>
@@ -39,7 +40,8 @@ struct CravingsModel {
 };
 
 // What the link says when the selected row has no person.
-inline constexpr const char *selectPersonText = "Please select a person above.";
+inline constexpr const char *selectPersonText =
+    QT_TRANSLATE_NOOP("cravings", "Please select a person above.");
 
 CravingsModel buildCravingsModel(const AppState &state, int row, DateTime now);
 

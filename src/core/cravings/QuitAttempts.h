@@ -5,6 +5,7 @@
 #include "core/cravings/CravingRecord.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/Translate.h"
 #include "core/state/AppState.h"
 
 #include <string>
@@ -35,10 +36,11 @@ enum class SlipAnswer {
 };
 
 inline constexpr const char *slipQuestionText =
-    "You smoked. What would you like to do with your quit date?";
+    QT_TRANSLATE_NOOP("cravings", "You smoked. What would you like to do with your quit date?");
 inline constexpr const char *keepQuitDateText =
-    "Keep my quit date: one slip does not undo my progress.";
-inline constexpr const char *startNewAttemptText = "Start a new attempt now.";
+    QT_TRANSLATE_NOOP("cravings", "Keep my quit date: one slip does not undo my progress.");
+inline constexpr const char *startNewAttemptText =
+    QT_TRANSLATE_NOOP("cravings", "Start a new attempt now.");
 
 // A slip that would start a new attempt at or before the start of the current one.
 class SlipRefused : public CalcError {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/foundation/Translate.h"
+
 // "Ride it out": a craving usually passes within a few minutes, so the window counts three of
 // them down while a circle guides slow breathing.
 namespace larkwell {
@@ -31,9 +33,10 @@ std::string countdownClockText(double secondsLeft);
 // 2:00, 1 from 1:00, 0 at 0:00. A screen reader is told each time it falls, once a minute.
 int minutesBegun(double secondsLeft) noexcept;
 
-inline constexpr const char *breatheInText = "Breathe in...";
-inline constexpr const char *breatheOutText = "Breathe out...";
-inline constexpr const char *cravingPassedQuestion = "Did the craving pass?";
+inline constexpr const char *breatheInText = QT_TRANSLATE_NOOP("cravings", "Breathe in...");
+inline constexpr const char *breatheOutText = QT_TRANSLATE_NOOP("cravings", "Breathe out...");
+inline constexpr const char *cravingPassedQuestion =
+    QT_TRANSLATE_NOOP("cravings", "Did the craving pass?");
 // What the answer adds to the craving's note.
 inline constexpr const char *passedNote = "Rode it out for 3 minutes: the craving passed.";
 inline constexpr const char *notPassedNote =

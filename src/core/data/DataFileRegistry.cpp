@@ -32,6 +32,7 @@ constexpr std::array registry{
     &journalConflictFile,
     &cravingsConflictFile,
     &attemptsConflictFile,
+    &pricesConflictFile,
     &lockFile,
     &backupFolder,
     &automaticBackupFile,

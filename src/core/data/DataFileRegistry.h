@@ -124,6 +124,9 @@ inline constexpr DataFile cravingsConflictFile{
 inline constexpr DataFile attemptsConflictFile{
     "bvattempts{row}.sync-conflict-{any}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
     "the sync between computers: the other side of an attempts file; merged and removed"};
+inline constexpr DataFile pricesConflictFile{
+    "bvprices{row}.sync-conflict-{any}.txt", FileEncoding::Utf8, FileUpdate::Replaced,
+    "the sync between computers: the other side of a price history; merged and removed"};
 inline constexpr DataFile lockFile{
     "brenvale.lock", FileEncoding::Binary, FileUpdate::Lock,
     "the window program, for as long as it runs: who holds the folder"};

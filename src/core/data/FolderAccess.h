@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+
+#include "core/foundation/Translate.h"
 #include <string_view>
 
 // How the program meets the data folder outside the files' own formats: whether a file is
@@ -27,9 +29,10 @@ enum class DefaultFiles {
 [[nodiscard]] bool linesFitReaders(std::string_view text) noexcept;
 
 // What a writer that refuses such a text says.
-inline constexpr const char *lineTooLongText =
+inline constexpr const char *lineTooLongText = QT_TRANSLATE_NOOP(
+    "data",
     "A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, "
-    "so it has not been saved. Break it into shorter lines and try again.";
+    "so it has not been saved. Break it into shorter lines and try again.");
 
 // A data file as a message names it where the user has to find it: the data folder's full path
 // (the working directory, which the program changes into) and the name as it lies on disk, as

@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace larkwell {
 
@@ -243,6 +244,83 @@ void writeColorFile(int colorNumber) {
     TextFile file = TextFile::openOutput(colorFileName);
     file.writeLine(line);
     file.commit();
+}
+
+std::string peopleFileBytes(const PersonTable &table) {
+    return peopleBytes(table);
+}
+
+std::string currencyFileBytes(const PersonTable &table) {
+    return columnBytes(table, &PersonRow::currencySymbol);
+}
+
+PersonTable peopleFromBytes(std::string_view people, std::string_view currencies) {
+    const auto linesOf = [](std::string_view text) {
+        std::vector<std::string> lines;
+        while (!text.empty()) {
+            const std::size_t end = text.find_first_of("\r\n");
+            lines.emplace_back(text.substr(0, end));
+            if (end == std::string_view::npos)
+                break;
+            const std::size_t next =
+                text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                    : end + 1;
+            text.remove_prefix(next);
+        }
+        return lines;
+    };
+    PersonTable table;
+    const std::vector<std::string> peopleLines = linesOf(people);
+    std::size_t next = 0;
+    for (PersonRow &row : table.rows)
+        for (Column column : peopleColumns)
+            row.*column = next < peopleLines.size() ? peopleLines[next++] : std::string();
+    const std::vector<std::string> currencyLines = linesOf(currencies);
+    for (int r = 0; r < personCount; ++r)
+        table[r].currencySymbol = currencyLines.size() >= static_cast<std::size_t>(personCount)
+                                      ? currencyLines[slot(r)]
+                                      : std::string(defaultCurrency);
+    return table;
+}
+
+PersonTable peopleOnDisk() {
+    PersonTable table;
+    loadPersonTable(table, DefaultFiles::KeepInMemory);
+    return table;
+}
+
+bool samePeopleFields(const PersonRow &a, const PersonRow &b) noexcept {
+    return a.quitDate == b.quitDate && a.quitTime == b.quitTime &&
+           a.cigarettesPerDay == b.cigarettesPerDay && a.costPerPack == b.costPerPack &&
+           a.name == b.name && a.currencySymbol == b.currencySymbol;
+}
+
+void copyPeopleFields(PersonRow &to, const PersonRow &from) {
+    for (Column column : peopleColumns)
+        to.*column = from.*column;
+    to.currencySymbol = from.currencySymbol;
+}
+
+std::pair<std::string, std::string> keepPeopleConflictCopies(const PersonTable &table,
+                                                             const std::string &stamp,
+                                                             const std::string &device) {
+    const auto copyName = [&](std::string_view file) {
+        const std::size_t dot = file.rfind('.');
+        return std::string(file.substr(0, dot)) + ".sync-conflict-" + stamp + "-" + device +
+               std::string(file.substr(dot));
+    };
+    const std::string people = copyName(peopleFileName);
+    const std::string currencies = copyName(currencyFileName);
+    for (const auto &[name, bytes] :
+         {std::pair{currencies, columnBytes(table, &PersonRow::currencySymbol)},
+          std::pair{people, peopleBytes(table)}}) {
+        TextFile file = TextFile::openOutput(name);
+        file.write(bytes);
+        // A copy of that name kept within the same second holds this same change.
+        if (!file.commitAsNew(name))
+            file.commit();
+    }
+    return {people, currencies};
 }
 
 void stagePeopleAndCurrencyFiles(FolderTransaction &transaction, const PersonTable &table) {

@@ -8,6 +8,8 @@
 #include "core/foundation/CalcError.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace larkwell {
 
@@ -50,6 +52,30 @@ void writePeopleAndCurrencyFiles(const PersonTable &table);
 // The same two files staged into a larger change (a slip that starts a new attempt), which the
 // caller commits. Throws PeopleSaveError as above, with nothing replaced.
 void stagePeopleAndCurrencyFiles(FolderTransaction &transaction, const PersonTable &table);
+
+// The people and currencies as the files hold them now, read as loadPersonTable reads them but
+// with nothing repaired. Never fails.
+[[nodiscard]] PersonTable peopleOnDisk();
+
+// The people and currency files' bytes, as the writers write them, and back: lines end where the
+// readers end them (CR LF, a lone CR or LF); a short people file leaves the rows it does not
+// reach free, and currencies that are missing or short are "$".
+[[nodiscard]] std::string peopleFileBytes(const PersonTable &table);
+[[nodiscard]] std::string currencyFileBytes(const PersonTable &table);
+[[nodiscard]] PersonTable peopleFromBytes(std::string_view people, std::string_view currencies);
+
+// Whether two rows hold the same people and currency fields (what the pair of files stores).
+[[nodiscard]] bool samePeopleFields(const PersonRow &a, const PersonRow &b) noexcept;
+// Gives `to` the people and currency fields of `from`.
+void copyPeopleFields(PersonRow &to, const PersonRow &from);
+
+// Keeps `table`'s people and currencies beside the files as conflict copies of this computer's
+// own, named as the sync names its copies (NAME.sync-conflict-STAMP-DEVICE.EXT, `stamp` being
+// "yyyymmdd-hhmmss"), so that a change that could not go in is not lost. Returns the names of
+// the people copy and the currency copy. Throws CalcError when the copies cannot be written.
+std::pair<std::string, std::string> keepPeopleConflictCopies(const PersonTable &table,
+                                                             const std::string &stamp,
+                                                             const std::string &device);
 
 // What a start found of a pair commit of an earlier version that a crash interrupted.
 enum class PairRecovery {

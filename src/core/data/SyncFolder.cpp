@@ -91,6 +91,10 @@ std::vector<std::string> syncIgnoreLines(const std::filesystem::path &relative) 
                             wildcardPattern(file->pattern.substr(0, file->pattern.size() - 1)));
             break;
         case FileUpdate::Replaced:
+            // The zoom suits this computer's screen; another computer keeps its own.
+            if (file == &zoomFile)
+                lines.push_back(prefix + wildcardPattern(file->pattern));
+            break;
         case FileUpdate::ReadOnly:
             break;
         }

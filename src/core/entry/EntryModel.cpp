@@ -8,9 +8,11 @@
 #include "core/foundation/DateServices.h"
 #include "core/foundation/UiServices.h"
 #include "core/stats/QuitFigures.h"
+#include "core/sync/SyncDevices.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <utility>
 
 namespace larkwell {
@@ -241,6 +243,17 @@ std::string entryHelpText() {
 }
 
 void EntryModel::load(const PersonTable &table, int mainSelectedRow, const Clock &clock) {
+    loadedFrom_ = table;
+    touched_.fill(false);
+    keptConflict_.reset();
+    try {
+        peopleRead_ = readVersioned(peopleFileName).version;
+        currencyRead_ = readVersioned(currencyFileName).version;
+        readKnown_ = true;
+    } catch (const CalcError &) {
+        // Unreadable now: whatever stands at Accept is not known to be what was read.
+        readKnown_ = false;
+    }
     loadingEntryWindow_ = true;
     rows_ = EntryRows{};
     fields_ = EntryFields{};
@@ -349,6 +362,7 @@ void EntryModel::pick(EntryField field, std::string_view text) {
 }
 
 void EntryModel::write(EntryField field, std::string_view text) {
+    touched_.at(static_cast<std::size_t>(selectedRow_)) = true;
     fields_[field] = std::string(text);
     std::string &entry = columnOf(rows_, field)[static_cast<std::size_t>(selectedRow_)];
     // The hour, minute and second fields each replace their own part of the time. In
@@ -376,6 +390,7 @@ void EntryModel::write(EntryField field, std::string_view text) {
 }
 
 void EntryModel::deletePersonAbove() {
+    touched_.at(static_cast<std::size_t>(selectedRow_)) = true;
     rows_.names[static_cast<std::size_t>(selectedRow_)].clear();
 }
 
@@ -449,18 +464,57 @@ std::vector<int> EntryModel::priceChangedRows(const AppState &state, DateTime no
     return rows;
 }
 
+void EntryModel::takeInOutsideChanges(PersonTable &written, DateTime now) {
+    if (!loadedFrom_)
+        return;
+    // Files that could not be read when the window opened give nothing to compare with; the
+    // write refuses or replaces them as it always did.
+    if (!readKnown_ || (stillTheOneRead(peopleFileName, peopleRead_) &&
+                        stillTheOneRead(currencyFileName, currencyRead_)))
+        return;
+    const PersonTable disk = peopleOnDisk();
+    // A people file that cannot be read now is refused by the write, as at any other time.
+    if (disk.peopleFileUnread)
+        return;
+    const PersonTable &base = *loadedFrom_;
+    PersonTable ours = written;
+    std::vector<int> both;
+    for (int r = 0; r < personCount; ++r) {
+        if (samePeopleFields(disk[r], base[r]))
+            continue; // nobody else changed the row
+        const bool mine =
+            touched_.at(static_cast<std::size_t>(r)) && !samePeopleFields(written[r], base[r]);
+        if (mine && !samePeopleFields(written[r], disk[r]))
+            both.push_back(r);
+        if (!mine || !samePeopleFields(written[r], disk[r]))
+            copyPeopleFields(written[r], disk[r]);
+    }
+    if (both.empty())
+        return;
+    // The device part names this computer as the sync would; without a sync engine to ask, a
+    // name that no engine gives says the copy is this program's own.
+    const std::string device = localShortDeviceId().value_or("BRENVAL");
+    auto [people, currencies] = keepPeopleConflictCopies(ours, conflictStamp(now), device);
+    keptConflict_ = KeptConflict{std::move(people), std::move(currencies), both};
+}
+
 bool EntryModel::acceptWith(AppState &state, UiServices *ui, const Clock *clock) {
     if (!hasName())
         return false;
 
     // Everything that could fail happens before anything in memory changes.
-    const PersonTable written = acceptedTable(state.table);
+    PersonTable written = acceptedTable(state.table);
+    keptConflict_.reset();
+    takeInOutsideChanges(written, clock != nullptr ? clock->now() : SystemClock().now());
     SelectedPerson selected;
     selected.name = cutSelectedName(fields_.name);
     selected.quitDate = fields_.date;
     selected.quitTime = acceptedTimeText(fields_.hour, fields_.minute, fields_.second);
     selected.cigarettesPerDay = fields_.cigarettes;
     selected.costPerPack = fields_.cost;
+    // The row came in from outside instead: the selected person is what the files now hold.
+    if (!samePeopleFields(written[selectedRow_], acceptedTable(state.table)[selectedRow_]))
+        selected = selectedPersonOf(written[selectedRow_]);
 
     // The histories that change with this Accept.
     std::vector<std::pair<int, PriceHistory>> prices;
@@ -492,6 +546,17 @@ bool EntryModel::acceptWith(AppState &state, UiServices *ui, const Clock *clock)
         }
     }
 
+    // The conflict copies are only worth keeping when the change they stand beside went in.
+    struct CopiesUnlessWritten {
+        const std::optional<KeptConflict> &kept;
+        bool written = false;
+        ~CopiesUnlessWritten() {
+            if (written || !kept)
+                return;
+            std::remove(kept->copyName.c_str());
+            std::remove(kept->currencyCopyName.c_str());
+        }
+    } copies{keptConflict_};
     if (prices.empty()) {
         writePeopleAndCurrencyFiles(written);
     } else {
@@ -514,6 +579,7 @@ bool EntryModel::acceptWith(AppState &state, UiServices *ui, const Clock *clock)
         }
     }
 
+    copies.written = true;
     for (int r = 0; r < personCount; ++r)
         rows_.currencies[static_cast<std::size_t>(r)] = written[r].currencySymbol;
     // Read back from what was just written; whatever cannot be read keeps the written text.

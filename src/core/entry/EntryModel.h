@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/data/FileVersion.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/Clock.h"
 #include "core/state/AppState.h"
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,8 +153,25 @@ class EntryModel {
     // the currency column (blank symbols as "$").
     [[nodiscard]] PersonTable acceptedTable(const PersonTable &base) const;
 
+    // A change of Accept that could not go in, because another computer (or program) changed
+    // the same person in the files while the window was open: the file keeps that version, and
+    // the window's is kept beside it as a conflict copy.
+    struct KeptConflict {
+        std::string copyName;         // the people file's conflict copy
+        std::string currencyCopyName; // and the currency file's
+        std::vector<int> rows;        // the rows both changed
+    };
+    // After the last Accept: the conflict copy it kept, if it had to.
+    [[nodiscard]] const std::optional<KeptConflict> &keptConflict() const noexcept {
+        return keptConflict_;
+    }
+
   private:
     bool acceptWith(AppState &state, UiServices *ui, const Clock *clock);
+    // The people files may have been replaced since the window read them (the sync, an editor):
+    // the rows that only they changed take their version into `written`; where both changed a
+    // row, `written` takes theirs and keeps this window's as a conflict copy. `now` stamps it.
+    void takeInOutsideChanges(PersonTable &written, DateTime now);
     void write(EntryField field, std::string_view text);
     void fillFailed(const Clock &clock) noexcept;
 
@@ -161,6 +180,13 @@ class EntryModel {
     EntryDropDowns dropDowns_;
     int selectedRow_ = 0;
     bool loadingEntryWindow_ = false;
+    // What the window was opened with, to tell its own changes from those made outside meanwhile.
+    std::optional<PersonTable> loadedFrom_;
+    FileVersion peopleRead_;
+    FileVersion currencyRead_;
+    bool readKnown_ = false;
+    std::array<bool, personCount> touched_{}; // rows typed into
+    std::optional<KeptConflict> keptConflict_;
 };
 
 } // namespace larkwell

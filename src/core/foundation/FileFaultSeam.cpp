@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/foundation/FileFaultSeam.h"
 
+#include "core/foundation/FileIdentity.h"
+
 #include <cerrno>
 #include <cstdio>
 
@@ -32,8 +34,11 @@ void setFileFaultHookForTesting(FileFaultHook hook) noexcept {
 #endif
 
 bool renameAskingFaults(const std::string &from, const std::string &to) noexcept {
-    return injectedFileFault(FileOperation::Rename, to) == 0 &&
-           std::rename(from.c_str(), to.c_str()) == 0;
+    if (injectedFileFault(FileOperation::Rename, to) != 0 ||
+        std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    noteOwnWrite(to);
+    return true;
 }
 
 } // namespace larkwell

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/FileDescriptor.h"
+#include "core/foundation/FileIdentity.h"
 #include "core/foundation/LargeBuffers.h"
 #include "core/foundation/RegularFile.h"
 
@@ -465,6 +466,7 @@ bool TextFile::commitAsNew(const std::string &name) {
     tempName_.clear();
     staged_ = false;
     syncFolder();
+    noteOwnWrite(name);
     return true;
 }
 
@@ -486,6 +488,7 @@ void TextFile::commit() {
         tempName_.clear();
         staged_ = false;
         syncFolder();
+        noteOwnWrite(target_);
         return;
     }
     if (file_ == nullptr)
@@ -506,6 +509,8 @@ void TextFile::commit() {
         error = errno;
     if (error != 0)
         fail("Cannot write", name_, error);
+    if (mode_ == Mode::Append)
+        noteOwnWrite(name_);
 }
 
 FileBackup::FileBackup(std::string name) : name_(std::move(name)) {

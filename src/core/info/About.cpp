@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/info/About.h"
+#include "core/foundation/Translate.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -37,26 +38,27 @@ std::string ageNotice(DateTime released, DateTime now, std::string_view homePage
     const std::int64_t months = dateDiff(DateUnit::Month, released, now);
     if (months > 1) {
         if (isPlaceholderAddress(homePage))
-            return "Note: This version is old. A newer one may be available from where you got "
-                   "this copy.";
-        std::string notice = "Note: This version is old. Free updates can be obtained at ";
-        notice += homePage;
-        return notice;
+            return translate("info", "Note: This version is old. A newer one may be available "
+                                     "from where you got this copy.");
+        return withArgs(
+            translate("info", "Note: This version is old. Free updates can be obtained at %1"),
+            {homePage});
     }
-    return "If you would like to help translate this program into your native language, please "
-           "contact the author for details.";
+    return translate("info", "If you would like to help translate this program into your native "
+                             "language, please contact the author for details.");
 }
 
 std::string aboutVersionText(DateTime updated, DateTime now, const ReleaseFacts &release) {
     std::string text = "\r";
-    text += "Original version created March 22nd, 1998.\r\r";
-    text += "Created one day when I was having a nasty nicotine fit and needed to keep my "
-            "fingers busy doing something else.\r\r";
-    text += "This is Larkwell ";
-    text += release.version;
-    text += ", written in C++ with the Qt toolkit.\r\r";
-    text += "Current version updated on ";
-    text += shownDateText(updated);
+    text += translate("info", "Original version created March 22nd, 1998.");
+    text += "\r\r";
+    text += translate("info", "Created one day when I was having a nasty nicotine fit and needed "
+                              "to keep my fingers busy doing something else.");
+    text += "\r\r";
+    text += withArgs(translate("info", "This is Larkwell %1, written in C++ with the Qt toolkit."),
+                     {release.version});
+    text += "\r\r";
+    text += withArgs(translate("info", "Current version updated on %1"), {shownDateText(updated)});
     text += "\r\r";
     text += ageNotice(release.released, now, release.homePage);
     return text;
@@ -82,19 +84,20 @@ DateTime fileModificationTime(const std::string &path) {
 }
 
 std::string referencesText() {
-    return "Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at\r"
-           "  https://groups.google.com/g/alt.support.stop-smoking\r\r"
-           "American Cancer Society   - https://www.cancer.org\r"
-           "  1-800-ACS-2345 (1-800-227-2345)\r\r"
-           "American Lung Association - https://www.lung.org\r"
-           "  1-800-LUNGUSA (1-800-586-4872)\r\r"
-           "American Heart Association - https://www.heart.org\r\r"
-           "Centers for Disease Control - https://www.cdc.gov/tobacco\r\r";
+    return translate("info",
+                     "Find the Usenet Newsgroup alt.support.stop-smoking (as3) or its website at\r"
+                     "  https://groups.google.com/g/alt.support.stop-smoking\r\r"
+                     "American Cancer Society   - https://www.cancer.org\r"
+                     "  1-800-ACS-2345 (1-800-227-2345)\r\r"
+                     "American Lung Association - https://www.lung.org\r"
+                     "  1-800-LUNGUSA (1-800-586-4872)\r\r"
+                     "American Heart Association - https://www.heart.org\r\r"
+                     "Centers for Disease Control - https://www.cdc.gov/tobacco\r\r");
 }
 
 void showReferences(UiServices &ui) {
     ui.messageBox(referencesText(), MessageKind{Buttons::Ok, Icon::None, false},
-                  Title{referencesTitle});
+                  Title{translate("info", referencesTitle)});
 }
 
 } // namespace larkwell

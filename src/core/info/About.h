@@ -3,6 +3,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DateTime.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 
 #include <string>
@@ -12,14 +13,16 @@
 namespace larkwell {
 
 // Who wrote the program and how it may be passed on.
-inline constexpr const char *aboutStatement =
+inline constexpr const char *aboutStatement = QT_TRANSLATE_NOOP(
+    "info",
     "Larkwell is written by people who quit smoking, for people who quit smoking. It is free: "
-    "copy it and give it to anyone it may help.";
+    "copy it and give it to anyone it may help.");
 
 // What the figures are and are not.
-inline constexpr const char *aboutDisclaimer =
+inline constexpr const char *aboutDisclaimer = QT_TRANSLATE_NOOP(
+    "info",
     "Every figure here is an estimate, made to encourage you. None of it is medical advice: for "
-    "help with quitting or with your health, ask a doctor or a pharmacist.";
+    "help with quitting or with your health, ask a doctor or a pharmacist.");
 
 // What the about window says about this version: its number, the day it was released (the age
 // of the running copy is measured from it) and the program's home page.
@@ -51,7 +54,7 @@ std::string aboutVersionText(const std::string &executablePath, const Clock &clo
 DateTime fileModificationTime(const std::string &path);
 
 // The references message: support organisations, their web addresses and toll-free numbers.
-inline constexpr const char *referencesTitle = "Support and References";
+inline constexpr const char *referencesTitle = QT_TRANSLATE_NOOP("info", "Support and References");
 std::string referencesText();
 // Shows the references message (OK, no icon).
 void showReferences(UiServices &ui);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/info/Information.h"
+#include "core/foundation/Translate.h"
 
 #include "core/data/ShippedFiles.h"
 #include "core/foundation/CalcError.h"
@@ -109,26 +110,30 @@ std::string deathCountText(DateTime programStartTime, DateTime now) {
 
 void copyInformation(std::string_view shownText, std::string_view homePage, UiServices &ui) {
     if (trimBlanks(shownText).empty()) {
-        ui.messageBox("Select an information subject at the above left.", MessageKind{},
-                      Title{"Larkwell"});
+        ui.messageBox(translate("info", "Select an information subject at the above left."),
+                      MessageKind{}, Title{"Larkwell"});
         return;
     }
     std::string clipboard(shownText);
-    clipboard += "\r\n\r\nPresented by Larkwell\r\n";
+    clipboard += "\r\n\r\n";
+    clipboard += translate("info", "Presented by Larkwell");
+    clipboard += "\r\n";
     clipboard += homePage;
     ui.setClipboardText(clipboard);
-    ui.messageBox("The information has been copied to the clipboard.\r"
-                  "Go to your favorite word processor and press Edit then Paste.",
+    ui.messageBox(translate("info", "The information has been copied to the clipboard.\r"
+                                    "Go to your favorite word processor and press Edit then "
+                                    "Paste."),
                   MessageKind{}, Title{"Larkwell"});
 }
 
 void copyHomePage(std::string_view homePage, UiServices &ui) {
     ui.setClipboardText(homePage);
-    std::string message = "A future update to this program will take you directly to the web "
-                          "site.\r\rThe web address...\r\r";
-    message += homePage;
-    message += "\r\r...has been copied to the clipboard.\r\rSimply go to your browser's location "
-               "field and paste in this address.";
+    const std::string message =
+        withArgs(translate("info", "A future update to this program will take you directly to the "
+                                   "web site.\r\rThe web address...\r\r%1\r\r...has been copied "
+                                   "to the clipboard.\r\rSimply go to your browser's location "
+                                   "field and paste in this address."),
+                 {homePage});
     ui.messageBox(message, MessageKind{}, Title{"Larkwell"});
 }
 

@@ -2,6 +2,7 @@
 #include "core/journal/Journal.h"
 
 #include "core/data/DataFileRegistry.h"
+#include "core/data/FileVersion.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
@@ -350,6 +351,8 @@ namespace {
 
 // Small enough to reach the file in one write, which a crash or a kill does not split.
 constexpr std::size_t largestAppend = 4096;
+// A journal replaced under every attempt is being rewritten all the time by something else.
+constexpr int journalWriteAttempts = 5;
 
 // The size of an existing journal and whether its last byte ends a line (an empty file does).
 void tailOf(const std::string &fileName, std::int64_t &size, bool &endsLine) {
@@ -368,66 +371,85 @@ void tailOf(const std::string &fileName, std::int64_t &size, bool &endsLine) {
 
 void appendJournalEntry(const std::string &fileName, std::string_view stamp,
                         std::string_view text) {
-    const bool missing = dataFileMissing(fileName);
-    std::string journal;
-    std::int64_t size = 0;
-    bool endsLine = true;
-    bool utf8 = false;
-    if (!missing) {
-        if (hasHighByte(stamp) || hasHighByte(text)) {
-            // Only an entry with a byte above 127 depends on the journal's encoding.
+    // What the entry looks like depends on the journal (its encoding, whether its last line
+    // ends): when the journal is replaced between the look and the write (an editor saved it,
+    // the sync brought another computer's), the entry is made again for the new one.
+    for (int attempt = 0;; ++attempt) {
+        const FileIdentity before = fileIdentity(fileName);
+        const bool missing = !before.exists || dataFileMissing(fileName);
+        std::string journal;
+        std::int64_t size = 0;
+        bool endsLine = true;
+        bool utf8 = false;
+        if (!missing) {
+            if (hasHighByte(stamp) || hasHighByte(text)) {
+                // Only an entry with a byte above 127 depends on the journal's encoding.
+                TextFile in = TextFile::openInput(fileName);
+                journal = in.readAll();
+                in.commit();
+                utf8 = isUtf8Journal(journal);
+                size = static_cast<std::int64_t>(journal.size());
+                endsLine = journal.empty() || journal.back() == '\n' || journal.back() == '\r';
+            } else {
+                tailOf(fileName, size, endsLine);
+            }
+        }
+        // A journal saved as UTF-8 stays UTF-8; the program's texts are Windows-1252.
+        const std::string entryText = utf8 ? cp1252ToUtf8(text) : std::string(text);
+        const std::string entryStamp = utf8 ? cp1252ToUtf8(stamp) : std::string(stamp);
+        if (!linesFitReaders(entryStamp) || !linesFitReaders(entryText))
+            throw JournalEntryRefused(lineTooLongText);
+        std::string entry;
+        entry.reserve(entryStamp.size() + entryText.size() + 8);
+        if (!endsLine)
+            entry += "\r\n";
+        entry += entryStamp;
+        entry += "\r\n";
+        entry += entryText;
+        entry += "\r\n\r\n";
+        if (static_cast<std::uint64_t>(size) + entry.size() >
+            static_cast<std::uint64_t>(TextFile::maxFileSize))
+            throw JournalEntryRefused(journalFullText);
+        const bool lastAttempt = attempt + 1 == journalWriteAttempts;
+
+        if (!missing && entry.size() <= largestAppend) {
+            if (fileIdentity(fileName) != before && !lastAttempt)
+                continue;
+            try {
+                TextFile out = TextFile::openAppend(fileName);
+                out.write(entry);
+                out.commit();
+            } catch (const CalcError &) {
+                // Whatever part of the entry reached the file goes again, so the journal is as
+                // it was.
+                if (::truncate(fileName.c_str(), static_cast<off_t>(size)) != 0) {
+                    // Nothing more can be done; the caller reports the failed write.
+                }
+                throw;
+            }
+            return;
+        }
+
+        if (!missing && journal.empty() && size > 0) {
             TextFile in = TextFile::openInput(fileName);
             journal = in.readAll();
             in.commit();
-            utf8 = isUtf8Journal(journal);
-            size = static_cast<std::int64_t>(journal.size());
-            endsLine = journal.empty() || journal.back() == '\n' || journal.back() == '\r';
-        } else {
-            tailOf(fileName, size, endsLine);
         }
-    }
-    // A journal saved as UTF-8 stays UTF-8; the program's texts are Windows-1252.
-    const std::string entryText = utf8 ? cp1252ToUtf8(text) : std::string(text);
-    const std::string entryStamp = utf8 ? cp1252ToUtf8(stamp) : std::string(stamp);
-    if (!linesFitReaders(entryStamp) || !linesFitReaders(entryText))
-        throw JournalEntryRefused(lineTooLongText);
-    std::string entry;
-    entry.reserve(entryStamp.size() + entryText.size() + 8);
-    if (!endsLine)
-        entry += "\r\n";
-    entry += entryStamp;
-    entry += "\r\n";
-    entry += entryText;
-    entry += "\r\n\r\n";
-    if (static_cast<std::uint64_t>(size) + entry.size() >
-        static_cast<std::uint64_t>(TextFile::maxFileSize))
-        throw JournalEntryRefused(journalFullText);
-
-    if (!missing && entry.size() <= largestAppend) {
-        try {
-            TextFile out = TextFile::openAppend(fileName);
-            out.write(entry);
-            out.commit();
-        } catch (const CalcError &) {
-            // Whatever part of the entry reached the file goes again, so the journal is as
-            // it was.
-            if (::truncate(fileName.c_str(), static_cast<off_t>(size)) != 0) {
-                // Nothing more can be done; the caller reports the failed write.
-            }
-            throw;
+        TextFile out = TextFile::openOutput(fileName);
+        out.write(journal);
+        out.write(entry);
+        // Staged first, so that only the rename is left between the check and the change.
+        out.stage();
+        if (fileIdentity(fileName) != before) {
+            if (lastAttempt)
+                throw FileKeptChanging(fileName +
+                                       " was changed by another program each time the entry was "
+                                       "about to be added, so it was not added.");
+            continue; // the entry is added to the journal as it stands now
         }
+        out.commit();
         return;
     }
-
-    if (!missing && journal.empty() && size > 0) {
-        TextFile in = TextFile::openInput(fileName);
-        journal = in.readAll();
-        in.commit();
-    }
-    TextFile out = TextFile::openOutput(fileName);
-    out.write(journal);
-    out.write(entry);
-    out.commit();
 }
 
 void emptyJournal(const std::string &fileName) {

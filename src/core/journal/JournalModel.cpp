@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/journal/Journal.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void JournalModel::renewStamp() noexcept {
 }
 
 void JournalModel::load() {
-    caption_ = state_.selectedPerson.name + "'s Journal";
+    caption_ = withArgs(translate("journal", "%1's Journal"), {state_.selectedPerson.name});
     renewStamp();
     view_ = JournalView::Nothing;
 }
@@ -109,9 +110,9 @@ void JournalModel::setDraft(std::string_view text) {
 void JournalModel::newEntry() {
     view_ = JournalView::Writing;
     try {
-        quitSentence_ = "I quit " + row().timeNotSmokedText + " ago.";
+        quitSentence_ = withArgs(translate("journal", "I quit %1 ago."), {row().timeNotSmokedText});
     } catch (const std::exception &) {
-        quitSentence_ = "I quit  ago.";
+        quitSentence_ = withArgs(translate("journal", "I quit %1 ago."), {""});
     }
     renewStamp();
     quitSentenceShown_ = true;

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/ElapsedText.h"
 #include "core/stats/QuitFigures.h"
 #include "core/stats/Statistics.h"
@@ -58,10 +59,16 @@ std::int64_t wholeUnits(DateUnit unit, DateTime from, DateTime to) {
 }
 
 // "12,345 seconds", "1 second"; nothing for a count of 0 or less.
-void addTotal(std::vector<std::string> &lines, std::int64_t count, std::string_view word) {
+void addTotal(std::vector<std::string> &lines, std::int64_t count, std::string_view word,
+              const char *countText) {
     if (count <= 0)
         return;
     std::string line = shownValue(static_cast<double>(count), "##,##0");
+    if (std::optional<std::string> shown =
+            translateShownCount("milestones", countText, count, line)) {
+        lines.push_back(*std::move(shown));
+        return;
+    }
     line += word;
     if (count > 1)
         line += 's';
@@ -70,16 +77,16 @@ void addTotal(std::vector<std::string> &lines, std::int64_t count, std::string_v
 
 // The totals in minutes, hours, days, weeks, months and years from `from` to `to`.
 void addUnitTotals(std::vector<std::string> &lines, DateTime from, DateTime to) {
-    static constexpr std::array<std::pair<DateUnit, std::string_view>, 6> units = {{
-        {DateUnit::Minute, " minute"},
-        {DateUnit::Hour, " hour"},
-        {DateUnit::Day, " day"},
-        {DateUnit::Week, " week"},
-        {DateUnit::Month, " month"},
-        {DateUnit::Year, " year"},
+    static constexpr std::array<std::tuple<DateUnit, std::string_view, const char *>, 6> units = {{
+        {DateUnit::Minute, " minute", QT_TRANSLATE_N_NOOP("milestones", "%n minute(s)")},
+        {DateUnit::Hour, " hour", QT_TRANSLATE_N_NOOP("milestones", "%n hour(s)")},
+        {DateUnit::Day, " day", QT_TRANSLATE_N_NOOP("milestones", "%n day(s)")},
+        {DateUnit::Week, " week", QT_TRANSLATE_N_NOOP("milestones", "%n week(s)")},
+        {DateUnit::Month, " month", QT_TRANSLATE_N_NOOP("milestones", "%n month(s)")},
+        {DateUnit::Year, " year", QT_TRANSLATE_N_NOOP("milestones", "%n year(s)")},
     }};
-    for (const auto &[unit, word] : units)
-        addTotal(lines, wholeUnits(unit, from, to), word);
+    for (const auto &[unit, word, countText] : units)
+        addTotal(lines, wholeUnits(unit, from, to), word, countText);
 }
 
 // The smoking time in calendar units: every unit leaves its blank, also one of count 0, so the
@@ -95,6 +102,25 @@ std::string smokingTimeText(DateTime start, DateTime quit) {
         {span.minutes, " Min"},
         {span.seconds, " Sec"},
     }};
+    if (hasTranslationHook()) {
+        static constexpr std::array<const char *, 7> countTexts = {
+            QT_TRANSLATE_N_NOOP("stats", "%n Yr(s)"), QT_TRANSLATE_N_NOOP("stats", "%n Mo(s)"),
+            QT_TRANSLATE_N_NOOP("stats", "%n Wk(s)"), QT_TRANSLATE_N_NOOP("stats", "%n Day(s)"),
+            QT_TRANSLATE_N_NOOP("stats", "%n Hr(s)"), QT_TRANSLATE_N_NOOP("stats", "%n Min(s)"),
+            QT_TRANSLATE_N_NOOP("stats", "%n Sec(s)")};
+        std::string shown;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::int64_t count = parts[i].first;
+            if (count <= 0)
+                continue;
+            const std::string digits = plainNumberText(static_cast<double>(count));
+            std::optional<std::string> part =
+                translateShownCount("stats", countTexts[i], count, digits);
+            shown += part ? *part : digits + std::string(parts[i].second) + (count > 1 ? "s" : "");
+            shown += ' ';
+        }
+        return std::string(trimBlanks(shown));
+    }
     std::string text;
     for (const auto &[count, word] : parts) {
         if (count > 0) {
@@ -152,16 +178,16 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
     const PersonRow &row = state.table[state.selectedRow];
     try {
         const QuitReading quit = readQuit(person);
-        lines.push_back("Quit date: " + quit.text);
+        lines.push_back(withArgs(translate("milestones", "Quit date: %1"), {quit.text}));
         lines.emplace_back();
-        lines.emplace_back("You've quit smoking for:");
+        lines.push_back(translate("milestones", "You've quit smoking for:"));
         lines.push_back(row.timeNotSmokedText);
         lines.emplace_back();
-        lines.emplace_back("You've quit for a total of:");
+        lines.push_back(translate("milestones", "You've quit for a total of:"));
 
         const DateTime quitMoment = quit.require();
         const std::int64_t seconds = dateDiff(DateUnit::Second, quitMoment, now);
-        addTotal(lines, seconds, " second");
+        addTotal(lines, seconds, " second", QT_TRANSLATE_N_NOOP("milestones", "%n second(s)"));
         addUnitTotals(lines, quitMoment, now);
         lines.emplace_back();
 
@@ -170,11 +196,13 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
                           checkedDivide(secondsPerDay, val(person.cigarettesPerDay)));
         const double whole = std::floor(cigarettes);
         if (cigarettes >= 0) {
-            lines.push_back("By quitting you've smoked " + plainNumberText(whole) +
-                            " fewer cigarettes.");
+            lines.push_back(
+                withArgs(translate("milestones", "By quitting you've smoked %1 fewer cigarettes."),
+                         {plainNumberText(whole)}));
         } else {
-            lines.push_back("Sadly, you have " + plainNumberText(-whole) +
-                            " cigarettes yet to smoke.");
+            lines.push_back(
+                withArgs(translate("milestones", "Sadly, you have %1 cigarettes yet to smoke."),
+                         {plainNumberText(-whole)}));
         }
         lines.emplace_back();
 
@@ -183,8 +211,9 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
             dateDiff(DateUnit::Second, parseDateTime(smokingStartText), quitMoment);
         const double share =
             checkedDivide(static_cast<double>(seconds), static_cast<double>(smokedSeconds));
-        lines.push_back("You've quit for " + shownValue(share, "##,##0.00%") +
-                        " of the time you smoked.");
+        lines.push_back(
+            withArgs(translate("milestones", "You've quit for %1 of the time you smoked."),
+                     {shownValue(share, "##,##0.00%")}));
         lines.emplace_back();
 
         // Only the breakdown computes with the minutes: a value too large for a number still
@@ -192,10 +221,12 @@ Report currentQuitStats(const AppState &state, std::string_view minutesText, Dat
         const double minutes = valOrInfinity(minutesText);
         if (minutes != 0) {
             if (cigarettes < 0) {
-                lines.emplace_back("There is more benefit to quitting now - not later.");
+                lines.push_back(
+                    translate("milestones", "There is more benefit to quitting now - not later."));
             } else {
-                lines.push_back("At " + shownPlainNumberOf(minutesText) +
-                                " minutes per cigarette your time / life is longer by");
+                lines.push_back(withArgs(translate("milestones", "At %1 minutes per cigarette your "
+                                                                 "time / life is longer by"),
+                                         {shownPlainNumberOf(minutesText)}));
                 lines.push_back(spanBackFromNowText(checkedFinite(cigarettes * minutes * 60), now));
             }
         }
@@ -221,8 +252,8 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const DateTime quitMoment = quit.require();
         const std::int64_t smokedSeconds = dateDiff(DateUnit::Second, startMoment, quitMoment);
 
-        lines.push_back("Start date: " + shownDateOf(start));
-        lines.push_back("Quit date: " + quit.text);
+        lines.push_back(withArgs(translate("milestones", "Start date: %1"), {shownDateOf(start)}));
+        lines.push_back(withArgs(translate("milestones", "Quit date: %1"), {quit.text}));
         if (smokedSeconds < 0) {
             // Negative cigarettes, costs and spans would mean nothing.
             report.startAfterQuit = true;
@@ -234,12 +265,16 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const double secondsPerCigarette = checkedDivide(1, perDay / 24 / 60 / 60);
         const double smoked =
             checkedDivide(static_cast<double>(smokedSeconds), secondsPerCigarette);
-        lines.push_back("You smoked a cigarette every " +
-                        shownValue(secondsPerCigarette, "##,##0") + " seconds.");
-        lines.push_back("You smoked " + shownValue(smoked, "##,##0") + " cigarettes.");
+        lines.push_back(
+            withArgs(translate("milestones", "You smoked a cigarette every %1 seconds."),
+                     {shownValue(secondsPerCigarette, "##,##0")}));
+        lines.push_back(withArgs(translate("milestones", "You smoked %1 cigarettes."),
+                                 {shownValue(smoked, "##,##0")}));
         lines.emplace_back();
-        lines.emplace_back("At an average length of 3.22 in (82 mm), all the cigarettes");
-        lines.emplace_back("you've smoked, if placed end to end, would reach:");
+        lines.push_back(
+            translate("milestones", "At an average length of 3.22 in (82 mm), all the cigarettes"));
+        lines.push_back(
+            translate("milestones", "you've smoked, if placed end to end, would reach:"));
         lines.emplace_back();
 
         const double inches = checkedFinite(smoked * cigaretteInches);
@@ -249,23 +284,25 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         const double kilometres = metres / 1000;
         const double miles = feet / 5280;
         const std::array<std::tuple<double, const char *, const char *>, 6> distances = {{
-            {inches, "##,##0", " total inches"},
-            {feet, "##,##0", " total feet"},
-            {yards, "##,##0", " total yards"},
-            {metres, "##,##0", " total meters"},
-            {kilometres, "##,##0.00", " total kilometers"},
-            {miles, "##,##0.00", " total miles"},
+            {inches, "##,##0", QT_TRANSLATE_NOOP("milestones", "%1 total inches")},
+            {feet, "##,##0", QT_TRANSLATE_NOOP("milestones", "%1 total feet")},
+            {yards, "##,##0", QT_TRANSLATE_NOOP("milestones", "%1 total yards")},
+            {metres, "##,##0", QT_TRANSLATE_NOOP("milestones", "%1 total meters")},
+            {kilometres, "##,##0.00", QT_TRANSLATE_NOOP("milestones", "%1 total kilometers")},
+            {miles, "##,##0.00", QT_TRANSLATE_NOOP("milestones", "%1 total miles")},
         }};
         for (const auto &[value, pattern, words] : distances) {
             if (value > 0)
-                lines.push_back("    " + shownValue(value, pattern) + words);
+                lines.push_back("    " + withArgs(translate("milestones", words),
+                                                  {shownValue(value, pattern)}));
         }
 
         const double minutes = valOrInfinity(minutesText);
         if (minutes != 0) {
             lines.emplace_back();
-            lines.push_back("At " + shownPlainNumberOf(minutesText) +
-                            " minutes per cigarette your time / life is shorter by");
+            lines.push_back(withArgs(translate("milestones", "At %1 minutes per cigarette your "
+                                                             "time / life is shorter by"),
+                                     {shownPlainNumberOf(minutesText)}));
             lines.push_back(spanBackFromNowText(checkedFinite(smoked * minutes * 60), now));
         }
         lines.emplace_back();
@@ -275,28 +312,33 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
         // Earlier prices are known only from the quit on: the years before it, and the bank
         // value below, are at today's price, and a person who keeps a price history is told so.
         const bool todaysPrice = !selectedPrices(state).empty();
-        lines.push_back("Your out of pocket cost was " +
-                        shownMoney(symbol, formatValue(cost, "##,##0.00")) +
-                        (todaysPrice ? " at today's price." : "."));
+        lines.push_back(withArgs(
+            todaysPrice
+                ? translate("milestones", "Your out of pocket cost was %1 at today's price.")
+                : translate("milestones", "Your out of pocket cost was %1."),
+            {shownMoney(symbol, formatValue(cost, "##,##0.00"))}));
         const double months = static_cast<double>(smokedSeconds) / averageMonthSeconds;
         // An infinite rate or a result that is no finite number ends the report here; only an
         // absurd but finite rate makes the amount too large to show, and the report goes on.
         const double bank = grownSaving(monthlySavingOf(person), months, valOrInfinity(rateText));
-        lines.push_back("The same money in the bank at " + shownPlainNumberOf(rateText) +
-                        " percent interest");
-        lines.push_back(showableAmount(bank)
-                            ? " would have given you " +
-                                  shownMoney(symbol, formatValue(bank, "###,###,##0.00")) + "."
-                            : std::string(" would have given you an amount ") +
-                                  unrepresentableAmountText + ".");
+        lines.push_back(
+            withArgs(translate("milestones", "The same money in the bank at %1 percent interest"),
+                     {shownPlainNumberOf(rateText)}));
+        lines.push_back(
+            showableAmount(bank)
+                ? withArgs(translate("milestones", " would have given you %1."),
+                           {shownMoney(symbol, formatValue(bank, "###,###,##0.00"))})
+                : withArgs(translate("milestones", " would have given you an amount %1."),
+                           {translate("milestones", unrepresentableAmountText)}));
         lines.emplace_back();
 
-        lines.emplace_back("You smoked for:");
+        lines.push_back(translate("milestones", "You smoked for:"));
         lines.push_back(smokingTimeText(startMoment, quitMoment));
         lines.emplace_back();
 
-        lines.emplace_back("You smoked for a total of:");
-        addTotal(lines, smokedSeconds, " second");
+        lines.push_back(translate("milestones", "You smoked for a total of:"));
+        addTotal(lines, smokedSeconds, " second",
+                 QT_TRANSLATE_N_NOOP("milestones", "%n second(s)"));
         addUnitTotals(lines, startMoment, quitMoment);
         report.complete = true;
     } catch (const CalcError &) {
@@ -307,15 +349,17 @@ Report oldSmokingStats(const AppState &state, std::string_view minutesText,
 
 std::vector<std::string> pensionReport(const AppState &state, std::string_view rateText) {
     std::vector<std::string> lines = {
-        "Your pension or 'life insurance' for quitting",
-        "cigarettes is the amount of money you can save",
-        "for yourself instead of giving it to the tobacco",
-        "companies. The money you could have by quitting",
-        "cigarettes at " + shownPlainNumberOf(rateText) + " percent interest would be...",
+        translate("milestones", "Your pension or 'life insurance' for quitting"),
+        translate("milestones", "cigarettes is the amount of money you can save"),
+        translate("milestones", "for yourself instead of giving it to the tobacco"),
+        translate("milestones", "companies. The money you could have by quitting"),
+        withArgs(translate("milestones", "cigarettes at %1 percent interest would be..."),
+                 {shownPlainNumberOf(rateText)}),
         "",
     };
     if (!selectedPrices(state).empty())
-        lines.insert(lines.end() - 1, "(saving at today's price of a pack)");
+        lines.insert(lines.end() - 1,
+                     translate("milestones", "(saving at today's price of a pack)"));
     // A saving beyond any number, an infinite rate or an amount that is no finite number is too
     // large to show, like any amount of 16 digits before the point; the report goes on.
     std::optional<double> monthlySaving;
@@ -328,14 +372,22 @@ std::vector<std::string> pensionReport(const AppState &state, std::string_view r
         const std::optional<double> amount =
             monthlySaving ? bankValue(*monthlySaving, years * 12.0, ratePercent) : std::nullopt;
         // One more blank before a one-digit count lines the years up.
+        const std::string shownAmount = amount ? shownValue(*amount, "###,###,##0.00")
+                                               : translate("milestones", unrepresentableAmountText);
+        if (hasTranslationHook()) {
+            // The count's own blank lines the years up in any language.
+            lines.push_back(
+                withArgs(translate("milestones", "  ...in %1 years: %2"),
+                         {(years < 10 ? "  " : "") + std::to_string(years), shownAmount}));
+            continue;
+        }
         lines.push_back((years < 10 ? "  ...in   " : "  ...in ") + std::to_string(years) +
-                        " years: " +
-                        (amount ? shownValue(*amount, "###,###,##0.00")
-                                : std::string(unrepresentableAmountText)));
+                        " years: " + shownAmount);
     }
     lines.emplace_back();
-    lines.emplace_back("Quitting cigarettes is your best life insurance!");
-    lines.emplace_back("In very many ways, it's a decision you can live with!");
+    lines.push_back(translate("milestones", "Quitting cigarettes is your best life insurance!"));
+    lines.push_back(
+        translate("milestones", "In very many ways, it's a decision you can live with!"));
     return lines;
 }
 

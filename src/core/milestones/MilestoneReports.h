@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/DateTime.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
@@ -23,10 +24,12 @@ struct Report {
     bool startAfterQuit = false;
 };
 
-inline constexpr const char *startAfterQuitText = "Quit date is before the start date?";
+inline constexpr const char *startAfterQuitText =
+    QT_TRANSLATE_NOOP("milestones", "Quit date is before the start date?");
 
 // What a report shows in place of an amount too large to show (see showableAmount).
-inline constexpr const char *unrepresentableAmountText = "too large to show";
+inline constexpr const char *unrepresentableAmountText =
+    QT_TRANSLATE_NOOP("milestones", "too large to show");
 // From this size on a double no longer holds an amount to the cent (16 digits before the point),
 // and the figure would run to digits that mean nothing.
 inline constexpr double smallestAmountTooLargeToShow = 1e15;

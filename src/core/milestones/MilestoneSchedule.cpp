@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/QuitFigures.h"
 #include "core/stats/Statistics.h"
 
@@ -32,11 +33,26 @@ void appendCount(std::string &out, std::int64_t n) {
     appendPlainCount(out, n);
 }
 
+// The label in the shown language where it has a numerus form of the count's text: a blank,
+// the form, a blank. Otherwise the English label stays as built.
+void relabel(std::string &label, const char *countText, std::int64_t n) {
+    if (std::optional<std::string> shown = translateCount("milestones", countText, n)) {
+        label = ' ';
+        label += *shown;
+        label += ' ';
+    }
+}
+
 // " $500 saved ": the amount with its symbol where the window's language puts it.
 void appendMoneyLabel(std::string &out, std::string_view symbol, std::int64_t n) {
     std::string amount;
     appendPlainCount(amount, n);
     out += ' ';
+    if (hasTranslationHook()) {
+        out += withArgs(translate("milestones", "%1 saved"), {shownMoney(symbol, amount)});
+        out += ' ';
+        return;
+    }
     out += shownMoney(symbol, amount);
     out += " saved ";
 }
@@ -61,33 +77,48 @@ struct TimeGroup {
     std::string_view word;
     std::string_view plural; // appended to the word when n > 1
     Amounts amounts;
+    const char *countText; // the label in other languages, a numerus form
 };
 
 // In the order they are generated. Days 7, 14, 21 and 28 are left out because they fall on the
 // first four weeks, months 12 to 96 because they fall on the years.
 const std::vector<TimeGroup> &timeGroups() {
+    static constexpr const char *seconds = QT_TRANSLATE_N_NOOP("milestones", "%n second(s)");
+    static constexpr const char *minutes = QT_TRANSLATE_N_NOOP("milestones", "%n minute(s)");
+    static constexpr const char *hours = QT_TRANSLATE_N_NOOP("milestones", "%n hour(s)");
+    static constexpr const char *days = QT_TRANSLATE_N_NOOP("milestones", "%n day(s)");
+    static constexpr const char *weeks = QT_TRANSLATE_N_NOOP("milestones", "%n week(s)");
+    static constexpr const char *months = QT_TRANSLATE_N_NOOP("milestones", "%n month(s)");
+    static constexpr const char *years = QT_TRANSLATE_N_NOOP("milestones", "%n year(s)");
     static const std::vector<TimeGroup> groups = {
-        {DateUnit::Second, MilestoneUnit::Second, " second ", "", {1}},
-        {DateUnit::Second, MilestoneUnit::Second, " seconds ", "", {1000, 10000, 100000, 1000000}},
-        {DateUnit::Minute, MilestoneUnit::Minute, " minute ", "", {1}},
+        {DateUnit::Second, MilestoneUnit::Second, " second ", "", {1}, seconds},
+        {DateUnit::Second,
+         MilestoneUnit::Second,
+         " seconds ",
+         "",
+         {1000, 10000, 100000, 1000000},
+         seconds},
+        {DateUnit::Minute, MilestoneUnit::Minute, " minute ", "", {1}, minutes},
         {DateUnit::Minute,
          MilestoneUnit::Minute,
          " minutes ",
          "",
-         {100, 1000, 10000, 100000, 1000000}},
-        {DateUnit::Hour, MilestoneUnit::Hour, " hour", "s", amountsFrom(1, 23)},
-        {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", {100, 1000}},
-        {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", amountsFrom(10000, 100000, 10000)},
-        {DateUnit::Day, MilestoneUnit::Day, " day", "s", amountsFrom(1, 30, 1, 7)},
-        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(50, 100, 10)},
-        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(200, 1000, 100)},
-        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(2000, 15000, 1000)},
-        {DateUnit::Week, MilestoneUnit::Week, " week", "s ", amountsFrom(1, 51)},
-        {DateUnit::Week, MilestoneUnit::Week, " weeks", "", amountsFrom(60, 100, 10)},
-        {DateUnit::Week, MilestoneUnit::Week, " weeks", "", amountsFrom(200, 1000, 100)},
-        {DateUnit::Month, MilestoneUnit::Month, " month", "s ", amountsFrom(1, 100, 1, 12)},
-        {DateUnit::Month, MilestoneUnit::Month, " months", "", {200, 300, 400}},
-        {DateUnit::Year, MilestoneUnit::Year, " year", "s ", amountsFrom(1, 40)},
+         {100, 1000, 10000, 100000, 1000000},
+         minutes},
+        {DateUnit::Hour, MilestoneUnit::Hour, " hour", "s", amountsFrom(1, 23), hours},
+        {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", {100, 1000}, hours},
+        {DateUnit::Hour, MilestoneUnit::Hour, " hours", "", amountsFrom(10000, 100000, 10000),
+         hours},
+        {DateUnit::Day, MilestoneUnit::Day, " day", "s", amountsFrom(1, 30, 1, 7), days},
+        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(50, 100, 10), days},
+        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(200, 1000, 100), days},
+        {DateUnit::Day, MilestoneUnit::Day, " days", "", amountsFrom(2000, 15000, 1000), days},
+        {DateUnit::Week, MilestoneUnit::Week, " week", "s ", amountsFrom(1, 51), weeks},
+        {DateUnit::Week, MilestoneUnit::Week, " weeks", "", amountsFrom(60, 100, 10), weeks},
+        {DateUnit::Week, MilestoneUnit::Week, " weeks", "", amountsFrom(200, 1000, 100), weeks},
+        {DateUnit::Month, MilestoneUnit::Month, " month", "s ", amountsFrom(1, 100, 1, 12), months},
+        {DateUnit::Month, MilestoneUnit::Month, " months", "", {200, 300, 400}, months},
+        {DateUnit::Year, MilestoneUnit::Year, " year", "s ", amountsFrom(1, 40), years},
     };
     return groups;
 }
@@ -139,6 +170,7 @@ void MilestoneSchedule::addTimeGroups(DateTime quitMoment) {
                 label_ += group.word;
                 if (n > 1)
                     label_ += group.plural;
+                relabel(label_, group.countText, n);
                 add(when, label_, group.counted, n);
             }
         }
@@ -169,6 +201,7 @@ void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitM
         group(amounts, MilestoneUnit::Cigarette, [this](std::int64_t n) {
             appendCount(label_, n);
             label_ += n == 1 ? " cigarette not smoked " : " cigs not smoked ";
+            relabel(label_, QT_TRANSLATE_N_NOOP("milestones", "%n cigarette(s) not smoked"), n);
         });
     }
     static const Amounts packs = amountsFrom(20, 200, 20);
@@ -178,6 +211,11 @@ void MilestoneSchedule::addCigaretteGroups(const AppState &state, DateTime quitM
         label_ += count > 1 ? " packs (" : " pack (";
         appendPlainCount(label_, n);
         label_ += " cigs) not smoked ";
+        if (hasTranslationHook()) {
+            relabel(label_, QT_TRANSLATE_N_NOOP("milestones", "%n pack(s) (%1 cigs) not smoked"),
+                    count);
+            label_ = withArgs(label_, {std::to_string(n)});
+        }
     });
 }
 
@@ -237,19 +275,28 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
     struct Unit {
         double seconds;
         MilestoneUnit unit;
-        const char *one;  // the text after a count of 1
-        const char *many; // the text after a larger count
+        const char *one;       // the text after a count of 1
+        const char *many;      // the text after a larger count
+        const char *countText; // the label in other languages, a numerus form
     };
-    static constexpr Unit second{1, MilestoneUnit::LifeSecond, " second 'time / life saved' ", ""};
-    static constexpr Unit minute{secondsPerMinute, MilestoneUnit::LifeMinute,
-                                 " minute 'time / life saved' ", " minutes 'time / life saved' "};
+    static constexpr Unit second{
+        1, MilestoneUnit::LifeSecond, " second 'time / life saved' ", "",
+        QT_TRANSLATE_N_NOOP("milestones", "%n second(s) 'time / life saved'")};
+    static constexpr Unit minute{
+        secondsPerMinute, MilestoneUnit::LifeMinute, " minute 'time / life saved' ",
+        " minutes 'time / life saved' ",
+        QT_TRANSLATE_N_NOOP("milestones", "%n minute(s) 'time / life saved'")};
     static constexpr Unit hour{secondsPerHour, MilestoneUnit::LifeHour,
-                               " hour 'time / life saved' ", " hours 'time / life saved' "};
+                               " hour 'time / life saved' ", " hours 'time / life saved' ",
+                               QT_TRANSLATE_N_NOOP("milestones", "%n hour(s) 'time / life saved'")};
     static constexpr Unit day{secondsPerDay, MilestoneUnit::LifeDay, " day 'time / life saved' ",
-                              " days 'time / life saved' "};
+                              " days 'time / life saved' ",
+                              QT_TRANSLATE_N_NOOP("milestones", "%n day(s) 'time / life saved'")};
     static constexpr Unit week{secondsPerWeek, MilestoneUnit::LifeWeek,
-                               " week 'time / life saved' ", " weeks 'time / life saved' "};
-    static constexpr Unit year{31557600, MilestoneUnit::LifeYear, " year 'time / life saved' ", ""};
+                               " week 'time / life saved' ", " weeks 'time / life saved' ",
+                               QT_TRANSLATE_N_NOOP("milestones", "%n week(s) 'time / life saved'")};
+    static constexpr Unit year{31557600, MilestoneUnit::LifeYear, " year 'time / life saved' ", "",
+                               QT_TRANSLATE_N_NOOP("milestones", "%n year(s) 'time / life saved'")};
 
     // A failure of the factor ends all of these groups; an entry that lies beyond what a date
     // step can reach is left out on its own. At 1 minute per cigarette the year entry already
@@ -270,6 +317,7 @@ void MilestoneSchedule::addTimeLifeGroups(const AppState &state, std::string_vie
                 label_.clear();
                 appendCount(label_, k);
                 label_ += k == 1 ? unit.one : unit.many;
+                relabel(label_, unit.countText, k);
                 add(when, label_, unit.unit, k);
             } catch (const CalcError &) {
                 // Left out; this is no failure of the schedule.
@@ -343,6 +391,12 @@ void MilestoneSchedule::build(const AppState &state, std::string_view minutesTex
         failed_ = true; // the quit moment cannot be read: no milestone at all
     }
     sortAndShow(now);
+    if (hasTranslationHook()) {
+        caption_ = withArgs(
+            translate("milestones", "%1's Milestones and Statistics as of %2"),
+            {state.table[state.selectedRow].name, formatValue(now, "mm/dd/yyyy hh:mm:ss")});
+        return;
+    }
     caption_ = state.table[state.selectedRow].name;
     caption_ += "'s Milestones and Statistics as of ";
     caption_ += shownValue(now, "mm/dd/yyyy hh:mm:ss");

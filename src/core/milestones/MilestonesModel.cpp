@@ -4,6 +4,7 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/milestones/MilestoneExport.h"
 #include "core/milestones/MilestoneReports.h"
 #include "core/stats/TimeLifeSaved.h"
@@ -30,20 +31,23 @@ bool milestonesOpenFor(const AppState &state) {
 }
 
 std::string minutesNotSavedText() {
-    return "The minutes per cigarette could not be saved. Check that the file " +
-           dataFilePathText(minutesFileName) + " can be written and try again.";
+    return withArgs(translate("milestones", "The minutes per cigarette could not be saved. Check "
+                                            "that the file %1 can be written and try again."),
+                    {dataFilePathText(minutesFileName)});
 }
 
 std::string startDateNotSavedText() {
-    return "The start date could not be saved. Check that the file " +
-           dataFilePathText(startFileName) + " can be written and try again.";
+    return withArgs(translate("milestones", "The start date could not be saved. Check that the "
+                                            "file %1 can be written and try again."),
+                    {dataFilePathText(startFileName)});
 }
 
 std::string startDateRefusedText(std::string_view answer) {
-    return "\"" + std::string(answer) +
-           "\" is not a date. Enter the date you started smoking as MM/DD/YYYY, or as "
-           "MM/DD/YYYY HH:MM:SS with one space between the year and the hour. The start date "
-           "stays as it was.";
+    return withArgs(translate("milestones", "\"%1\" is not a date. Enter the date you started "
+                                            "smoking as MM/DD/YYYY, or as MM/DD/YYYY HH:MM:SS "
+                                            "with one space between the year and the hour. The "
+                                            "start date stays as it was."),
+                    {answer});
 }
 
 void MilestonesModel::load() {
@@ -72,10 +76,11 @@ std::string minutesFieldText(const std::string &stored) {
 void MilestonesModel::prepareActivation(const AppState &state) {
     printVisible_ = false;
     const PersonRow &row = state.table[state.selectedRow];
-    intro_ = "To find a different milestone unique for " + row.name +
-             "'s quit date and smoking habit, click an option below.";
-    pensionHeading_ = "Your Pension for Quitting";
-    currentHeading_ = "Current Quit Stats";
+    intro_ = withArgs(translate("milestones", "To find a different milestone unique for %1's quit "
+                                              "date and smoking habit, click an option below."),
+                      {row.name});
+    pensionHeading_ = translate("milestones", "Your Pension for Quitting");
+    currentHeading_ = translate("milestones", "Current Quit Stats");
     minutesText_ = minutesFieldText(row.minutesPerCigarette);
 }
 
@@ -124,7 +129,7 @@ void MilestonesModel::buildOldSmokingStats(const AppState &state, const Clock &c
         larkwell::oldSmokingStats(state, minutesText_, rateText_, smokingStartText_, clock.now());
     if (report.startAfterQuit && !startAfterQuitTold_) {
         startAfterQuitTold_ = true;
-        ui.messageBox(startAfterQuitText, MessageKind{}, messageTitle_);
+        ui.messageBox(translate("milestones", startAfterQuitText), MessageKind{}, messageTitle_);
     }
     old_ = std::move(report.lines);
     oldComplete_ = report.complete;
@@ -137,7 +142,7 @@ bool MilestonesModel::tickStartDateReminder(const AppState &state) {
         formatValue(state.table[state.selectedRow].smokingStartDateTime, "mm/dd/yyyy hh:mm:ss");
     if (start != defaultSmokingStart)
         return false;
-    startDateCaption_ = startDateReminderText;
+    startDateCaption_ = translate("milestones", startDateReminderText);
     startDateBold_ = !startDateBold_;
     return true;
 }
@@ -158,8 +163,8 @@ void MilestonesModel::saveMinutes(AppState &state, UiServices &ui) const {
         (void)val(minutesText_);
     } catch (const CalcError &) {
         // A number beyond any double: nothing is stored, and the figures that read it stop.
-        ui.messageBox(minutesTooLargeText, MessageKind{Buttons::Ok, Icon::Exclamation},
-                      messageTitle_);
+        ui.messageBox(translate("milestones", minutesTooLargeText),
+                      MessageKind{Buttons::Ok, Icon::Exclamation}, messageTitle_);
         return;
     }
     try {
@@ -187,11 +192,10 @@ void MilestonesModel::chooseMinutes(std::string text, AppState &state, const Clo
 }
 
 std::string minutesRefusedText(std::string_view typed) {
-    std::string text = "\"";
-    text += trimBlanks(typed);
-    text += "\" is not a number of minutes. Type the minutes one cigarette takes, such as 10 or "
-            "7.5, or choose Skip.";
-    return text;
+    return withArgs(translate("milestones", "\"%1\" is not a number of minutes. Type the minutes "
+                                            "one cigarette takes, such as 10 or 7.5, or choose "
+                                            "Skip."),
+                    {trimBlanks(typed)});
 }
 
 namespace {
@@ -233,7 +237,7 @@ bool MilestonesModel::enterMinutes(AppState &state, const Clock &clock, UiServic
 }
 
 void MilestonesModel::pressSchedule() {
-    heading_ = scheduleHeadingAfterClickText;
+    heading_ = translate("milestones", scheduleHeadingAfterClickText);
 }
 
 bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiServices &ui) {
@@ -242,12 +246,13 @@ bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiSer
     const std::string proposed =
         shownDateOf(formatValue(row.smokingStartDateTime, "mm/dd/yyyy hh:mm:ss"));
     const std::string typed = ui.inputBox(
-        "Enter the date you started smoking. If you don't know for sure, just guess.\r\r"
-        "The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would enter "
-        "04/05/1995. If you enter another format, it won't work.\r\r"
-        "If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one space "
-        "between the year and the hour.",
-        std::string("Enter the date you started smoking..."), proposed);
+        translate("milestones",
+                  "Enter the date you started smoking. If you don't know for sure, just guess.\r\r"
+                  "The date format is MM/DD/YYYY. This means that for April 5th, 1995 you would "
+                  "enter 04/05/1995. If you enter another format, it won't work.\r\r"
+                  "If you want to put in a start time, the format is MM/DD/YYYY HH:MM:SS with one "
+                  "space between the year and the hour."),
+        translate("milestones", "Enter the date you started smoking..."), proposed);
     if (typed.empty())
         return false;
     const std::string answer = fileFormOfShownDate(typed);
@@ -273,7 +278,7 @@ bool MilestonesModel::changeStartDate(AppState &state, const Clock &clock, UiSer
                       messageTitle_);
     }
     smokingStartText_ = formatValue(answer, "mm/dd/yyyy hh:mm:ss");
-    startDateCaption_ = startDateCaptionText;
+    startDateCaption_ = translate("milestones", startDateCaptionText);
     startDateBold_ = false;
     startAfterQuitTold_ = false;
     buildCurrentQuitStats(state, clock);
@@ -299,10 +304,10 @@ bool MilestonesModel::print(const AppState &state, UiServices &ui) const {
         if (!ui.endDocument())
             return false; // the user cancelled the print dialog: nothing to say
     } catch (const CalcError &) {
-        ui.messageBox(printFailedText, MessageKind{}, messageTitle_);
+        ui.messageBox(translate("milestones", printFailedText), MessageKind{}, messageTitle_);
         return false;
     }
-    ui.messageBox(printedText, MessageKind{}, messageTitle_);
+    ui.messageBox(translate("milestones", printedText), MessageKind{}, messageTitle_);
     return true;
 }
 
@@ -312,7 +317,7 @@ bool MilestonesModel::copyToClipboard(const AppState &state, UiServices &ui) con
     } catch (const CalcError &) {
         return false;
     }
-    ui.messageBox(reportCopiedText, MessageKind{}, messageTitle_);
+    ui.messageBox(translate("milestones", reportCopiedText), MessageKind{}, messageTitle_);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/milestones/MilestoneSchedule.h"
 #include "core/milestones/TargetCalculators.h"
@@ -14,31 +15,37 @@
 namespace larkwell {
 
 // Texts of the milestones window.
-inline constexpr const char *milestonesDesignCaption = "Milestones After Quitting Cigarettes";
+inline constexpr const char *milestonesDesignCaption =
+    QT_TRANSLATE_NOOP("milestones", "Milestones After Quitting Cigarettes");
 inline constexpr const char *scheduleHeadingText =
-    "Find a day to celebrate! Your next milestone is:";
-inline constexpr const char *scheduleHeadingAfterClickText = "Find a day to celebrate!";
-inline constexpr const char *startDateCaptionText = "Change Start Date";
-inline constexpr const char *startDateReminderText = "Change Default Start Date!";
-inline constexpr const char *milestonesRefusedText =
-    "Please select a displayed name for whom to collect milestones.";
-inline constexpr const char *printedText =
+    QT_TRANSLATE_NOOP("milestones", "Find a day to celebrate! Your next milestone is:");
+inline constexpr const char *scheduleHeadingAfterClickText =
+    QT_TRANSLATE_NOOP("milestones", "Find a day to celebrate!");
+inline constexpr const char *startDateCaptionText =
+    QT_TRANSLATE_NOOP("milestones", "Change Start Date");
+inline constexpr const char *startDateReminderText =
+    QT_TRANSLATE_NOOP("milestones", "Change Default Start Date!");
+inline constexpr const char *milestonesRefusedText = QT_TRANSLATE_NOOP(
+    "milestones", "Please select a displayed name for whom to collect milestones.");
+inline constexpr const char *printedText = QT_TRANSLATE_NOOP(
+    "milestones",
     "All information has been sent to the printer.\r\n\r\nIf you have any difficulty printing, "
     "copy the information to the clipboard, paste it into your favorite word processor and "
-    "print it from there.";
-inline constexpr const char *printFailedText =
+    "print it from there.");
+inline constexpr const char *printFailedText = QT_TRANSLATE_NOOP(
+    "milestones",
     "A problem occurred while trying to print. Unable to print. If you continue to have "
     "difficulty printing, copy the information to the clipboard, paste it into your favorite "
-    "word processor and print it from there.";
-inline constexpr const char *reportCopiedText =
-    "The clipboard is ready. Go to any word processor and click on Edit then Paste.";
+    "word processor and print it from there.");
+inline constexpr const char *reportCopiedText = QT_TRANSLATE_NOOP(
+    "milestones", "The clipboard is ready. Go to any word processor and click on Edit then Paste.");
 // A setting that could not be stored, naming its file with the data folder's path.
 [[nodiscard]] std::string minutesNotSavedText();
 [[nodiscard]] std::string startDateNotSavedText();
 // Why a typed minutes value is not taken.
 [[nodiscard]] std::string minutesRefusedText(std::string_view typed);
 inline constexpr const char *minutesTooLargeText =
-    "The minutes per cigarette are too large to be stored.";
+    QT_TRANSLATE_NOOP("milestones", "The minutes per cigarette are too large to be stored.");
 // An answer to Change Start Date that is not a date; nothing is stored.
 [[nodiscard]] std::string startDateRefusedText(std::string_view answer);
 
@@ -187,13 +194,14 @@ class MilestonesModel {
     std::string messageTitle_;
     std::string smokingStartText_;
 
-    std::string caption_ = milestonesDesignCaption;
-    std::string heading_ = scheduleHeadingText;
-    std::string intro_ = "To find a different milestone unique for your quit date and smoking "
-                         "habit, click an option below.";
+    std::string caption_ = translate("milestones", milestonesDesignCaption);
+    std::string heading_ = translate("milestones", scheduleHeadingText);
+    std::string intro_ = translate("milestones", "To find a different milestone unique for your "
+                                                 "quit date and smoking habit, click an option "
+                                                 "below.");
     std::string currentHeading_;
     std::string pensionHeading_;
-    std::string startDateCaption_ = startDateCaptionText;
+    std::string startDateCaption_ = translate("milestones", startDateCaptionText);
     bool startDateBold_ = false;
     bool printVisible_ = false;
     bool copyVisible_ = false;

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/QuitFigures.h"
 #include "core/stats/Statistics.h"
 
@@ -30,13 +31,20 @@ struct TimeSpanTarget {
 };
 
 constexpr std::array<TimeSpanTarget, 7> timeSpanTargets = {{
-    {TargetKind::Seconds, DateUnit::Second, "seconds", "second", Fraction::Rounded, 1},
-    {TargetKind::Minutes, DateUnit::Minute, "minutes", "minute", Fraction::Exact, 60},
-    {TargetKind::Hours, DateUnit::Hour, "hours", "hour", Fraction::Exact, 3600},
-    {TargetKind::Days, DateUnit::Day, "days", "day", Fraction::Exact, 86400},
-    {TargetKind::Weeks, DateUnit::Week, "weeks", "week", Fraction::Exact, 604800},
-    {TargetKind::Months, DateUnit::Month, "months", "month", Fraction::Rounded, 0},
-    {TargetKind::Years, DateUnit::Year, "years", "year", Fraction::Rounded, 0},
+    {TargetKind::Seconds, DateUnit::Second, QT_TRANSLATE_NOOP("milestones", "seconds"),
+     QT_TRANSLATE_NOOP("milestones", "second"), Fraction::Rounded, 1},
+    {TargetKind::Minutes, DateUnit::Minute, QT_TRANSLATE_NOOP("milestones", "minutes"),
+     QT_TRANSLATE_NOOP("milestones", "minute"), Fraction::Exact, 60},
+    {TargetKind::Hours, DateUnit::Hour, QT_TRANSLATE_NOOP("milestones", "hours"),
+     QT_TRANSLATE_NOOP("milestones", "hour"), Fraction::Exact, 3600},
+    {TargetKind::Days, DateUnit::Day, QT_TRANSLATE_NOOP("milestones", "days"),
+     QT_TRANSLATE_NOOP("milestones", "day"), Fraction::Exact, 86400},
+    {TargetKind::Weeks, DateUnit::Week, QT_TRANSLATE_NOOP("milestones", "weeks"),
+     QT_TRANSLATE_NOOP("milestones", "week"), Fraction::Exact, 604800},
+    {TargetKind::Months, DateUnit::Month, QT_TRANSLATE_NOOP("milestones", "months"),
+     QT_TRANSLATE_NOOP("milestones", "month"), Fraction::Rounded, 0},
+    {TargetKind::Years, DateUnit::Year, QT_TRANSLATE_NOOP("milestones", "years"),
+     QT_TRANSLATE_NOOP("milestones", "year"), Fraction::Rounded, 0},
 }};
 
 struct KindName {
@@ -46,19 +54,22 @@ struct KindName {
 };
 
 constexpr std::array<KindName, 9> kindNames = {{
-    {TargetKind::Money, "money", "Money Saved"},
-    {TargetKind::Cigarettes, "cigarettes", "Number of Cigarettes Not Smoked"},
-    {TargetKind::Seconds, "seconds", "Seconds"},
-    {TargetKind::Minutes, "minutes", "Minutes"},
-    {TargetKind::Hours, "hours", "Hours"},
-    {TargetKind::Days, "days", "Days"},
-    {TargetKind::Weeks, "weeks", "Weeks"},
-    {TargetKind::Months, "months", "Months"},
-    {TargetKind::Years, "years", "Years"},
+    {TargetKind::Money, "money", QT_TRANSLATE_NOOP("milestones", "Money Saved")},
+    {TargetKind::Cigarettes, "cigarettes",
+     QT_TRANSLATE_NOOP("milestones", "Number of Cigarettes Not Smoked")},
+    {TargetKind::Seconds, "seconds", QT_TRANSLATE_NOOP("milestones", "Seconds")},
+    {TargetKind::Minutes, "minutes", QT_TRANSLATE_NOOP("milestones", "Minutes")},
+    {TargetKind::Hours, "hours", QT_TRANSLATE_NOOP("milestones", "Hours")},
+    {TargetKind::Days, "days", QT_TRANSLATE_NOOP("milestones", "Days")},
+    {TargetKind::Weeks, "weeks", QT_TRANSLATE_NOOP("milestones", "Weeks")},
+    {TargetKind::Months, "months", QT_TRANSLATE_NOOP("milestones", "Months")},
+    {TargetKind::Years, "years", QT_TRANSLATE_NOOP("milestones", "Years")},
 }};
 
-constexpr const char *cigarettesFailedText = "Wow - too much! Outside of calculation limits.";
-constexpr const char *moneyFailedText = "Outside of calculation limits.";
+constexpr const char *cigarettesFailedText =
+    QT_TRANSLATE_NOOP("milestones", "Wow - too much! Outside of calculation limits.");
+constexpr const char *moneyFailedText =
+    QT_TRANSLATE_NOOP("milestones", "Outside of calculation limits.");
 
 DateTime quitMomentOf(const SelectedPerson &person) {
     return larkwell::quitMomentOf(person.quitDate, person.quitTime);
@@ -79,22 +90,25 @@ TargetResult answered(UiServices &ui, std::string text, const std::string &title
 }
 
 TargetResult failed(UiServices &ui, const char *text, const std::string &title) {
-    ui.messageBox(text, MessageKind{}, title);
-    return {TargetResult::Outcome::Failed, text};
+    std::string shown = translate("milestones", text);
+    ui.messageBox(shown, MessageKind{}, title);
+    return {TargetResult::Outcome::Failed, std::move(shown)};
 }
 
 TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiServices &ui,
                       const std::string &title) {
-    const std::string word = target.word;
+    const std::string word = translate("milestones", target.word);
     if (!explain(ui,
-                 "You enter the amount of " + word +
-                     " to target since quitting and the result will be calculated based on your "
-                     "quit date.",
+                 withArgs(translate("milestones", "You enter the amount of %1 to target since "
+                                                  "quitting and the result will be calculated "
+                                                  "based on your quit date."),
+                          {word}),
                  title))
         return {};
     try {
         const DateTime quit = quitMomentOf(state.selectedPerson);
-        const std::string answer = ui.inputBox("How many " + word + " from the time you quit?");
+        const std::string answer = ui.inputBox(
+            withArgs(translate("milestones", "How many %1 from the time you quit?"), {word}));
         if (answer.empty())
             return {}; // cancelled: the user asked for nothing
         double count = toNumber(fileFormOfShownNumber(answer));
@@ -112,11 +126,13 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
             if (rest != 0)
                 reached = dateAdd(DateUnit::Second, rest * target.unitSeconds, reached);
         }
-        const char *unitWord = count == 1 ? target.singular : target.word;
-        return answered(ui,
-                        shownNumber(numberText(count)) + " " + unitWord +
-                            " from when you quit: " + shownDateText(reached),
-                        title);
+        const std::string unitWord =
+            translate("milestones", count == 1 ? target.singular : target.word);
+        return answered(
+            ui,
+            withArgs(translate("milestones", "%1 %2 from when you quit: %3"),
+                     {shownNumber(numberText(count)), unitWord, shownDateText(reached)}),
+            title);
     } catch (const CalcError &) {
         // A text that is not a number or a date beyond the calendar: nothing that can be shown.
         return {TargetResult::Outcome::Failed, {}};
@@ -125,12 +141,14 @@ TargetResult timeSpan(const TimeSpanTarget &target, const AppState &state, UiSer
 
 TargetResult cigarettes(const AppState &state, UiServices &ui, const std::string &title) {
     if (!explain(ui,
-                 "You enter the target number of cigarettes not smoked, the date you obtain this "
-                 "will be calculated based on your quit date.",
+                 translate("milestones", "You enter the target number of cigarettes not smoked, "
+                                         "the date you obtain this will be calculated based on "
+                                         "your quit date."),
                  title))
         return {};
     try {
-        const std::string answer = ui.inputBox("How many cigarettes not smoked?");
+        const std::string answer =
+            ui.inputBox(translate("milestones", "How many cigarettes not smoked?"));
         if (answer.empty())
             return {};
         const DateTime quit = quitMomentOf(state.selectedPerson);
@@ -169,13 +187,15 @@ double amountOf(std::string_view answer, std::string_view currencySymbol) {
 TargetResult money(const AppState &state, UiServices &ui, const std::string &title,
                    std::optional<DateTime> now) {
     if (!explain(ui,
-                 "You enter the amount of money you want to save by quitting cigarettes. The "
-                 "date this can be achieved will be calculated based on your quit date and "
-                 "smoking habit. Compound interest not (yet) shown.",
+                 translate("milestones", "You enter the amount of money you want to save by "
+                                         "quitting cigarettes. The date this can be achieved "
+                                         "will be calculated based on your quit date and "
+                                         "smoking habit. Compound interest not (yet) shown."),
                  title))
         return {};
     try {
-        const std::string answer = ui.inputBox("How much money to be saved?");
+        const std::string answer =
+            ui.inputBox(translate("milestones", "How much money to be saved?"));
         if (answer.empty())
             return {};
         const double amount = amountOf(answer, state.table[state.selectedRow].currencySymbol);

@@ -2,6 +2,8 @@
 #include "core/prices/PriceHistory.h"
 #include "core/foundation/DisplayStyle.h"
 
+#include "core/data/FileVersion.h"
+
 #include "core/data/DataFileRegistry.h"
 #include "core/foundation/Arithmetic.h"
 #include "core/foundation/CalcError.h"
@@ -365,6 +367,16 @@ PriceHistory readPricesFile(int row) {
         return {};
     }
     return parsePricesText(text, row);
+}
+
+PriceHistory changePricesFile(int row, const std::function<void(PriceHistory &)> &change) {
+    PriceHistory written;
+    (void)rewriteChecked(pricesFileName(row), [&] {
+        written = readPricesFile(row);
+        change(written);
+        return pricesText(written);
+    });
+    return written;
 }
 
 void writePricesFile(int row, const PriceHistory &history) {

@@ -4,6 +4,7 @@
 #include "core/foundation/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,5 +151,10 @@ PriceHistory parsePricesText(std::string_view text, int row);
 PriceHistory readPricesFile(int row);
 // Writes a row's file through a temporary file and a rename.
 void writePricesFile(int row, const PriceHistory &history);
+// Applies `change` to the row's history as the file holds it now (the sync may have brought
+// another computer's version since it was read) and writes the result, checked as every
+// read-modify-write is; returns the history written. Throws CalcError, from `change` too, with
+// the file left as it was.
+PriceHistory changePricesFile(int row, const std::function<void(PriceHistory &)> &change);
 
 } // namespace larkwell

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Calendar.h"
+#include "core/foundation/Translate.h"
 
 #include <cstddef>
 
@@ -48,9 +49,9 @@ GroupSeries groupSeriesOver(const GroupSeries &all, GroupSpan span, DateTime now
 std::string groupSpanWords(GroupSpan span) {
     switch (span) {
     case GroupSpan::LastYear:
-        return "last year";
+        return translate("progress", "last year");
     case GroupSpan::LastMonth:
-        return "last month";
+        return translate("progress", "last month");
     case GroupSpan::All:
         break;
     }

@@ -2,6 +2,7 @@
 #include "core/progress/HealthTimeline.h"
 
 #include "core/foundation/CalcError.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/ElapsedText.h"
 
 #include <array>
@@ -34,6 +35,36 @@ constexpr std::array<HealthStep, 8> steps = {{
      "Your risk of coronary heart disease is now that of a non-smoker."},
 }};
 
+// The steps' texts as the translation tools find them: the table above stays plain literals for
+// the information file's generator, and a test holds the two lists together.
+constexpr std::array<const char *, 16> markedStepTexts = {
+    QT_TRANSLATE_NOOP("progress", "20 minutes"),
+    QT_TRANSLATE_NOOP("progress", "Your pulse and your blood pressure come down."),
+    QT_TRANSLATE_NOOP("progress", "12 hours"),
+    QT_TRANSLATE_NOOP(
+        "progress",
+        "The carbon monoxide that smoke leaves in your blood is back down to a normal level."),
+    QT_TRANSLATE_NOOP("progress", "2 to 12 weeks"),
+    QT_TRANSLATE_NOOP("progress",
+                      "Blood flows better through your body, and your lungs work better."),
+    QT_TRANSLATE_NOOP("progress", "1 to 9 months"),
+    QT_TRANSLATE_NOOP("progress", "You cough less, and you run short of breath less often."),
+    QT_TRANSLATE_NOOP("progress", "1 year"),
+    QT_TRANSLATE_NOOP("progress",
+                      "Your risk of coronary heart disease is down to about half a smoker's."),
+    QT_TRANSLATE_NOOP("progress", "5 to 15 years"),
+    QT_TRANSLATE_NOOP(
+        "progress", "Somewhere in these years your risk of a stroke comes down to a non-smoker's."),
+    QT_TRANSLATE_NOOP("progress", "10 years"),
+    QT_TRANSLATE_NOOP(
+        "progress",
+        "Your risk of lung cancer is about half a smoker's. Cancers of the mouth, throat, "
+        "oesophagus, bladder, cervix and pancreas grow less likely too."),
+    QT_TRANSLATE_NOOP("progress", "15 years"),
+    QT_TRANSLATE_NOOP("progress",
+                      "Your risk of coronary heart disease is now that of a non-smoker."),
+};
+
 std::optional<DateTime> stepMoment(DateUnit unit, int count, DateTime quitMoment) {
     try {
         return dateAdd(unit, count, quitMoment);
@@ -53,7 +84,14 @@ const HealthSource &healthSource() noexcept {
 }
 
 std::string healthStepText(const HealthStep &step) {
+    if (hasTranslationHook())
+        return withArgs(translate("progress", "%1: %2"),
+                        {translate("progress", step.when), translate("progress", step.text)});
     return std::string(step.when) + ": " + step.text;
+}
+
+std::span<const char *const> healthStepMarkedTexts() {
+    return markedStepTexts;
 }
 
 HealthTimeline buildHealthTimeline(DateTime quitMoment, DateTime now) {

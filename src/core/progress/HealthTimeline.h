@@ -38,6 +38,8 @@ const HealthSource &healthSource() noexcept;
 
 // A step as both places write it: "2 to 12 weeks: " and what happens.
 std::string healthStepText(const HealthStep &step);
+// Every step's when and text, as marked for the translation tools.
+std::span<const char *const> healthStepMarkedTexts();
 
 enum class StepState {
     Ahead,    // not begun yet

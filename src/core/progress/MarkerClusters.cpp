@@ -3,6 +3,7 @@
 #include "core/foundation/DisplayStyle.h"
 
 #include "core/foundation/DateText.h"
+#include "core/foundation/Translate.h"
 
 #include <algorithm>
 
@@ -37,15 +38,17 @@ std::string markerClusterText(const ProgressModel &model, const MarkerCluster &c
         return markerText(model, firstMarker);
     const MilestoneMarker &lastMarker = model.markers[cluster.first + cluster.count - 1];
     constexpr const char *moment = "mm/dd/yyyy hh:mm:ss";
-    std::string text = (model.person ? model.person->name + ": " : std::string()) +
-                       std::to_string(cluster.count) + " milestones from " +
-                       shownValue(firstMarker.milestone.when, moment) + " to " +
-                       shownValue(lastMarker.milestone.when, moment);
+    std::string text =
+        (model.person ? model.person->name + ": " : std::string()) +
+        withArgs(translate("progress", "%1 milestones from %2 to %3"),
+                 {std::to_string(cluster.count), shownValue(firstMarker.milestone.when, moment),
+                  shownValue(lastMarker.milestone.when, moment)});
     const std::size_t shown = std::min(listed, cluster.count);
     for (std::size_t i = 0; i < shown; ++i)
         text += "\r\n" + model.markers[cluster.first + i].milestone.label;
     if (shown < cluster.count)
-        text += "\r\nand " + std::to_string(cluster.count - shown) + " more";
+        text += "\r\n" + withArgs(translate("progress", "and %1 more"),
+                                  {std::to_string(cluster.count - shown)});
     return text;
 }
 

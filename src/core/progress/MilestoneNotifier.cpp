@@ -4,6 +4,7 @@
 
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/Translate.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -123,10 +124,11 @@ void MilestoneNotifier::send(DateTime now) {
     if (pending_.size() == 1) {
         const Reached &reached = pending_.front();
         summary = reached.name + ": " + reached.milestone.label;
-        body = "A new milestone, reached on " +
-               shownValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss") + ". Well done!";
+        body = withArgs(translate("progress", "A new milestone, reached on %1. Well done!"),
+                        {shownValue(reached.milestone.when, "mm/dd/yyyy hh:mm:ss")});
     } else {
-        summary = std::to_string(pending_.size()) + " milestones reached";
+        summary = withArgs(translate("progress", "%1 milestones reached"),
+                           {std::to_string(pending_.size())});
         const std::size_t listed = std::min(pending_.size(), listedInSummary);
         for (std::size_t i = 0; i < listed; ++i) {
             if (i > 0)
@@ -134,7 +136,8 @@ void MilestoneNotifier::send(DateTime now) {
             body += pending_[i].name + ": " + pending_[i].milestone.label;
         }
         if (pending_.size() > listed)
-            body += "\r\nand " + std::to_string(pending_.size() - listed) + " more";
+            body += "\r\n" + withArgs(translate("progress", "and %1 more"),
+                                      {std::to_string(pending_.size() - listed)});
     }
     pending_.clear();
     lastSent_ = now;

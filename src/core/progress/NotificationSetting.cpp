@@ -4,6 +4,7 @@
 #include "core/foundation/Blanks.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/TextFile.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 
 #include <exception>
@@ -52,7 +53,7 @@ void changeNotifications(MilestoneNotifier &notifier, NotificationChoice choice,
     try {
         writeNotificationChoice(choice);
     } catch (const CalcError &) {
-        ui.messageBox(notificationSaveFailedText);
+        ui.messageBox(translate("progress", notificationSaveFailedText));
     }
 }
 

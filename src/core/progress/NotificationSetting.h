@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data/DataFileRegistry.h"
+#include "core/foundation/Translate.h"
 #include "core/progress/MilestoneNotifier.h"
 
 namespace larkwell {
@@ -23,8 +24,8 @@ inline constexpr const char *notificationFileName = notificationFile.pattern.dat
 // Throws CalcError when the file cannot be written; the previous file then stays as it was.
 void writeNotificationChoice(NotificationChoice choice);
 
-inline constexpr const char *notificationSaveFailedText =
-    "Unable to save the notification setting. It holds until the program ends.";
+inline constexpr const char *notificationSaveFailedText = QT_TRANSLATE_NOOP(
+    "progress", "Unable to save the notification setting. It holds until the program ends.");
 
 // The option of the progress window: sets which milestones are told and stores the choice.
 // When it cannot be stored, the message above says so and the choice still holds for this run.

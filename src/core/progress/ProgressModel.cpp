@@ -5,6 +5,7 @@
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/NumberFormat.h"
+#include "core/foundation/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,13 @@ constexpr const char *momentPattern = "mm/dd/yyyy hh:mm:ss";
 
 std::string cigarettesLine(double cigarettes) {
     // Whole cigarettes, as the main window counts them.
-    return plainNumberText(std::floor(cigarettes)) + " cigarettes not smoked";
+    return withArgs(translate("progress", "%1 cigarettes not smoked"),
+                    {plainNumberText(std::floor(cigarettes))});
 }
 
 std::string moneyLine(const std::string &currency, double money) {
-    return shownMoney(currency, formatValue(money, "##,##0.00")) + " saved";
+    return withArgs(translate("progress", "%1 saved"),
+                    {shownMoney(currency, formatValue(money, "##,##0.00"))});
 }
 
 } // namespace
@@ -29,7 +32,8 @@ std::string moneyLine(const std::string &currency, double money) {
 ProgressModel buildProgressModel(const AppState &state, DateTime now) {
     ProgressModel model;
     const PersonRow &row = state.table[state.selectedRow];
-    model.caption = row.name + "'s Progress as of " + shownValue(now, "mm/dd/yyyy hh:mm:ss");
+    model.caption = withArgs(translate("progress", "%1's Progress as of %2"),
+                             {row.name, shownValue(now, "mm/dd/yyyy hh:mm:ss")});
 
     if (!row.isFree()) {
         try {
@@ -53,15 +57,17 @@ ProgressModel buildProgressModel(const AppState &state, DateTime now) {
             model.timeline = buildHealthTimeline(line.quitMoment(), now);
             model.personTitle = row.name;
             if (model.nextMilestone)
-                model.personTitle += ", next milestone: " + model.nextMilestone->label + " on " +
-                                     shownValue(model.nextMilestone->when, momentPattern);
+                model.personTitle +=
+                    withArgs(translate("progress", ", next milestone: %1 on %2"),
+                             {model.nextMilestone->label,
+                              shownValue(model.nextMilestone->when, momentPattern)});
         } catch (const CalcError &) {
             model.line.reset();
             model.person.reset();
             model.markers.clear();
             model.nextMilestone.reset();
             model.timeline.reset();
-            model.personProblem = unusablePersonText;
+            model.personProblem = translate("progress", unusablePersonText);
         }
     }
 
@@ -119,12 +125,17 @@ std::string pensionPointText(const ProgressModel &model, std::size_t curve, std:
     const ChartPoint &at = model.pension[curve].points[point];
     const std::size_t years = point / 12;
     const std::size_t months = point % 12;
-    std::string span = std::to_string(years) + (years == 1 ? " year" : " years");
+    const auto count = static_cast<std::int64_t>(years);
+    std::string span =
+        translateCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n year(s)"), count,
+                       std::to_string(years) + (years == 1 ? " year" : " years"));
     if (months > 0)
-        span += " " + std::to_string(months) + (months == 1 ? " month" : " months");
-    return shownValue(at.when, "mm/dd/yyyy") + ", after " + span + " at " +
-           model.pension[curve].name + ":\r\n" + model.pensionCurrency +
-           shownValue(at.value, "###,###,##0.00");
+        span += " " + translateCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n month(s)"),
+                                     static_cast<std::int64_t>(months),
+                                     std::to_string(months) + (months == 1 ? " month" : " months"));
+    return withArgs(translate("progress", "%1, after %2 at %3:"),
+                    {shownValue(at.when, "mm/dd/yyyy"), span, model.pension[curve].name}) +
+           "\r\n" + model.pensionCurrency + shownValue(at.value, "###,###,##0.00");
 }
 
 } // namespace larkwell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/Translate.h"
 #include "core/progress/HealthTimeline.h"
 #include "core/progress/PersonMilestones.h"
 #include "core/progress/ProgressSeries.h"
@@ -46,8 +47,8 @@ struct ProgressModel {
 inline constexpr std::array<double, 3> pensionRates = {3.0, 5.0, 7.0};
 
 // What the window says when the selected person's figures cannot be computed.
-inline constexpr const char *unusablePersonText =
-    "The figures of this person cannot be calculated. Please correct the quit data.";
+inline constexpr const char *unusablePersonText = QT_TRANSLATE_NOOP(
+    "progress", "The figures of this person cannot be calculated. Please correct the quit data.");
 
 ProgressModel buildProgressModel(const AppState &state, DateTime now);
 

@@ -3,6 +3,7 @@
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/milestones/MilestoneReports.h"
 #include "core/stats/QuitFigures.h"
 
@@ -54,12 +55,12 @@ PersonSeries buildPersonSeries(const PersonRow &row, DateTime now, DateTime unti
     series.currency = line.currency();
     series.quitMoment = line.quitMoment();
     series.now = now;
-    series.cigarettesSoFar.name = "Cigarettes not smoked";
-    series.cigarettesAhead.name = "Cigarettes to the next milestone";
+    series.cigarettesSoFar.name = translate("progress", "Cigarettes not smoked");
+    series.cigarettesAhead.name = translate("progress", "Cigarettes to the next milestone");
     series.cigarettesSoFar.unit = ChartUnit::Cigarettes;
     series.cigarettesAhead.unit = ChartUnit::Cigarettes;
-    series.moneySoFar.name = "Money saved";
-    series.moneyAhead.name = "Money to the next milestone";
+    series.moneySoFar.name = translate("progress", "Money saved");
+    series.moneyAhead.name = translate("progress", "Money to the next milestone");
 
     const auto add = [&line, &series](DateTime when, bool soFar) {
         const QuitFiguresAt figures = line.at(when);
@@ -102,7 +103,7 @@ GroupFiguresAt GroupSeries::at(DateTime moment) const {
 GroupSeries buildGroupSeries(const PersonTable &table, DateTime now,
                              const std::array<PriceHistory, personCount> *prices) {
     GroupSeries series;
-    series.cigarettes.name = "Cigarettes not smoked";
+    series.cigarettes.name = translate("progress", "Cigarettes not smoked");
     series.cigarettes.unit = ChartUnit::Cigarettes;
     std::vector<DateTime> moments;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {

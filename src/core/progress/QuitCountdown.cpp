@@ -7,6 +7,7 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/NumberFormat.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/ElapsedText.h"
 
 #include <algorithm>
@@ -20,7 +21,13 @@ constexpr const char *momentPattern = "mm/dd/yyyy hh:mm:ss";
 
 std::string cigarettesText(double cigarettes) {
     const double whole = wholeCigarettesToCome(cigarettes);
-    return plainNumberText(whole) + (whole == 1 ? " cigarette" : " cigarettes");
+    const std::string count = plainNumberText(whole);
+    std::string english = count + (whole == 1 ? " cigarette" : " cigarettes");
+    if (whole > 2e9) // beyond the counts a language's forms are chosen by
+        return english;
+    return translateShownCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n cigarette(s)"),
+                               static_cast<std::int64_t>(whole), count)
+        .value_or(english);
 }
 
 std::string moneyText(const std::string &currency, double money) {
@@ -50,10 +57,10 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
     const QuitFiguresAt dayOn = line.at(dateAdd(DateUnit::Day, 1, now));
     countdown.cigarettesPerDay = dayOn.cigarettes - left.cigarettes;
     countdown.moneyPerDay = dayOn.money - left.money;
-    countdown.cigarettes = {"Cigarettes until the quit",
+    countdown.cigarettes = {translate("progress", "Cigarettes until the quit"),
                             {{now, countdown.cigarettesLeft}, {line.quitMoment(), 0}},
                             ChartUnit::Cigarettes};
-    countdown.money = {"Money until the quit",
+    countdown.money = {translate("progress", "Money until the quit"),
                        {{now, countdown.moneyLeft}, {line.quitMoment(), 0}}};
 
     // The chart is redrawn once a minute: the time left is told in whole minutes, rounded up
@@ -62,12 +69,21 @@ std::optional<QuitCountdown> buildQuitCountdown(const std::string &name, const Q
     const DateTime fromMinute =
         fromSerialSeconds(toSerialSeconds(line.quitMoment()) -
                           (seconds + secondsPerMinute - 1) / secondsPerMinute * secondsPerMinute);
-    countdown.title = name + " quits in " +
-                      std::string(trimBlanks(elapsedText(fromMinute, line.quitMoment()))) +
-                      ", on " + shownValue(line.quitMoment(), "mm/dd/yyyy") + " at " +
-                      shownValue(line.quitMoment(), "hh:mm:ss");
+    countdown.title = withArgs(translate("progress", "%1 quits in %2, on %3 at %4"),
+                               {name, trimBlanks(elapsedText(fromMinute, line.quitMoment())),
+                                shownValue(line.quitMoment(), "mm/dd/yyyy"),
+                                shownValue(line.quitMoment(), "hh:mm:ss")});
     // A day's cigarettes as the person counts them (12.5 a day stays 12.5).
     const double perDay = std::round(countdown.cigarettesPerDay * 100) / 100;
+    if (hasTranslationHook()) {
+        countdown.costText = withArgs(
+            translate("progress", "Until the quit: %1 cigarettes and %2 a day, %3 and %4 in all"),
+            {shownNumber(plainNumberText(perDay)),
+             moneyText(countdown.currency, countdown.moneyPerDay),
+             cigarettesText(countdown.cigarettesLeft),
+             moneyText(countdown.currency, countdown.moneyLeft)});
+        return countdown;
+    }
     countdown.costText = "Until the quit: " + shownNumber(plainNumberText(perDay)) +
                          (perDay == 1 ? " cigarette and " : " cigarettes and ") +
                          moneyText(countdown.currency, countdown.moneyPerDay) + " a day, " +
@@ -86,8 +102,11 @@ std::string countdownFiguresText(const QuitCountdown &countdown, DateTime moment
         static_cast<double>(toSerialSeconds(countdown.quitMoment) - toSerialSeconds(moment)) /
         total;
     return shownValue(moment, momentPattern) + "\r\n" +
-           cigarettesText(countdown.cigarettesLeft * share) + " until the quit\r\n" +
-           moneyText(countdown.currency, countdown.moneyLeft * share) + " until the quit";
+           withArgs(translate("progress", "%1 until the quit"),
+                    {cigarettesText(countdown.cigarettesLeft * share)}) +
+           "\r\n" +
+           withArgs(translate("progress", "%1 until the quit"),
+                    {moneyText(countdown.currency, countdown.moneyLeft * share)});
 }
 
 } // namespace larkwell

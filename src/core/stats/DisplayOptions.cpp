@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/stats/DisplayOptions.h"
+#include "core/foundation/Translate.h"
 
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
@@ -10,35 +11,33 @@
 namespace larkwell {
 
 std::string cloudExplanationText(std::string_view dataFolder) {
-    std::string text = "Larkwell draws its cloud background from a picture called clouds.bmp in "
-                       "its data folder:\r\r";
-    text += dataFolder;
-    text += "\r\rThe program comes with one. Put a copy of clouds.bmp in that folder and the "
-            "classic cloud background appears the next time Larkwell starts.";
-    return text;
+    return withArgs(translate("stats", "Larkwell draws its cloud background from a picture called "
+                                       "clouds.bmp in its data folder:\r\r%1\r\rThe program "
+                                       "comes with one. Put a copy of clouds.bmp in that folder "
+                                       "and the classic cloud background appears the next time "
+                                       "Larkwell starts."),
+                    {dataFolder});
 }
 
 std::string pictureMissingText(std::string_view dataFolder) {
-    std::string text = "The file 'clouds.bmp' was not found in the data folder:\r\r";
-    text += dataFolder;
-    return text;
+    return withArgs(
+        translate("stats", "The file 'clouds.bmp' was not found in the data folder:\r\r%1"),
+        {dataFolder});
 }
 
 std::string pictureRefusedText(PictureRefusal why) {
-    std::string text = "The file 'clouds.bmp' in the data folder ";
     switch (why) {
     case PictureRefusal::NotAFile:
-        text += "is not a regular file";
-        break;
+        return translate("stats", "The file 'clouds.bmp' in the data folder is not a regular file, "
+                                  "so the background colour is used instead.");
     case PictureRefusal::TooLarge:
-        text += "is too large for a background picture";
-        break;
+        return translate("stats", "The file 'clouds.bmp' in the data folder is too large for a "
+                                  "background picture, so the background colour is used instead.");
     case PictureRefusal::Unreadable:
-        text += "is not a BMP picture that can be read";
         break;
     }
-    text += ", so the background colour is used instead.";
-    return text;
+    return translate("stats", "The file 'clouds.bmp' in the data folder is not a BMP picture that "
+                              "can be read, so the background colour is used instead.");
 }
 
 namespace {

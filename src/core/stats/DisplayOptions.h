@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/Translate.h"
 #include "core/state/AppState.h"
 
 #include <cstdint>
@@ -13,9 +14,12 @@ namespace larkwell {
 
 // Captions of the decimal-places link: the first is the design caption, the second is shown
 // while more decimals are on, the third after they were switched off again.
-inline constexpr const char *moreDecimalsFirstCaption = "Feeling Desperate? More Decimal Points!";
-inline constexpr const char *lessDecimalsCaption = "Less Decimal Points";
-inline constexpr const char *moreDecimalsCaption = "Feeling Desperate? More Decimal Points";
+inline constexpr const char *moreDecimalsFirstCaption =
+    QT_TRANSLATE_NOOP("stats", "Feeling Desperate? More Decimal Points!");
+inline constexpr const char *lessDecimalsCaption =
+    QT_TRANSLATE_NOOP("stats", "Less Decimal Points");
+inline constexpr const char *moreDecimalsCaption =
+    QT_TRANSLATE_NOOP("stats", "Feeling Desperate? More Decimal Points");
 
 // The answer of "Why no cloud background?": where the program looks for the picture (the data
 // folder, by its full path) and what to do.
@@ -24,12 +28,12 @@ std::string cloudExplanationText(std::string_view dataFolder);
 // The message at start-up when clouds.bmp is not in the data folder: the file as it is named on
 // disk and the folder, by its full path, where the person can put it.
 std::string pictureMissingText(std::string_view dataFolder);
-inline constexpr const char *pictureMissingTitle = "File Not Found";
+inline constexpr const char *pictureMissingTitle = QT_TRANSLATE_NOOP("stats", "File Not Found");
 
 // Why clouds.bmp, which is there, is not used, for the message at start-up.
 enum class PictureRefusal { NotAFile, TooLarge, Unreadable };
 std::string pictureRefusedText(PictureRefusal why);
-inline constexpr const char *pictureRefusedTitle = "Picture Not Used";
+inline constexpr const char *pictureRefusedTitle = QT_TRANSLATE_NOOP("stats", "Picture Not Used");
 
 // Switches decimalMode between 0 and 1 and returns the link's new caption.
 const char *toggleDecimalMode(AppState &state) noexcept;

@@ -2,10 +2,13 @@
 #include "core/stats/ElapsedText.h"
 
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace larkwell {
@@ -44,10 +47,45 @@ using UnitWords = std::array<std::string_view, 7>;
 constexpr UnitWords longWords = {" Year", " Month", " Week", " Day", " Hour", " Minute", " Second"};
 constexpr UnitWords shortWords = {" Yr", " Mo", " Wk", " Day", " Hr", " Min", " Sec"};
 
+// The same words in the shown language, a numerus form each, from years down to seconds.
+using CountTexts = std::array<const char *, 7>;
+constexpr CountTexts longCounts = {
+    QT_TRANSLATE_N_NOOP("stats", "%n Year(s)"),  QT_TRANSLATE_N_NOOP("stats", "%n Month(s)"),
+    QT_TRANSLATE_N_NOOP("stats", "%n Week(s)"),  QT_TRANSLATE_N_NOOP("stats", "%n Day(s)"),
+    QT_TRANSLATE_N_NOOP("stats", "%n Hour(s)"),  QT_TRANSLATE_N_NOOP("stats", "%n Minute(s)"),
+    QT_TRANSLATE_N_NOOP("stats", "%n Second(s)")};
+constexpr CountTexts shortCounts = {
+    QT_TRANSLATE_N_NOOP("stats", "%n Yr(s)"), QT_TRANSLATE_N_NOOP("stats", "%n Mo(s)"),
+    QT_TRANSLATE_N_NOOP("stats", "%n Wk(s)"), QT_TRANSLATE_N_NOOP("stats", "%n Day(s)"),
+    QT_TRANSLATE_N_NOOP("stats", "%n Hr(s)"), QT_TRANSLATE_N_NOOP("stats", "%n Min(s)"),
+    QT_TRANSLATE_N_NOOP("stats", "%n Sec(s)")};
+
+// One part in the shown language where it has its own form of the count, else in English. Each
+// part ends in a blank, as the English parts do.
+void appendPart(std::string &out, std::int64_t count, const char *countText,
+                std::string_view englishWord) {
+    if (std::optional<std::string> shown = translateCount("stats", countText, count)) {
+        out += *shown;
+        out += ' ';
+        return;
+    }
+    out += std::to_string(count);
+    out += englishWord;
+    out += count < -1 || count > 1 ? "s " : " ";
+}
+
 // The counts above 0 of a span, each with its word.
-void writePositiveParts(std::string &out, const CalendarSpan &span, const UnitWords &words) {
+void writePositiveParts(std::string &out, const CalendarSpan &span, const UnitWords &words,
+                        const CountTexts &countTexts) {
     const std::array<std::int64_t, 7> counts = {span.years, span.months,  span.weeks,  span.days,
                                                 span.hours, span.minutes, span.seconds};
+    if (hasTranslationHook()) {
+        out.clear();
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] > 0)
+                appendPart(out, counts[i], countTexts[i], words[i]);
+        return;
+    }
     PartWriter text;
     for (std::size_t i = 0; i < counts.size(); ++i)
         text.positive(counts[i], words[i]);
@@ -133,7 +171,7 @@ void elapsedTextInto(std::string &out, DateTime start, DateTime now) {
         span.hours = 0;
         ++span.days;
     }
-    writePositiveParts(out, span, longWords);
+    writePositiveParts(out, span, longWords, longCounts);
 }
 
 std::string elapsedText(DateTime start, DateTime now) {
@@ -162,17 +200,19 @@ void countdownTextInto(std::string &out, std::int64_t secondsAhead) {
     years += -(-weeks / 52);
     weeks = -(-weeks % 52);
 
+    const std::array<std::int64_t, 6> counts = {years, weeks, days, hours, minutes, seconds};
+    constexpr std::array<std::size_t, 6> units = {0, 2, 3, 4, 5, 6}; // no months
+    if (hasTranslationHook()) {
+        out.clear();
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] != 0)
+                appendPart(out, counts[i], longCounts[units[i]], longWords[units[i]]);
+        return;
+    }
     PartWriter text;
-    const auto nonZero = [&text](std::int64_t count, std::string_view word) {
-        if (count != 0)
-            text.part(count, word, count < -1 || count > 1);
-    };
-    nonZero(years, " Year");
-    nonZero(weeks, " Week");
-    nonZero(days, " Day");
-    nonZero(hours, " Hour");
-    nonZero(minutes, " Minute");
-    nonZero(seconds, " Second");
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] != 0)
+            text.part(counts[i], longWords[units[i]], counts[i] < -1 || counts[i] > 1);
     text.writeTo(out);
 }
 
@@ -183,7 +223,7 @@ std::string countdownText(std::int64_t secondsAhead) {
 }
 
 void shortSpanTextInto(std::string &out, const CalendarSpan &span) {
-    writePositiveParts(out, span, shortWords);
+    writePositiveParts(out, span, shortWords, shortCounts);
 }
 
 } // namespace larkwell

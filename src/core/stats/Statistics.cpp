@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/stats/Statistics.h"
+#include "core/foundation/Translate.h"
 
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
@@ -89,7 +90,7 @@ void refreshGroupMoney(AppState &state, double totalMoney) {
         if (first == nullptr) {
             first = &row;
         } else if (row.currencySymbol != first->currencySymbol) {
-            assignIfChanged(state.groupMoneyText, mixedCurrencyText);
+            assignIfChanged(state.groupMoneyText, translate("stats", mixedCurrencyText));
             return;
         }
     }
@@ -166,7 +167,7 @@ TickOutcome refreshStatistics(AppState &state, const Clock &clock) {
         refreshGroupMoney(state, totals.money);
 
         if (gridShowsQuitAhead(state.grid)) {
-            assignIfChanged(state.groupTimeText, noGroupTimeText);
+            assignIfChanged(state.groupTimeText, translate("stats", noGroupTimeText));
         } else {
             // The group's combined time not smoked, laid back from now.
             const DateTime start = offsetBySeconds(now, -static_cast<double>(totals.seconds));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/state/AppState.h"
 
 namespace larkwell {
@@ -25,8 +26,8 @@ TickOutcome refreshStatistics(AppState &state, const Clock &clock);
 [[nodiscard]] std::string shownGroupMoney(const AppState &state);
 
 // The group time text while anybody's quit still lies ahead.
-inline constexpr const char *noGroupTimeText =
-    " No group time totals until everyone in the group has quit smoking.";
-inline constexpr const char *mixedCurrencyText = "mixed currency";
+inline constexpr const char *noGroupTimeText = QT_TRANSLATE_NOOP(
+    "stats", " No group time totals until everyone in the group has quit smoking.");
+inline constexpr const char *mixedCurrencyText = QT_TRANSLATE_NOOP("stats", "mixed currency");
 
 } // namespace larkwell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 
@@ -11,10 +12,12 @@ namespace larkwell {
 // The two explanations of the time / life saved estimate: the main window's dialog about the
 // selected person's figure and the milestones window's note on where the 10 minutes come from.
 
-inline constexpr const char *timeLifeDialogTitle = "Larkwell - Time / Life Saved Calculation";
-inline constexpr const char *timeLifeNobodySelectedText =
-    "Nobody selected. Please select a name above for the life saved calculation.";
-inline constexpr const char *timeLifeExplanationTitle = "'Time / Life Saved' Explained...";
+inline constexpr const char *timeLifeDialogTitle =
+    QT_TRANSLATE_NOOP("stats", "Larkwell - Time / Life Saved Calculation");
+inline constexpr const char *timeLifeNobodySelectedText = QT_TRANSLATE_NOOP(
+    "stats", "Nobody selected. Please select a name above for the life saved calculation.");
+inline constexpr const char *timeLifeExplanationTitle =
+    QT_TRANSLATE_NOOP("stats", "'Time / Life Saved' Explained...");
 
 // The question of the main window's dialog for the selected person: the last built estimate,
 // what it means, a line on the row's changed minutes per cigarette when they are not 10, and

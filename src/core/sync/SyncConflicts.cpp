@@ -2,12 +2,15 @@
 #include "core/sync/SyncConflicts.h"
 
 #include "core/cravings/CravingFiles.h"
+#include "core/data/FileVersion.h"
 #include "core/data/FolderTransaction.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/Cp1252.h"
 #include "core/foundation/DateText.h"
+#include "core/foundation/FileIdentity.h"
 #include "core/foundation/TextFile.h"
 #include "core/journal/Journal.h"
+#include "core/prices/PriceHistory.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -179,9 +182,21 @@ RecordSide splitRecords(RecordKind kind, std::string_view text) {
             side.header = std::string(bare) + "\r\n";
             first = false;
         } else if (!bare.empty()) {
-            const bool record = kind == RecordKind::Cravings
-                                    ? parseCravingLine(bare, 0).has_value()
-                                    : parseAttemptLine(bare, 0).has_value();
+            bool record = false;
+            switch (kind) {
+            case RecordKind::Cravings:
+                record = parseCravingLine(bare, 0).has_value();
+                break;
+            case RecordKind::Attempts:
+                record = parseAttemptLine(bare, 0).has_value();
+                break;
+            case RecordKind::Prices:
+                record = bare.size() > 20 && bare[19] == '\t' &&
+                         parsePriceMoment(bare.substr(0, 19)).has_value();
+                break;
+            case RecordKind::Journal:
+                break;
+            }
             if (!record)
                 throw CalcError("a line of it is no record");
             // Every record begins with its moment, written so that text order is time order.
@@ -195,9 +210,20 @@ std::string mergeRecordFiles(RecordKind kind, std::string_view file, std::string
                              int &added) {
     // The reader of the kind checks the first line and the version.
     const std::string copyText(copy);
-    const bool cravings = kind == RecordKind::Cravings;
-    const int version =
-        cravings ? parseCravingsText(copyText, 0).version : parseAttemptsText(copyText, 0).version;
+    int version = 0;
+    switch (kind) {
+    case RecordKind::Cravings:
+        version = parseCravingsText(copyText, 0).version;
+        break;
+    case RecordKind::Attempts:
+        version = parseAttemptsText(copyText, 0).version;
+        break;
+    case RecordKind::Prices:
+        version = parsePricesText(copyText, 0).version;
+        break;
+    case RecordKind::Journal:
+        break;
+    }
     if (version == 0) {
         added = 0;
         return std::string(file);
@@ -210,7 +236,21 @@ std::string mergeRecordFiles(RecordKind kind, std::string_view file, std::string
         throw CalcError("the file it is a copy of holds lines that are no records");
     }
     std::string merged = ours.header.empty() ? theirs.header : ours.header;
-    for (const Entry &entry : unite(ours.records, theirs.records, added))
+    std::vector<Entry> records = unite(ours.records, theirs.records, added);
+    if (kind == RecordKind::Prices) {
+        // A history holds one price per moment: where both sides put one at the same moment,
+        // with other costs, this side's stays and the other is no entry of the merge.
+        std::vector<Entry> once;
+        for (Entry &entry : records) {
+            if (!once.empty() && once.back().order == entry.order) {
+                --added;
+                continue;
+            }
+            once.push_back(std::move(entry));
+        }
+        records = std::move(once);
+    }
+    for (const Entry &entry : records)
         merged += entry.bytes;
     return merged;
 }
@@ -223,6 +263,8 @@ std::string_view kindNoun(RecordKind kind, bool plural) {
         return plural ? "cravings" : "craving";
     case RecordKind::Attempts:
         return plural ? "quit attempts" : "quit attempt";
+    case RecordKind::Prices:
+        return plural ? "earlier prices" : "earlier price";
     }
     return {};
 }
@@ -235,6 +277,8 @@ std::string_view fileNoun(RecordKind kind) {
         return "cravings file";
     case RecordKind::Attempts:
         return "attempts file";
+    case RecordKind::Prices:
+        return "price history";
     }
     return {};
 }
@@ -261,6 +305,7 @@ std::optional<ConflictCopy> parseConflictName(std::string_view fileName) {
             {journalFileName(row), RecordKind::Journal},
             {cravingsFileName(row), RecordKind::Cravings},
             {attemptsFileName(row), RecordKind::Attempts},
+            {pricesFileName(row), RecordKind::Prices},
         };
         for (const auto &[name, kind] : candidates)
             if (name == original)
@@ -335,6 +380,30 @@ void applyMerges(const std::vector<MergePlan> &plans) {
         if (plan.valid)
             transaction.remove(plan.copy.name);
     transaction.commit();
+}
+
+std::vector<MergePlan> mergeConflictCopies() {
+    constexpr int attempts = 5;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::vector<ConflictCopy> copies = findConflictCopies();
+        if (copies.empty())
+            return {};
+        std::map<std::string, FileIdentity> read;
+        for (const ConflictCopy &copy : copies) {
+            read.emplace(copy.name, fileIdentity(copy.name));
+            read.emplace(copy.original, fileIdentity(copy.original));
+        }
+        std::vector<MergePlan> plans = planMerges(copies);
+        const bool unchanged = std::all_of(read.begin(), read.end(), [](const auto &file) {
+            return fileIdentity(file.first) == file.second;
+        });
+        if (!unchanged)
+            continue;
+        applyMerges(plans);
+        return plans;
+    }
+    throw FileKeptChanging("The data files kept changing while their conflict copies were being "
+                           "merged, so nothing was merged.");
 }
 
 std::string mergeMessage(const MergePlan &plan, bool done,

@@ -9,12 +9,12 @@
 // When two computers changed the same file while apart, the sync keeps both: the newer one
 // under the file's name, the other beside it as NAME.sync-conflict-YYYYMMDD-HHMMSS-DEVICE.EXT,
 // DEVICE being the first seven characters of the other computer's device id. For the files of
-// records (journals, cravings, attempts) nothing needs choosing: the merge is the union of both
-// sides' entries, each once, in the order of their moments, and the conflict copy is then
-// removed. Everything works in the data folder, which is the working directory.
+// records (journals, cravings, attempts, price histories) nothing needs choosing: the merge is the
+// union of both sides' entries, each once, in the order of their moments, and the conflict copy is
+// then removed. Everything works in the data folder, which is the working directory.
 namespace larkwell {
 
-enum class RecordKind { Journal, Cravings, Attempts };
+enum class RecordKind { Journal, Cravings, Attempts, Prices };
 
 struct ConflictCopy {
     std::string name;     // the conflict copy's file name
@@ -54,6 +54,14 @@ struct MergePlan {
 // copy removed. Throws CalcError (TransactionError) when that cannot be done; nothing is
 // changed then.
 void applyMerges(const std::vector<MergePlan> &plans);
+
+// Merges every conflict copy in the data folder: planned, then carried out unless a file that a
+// plan read changed meanwhile (the sync brought another copy, the program added an entry), in
+// which case the plans are made again over the files as they stand. Returns the plans carried
+// out, the copies that cannot be read among them (left in place). Throws CalcError
+// (TransactionError) when the merge cannot be written, FileKeptChanging when the files changed
+// under every attempt; nothing is changed then.
+std::vector<MergePlan> mergeConflictCopies();
 
 // In plain words: what the merge did (or, with `done` false, would do), naming the other
 // computer by `deviceName` where it is known, by its short device id otherwise.

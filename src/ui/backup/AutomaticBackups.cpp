@@ -108,7 +108,7 @@ void AutomaticBackups::backUpIfDue() {
         return;
     const QString program = writerProgram();
     if (program.isEmpty()) {
-        fail(QStringLiteral("the program's part that writes it, %1, is missing")
+        fail(tr("the program's part that writes it, %1, is missing")
                  .arg(QStringLiteral(LARKWELL_BACKUP_WRITER)));
         return;
     }
@@ -157,8 +157,7 @@ void AutomaticBackups::backUpIfDue() {
             writer_->deleteLater();
             writer_ = nullptr;
             handed_.reset();
-            fail(QStringLiteral("cannot start %1: %2")
-                     .arg(QStringLiteral(LARKWELL_BACKUP_WRITER), reason));
+            fail(tr("cannot start %1: %2").arg(QStringLiteral(LARKWELL_BACKUP_WRITER), reason));
         }
     });
     process->start();
@@ -195,8 +194,8 @@ void AutomaticBackups::onWriterFinished(int exitCode, QProcess::ExitStatus statu
     message.truncate(maxMessageLength);
     if (message.isEmpty())
         message = status == QProcess::CrashExit
-                      ? QStringLiteral("%1 crashed").arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
-                      : QStringLiteral("%1 ended with exit code %2")
+                      ? tr("%1 crashed").arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
+                      : tr("%1 ended with exit code %2")
                             .arg(QStringLiteral(LARKWELL_BACKUP_WRITER))
                             .arg(exitCode);
     fail(message);

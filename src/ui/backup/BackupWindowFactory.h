@@ -3,6 +3,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DisplayStyle.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/ProgramWindows.h"
@@ -26,6 +27,8 @@ struct BackupWindowContext {
     // The program's display style (DisplayStyle): the plugin holds a core of its own, whose
     // style is set from this before the window is built.
     std::string displayLanguage = std::string(shownStyle().code);
+    // The program's translation of the core's texts: the plugin's copy of the core uses it too.
+    TranslationHook translation = translationHook();
 };
 
 // The backup window lives in a plugin of its own, so that the archive libraries are loaded only

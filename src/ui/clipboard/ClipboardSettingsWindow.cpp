@@ -3,6 +3,7 @@
 
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/foundation/TextFile.h"
+#include "core/foundation/Translate.h"
 #include "ui/controls/Cp1252Input.h"
 #include "ui/controls/LineLimitedEdit.h"
 #include "ui/controls/LinkLabel.h"
@@ -72,13 +73,21 @@ void setFittedText(QLabel *label, const std::string &cp1252) {
 ClipboardSettingsWindow::ClipboardSettingsWindow(AppState &state, UiServices &ui,
                                                  const Clock &clock, const MainWindowLink &main,
                                                  QWidget *parent)
-    : SecondaryWindow("Form4", QStringLiteral("Changing Clipboard"), parent), state_(state),
+    : SecondaryWindow("Form4", tr("Changing Clipboard"), parent), state_(state),
       row_(state.selectedRow), ui_(ui), clock_(clock) {
     place({810, 765, 8550, 4185});
 
     buildControls();
     load(main);
     templateEditor->setFocus();
+    // What Save checks the file against: a version the sync brought meanwhile is not undone.
+    try {
+        templateRead_ = readVersioned(templateFileName(row_)).version;
+    } catch (const CalcError &) {
+        // Unreadable now: there is nothing to compare with, and Save replaces it as it always
+        // did.
+        templateRead_.reset();
+    }
 }
 
 ClipboardSettingsWindow::~ClipboardSettingsWindow() = default;
@@ -91,9 +100,8 @@ void ClipboardSettingsWindow::buildControls() {
 }
 
 void ClipboardSettingsWindow::buildLinks() {
-    instructionLabel =
-        namedLabel(this, "Label10",
-                   QStringLiteral("Click any of the below to add them to the clipboard settings."));
+    instructionLabel = namedLabel(
+        this, "Label10", tr("Click any of the below to add them to the clipboard settings."));
     instructionLabel->setWordWrap(true);
     instructionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reaches to the editor's column, so two lines hold the text in this font as well.
@@ -118,13 +126,12 @@ void ClipboardSettingsWindow::buildLinks() {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place &place = places[i];
         const VariableLink &variableLink = variableLinks()[i];
-        auto *label = LinkLabel::place(this, place.name, QString::fromLatin1(variableLink.caption),
-                                       495, place.top);
-        QString what = QString::fromLatin1(variableLink.caption).toLower();
+        auto *label = LinkLabel::place(
+            this, place.name, toQt(translate("clipboard", variableLink.caption)), 495, place.top);
+        QString what = toQt(translate("clipboard", variableLink.caption)).toLower();
         if (what.startsWith(QLatin1String("show ")))
             what.remove(0, 5);
-        label->setAccessibleDescription(
-            QStringLiteral("Adds the %1 to the clipboard text").arg(what));
+        label->setAccessibleDescription(tr("Adds the %1 to the clipboard text").arg(what));
         connect(label, &LinkLabel::clicked, this, [this, &variableLink] {
             onVariableLinkClicked(variableLink.variable, variableLink.includedMessage);
         });
@@ -134,7 +141,7 @@ void ClipboardSettingsWindow::buildLinks() {
 
 void ClipboardSettingsWindow::buildBoxes() {
     const QFont plain = labelFont();
-    editorCaption = namedLabel(this, "Label7", QStringLiteral("Enter text for clipboard here..."));
+    editorCaption = namedLabel(this, "Label7", tr("Enter text for clipboard here..."));
     editorCaption->setGeometry(twipsRect(2835, 135, boxesRight - 2835, 225));
 
     templateEditor = new LineLimitedEdit(TextFile::maxLineLength, this);
@@ -149,8 +156,7 @@ void ClipboardSettingsWindow::buildBoxes() {
     connect(templateEditor, &QPlainTextEdit::textChanged, this,
             &ClipboardSettingsWindow::onTemplateChanged);
 
-    previewCaption =
-        namedLabel(this, "Label2", QStringLiteral("The clipboard now looks like this."));
+    previewCaption = namedLabel(this, "Label2", tr("The clipboard now looks like this."));
     previewCaption->setGeometry(twipsRect(boxesLeft, 1800, boxesWidth, 225));
 
     previewBox = new QPlainTextEdit(this);
@@ -177,17 +183,20 @@ void ClipboardSettingsWindow::buildButtons() {
         const char *text;
         int left, top, width, height;
     };
+    // Save is wider than the other small buttons, into the gap before Cancel / Exit, so that the
+    // word is whole in the languages whose word for it is longer than "Save".
     const Button buttons[] = {
-        {&saveButton, "Command1", "Save", 2790, 3645, 645, 330},
-        {&cancelButton, "Command2", "Cancel / Exit", 3690, 3645, 1230, 330},
-        {&clearButton, "Command4", "Clear", 5175, 3645, 645, 330},
-        {&firstDefaultButton, "Command3", "Default Settings #1", 6030, 3510, 1545, 285},
-        {&secondDefaultButton, "Command6", "Default Settings #2", 6030, 3780, 1545, 285},
-        {&helpButton, "Command5", "Help", 7785, 3645, 645, 330},
+        {&saveButton, "Command1", QT_TR_NOOP("Save"), 2790, 3645, 795, 330},
+        {&cancelButton, "Command2", QT_TR_NOOP("Cancel / Exit"), 3690, 3645, 1230, 330},
+        {&clearButton, "Command4", QT_TR_NOOP("Clear"), 5175, 3645, 645, 330},
+        {&firstDefaultButton, "Command3", QT_TR_NOOP("Default Settings #1"), 6030, 3510, 1545, 285},
+        {&secondDefaultButton, "Command6", QT_TR_NOOP("Default Settings #2"), 6030, 3780, 1545,
+         285},
+        {&helpButton, "Command5", QT_TR_NOOP("Help"), 7785, 3645, 645, 330},
     };
     for (const Button &b : buttons) {
         // Enter presses the focused button; the editor keeps Enter for its line breaks.
-        *b.button = namedButton(this, b.name, QString::fromLatin1(b.text), plain,
+        *b.button = namedButton(this, b.name, tr(b.text), plain,
                                 twipsRect(b.left, b.top, b.width, b.height));
     }
     connect(saveButton, &QPushButton::clicked, this, &ClipboardSettingsWindow::onSave);
@@ -286,7 +295,7 @@ void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
                                                     const char *includedMessage) {
     guarded([&] {
         if (holdsVariable(storedText(templateEditor), variable)) {
-            ui_.messageBox(includedMessage);
+            ui_.messageBox(translate("clipboard", includedMessage));
             return;
         }
         // Typed at the caret, replacing a selection, as the user's own keys would be.
@@ -297,7 +306,10 @@ void ClipboardSettingsWindow::onVariableLinkClicked(TemplateVariable variable,
 
 void ClipboardSettingsWindow::onSave() {
     guarded([&] {
-        if (saveTemplate(state_, storedText(templateEditor), ui_)) {
+        const bool saved = templateRead_ ? saveTemplate(state_, storedText(templateEditor), ui_,
+                                                        *templateRead_, clock_.now())
+                                         : saveTemplate(state_, storedText(templateEditor), ui_);
+        if (saved) {
             keepEdit_ = false;
             close();
         }
@@ -313,7 +325,8 @@ void ClipboardSettingsWindow::onDefault(const char *templateText) {
 
 void ClipboardSettingsWindow::onHelp() {
     guarded([&] {
-        ui_.messageBox(clipboardHelpText(), MessageKind{}, std::string(clipboardHelpTitle));
+        ui_.messageBox(clipboardHelpText(), MessageKind{},
+                       translate("clipboard", clipboardHelpTitle));
     });
 }
 

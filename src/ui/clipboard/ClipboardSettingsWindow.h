@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/clipboard/ClipboardTemplate.h"
+#include "core/data/FileVersion.h"
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
 #include "ui/foundation/SecondaryWindow.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -55,9 +57,10 @@ class ClipboardSettingsWindow : public SecondaryWindow {
     void closeEvent(QCloseEvent *event) override;
 
     AppState &state_;
-    int row_;                    // the row the window opened for
-    std::string loadedTemplate_; // the template as the file (or the default) gave it
-    bool keepEdit_ = true;       // false once saved or cancelled: nothing to keep
+    int row_;                                 // the row the window opened for
+    std::string loadedTemplate_;              // the template as the file (or the default) gave it
+    std::optional<FileVersion> templateRead_; // the template file as the window found it
+    bool keepEdit_ = true;                    // false once saved or cancelled: nothing to keep
     UiServices &ui_;
     const Clock &clock_;
 

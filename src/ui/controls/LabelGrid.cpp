@@ -124,7 +124,7 @@ void LabelGrid::refresh() {
         QAbstractButton *button = rowButton(r);
         QString name;
         if (first.isEmpty()) {
-            name = QStringLiteral("Row %1, free").arg(r + 1);
+            name = tr("Row %1, free").arg(r + 1);
         } else {
             used.push_back(r);
             name = first;

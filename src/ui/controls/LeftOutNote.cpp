@@ -4,6 +4,7 @@
 #include "ui/foundation/Borders.h"
 #include "ui/foundation/Fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -47,16 +48,18 @@ QString leftOutNoteText(const QString &leftOut) {
     if (characters.isEmpty())
         return {};
     if (characters.size() == 1)
-        return QStringLiteral("%1 cannot be stored and was left out").arg(characters.first());
+        return QCoreApplication::translate("LeftOutNote", "%1 cannot be stored and was left out")
+            .arg(characters.first());
     QString last;
     if (characters.size() > namedAtMost) {
         const qsizetype others = characters.size() - (namedAtMost - 1);
         characters.resize(namedAtMost - 1);
-        last = QStringLiteral("%1 other characters").arg(others);
+        last = QCoreApplication::translate("LeftOutNote", "%1 other characters").arg(others);
     } else {
         last = characters.takeLast();
     }
-    return QStringLiteral("%1 and %2 cannot be stored and were left out")
+    return QCoreApplication::translate("LeftOutNote",
+                                       "%1 and %2 cannot be stored and were left out")
         .arg(characters.join(QStringLiteral(", ")), last);
 }
 

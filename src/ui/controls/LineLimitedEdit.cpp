@@ -46,7 +46,7 @@ LineLimitedEdit::LineLimitedEdit(qsizetype lineLimit, QWidget *parent)
 }
 
 QString LineLimitedEdit::refusedText(qsizetype lineLimit) {
-    return QStringLiteral("The paste was not added: a line can hold at most %1 characters")
+    return tr("The paste was not added: a line can hold at most %1 characters")
         .arg(QLocale().toString(lineLimit));
 }
 

@@ -71,15 +71,15 @@ void CravingsChart::paintEvent(QPaintEvent *) {
     painter.setFont(labelFont(true));
     painter.setPen(text);
     const int shown = daysShown();
-    QString title = QStringLiteral("Cravings per day");
+    QString title = tr("Cravings per day");
     if (shown < static_cast<int>(days_.size()))
-        title += QStringLiteral(", the last %1 days").arg(shown);
+        title += tr(", the last %1 days").arg(shown);
     painter.drawText(rect().adjusted(0, twips(45), 0, 0), Qt::AlignHCenter | Qt::AlignTop, title);
     painter.setFont(labelFont());
 
     const QRect plot = plotArea();
     if (days_.empty() || plot.width() <= 0 || plot.height() <= 0) {
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("The attempt has not begun."));
+        painter.drawText(plot, Qt::AlignCenter, tr("The attempt has not begun."));
         return;
     }
     const auto first = days_.end() - shown;
@@ -121,8 +121,8 @@ void CravingsChart::paintEvent(QPaintEvent *) {
     // What the two colours stand for, between the two dates.
     const QFontMetrics metrics(font());
     const int box = metrics.ascent() * 2 / 3;
-    const QString cravingsText = QStringLiteral("Cravings");
-    const QString slipsText = QStringLiteral("Slips");
+    const QString cravingsText = tr("Cravings");
+    const QString slipsText = tr("Slips");
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
     const int legendWidth = 2 * (box + gap) + metrics.horizontalAdvance(cravingsText) + 3 * gap +
                             metrics.horizontalAdvance(slipsText);

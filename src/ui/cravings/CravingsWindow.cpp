@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cravings/CravingsWindow.h"
 
+#include "core/cravings/CravingFiles.h"
 #include "core/cravings/QuitAttempts.h"
 #include "core/cravings/RideItOut.h"
+#include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/DisplayStyle.h"
+#include "core/foundation/Translate.h"
+#include "core/prices/PriceHistory.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/controls/TickingText.h"
 #include "ui/cravings/BreathingCircle.h"
@@ -23,6 +27,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,8 +50,16 @@ namespace {
 
 // The key of each trigger, underlined in its caption, in the order of triggerNames.
 constexpr std::array<const char *, triggerNames.size()> triggerCaptions = {
-    "&Waking up", "&Coffee or tea", "After a &meal", "&Alcohol",         "&Stress",
-    "&Boredom",   "&Driving",       "With smo&kers", "&Phone or screen", "&Other"};
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Waking up"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Coffee or tea"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "After a &meal"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Alcohol"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Stress"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Boredom"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Driving"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "With smo&kers"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Phone or screen"),
+    QT_TRANSLATE_NOOP("larkwell::ui::CravingsWindow", "&Other")};
 constexpr std::array<char, triggerNames.size()> triggerKeys = {'W', 'C', 'M', 'A', 'S',
                                                                'B', 'D', 'K', 'P', 'O'};
 
@@ -58,14 +71,16 @@ QString utf8(const std::string &text) {
 
 QString cravingItemText(const CravingRecord &record, bool beganAttempt) {
     QString text = utf8(momentText(record.moment)) +
-                   QStringLiteral("   intensity %1   ").arg(record.intensity) +
-                   QString::fromLatin1(triggerLabel(record.trigger));
+                   QCoreApplication::translate("larkwell::ui::CravingsWindow", "   intensity %1   ")
+                       .arg(record.intensity) +
+                   utf8(utf8::translate("cravings", triggerLabel(record.trigger).data()));
     if (!record.triggerText.empty())
         text += QStringLiteral(": ") + utf8(record.triggerText);
     if (beganAttempt)
-        text += QStringLiteral("   (slip, a new attempt began)");
+        text += QCoreApplication::translate("larkwell::ui::CravingsWindow",
+                                            "   (slip, a new attempt began)");
     else if (record.slip)
-        text += QStringLiteral("   (slip)");
+        text += QCoreApplication::translate("larkwell::ui::CravingsWindow", "   (slip)");
     if (!record.note.empty()) {
         QString note = utf8(record.note);
         note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -93,10 +108,17 @@ QString attemptItemText(const QuitAttempt &attempt, bool current) {
     const AttemptTexts texts = attemptTexts(attempt);
     const QString from = utf8(momentText(attempt.quitMoment));
     const QString span =
-        current ? QStringLiteral("Since %1 (this attempt)").arg(from)
-                : QStringLiteral("%1 to %2").arg(from, utf8(momentText(attempt.endMoment)));
-    return span + QStringLiteral(":\n    %1, %2 cigarettes not smoked, %3 saved")
-                      .arg(utf8(texts.time.empty() ? std::string("under a minute") : texts.time),
+        current
+            ? QCoreApplication::translate("larkwell::ui::CravingsWindow", "Since %1 (this attempt)")
+                  .arg(from)
+            : QCoreApplication::translate("larkwell::ui::CravingsWindow", "%1 to %2")
+                  .arg(from, utf8(momentText(attempt.endMoment)));
+    return span + QCoreApplication::translate("larkwell::ui::CravingsWindow",
+                                              ":\n    %1, %2 cigarettes not smoked, %3 saved")
+                      .arg(texts.time.empty()
+                               ? QCoreApplication::translate("larkwell::ui::CravingsWindow",
+                                                             "under a minute")
+                               : utf8(texts.time),
                            utf8(texts.cigarettes), utf8(texts.money));
 }
 
@@ -170,8 +192,7 @@ class CravingsWindow::CravingListModel : public QAbstractListModel {
 CravingsWindow::CravingsWindow(AppState &state, UiServices &ui, const Clock &clock,
                                MainWindowLink &main, QWidget *parent)
     : SecondaryWindow("CravingsWindow",
-                      toQt(state.table[state.selectedRow].name) +
-                          QStringLiteral("'s Cravings & Slips"),
+                      tr("%1's Cravings & Slips").arg(toQt(state.table[state.selectedRow].name)),
                       parent),
       state_(state), ui_(ui), clock_(clock), main_(main), row_(state.selectedRow),
       countdownSeconds_(rideItOutSeconds) {
@@ -193,14 +214,13 @@ CravingsWindow::~CravingsWindow() {
 }
 
 QWidget *CravingsWindow::buildForm() {
-    form =
-        new QGroupBox(QStringLiteral("Log a craving: its intensity, what set it off, Enter"), this);
+    form = new QGroupBox(tr("Log a craving: its intensity, what set it off, Enter"), this);
     form->setObjectName(QStringLiteral("form"));
     auto *layout = new QGridLayout(form);
     layout->setHorizontalSpacing(twips(120));
     layout->setVerticalSpacing(twips(60));
 
-    layout->addWidget(new QLabel(QStringLiteral("Intensity:"), form), 0, 0);
+    layout->addWidget(new QLabel(tr("Intensity:"), form), 0, 0);
     // The options are one group, named by the question they answer, as a screen reader
     // announces it when the focus comes in.
     auto *intensityBox = new QWidget(form);
@@ -218,11 +238,11 @@ QWidget *CravingsWindow::buildForm() {
         intensities->addWidget(option);
         intensityOptions.at(static_cast<std::size_t>(i)) = option;
     }
-    intensities->addWidget(new QLabel(QStringLiteral("(1 mild to 5 very strong)"), intensityBox));
+    intensities->addWidget(new QLabel(tr("(1 mild to 5 very strong)"), intensityBox));
     intensities->addStretch();
     layout->addWidget(intensityBox, 0, 1, 1, 3);
 
-    layout->addWidget(new QLabel(QStringLiteral("Trigger:"), form), 1, 0, Qt::AlignTop);
+    layout->addWidget(new QLabel(tr("Trigger:"), form), 1, 0, Qt::AlignTop);
     auto *triggerBox = new QWidget(form);
     triggerBox->setObjectName(QStringLiteral("triggerGroup"));
     nameAsGroup(triggerBox, tr("Trigger"));
@@ -231,7 +251,7 @@ QWidget *CravingsWindow::buildForm() {
     triggers->setHorizontalSpacing(twips(120));
     triggerGroup = new QButtonGroup(form);
     for (std::size_t i = 0; i < triggerNames.size(); ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(triggerCaptions.at(i)), triggerBox);
+        auto *option = new QRadioButton(tr(triggerCaptions.at(i)), triggerBox);
         option->setObjectName(QStringLiteral("trigger-") +
                               QString::fromLatin1(triggerNames.at(i).key));
         triggerGroup->addButton(option, static_cast<int>(i));
@@ -240,17 +260,17 @@ QWidget *CravingsWindow::buildForm() {
     }
     layout->addWidget(triggerBox, 1, 1, 1, 3);
 
-    auto *detailsLabel = new QLabel(QStringLiteral("Tri&gger details:"), form);
+    auto *detailsLabel = new QLabel(tr("Tri&gger details:"), form);
     triggerDetails = new QLineEdit(form);
     triggerDetails->setObjectName(QStringLiteral("triggerDetails"));
     detailsLabel->setBuddy(triggerDetails);
     // Named without the label's colon, which a screen reader would speak.
-    triggerDetails->setAccessibleName(QStringLiteral("Trigger details"));
-    auto *noteLabel = new QLabel(QStringLiteral("Not&e:"), form);
+    triggerDetails->setAccessibleName(tr("Trigger details"));
+    auto *noteLabel = new QLabel(tr("Not&e:"), form);
     noteField = new QLineEdit(form);
     noteField->setObjectName(QStringLiteral("note"));
     noteLabel->setBuddy(noteField);
-    noteField->setAccessibleName(QStringLiteral("Note"));
+    noteField->setAccessibleName(tr("Note"));
     layout->addWidget(detailsLabel, 2, 0);
     layout->addWidget(triggerDetails, 2, 1);
     layout->addWidget(noteLabel, 2, 2);
@@ -258,7 +278,7 @@ QWidget *CravingsWindow::buildForm() {
     layout->setColumnStretch(1, 1);
     layout->setColumnStretch(3, 2);
 
-    slipOption = new QCheckBox(QStringLiteral("&I smoked (a slip)"), form);
+    slipOption = new QCheckBox(tr("&I smoked (a slip)"), form);
     slipOption->setObjectName(QStringLiteral("slip"));
     layout->addWidget(slipOption, 3, 0, 1, 4);
     slipQuestion = new QWidget(form);
@@ -266,9 +286,11 @@ QWidget *CravingsWindow::buildForm() {
     auto *question = new QVBoxLayout(slipQuestion);
     question->setContentsMargins(twips(300), 0, 0, 0);
     question->setSpacing(twips(30));
-    keepQuitDateOption = new QRadioButton(QString::fromLatin1(keepQuitDateText), slipQuestion);
+    keepQuitDateOption =
+        new QRadioButton(utf8(utf8::translate("cravings", keepQuitDateText)), slipQuestion);
     keepQuitDateOption->setObjectName(QStringLiteral("keepQuitDate"));
-    newAttemptOption = new QRadioButton(QString::fromLatin1(startNewAttemptText), slipQuestion);
+    newAttemptOption =
+        new QRadioButton(utf8(utf8::translate("cravings", startNewAttemptText)), slipQuestion);
     newAttemptOption->setObjectName(QStringLiteral("newAttempt"));
     keepQuitDateOption->setChecked(true);
     question->addWidget(keepQuitDateOption);
@@ -278,11 +300,11 @@ QWidget *CravingsWindow::buildForm() {
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(twips(120));
-    logButton = namedButton(form, "logButton", QStringLiteral("&Log craving"));
-    rideButton = namedButton(form, "rideButton", QStringLiteral("&Ride it out"));
+    logButton = namedButton(form, "logButton", tr("&Log craving"));
+    rideButton = namedButton(form, "rideButton", tr("&Ride it out"));
     rideButton->setToolTip(
-        QStringLiteral("A craving usually passes within a few minutes: breathe with the circle "
-                       "for three of them."));
+        tr("A craving usually passes within a few minutes: breathe with the circle "
+           "for three of them."));
     statusLabel = new QLabel(form);
     statusLabel->setObjectName(QStringLiteral("status"));
     statusLabel->setWordWrap(true);
@@ -315,18 +337,19 @@ QWidget *CravingsWindow::buildRidePanel() {
     readAsShown(*breathLabel);
     circle = new BreathingCircle(panel);
     circle->setObjectName(QStringLiteral("breathingCircle"));
-    circle->setAccessibleName(QStringLiteral("Breathing guide"));
-    stopButton = namedButton(panel, "stopButton", QStringLiteral("S&top"));
+    circle->setAccessibleName(tr("Breathing guide"));
+    stopButton = namedButton(panel, "stopButton", tr("S&top"));
 
     passedQuestion = new QWidget(panel);
     passedQuestion->setObjectName(QStringLiteral("passedQuestion"));
     // The answers are named by their question, which a screen reader says as the focus comes to
     // the first of them.
-    nameAsGroup(passedQuestion, QString::fromLatin1(cravingPassedQuestion));
+    nameAsGroup(passedQuestion, utf8(utf8::translate("cravings", cravingPassedQuestion)));
     auto *question = new QHBoxLayout(passedQuestion);
-    question->addWidget(new QLabel(QString::fromLatin1(cravingPassedQuestion), passedQuestion));
-    passedButton = namedButton(passedQuestion, "passedButton", QStringLiteral("&Yes, it passed"));
-    notPassedButton = namedButton(passedQuestion, "notPassedButton", QStringLiteral("&Not yet"));
+    question->addWidget(
+        new QLabel(utf8(utf8::translate("cravings", cravingPassedQuestion)), passedQuestion));
+    passedButton = namedButton(passedQuestion, "passedButton", tr("&Yes, it passed"));
+    notPassedButton = namedButton(passedQuestion, "notPassedButton", tr("&Not yet"));
     question->addWidget(passedButton);
     question->addWidget(notPassedButton);
     passedQuestion->hide();
@@ -367,7 +390,7 @@ void CravingsWindow::buildControls() {
     cravingsList->setUniformItemSizes(true);
     cravingsList->setWordWrap(false);
     cravingsList->setTextElideMode(Qt::ElideRight);
-    cravingsList->setAccessibleName(QStringLiteral("Cravings, newest first"));
+    cravingsList->setAccessibleName(tr("Cravings, newest first"));
 
     auto *summaryPanel = new QWidget(this);
     auto *summaryLayout = new QVBoxLayout(summaryPanel);
@@ -381,36 +404,36 @@ void CravingsWindow::buildControls() {
     readAsShown(*summaryLabel);
     chart = new CravingsChart(summaryPanel);
     chart->setObjectName(QStringLiteral("chart"));
-    chart->setAccessibleName(QStringLiteral("Cravings per day"));
+    chart->setAccessibleName(tr("Cravings per day"));
     summaryLayout->addWidget(summaryLabel);
     summaryLayout->addWidget(chart, 1);
 
     rightPane = new QStackedWidget(this);
     rightPane->setObjectName(QStringLiteral("rightPane"));
-    rightPane->setAccessibleName(QStringLiteral("This attempt"));
+    rightPane->setAccessibleName(tr("This attempt"));
     rightPane->addWidget(summaryPanel);
     rightPane->addWidget(buildRidePanel());
 
     attemptsList = new QListWidget(this);
     attemptsList->setObjectName(QStringLiteral("attemptsList"));
     attemptsList->setWordWrap(true);
-    attemptsList->setAccessibleName(QStringLiteral("Attempts"));
+    attemptsList->setAccessibleName(tr("Attempts"));
 
-    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
+    closeButton = namedButton(this, "closeButton", tr("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *left = new QVBoxLayout;
     // Each list is labelled by its heading, as a screen reader announces it.
-    QLabel *cravingsHeading = headingLabel(QStringLiteral("Cravings, newest first"), this);
+    QLabel *cravingsHeading = headingLabel(tr("Cravings, newest first"), this);
     cravingsHeading->setBuddy(cravingsList);
-    QLabel *attemptsHeading = headingLabel(QStringLiteral("Attempts"), this);
+    QLabel *attemptsHeading = headingLabel(tr("Attempts"), this);
     attemptsHeading->setBuddy(attemptsList);
     left->addWidget(cravingsHeading);
     left->addWidget(cravingsList, 2);
     left->addWidget(attemptsHeading);
     left->addWidget(attemptsList, 1);
     auto *right = new QVBoxLayout;
-    paneHeading = headingLabel(QStringLiteral("This attempt"), this);
+    paneHeading = headingLabel(tr("This attempt"), this);
     paneHeading->setObjectName(QStringLiteral("paneHeading"));
     right->addWidget(paneHeading);
     right->addWidget(rightPane, 1);
@@ -434,6 +457,20 @@ void CravingsWindow::buildControls() {
                         notPassedButton,     closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void CravingsWindow::dataFilesChangedOutside(const QStringList &names) {
+    const QString cravings = QString::fromStdString(cravingsFileName(row_));
+    const QString attempts = QString::fromStdString(attemptsFileName(row_));
+    const QString prices = QString::fromStdString(pricesFileName(row_));
+    const QString people = QString::fromLatin1(peopleFileName);
+    if (!names.contains(cravings) && !names.contains(attempts) && !names.contains(prices) &&
+        !names.contains(people))
+        return;
+    reload();
+    setStatus(tr("The cravings were changed outside this window (by the sync or another "
+                 "program); the lists show them as they are now. What you entered here is kept."),
+              false);
 }
 
 void CravingsWindow::reload() {
@@ -514,12 +551,12 @@ void CravingsWindow::setStatus(const QString &text, bool failure) {
 
 std::optional<CravingRecord> CravingsWindow::formRecord(bool prompt) {
     if (intensityGroup->checkedId() < 0) {
-        setStatus(QStringLiteral("Choose how strong the craving is: 1 to 5."), !prompt);
+        setStatus(tr("Choose how strong the craving is: 1 to 5."), !prompt);
         intensityOptions[0]->setFocus();
         return std::nullopt;
     }
     if (triggerGroup->checkedId() < 0) {
-        setStatus(QStringLiteral("Choose what set the craving off."), !prompt);
+        setStatus(tr("Choose what set the craving off."), !prompt);
         triggerOptions[0]->setFocus();
         return std::nullopt;
     }
@@ -557,8 +594,8 @@ void CravingsWindow::onLog() {
             return;
         clearForm();
         const QString at = utf8(shownValue(record->moment, "hh:mm:ss"));
-        setStatus(newAttempt ? QStringLiteral("Logged at %1. A new attempt begins now.").arg(at)
-                             : QStringLiteral("Logged at %1.").arg(at),
+        setStatus(newAttempt ? tr("Logged at %1. A new attempt begins now.").arg(at)
+                             : tr("Logged at %1.").arg(at),
                   false);
         if (newAttempt)
             main_.selectRowFromOtherWindow(row_);
@@ -599,9 +636,9 @@ void CravingsWindow::onRideItOut() {
         passedQuestion->hide();
         stopButton->show();
         countdownLabel->setText(utf8(countdownClockText(countdownSeconds_)));
-        breathLabel->setText(QString::fromLatin1(breatheInText));
+        breathLabel->setText(utf8(utf8::translate("cravings", breatheInText)));
         rightPane->setCurrentIndex(1);
-        paneHeading->setText(QStringLiteral("Ride it out: breathe with the circle"));
+        paneHeading->setText(tr("Ride it out: breathe with the circle"));
         rightPane->setAccessibleName(paneHeading->text());
         countdownElapsed_.start();
         countdown_.start(1000);
@@ -619,8 +656,8 @@ void CravingsWindow::onCountdownTick() {
     const double elapsed = static_cast<double>(countdownElapsed_.elapsed()) / 1000.0;
     const double left = countdownSeconds_ - elapsed;
     countdownLabel->setText(utf8(countdownClockText(left)));
-    breathLabel->setText(
-        QString::fromLatin1(breathAt(elapsed).breathingIn ? breatheInText : breatheOutText));
+    breathLabel->setText(utf8(utf8::translate(
+        "cravings", breathAt(elapsed).breathingIn ? breatheInText : breatheOutText)));
     if (left <= 0.0005) {
         circle->stop();
         // The question first, so that the focus goes straight to its first answer and not
@@ -648,7 +685,7 @@ void CravingsWindow::stopCountdown() {
         rightPane->setCurrentIndex(0);
         showSummaries();
     }
-    paneHeading->setText(QStringLiteral("This attempt"));
+    paneHeading->setText(tr("This attempt"));
     if (rightPane->accessibleName() != paneHeading->text())
         rightPane->setAccessibleName(paneHeading->text());
 }

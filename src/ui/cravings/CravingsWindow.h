@@ -6,6 +6,7 @@
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/state/AppState.h"
+#include "ui/foundation/OutsideChanges.h"
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/SecondTimer.h"
 #include "ui/foundation/SecondaryWindow.h"
@@ -41,7 +42,7 @@ class CravingsChart;
 // start a new attempt; the new quit date goes to the people file, and the main window follows.
 // Built afresh each time it opens; it closes as soon as another window of the program becomes
 // active, and the countdown stops with it.
-class CravingsWindow : public SecondaryWindow {
+class CravingsWindow : public SecondaryWindow, public OutsideChangeListener {
     Q_OBJECT
   public:
     CravingsWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
@@ -52,6 +53,10 @@ class CravingsWindow : public SecondaryWindow {
     [[nodiscard]] bool countdownRunning() const { return countdown_.isActive(); }
     // The length of "Ride it out", three minutes unless a test or a demonstration sets another.
     void setCountdownSeconds(int seconds) { countdownSeconds_ = seconds; }
+
+    // The row's diary or attempts replaced from outside: the lists and figures show the files
+    // anew; the form keeps what was entered.
+    void dataFilesChangedOutside(const QStringList &names) override;
 
   protected:
     // Esc ends a countdown first, then closes the window.

@@ -365,53 +365,82 @@ int SingleInstance::lockError() const {
 }
 
 std::string folderInUseText(const QString &folder, bool reached, const QString &otherHost) {
-    const std::string rule = "Only one Larkwell may work on the same data at a time, so that "
-                             "neither overwrites the changes of the other.";
-    const std::string text = "Larkwell is already open with the data in " + fromQt(folder);
+    const QString rule = QCoreApplication::translate(
+        "larkwell::ui::SingleInstance", "Only one Larkwell may work on the same data at a "
+                                        "time, so that neither overwrites the changes of the "
+                                        "other.");
     if (reached)
-        return text + ".\r\rIts window has been brought to the front.\r\r" + rule;
+        return fromQt(
+            QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                        "Larkwell is already open with the data in %1.\r\rIts "
+                                        "window has been brought to the front.\r\r%2")
+                .arg(folder, rule));
     // No answer: it may be starting or ending, or have no window to show yet, so nothing is
     // said of a window.
     if (otherHost.isEmpty())
-        return "Another Larkwell holds the data in " + fromQt(folder) +
-               ", but it did not answer.\r\rIt may be starting or closing: wait a moment, then "
-               "start Larkwell again.\r\r" +
-               rule;
+        return fromQt(
+            QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                        "Another Larkwell holds the data in %1, but it did not "
+                                        "answer.\r\rIt may be starting or closing: wait a "
+                                        "moment, then start Larkwell again.\r\r%2")
+                .arg(folder, rule));
     // A program on another computer cannot be reached from here, nor can its end be seen: a
     // lock that it left when that computer went down stays until someone removes it.
-    return text + ", on the computer " + fromQt(otherHost) + ".\r\r" + rule +
-           "\r\rIf Larkwell no longer runs there, remove the file " + lockFileName +
-           " from the folder and start it again.";
+    return fromQt(
+        QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                    "Larkwell is already open with the data in %1, on the "
+                                    "computer %2.\r\r%3\r\rIf Larkwell no longer runs there, "
+                                    "remove the file %4 from the folder and start it again.")
+            .arg(folder, otherHost, rule, QString::fromLatin1(lockFileName)));
 }
 
 std::string folderNotLockedText(const QString &folder, FolderLock::Problem problem, int error) {
-    const std::string detail = error != 0 ? std::string(" (") + std::strerror(error) + ")" : "";
-    std::string why;
-    std::string remedy;
+    const QString detail =
+        error != 0 ? QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + ')'
+                   : QString();
+    const QString lockFile = QString::fromLatin1(lockFileName);
+    QString why;
+    QString remedy;
     switch (problem) {
     case FolderLock::Problem::DiskFull:
-        why = "the disk is full";
-        remedy = "Free some space on it, then start Larkwell again.";
+        why = QCoreApplication::translate("larkwell::ui::SingleInstance", "the disk is full");
+        remedy = QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                             "Free some space on it, then start Larkwell again.");
         break;
     case FolderLock::Problem::NotWritable:
-        why = "the folder cannot be written" + detail;
-        remedy = "Allow yourself to write to the folder, then start Larkwell again.";
+        why = QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                          "the folder cannot be written%1")
+                  .arg(detail);
+        remedy = QCoreApplication::translate(
+            "larkwell::ui::SingleInstance",
+            "Allow yourself to write to the folder, then start Larkwell again.");
         break;
     case FolderLock::Problem::NotALockFile:
-        why = std::string("a folder named ") + lockFileName +
-              " lies there, where Larkwell keeps its lock file";
-        remedy = "Move that folder elsewhere, then start Larkwell again.";
+        why = QCoreApplication::translate(
+                  "larkwell::ui::SingleInstance",
+                  "a folder named %1 lies there, where Larkwell keeps its lock file")
+                  .arg(lockFile);
+        remedy =
+            QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                        "Move that folder elsewhere, then start Larkwell again.");
         break;
     case FolderLock::Problem::None:
     case FolderLock::Problem::Other:
-        why = std::string("its lock file ") + lockFileName + " cannot be made there" + detail;
-        remedy = "Start Larkwell again; if this goes on, check the folder and its disk.";
+        why = QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                          "its lock file %1 cannot be made there%2")
+                  .arg(lockFile, detail);
+        remedy = QCoreApplication::translate(
+            "larkwell::ui::SingleInstance",
+            "Start Larkwell again; if this goes on, check the folder and its disk.");
         break;
     }
-    return "Larkwell cannot open the data in " + fromQt(folder) + ", because " + why + ".\r\r" +
-           remedy +
-           "\r\rLarkwell works on its data only while it holds the folder's lock, so that no "
-           "second Larkwell can overwrite your changes.";
+    return fromQt(
+        QCoreApplication::translate("larkwell::ui::SingleInstance",
+                                    "Larkwell cannot open the data in %1, because %2.\r\r%3\r\r"
+                                    "Larkwell works on its data only while it holds the "
+                                    "folder's lock, so that no second Larkwell can overwrite "
+                                    "your changes.")
+            .arg(folder, why, remedy));
 }
 
 StartOutcome startAsOnlyProgram(SingleInstance &instance, UiServices &ui) {

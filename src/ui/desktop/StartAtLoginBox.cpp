@@ -4,6 +4,7 @@
 #include "core/data/StartAtLogin.h"
 #include "core/foundation/CalcError.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/QtText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,10 +13,10 @@
 namespace larkwell::ui {
 
 StartAtLoginBox::StartAtLoginBox(UiServices &ui, QWidget *parent)
-    : QCheckBox(QStringLiteral("&Start Larkwell when I log in"), parent), ui_(ui) {
+    : QCheckBox(tr("&Start Larkwell when I log in"), parent), ui_(ui) {
     setObjectName(QStringLiteral("startAtLoginOption"));
-    setToolTip(QStringLiteral("Starts Larkwell in the tray when you log in to the desktop, so "
-                              "that its figures and notifications are there all day"));
+    setToolTip(tr("Starts Larkwell in the tray when you log in to the desktop, so "
+                  "that its figures and notifications are there all day"));
     refresh();
     connect(this, &QCheckBox::toggled, this, &StartAtLoginBox::onToggled);
 }
@@ -41,11 +42,10 @@ void StartAtLoginBox::onToggled(bool on) {
             }
         } catch (const CalcError &error) {
             refresh();
-            ui_.messageBox(std::string(on ? "Larkwell cannot be set to start when you log in: "
-                                          : "Larkwell cannot be kept from starting when you "
-                                            "log in: ") +
-                               error.what(),
-                           {Buttons::Ok, Icon::Exclamation});
+            const QString text =
+                on ? tr("Larkwell cannot be set to start when you log in: %1")
+                   : tr("Larkwell cannot be kept from starting when you log in: %1");
+            ui_.messageBox(fromQt(text.arg(toQt(error.what()))), {Buttons::Ok, Icon::Exclamation});
         }
     });
 }

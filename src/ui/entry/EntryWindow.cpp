@@ -101,8 +101,8 @@ QLabel *makeBoxLabel(QWidget *parent, const char *name, const QString &text, con
 
 EntryWindow::EntryWindow(AppState &state, UiServices &ui, const Clock &clock, MainWindowLink &main,
                          QWidget *parent)
-    : SecondaryWindow("Form2", QStringLiteral("LARKWELL - Entering Your Quit Date"), parent),
-      state_(state), ui_(ui), clock_(clock), main_(main) {
+    : SecondaryWindow("Form2", tr("LARKWELL - Entering Your Quit Date"), parent), state_(state),
+      ui_(ui), clock_(clock), main_(main) {
     place({735, 345, 8355, 6615});
     setWindowColor(buttonFace);
 
@@ -132,13 +132,12 @@ void EntryWindow::buildSteps() {
     const QFont numberFont = namedFont(QStringLiteral("Arial"), 24, true);
 
     instructionLabel = fittedLabel(
-        this, "Label7",
-        QStringLiteral("Enter quit dates (past, present or future). You MUST enter a name!"),
+        this, "Label7", tr("Enter quit dates (past, present or future). You MUST enter a name!"),
         labelFont(true), twipsPoint(900, 150));
     instructionLabel->setAlignment(Qt::AlignCenter);
 
     stepsTitle =
-        makeBoxLabel(this, "Label23", QStringLiteral("As easy as 1-2-3!"),
+        makeBoxLabel(this, "Label23", tr("As easy as 1-2-3!"),
                      namedFont(QStringLiteral("Arial"), 12, true), twipsRect(135, 720, 1860, 735));
     setTextColor(stepsTitle, darkRed);
     stepsTitle->setAutoFillBackground(true);
@@ -161,11 +160,11 @@ void EntryWindow::buildSteps() {
     };
     const Step steps[] = {
         {&stepOneNumber, "Label20", "1", 135, 1620, &stepOneText, "Label16",
-         "Select a row here -->", twipsRect(540, 1620, 1500, 600)},
+         QT_TR_NOOP("Select a row here -->"), twipsRect(540, 1620, 1500, 600)},
         {&stepTwoNumber, "Label21", "2", 90, 3375, &stepTwoText, "Label17",
-         "...to put the new info here...", twipsRect(540, 3375, 1815, 600)},
+         QT_TR_NOOP("...to put the new info here..."), twipsRect(540, 3375, 1815, 600)},
         {&stepThreeNumber, "Label22", "3", 135, 4995, &stepThreeText, "Label19",
-         "...when done click here! -->", twipsRect(585, 5085, 1635, 600)},
+         QT_TR_NOOP("...when done click here! -->"), twipsRect(585, 5085, 1635, 600)},
     };
     for (const Step &step : steps) {
         *step.number =
@@ -173,8 +172,7 @@ void EntryWindow::buildSteps() {
                          twipsRect(step.numberLeft, step.numberTop, 330, 615));
         setTextColor(*step.number, deepRed);
         setBordered(*step.number);
-        *step.text = makeBoxLabel(this, step.textName, QString::fromLatin1(step.caption), stepFont,
-                                  step.textRect);
+        *step.text = makeBoxLabel(this, step.textName, tr(step.caption), stepFont, step.textRect);
         setTextColor(*step.text, darkRed);
         setBordered(*step.text);
     }
@@ -184,17 +182,15 @@ void EntryWindow::buildRows() {
     const QFont plain = labelFont();
     const QFont bold = labelFont(true);
     // Column headers: the two long ones wrap over their narrow lists.
-    nameHeader = fittedLabel(this, "Label12", QStringLiteral("Name"), bold, twipsPoint(2520, 960));
-    dateHeader =
-        fittedLabel(this, "Label18", QStringLiteral("Date Quit"), bold, twipsPoint(4110, 960));
-    timeHeader = fittedLabel(this, "Label15", QStringLiteral("Time"), bold, twipsPoint(5220, 960));
+    nameHeader = fittedLabel(this, "Label12", tr("Name"), bold, twipsPoint(2520, 960));
+    dateHeader = fittedLabel(this, "Label18", tr("Date Quit"), bold, twipsPoint(4110, 960));
+    timeHeader = fittedLabel(this, "Label15", tr("Time"), bold, twipsPoint(5220, 960));
     cigarettesHeader =
-        makeBoxLabel(this, "Label14", QStringLiteral("Cigs per day"), bold,
-                     twipsRect(6045, 585, 540, 585), Qt::AlignHCenter | Qt::AlignBottom);
-    costHeader = makeBoxLabel(this, "Label13", QStringLiteral("Cost per pack"), bold,
+        makeBoxLabel(this, "Label14", tr("Cigs per day"), bold, twipsRect(6045, 585, 540, 585),
+                     Qt::AlignHCenter | Qt::AlignBottom);
+    costHeader = makeBoxLabel(this, "Label13", tr("Cost per pack"), bold,
                               twipsRect(6585, 585, 600, 585), Qt::AlignHCenter | Qt::AlignBottom);
-    currencyHeader =
-        fittedLabel(this, "Label24", QStringLiteral("Currency"), bold, twipsPoint(7290, 960));
+    currencyHeader = fittedLabel(this, "Label24", tr("Currency"), bold, twipsPoint(7290, 960));
 
     optionGroup_ = new QButtonGroup(this);
     optionGroup_->setExclusive(true);
@@ -262,17 +258,17 @@ void EntryWindow::buildFields() {
         int left;
     };
     const Caption captions[] = {
-        {&nameCaption, "Label8", "Name", 180},
-        {&dateCaption, "Label1", "Date Quit", 1800},
-        {&hourCaption, "Label2", "Hour", 3105},
-        {&minuteCaption, "Label3", "Minute", 3870},
-        {&secondCaption, "Label4", "Second", 4605},
-        {&cigarettesCaption, "Label5", "Cigs per day", 5490},
-        {&costCaption, "Label6", "Cost per pack", 6525},
-        {&currencyCaption, "Label25", "Currency", 7470},
+        {&nameCaption, "Label8", QT_TR_NOOP("Name"), 180},
+        {&dateCaption, "Label1", QT_TR_NOOP("Date Quit"), 1800},
+        {&hourCaption, "Label2", QT_TR_NOOP("Hour"), 3105},
+        {&minuteCaption, "Label3", QT_TR_NOOP("Minute"), 3870},
+        {&secondCaption, "Label4", QT_TR_NOOP("Second"), 4605},
+        {&cigarettesCaption, "Label5", QT_TR_NOOP("Cigs per day"), 5490},
+        {&costCaption, "Label6", QT_TR_NOOP("Cost per pack"), 6525},
+        {&currencyCaption, "Label25", QT_TR_NOOP("Currency"), 7470},
     };
     for (const Caption &caption : captions)
-        *caption.label = fittedLabel(this, caption.name, QString::fromLatin1(caption.text), plain,
+        *caption.label = fittedLabel(this, caption.name, tr(caption.text), plain,
                                      twipsPoint(caption.left, 4095));
     // "Cost per pack" is wider in this font than the gap to the next caption; a slightly
     // condensed face keeps the two apart.
@@ -345,13 +341,13 @@ void EntryWindow::buildButtons() {
         bool bold;
     };
     const Button buttons[] = {
-        {&acceptButton, "Command1", "Accept", 2340, 960, true},
-        {&cancelButton, "Command2", "Cancel", 3465, 960, false},
-        {&helpButton, "Command3", "Help", 4605, 855, false},
-        {&deletePersonButton, "Command4", "Delete Person Above", 5655, 1695, false},
+        {&acceptButton, "Command1", QT_TR_NOOP("Accept"), 2340, 960, true},
+        {&cancelButton, "Command2", QT_TR_NOOP("Cancel"), 3465, 960, false},
+        {&helpButton, "Command3", QT_TR_NOOP("Help"), 4605, 855, false},
+        {&deletePersonButton, "Command4", QT_TR_NOOP("Delete Person Above"), 5655, 1695, false},
     };
     for (const Button &b : buttons) {
-        *b.button = namedButton(this, b.name, QString::fromLatin1(b.text), b.bold ? bold : plain,
+        *b.button = namedButton(this, b.name, tr(b.text), b.bold ? bold : plain,
                                 twipsRect(b.left, 5220, b.width, 315));
     }
     connect(acceptButton, &QPushButton::clicked, this, &EntryWindow::onAccept);
@@ -359,28 +355,26 @@ void EntryWindow::buildButtons() {
     connect(helpButton, &QPushButton::clicked, this, &EntryWindow::onHelp);
     connect(deletePersonButton, &QPushButton::clicked, this, &EntryWindow::onDeletePersonAbove);
 
-    priceHistoryLink = LinkLabel::place(this, "PriceHistoryLink",
-                                        QStringLiteral("Price history\u2026"), 5655, 5580);
+    priceHistoryLink =
+        LinkLabel::place(this, "PriceHistoryLink", tr("Price history\u2026"), 5655, 5580);
     priceHistoryLink->setAccessibleDescription(
-        QStringLiteral("Lists and changes the earlier costs per pack of the selected person"));
+        tr("Lists and changes the earlier costs per pack of the selected person"));
     // The ellipsis belongs to the caption (the link opens a window), it is not a cut text.
     priceHistoryLink->setProperty("textFitEllipsisIsText", true);
     connect(priceHistoryLink, &LinkLabel::clicked, this, &EntryWindow::onPriceHistory);
 
-    dateFormatNote =
-        fittedLabel(this, "Label9",
-                    QStringLiteral("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
-                                   "would be 04/05/1998."),
-                    plain, twipsPoint(855, 5895));
-    timeFormatNote =
-        fittedLabel(this, "Label11",
-                    QStringLiteral("The time format is hh:mm:ss. Example: 8:30am is 08:30:00. "
-                                   "8:30pm is 20:30:00."),
-                    plain, twipsPoint(930, 6120));
-    formatWarning = fittedLabel(
-        this, "Label10",
-        QStringLiteral("If you enter a different date format this program may not be accurate."),
-        bold, twipsPoint(795, 6345));
+    dateFormatNote = fittedLabel(this, "Label9",
+                                 tr("The date format is mm/dd/yyyy. Example: April 5th, 1998, "
+                                    "would be 04/05/1998."),
+                                 plain, twipsPoint(855, 5895));
+    timeFormatNote = fittedLabel(this, "Label11",
+                                 tr("The time format is hh:mm:ss. Example: 8:30am is 08:30:00. "
+                                    "8:30pm is 20:30:00."),
+                                 plain, twipsPoint(930, 6120));
+    formatWarning =
+        fittedLabel(this, "Label10",
+                    tr("If you enter a different date format this program may not be accurate."),
+                    bold, twipsPoint(795, 6345));
     for (QLabel *note : {dateFormatNote, timeFormatNote, formatWarning})
         note->setAlignment(Qt::AlignCenter);
 }
@@ -437,8 +431,7 @@ void EntryWindow::nameRowOption(int row) {
     // A screen reader hears whose row the button selects, as in the main window.
     const QString name = nameList->item(row)->text().trimmed();
     rowOptions[static_cast<std::size_t>(row)]->setAccessibleName(
-        name.isEmpty() ? QStringLiteral("Row %1, free").arg(row + 1)
-                       : QStringLiteral("Row %1, %2").arg(row + 1).arg(name));
+        name.isEmpty() ? tr("Row %1, free").arg(row + 1) : tr("Row %1, %2").arg(row + 1).arg(name));
 }
 
 void EntryWindow::showFields() {
@@ -527,6 +520,20 @@ void EntryWindow::onAccept() {
             ui_.messageBox(acceptFailureText(error), MessageKind{Buttons::Ok, Icon::Exclamation});
         });
         return;
+    }
+    if (const auto &kept = model_.keptConflict()) {
+        guarded([&] {
+            QStringList names;
+            for (const int row : kept->rows)
+                names.append(toQt(state_.table[row].name));
+            ui_.messageBox(
+                fromQt(tr("While this window was open, the quit data of %1 was changed in the "
+                          "data files by another computer or program, and here as well. The data "
+                          "files keep that other version; the one you entered was kept as %2, so "
+                          "that nothing is lost.")
+                           .arg(names.join(QStringLiteral(", ")), toQt(kept->copyName))),
+                MessageKind{Buttons::Ok, Icon::Exclamation});
+        });
     }
     guarded([&] { main_.selectRowFromOtherWindow(model_.selectedRow()); });
     followed_ = true;

@@ -15,6 +15,7 @@
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +30,9 @@ namespace {
 
 // The line of the list for one period, its fields as larkwell prints them.
 QString periodText(const PriceLine &line) {
-    QString text = toQt(line.from) + QStringLiteral("  to  ") + toQt(line.until) +
-                   QStringLiteral("   ") + toQt(line.cost);
+    QString text = toQt(line.from) +
+                   QCoreApplication::translate("larkwell::ui::PriceHistoryWindow", "  to  ") +
+                   toQt(line.until) + QStringLiteral("   ") + toQt(line.cost);
     if (!line.note.empty())
         text += QStringLiteral("   (") + toQt(line.note) + QLatin1Char(')');
     return text;
@@ -40,8 +42,8 @@ QString periodText(const PriceLine &line) {
 
 PriceHistoryWindow::PriceHistoryWindow(AppState &state, UiServices &ui, const Clock &clock, int row,
                                        QWidget *parent)
-    : SecondaryWindow("PriceHistoryWindow", QStringLiteral("LARKWELL - Price History"), parent),
-      state_(state), ui_(ui), clock_(clock), row_(row) {
+    : SecondaryWindow("PriceHistoryWindow", tr("LARKWELL - Price History"), parent), state_(state),
+      ui_(ui), clock_(clock), row_(row) {
     buildControls();
     place({1200, 1200, 6600, 5100});
     setWindowColor(buttonFace);
@@ -55,7 +57,7 @@ void PriceHistoryWindow::buildControls() {
     const QString name = toQt(state_.table[row_].name);
     periodsCaption =
         namedLabel(this, "PeriodsCaption",
-                   QStringLiteral("&Periods of %1 (from, until, cost per pack):")
+                   tr("&Periods of %1 (from, until, cost per pack):")
                        .arg(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     periodsList = new ListBox(this);
     periodsList->setObjectName(QStringLiteral("PeriodsList"));
@@ -74,9 +76,9 @@ void PriceHistoryWindow::buildControls() {
     timeField->setText(QStringLiteral("00:00:00"));
     costField = new QLineEdit(this);
     costField->setObjectName(QStringLiteral("Cost"));
-    dateCaption = namedLabel(this, "UntilDateCaption", QStringLiteral("Until &date"));
-    timeCaption = namedLabel(this, "UntilTimeCaption", QStringLiteral("&Time"));
-    costCaption = namedLabel(this, "CostCaption", QStringLiteral("C&ost per pack"));
+    dateCaption = namedLabel(this, "UntilDateCaption", tr("Until &date"));
+    timeCaption = namedLabel(this, "UntilTimeCaption", tr("&Time"));
+    costCaption = namedLabel(this, "CostCaption", tr("C&ost per pack"));
     const std::pair<QLabel *, QLineEdit *> captioned[] = {
         {dateCaption, dateField}, {timeCaption, timeField}, {costCaption, costField}};
     int column = 0;
@@ -93,10 +95,10 @@ void PriceHistoryWindow::buildControls() {
     layout->addWidget(moneyLabel);
 
     auto *buttons = new QHBoxLayout;
-    addButton = namedButton(this, "AddButton", QStringLiteral("&Add"));
-    changeButton = namedButton(this, "ChangeButton", QStringLiteral("C&hange"));
-    removeButton = namedButton(this, "RemoveButton", QStringLiteral("&Remove"));
-    closeButton = namedButton(this, "CloseButton", QStringLiteral("&Close"));
+    addButton = namedButton(this, "AddButton", tr("&Add"));
+    changeButton = namedButton(this, "ChangeButton", tr("C&hange"));
+    removeButton = namedButton(this, "RemoveButton", tr("&Remove"));
+    closeButton = namedButton(this, "CloseButton", tr("&Close"));
     for (QPushButton *button : {addButton, changeButton, removeButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -132,10 +134,10 @@ void PriceHistoryWindow::showMoney(const std::optional<QString> &before) {
         [&] {
             const QString now = toQt(moneySavedTextWith(
                 state_, row_, state_.prices.at(static_cast<std::size_t>(row_)), clock_.now()));
-            moneyLabel->setText(before ? QStringLiteral("Money saved: %1 before the change, %2 "
-                                                        "after it")
+            moneyLabel->setText(before ? tr("Money saved: %1 before the change, %2 "
+                                            "after it")
                                              .arg(*before, now)
-                                       : QStringLiteral("Money saved: %1").arg(now));
+                                       : tr("Money saved: %1").arg(now));
         },
         [&](const std::string &message) { moneyLabel->setText(toQt(message)); });
 }
@@ -173,17 +175,17 @@ DateTime PriceHistoryWindow::pickedEntry() const {
         state_.prices.at(static_cast<std::size_t>(row_)).entries();
     const int line = periodsList->currentRow();
     if (line < 0 || static_cast<std::size_t>(line) >= entries.size())
-        throw CalcError("Please pick an earlier price in the list: the current cost is "
-                        "changed in the entry window.");
+        throw CalcError(fromQt(tr("Please pick an earlier price in the list: the current cost "
+                                  "is changed in the entry window.")));
     return entries[static_cast<std::size_t>(line)].until;
 }
 
 void PriceHistoryWindow::onAdd() {
     guarded(
         [&] {
-            PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.add(typedMoment(), fileFormOfShownNumber(fromQt(costField->text().trimmed())));
-            apply(changed);
+            const DateTime moment = typedMoment();
+            const std::string cost = fileFormOfShownNumber(fromQt(costField->text().trimmed()));
+            apply([&](PriceHistory &history) { history.add(moment, cost); });
         },
         [&](const std::string &message) { refuse(message); });
 }
@@ -191,10 +193,10 @@ void PriceHistoryWindow::onAdd() {
 void PriceHistoryWindow::onChange() {
     guarded(
         [&] {
-            PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.change(pickedEntry(), typedMoment(),
-                           fileFormOfShownNumber(fromQt(costField->text().trimmed())));
-            apply(changed);
+            const DateTime picked = pickedEntry();
+            const DateTime moment = typedMoment();
+            const std::string cost = fileFormOfShownNumber(fromQt(costField->text().trimmed()));
+            apply([&](PriceHistory &history) { history.change(picked, moment, cost); });
         },
         [&](const std::string &message) { refuse(message); });
 }
@@ -202,20 +204,21 @@ void PriceHistoryWindow::onChange() {
 void PriceHistoryWindow::onRemove() {
     guarded(
         [&] {
-            PriceHistory changed = state_.prices.at(static_cast<std::size_t>(row_));
-            changed.remove(pickedEntry());
-            apply(changed);
+            const DateTime picked = pickedEntry();
+            apply([&](PriceHistory &history) { history.remove(picked); });
         },
         [&](const std::string &message) { refuse(message); });
 }
 
-void PriceHistoryWindow::apply(const PriceHistory &changed) {
+void PriceHistoryWindow::apply(const std::function<void(PriceHistory &)> &change) {
     const QString previous = toQt(moneySavedTextWith(
         state_, row_, state_.prices.at(static_cast<std::size_t>(row_)), clock_.now()));
+    PriceHistory changed;
     {
-        // Only this row's file changes: its own temporary file and rename keep it whole.
+        // Only this row's file changes: its own temporary file and rename keep it whole. The
+        // change goes to the file as it stands, so a history the sync brought is not undone.
         const WaitCursor wait;
-        writePricesFile(row_, changed);
+        changed = changePricesFile(row_, change);
     }
     state_.prices.at(static_cast<std::size_t>(row_)) = changed;
     showPeriods();

@@ -6,6 +6,7 @@
 #include "core/state/AppState.h"
 #include "ui/foundation/SecondaryWindow.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -42,7 +43,7 @@ class PriceHistoryWindow : public SecondaryWindow {
     void onRemove();
     // Writes `changed` as the row's history and shows the result; nothing changes when the
     // history refuses or the file cannot be written.
-    void apply(const PriceHistory &changed);
+    void apply(const std::function<void(PriceHistory &)> &change);
     [[nodiscard]] DateTime typedMoment() const;
     // The entry of the picked line; throws a CalcError when the line is not an entry.
     [[nodiscard]] DateTime pickedEntry() const;

@@ -2,6 +2,7 @@
 #include "ui/info/AboutWindow.h"
 
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/info/About.h"
 #include "ui/controls/LinkLabel.h"
 #include "ui/foundation/Borders.h"
@@ -37,7 +38,7 @@ QLabel *makeBox(QWidget *parent, const char *name, const QString &text, const QR
 
 AboutWindow::AboutWindow(const Clock &clock, std::string executablePath, std::string homePage,
                          QWidget *parent)
-    : SecondaryWindow("Form5", QStringLiteral("About Larkwell"), parent,
+    : SecondaryWindow("Form5", tr("About Larkwell"), parent,
                       Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint) {
     place({2490, 990, 4680, 5115}, Sizing::Sizable);
@@ -65,14 +66,14 @@ void AboutWindow::buildControls() {
                          Qt::AlignLeft | Qt::AlignTop);
     // The text keeps clear of the border.
     versionBox->setMargin(twips(60));
-    statementBox = makeBox(this, "Label2", QString::fromLatin1(aboutStatement),
+    statementBox = makeBox(this, "Label2", toQt(translate("info", aboutStatement)),
                            twipsRect(180, 2700, 4335, 840), Qt::AlignCenter);
     statementBox->setMargin(twips(60));
-    disclaimerBox = makeBox(this, "Label3", QString::fromLatin1(aboutDisclaimer),
+    disclaimerBox = makeBox(this, "Label3", toQt(translate("info", aboutDisclaimer)),
                             twipsRect(180, 3645, 4335, 825), Qt::AlignCenter);
     disclaimerBox->setMargin(twips(60));
 
-    returnLink = new LinkLabel(QStringLiteral("Return to Larkwell"), this, linkBlue, true);
+    returnLink = new LinkLabel(tr("Return to Larkwell"), this, linkBlue, true);
     returnLink->setObjectName(QStringLiteral("Label1"));
     returnLink->adjustSize();
     // Centred under the boxes.

@@ -28,9 +28,10 @@ constexpr int firstSubjectTop = 1620;
 constexpr int subjectStep = 300;
 constexpr int bottomRowTop = 4380; // the links under the text box
 
-constexpr const char *versionNote = "If you like this program, be sure you have the most "
-                                    "current version by checking the website below.  Free "
-                                    "downloads are available at";
+constexpr const char *versionNote = QT_TRANSLATE_NOOP(
+    "larkwell::ui::InformationWindow", "If you like this program, be sure you have the most "
+                                       "current version by checking the website below.  Free "
+                                       "downloads are available at");
 
 void setColors(QWidget *widget, const QColor &text, const QColor *background = nullptr) {
     QPalette pal = widget->palette();
@@ -48,8 +49,8 @@ void setColors(QWidget *widget, const QColor &text, const QColor *background = n
 
 InformationWindow::InformationWindow(const AppState &state, UiServices &ui, const Clock &clock,
                                      std::string homePage, QWidget *parent)
-    : SecondaryWindow("Form7", QStringLiteral("Qutting 101 - Information - Larkwell"), parent),
-      state_(state), ui_(ui), clock_(clock), homePage_(std::move(homePage)) {
+    : SecondaryWindow("Form7", tr("Qutting 101 - Information - Larkwell"), parent), state_(state),
+      ui_(ui), clock_(clock), homePage_(std::move(homePage)) {
     place({645, 915, 8295, 4755});
     setColors(this, Qt::black, &buttonFace);
 
@@ -81,11 +82,11 @@ void InformationWindow::buildControls() {
     setColors(deathCountLabel, linkBlue, &white);
     setBordered(deathCountLabel);
 
-    deathCountCaption = namedLabel(
-        this, "Label10",
-        QStringLiteral("The number of Americans who have died of smoking related "
-                       "causes since you started this program."),
-        labelFont(), twipsRect(columnLeft, 690, 2625, 780), Qt::AlignHCenter | Qt::AlignTop);
+    deathCountCaption = namedLabel(this, "Label10",
+                                   tr("The number of Americans who have died of smoking related "
+                                      "causes since you started this program."),
+                                   labelFont(), twipsRect(columnLeft, 690, 2625, 780),
+                                   Qt::AlignHCenter | Qt::AlignTop);
     deathCountCaption->setWordWrap(true);
 
     // The five subjects stand one under the other, 300 twips apart.
@@ -95,16 +96,16 @@ void InformationWindow::buildControls() {
         const char *caption;
     };
     const std::array<Subject, informationSubjectCount> subjects = {{
-        {&additivesLink, "Label1", "599 Ingredients Found in Cigarettes"},
-        {&benefitsLink, "Label3", "Some Health Benefits From Quitting"},
-        {&lowTarLink, "Label4", "Low-tar cigarettes are safer?"},
-        {&famousSmokersLink, "Label5", "Some famous dead smokers and chewers"},
-        {&mortalityLink, "Label9", "Cigarette Smoking-Related Mortality"},
+        {&additivesLink, "Label1", QT_TR_NOOP("599 Ingredients Found in Cigarettes")},
+        {&benefitsLink, "Label3", QT_TR_NOOP("Some Health Benefits From Quitting")},
+        {&lowTarLink, "Label4", QT_TR_NOOP("Low-tar cigarettes are safer?")},
+        {&famousSmokersLink, "Label5", QT_TR_NOOP("Some famous dead smokers and chewers")},
+        {&mortalityLink, "Label9", QT_TR_NOOP("Cigarette Smoking-Related Mortality")},
     }};
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         const int subject = static_cast<int>(i) + 1;
-        *subjects[i].label = link(subjects[i].name, QString::fromLatin1(subjects[i].caption),
-                                  columnLeft, firstSubjectTop + static_cast<int>(i) * subjectStep);
+        *subjects[i].label = link(subjects[i].name, tr(subjects[i].caption), columnLeft,
+                                  firstSubjectTop + static_cast<int>(i) * subjectStep);
         connect(*subjects[i].label, &LinkLabel::clicked, this,
                 [this, subject] { showSubject(subject); });
     }
@@ -122,16 +123,16 @@ void InformationWindow::buildControls() {
     subjectText->setTabChangesFocus(true);
     setColors(subjectText, Qt::black, &white);
 
-    versionNoteLabel = namedLabel(this, "Label6", QString::fromLatin1(versionNote), labelFont(),
+    versionNoteLabel = namedLabel(this, "Label6", tr(versionNote), labelFont(),
                                   twipsRect(columnLeft, 3390, 3015, 840));
     versionNoteLabel->setWordWrap(true);
     setColors(versionNoteLabel, darkTeal);
 
     homePageLink = link("Label8", toQt(homePage_), columnLeft, bottomRowTop);
-    copyTextLink = link("Label7", QStringLiteral("Copy Above Info to Clipboard"), 0, bottomRowTop);
+    copyTextLink = link("Label7", tr("Copy Above Info to Clipboard"), 0, bottomRowTop);
     // Centred under the text box.
     copyTextLink->move(twips(3555 + 4560 / 2) - copyTextLink->width() / 2, copyTextLink->y());
-    returnLink = link("Label2", QStringLiteral("Return"), 0, bottomRowTop - 15);
+    returnLink = link("Label2", tr("Return"), 0, bottomRowTop - 15);
     QFont returnFont = namedFont(QStringLiteral("Arial"), 9.75, true);
     returnFont.setUnderline(true);
     returnLink->setFont(returnFont);
@@ -140,10 +141,9 @@ void InformationWindow::buildControls() {
 
     // For a screen reader: the reading pane's name, and what the links do where their captions
     // do not say it.
-    subjectText->setAccessibleName(QStringLiteral("Information"));
-    homePageLink->setAccessibleDescription(
-        QStringLiteral("Copies this web address to the clipboard"));
-    returnLink->setAccessibleDescription(QStringLiteral("Closes the information window"));
+    subjectText->setAccessibleName(tr("Information"));
+    homePageLink->setAccessibleDescription(tr("Copies this web address to the clipboard"));
+    returnLink->setAccessibleDescription(tr("Closes the information window"));
 
     connect(homePageLink, &LinkLabel::clicked, this, &InformationWindow::onCopyAddress);
     connect(copyTextLink, &LinkLabel::clicked, this, &InformationWindow::onCopyText);

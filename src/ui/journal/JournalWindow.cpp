@@ -147,21 +147,21 @@ JournalWindow::~JournalWindow() {
 }
 
 void JournalWindow::buildControls() {
-    const auto link = [](QWidget *parent, const char *name, const char *text, int left, int top,
+    const auto link = [](QWidget *parent, const char *name, const QString &text, int left, int top,
                          bool bold = false) {
-        return LinkLabel::place(parent, name, QString::fromLatin1(text), left, top, bold);
+        return LinkLabel::place(parent, name, text, left, top, bold);
     };
 
     entryStampLabel = namedLabel(this, "Label2", QString(), labelFont(true));
     entryStampLabel->move(twipsPoint(225, 60));
 
-    newEntryLink = link(this, "Label6", "New Journal Entry", 225, linkTop);
-    viewJournalLink = link(this, "Label5", "View Journal", 1755, linkTop);
-    editEntriesLink = link(this, "Label9", "Edit / Delete Entry", 2925, linkTop);
-    deleteJournalLink = link(this, "Label4", "Delete Journal", 4365, linkTop);
-    returnLink = link(this, "Label3", "Return", 5625, linkTop);
+    newEntryLink = link(this, "Label6", tr("New Journal Entry"), 225, linkTop);
+    viewJournalLink = link(this, "Label5", tr("View Journal"), 1755, linkTop);
+    editEntriesLink = link(this, "Label9", tr("Edit / Delete Entry"), 2925, linkTop);
+    deleteJournalLink = link(this, "Label4", tr("Delete Journal"), 4365, linkTop);
+    returnLink = link(this, "Label3", tr("Return"), 5625, linkTop);
 
-    writingFrame = new QGroupBox(QStringLiteral("New Journal Entry"), this);
+    writingFrame = new QGroupBox(tr("New Journal Entry"), this);
     writingFrame->setObjectName(QStringLiteral("Frame1"));
     writingFrame->setGeometry(twipsRect(frameLeft, 810, frameWidth, 3255));
     draftEditor = new LineLimitedEdit(TextFile::maxLineLength, writingFrame);
@@ -174,13 +174,13 @@ void JournalWindow::buildControls() {
     draftEditor->setTabChangesFocus(true);
     // The entry is stored in a Windows-1252 file.
     refuseNonCp1252(draftEditor);
-    insertLink = link(writingFrame, "Label11", "Click here to insert ", 120, 2520);
-    quitSentenceLink = link(writingFrame, "Label10", "", 120, 2520);
-    addLink = link(writingFrame, "Label8", "Add to Journal", 120, 2850, true);
-    clearLink = link(writingFrame, "Label1", "Clear", 1560, 2850);
-    cancelLink = link(writingFrame, "Label7", "Cancel", 2280, 2850);
+    insertLink = link(writingFrame, "Label11", tr("Click here to insert "), 120, 2520);
+    quitSentenceLink = link(writingFrame, "Label10", QString(), 120, 2520);
+    addLink = link(writingFrame, "Label8", tr("Add to Journal"), 120, 2850, true);
+    clearLink = link(writingFrame, "Label1", tr("Clear"), 1560, 2850);
+    cancelLink = link(writingFrame, "Label7", tr("Cancel"), 2280, 2850);
 
-    readingFrame = new QGroupBox(QStringLiteral("Click the date to view entry"), this);
+    readingFrame = new QGroupBox(tr("Click the date to view entry"), this);
     readingFrame->setObjectName(QStringLiteral("Frame2"));
     readingFrame->setGeometry(twipsRect(frameLeft, 585, frameWidth, 3480));
     dateList = new DateListView(readingFrame);
@@ -207,17 +207,14 @@ void JournalWindow::buildControls() {
 
     // For a screen reader: the panes' names, and what the links do where their captions do not
     // say it.
-    dateList->setAccessibleName(QStringLiteral("Dates of the entries"));
-    entryViewer->setAccessibleName(QStringLiteral("Journal entry"));
-    draftEditor->setAccessibleName(QStringLiteral("New journal entry"));
-    editEntriesLink->setAccessibleDescription(
-        QStringLiteral("Opens the journal file in the text editor"));
-    returnLink->setAccessibleDescription(QStringLiteral("Closes the journal"));
-    insertLink->setAccessibleDescription(
-        QStringLiteral("Inserts the sentence beside it into the entry"));
-    quitSentenceLink->setAccessibleDescription(
-        QStringLiteral("Inserts this sentence into the entry"));
-    cancelLink->setAccessibleDescription(QStringLiteral("Drops the new entry"));
+    dateList->setAccessibleName(tr("Dates of the entries"));
+    entryViewer->setAccessibleName(tr("Journal entry"));
+    draftEditor->setAccessibleName(tr("New journal entry"));
+    editEntriesLink->setAccessibleDescription(tr("Opens the journal file in the text editor"));
+    returnLink->setAccessibleDescription(tr("Closes the journal"));
+    insertLink->setAccessibleDescription(tr("Inserts the sentence beside it into the entry"));
+    quitSentenceLink->setAccessibleDescription(tr("Inserts this sentence into the entry"));
+    cancelLink->setAccessibleDescription(tr("Drops the new entry"));
 
     connect(newEntryLink, &LinkLabel::clicked, this, &JournalWindow::onNewEntry);
     connect(viewJournalLink, &LinkLabel::clicked, this, &JournalWindow::onViewJournal);
@@ -298,6 +295,19 @@ void JournalWindow::onNewEntry() {
         model_.newEntry();
         showModel();
         draftEditor->setFocus();
+    });
+}
+
+void JournalWindow::dataFilesChangedOutside(const QStringList &names) {
+    if (!names.contains(QString::fromStdString(model_.fileName())) ||
+        model_.view() != JournalView::Reading)
+        return;
+    guarded([&] {
+        {
+            const WaitCursor wait;
+            model_.viewJournal();
+        }
+        showModel();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/journal/JournalModel.h"
 #include "core/state/AppState.h"
 
+#include "ui/foundation/OutsideChanges.h"
 #include "ui/foundation/SecondaryWindow.h"
 
 #include <string>
@@ -24,13 +25,17 @@ class LinkLabel;
 // empties the journal, or hands the file to the desktop's text editor. Built afresh each time the
 // main window opens it (with Qt::WA_DeleteOnClose); it closes as soon as another window of the
 // program becomes active, and an entry typed but not added goes with it.
-class JournalWindow : public SecondaryWindow {
+class JournalWindow : public SecondaryWindow, public OutsideChangeListener {
     Q_OBJECT
   public:
     JournalWindow(AppState &state, UiServices &ui, const Clock &clock, QWidget *parent = nullptr);
     ~JournalWindow() override;
 
     [[nodiscard]] const JournalModel &model() const noexcept { return model_; }
+
+    // The journal replaced from outside: a listed journal is listed anew; an entry being written
+    // stays as typed, and goes into the journal as it is then.
+    void dataFilesChangedOutside(const QStringList &names) override;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

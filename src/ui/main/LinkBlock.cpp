@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/LinkBlock.h"
 
+#include "core/foundation/Translate.h"
 #include "core/stats/DisplayOptions.h"
+#include "ui/foundation/QtText.h"
 #include "ui/main/MainLayout.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -28,35 +32,38 @@ struct LinkPlace {
 
 const LinkPlace links[] = {
     {"Label12",
-     "Change Quit Data",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Change Quit Data"),
      1170,
      5490,
      true,
-     "Add, change or delete the people and their quit data",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Add, change or delete the people and their quit data"),
      &LinkBlock::changeQuitData,
      {}},
     {"Label10",
-     "Copy to clipboard",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Copy to clipboard"),
      4320,
      4365,
      false,
-     "Copies the selected person's clipboard text",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Copies the selected person's clipboard text"),
      &LinkBlock::copy,
      {}},
     {"Label37",
-     "Copy Group Clipboard",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Copy Group Clipboard"),
      4320,
      4590,
      false,
-     "Copies the clipboard text of every person, one after another",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Copies the clipboard text of every person, one after another"),
      &LinkBlock::groupCopy,
      {}},
     {"Label11",
-     "Change Clipboard",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Change Clipboard"),
      4320,
      4815,
      false,
-     "Edit the clipboard text of the selected person",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Edit the clipboard text of the selected person"),
      &LinkBlock::changeClipboard,
      {}},
     {"Label25",
@@ -64,51 +71,75 @@ const LinkPlace links[] = {
      4320,
      5040,
      false,
-     "Shows the figures with more or fewer decimal places",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Shows the figures with more or fewer decimal places"),
      &LinkBlock::decimals,
      {}},
-    {"Label9", "Click Here For Your Personal Milestones!", 4320, 5265, true,
-     "Milestones, target calculators and reports for the selected person", nullptr,
-     WindowId::Milestones},
+    {"Label9",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Click Here For Your Personal Milestones!"),
+     4320, 5265, true,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Milestones, target calculators and reports for the selected person"),
+     nullptr, WindowId::Milestones},
     {"Label15",
-     "Change Background Color",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Change Background Color"),
      4335,
      5490,
      false,
      nullptr,
      &LinkBlock::backgroundColor,
      {}},
-    {"Label32", "Why no cloud background?", 4320, 5715, false, nullptr, &LinkBlock::noClouds, {}},
+    {"Label32",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Why no cloud background?"),
+     4320,
+     5715,
+     false,
+     nullptr,
+     &LinkBlock::noClouds,
+     {}},
     // The two links beside the totals row start just low enough for their capitals to clear
     // its bottom edge, as the caption of the box does.
-    {"Label41", "Quitting 101 (Info)", 6390, linkBelowTotalsTop, false,
-     "Facts about smoking and quitting", nullptr, WindowId::Information},
+    {"Label41", QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Quitting 101 (Info)"), 6390,
+     linkBelowTotalsTop, false,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Facts about smoking and quitting"), nullptr,
+     WindowId::Information},
     {"Label42",
-     "Time / Life Saved",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Time / Life Saved"),
      6390,
      4545,
      false,
-     "How much time of life the selected person has saved",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "How much time of life the selected person has saved"),
      &LinkBlock::timeLife,
      {}},
-    {"Label43", "Progress Charts", 6390, 4770, false,
-     "Charts of the selected person's progress and the group totals", nullptr, WindowId::Progress},
+    {"Label43", QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Progress Charts"), 6390, 4770, false,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Charts of the selected person's progress and the group totals"),
+     nullptr, WindowId::Progress},
     // The column's next free lines, below the two long links that cross it (the decimal places
     // and the milestones) and clear of the clock at the bottom right.
-    {"Label44", "Cravings & Slips", 6390, 5490, false,
-     "Log a craving or a slip of the selected person, or ride a craving out", nullptr,
-     WindowId::Cravings},
-    {"backupLink", "Backup & Export", 6390, 5715, false,
-     "Back up, restore or export the program's files", nullptr, WindowId::Backup},
-    {"Label31", "Journal Entry", 8190, linkBelowTotalsTop, false, "The selected person's journal",
-     nullptr, WindowId::Journal},
-    {"Label13", "About", 8190, 4545, false, "About Larkwell", nullptr, WindowId::About},
+    {"Label44", QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Cravings & Slips"), 6390, 5490,
+     false,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Log a craving or a slip of the selected person, or ride a craving out"),
+     nullptr, WindowId::Cravings},
+    {"backupLink", QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Backup & Export"), 6390, 5715,
+     false,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow",
+                       "Back up, restore or export the program's files"),
+     nullptr, WindowId::Backup},
+    {"Label31", QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Journal Entry"), 8190,
+     linkBelowTotalsTop, false,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "The selected person's journal"), nullptr,
+     WindowId::Journal},
+    {"Label13", QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "About"), 8190, 4545, false,
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "About Larkwell"), nullptr, WindowId::About},
     {"Label40",
-     "References",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "References"),
      8190,
      4770,
      false,
-     "Where the program's health facts come from",
+     QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Where the program's health facts come from"),
      &LinkBlock::references,
      {}},
 };
@@ -117,8 +148,12 @@ const LinkPlace links[] = {
 
 LinkBlock::LinkBlock(QWidget *window) {
     for (const LinkPlace &place : links) {
-        LinkLabel *link = LinkLabel::place(window, place.name, QString::fromLatin1(place.text),
-                                           place.left, place.top, place.bold);
+        LinkLabel *link = LinkLabel::place(
+            window, place.name,
+            place.text == moreDecimalsFirstCaption
+                ? toQt(translate("stats", place.text))
+                : QCoreApplication::translate("larkwell::ui::MainWindow", place.text),
+            place.left, place.top, place.bold);
         if (place.member != nullptr)
             this->*place.member = link;
         if (place.window)
@@ -130,7 +165,8 @@ LinkBlock::LinkBlock(QWidget *window) {
     noClouds->hide();
     for (std::size_t i = 0; i < std::size(links); ++i) {
         if (links[i].description != nullptr)
-            tabOrder_.at(i)->setAccessibleDescription(QString::fromLatin1(links[i].description));
+            tabOrder_.at(i)->setAccessibleDescription(
+                QCoreApplication::translate("larkwell::ui::MainWindow", links[i].description));
     }
 }
 

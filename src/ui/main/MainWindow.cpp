@@ -3,6 +3,7 @@
 
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/DisplayOptions.h"
 #include "core/stats/Statistics.h"
 #include "ui/accessibility/Accessibility.h"
@@ -12,6 +13,7 @@
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/OutsideChanges.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,7 +36,10 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -44,9 +50,11 @@ namespace {
 constexpr int textLineHeight = mainlayout::textLineHeight;
 constexpr int nowRightEdge = 9330; // the date and time grow to the left from here
 
-constexpr const char *exitQuestion = "Congratulations on quitting cigarettes!\r\r"
-                                     "Are you sure you want to quit the program?";
-constexpr const char *creditLine = "For everyone who quit";
+constexpr const char *exitQuestion =
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Congratulations on quitting cigarettes!\r\r"
+                                                  "Are you sure you want to quit the program?");
+constexpr const char *creditLine =
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "For everyone who quit");
 
 // The time not smoked of the window's caption as the window's description gives it: without
 // the seconds, and without the minutes once there are hours, so that a screen reader hears of
@@ -56,21 +64,36 @@ QString coarseTimeNotSmoked(const std::string &caption) {
     if (caption == applicationTitle)
         return {};
     const QStringList words = toQt(caption).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The unit words as the statistics write them in the shown language, singular and plural.
+    const auto unitWords = [](const char *countText, const char *english) {
+        QStringList shown{QString::fromLatin1(english)};
+        for (const int n : {1, 2})
+            if (const std::optional<std::string> form = translateCount("stats", countText, n))
+                shown << toQt(*form).section(QLatin1Char(' '), 1, 1);
+        return shown;
+    };
+    const QStringList secondWords = unitWords("%n Second(s)", "Second");
+    const QStringList minuteWords = unitWords("%n Minute(s)", "Minute");
+    const auto isUnit = [](const QString &word, const QStringList &unit) {
+        return std::any_of(unit.begin(), unit.end(), [&word](const QString &start) {
+            return !start.isEmpty() && word.startsWith(start);
+        });
+    };
     bool hasHours = false;
     for (qsizetype i = 1; i < words.size(); i += 2) {
-        if (!words[i].startsWith(QLatin1String("Second")) &&
-            !words[i].startsWith(QLatin1String("Minute")))
+        if (!isUnit(words[i], secondWords) && !isUnit(words[i], minuteWords))
             hasHours = true;
     }
     QStringList kept;
     for (qsizetype i = 1; i < words.size(); i += 2) {
         const QString &unit = words[i];
-        if (unit.startsWith(QLatin1String("Second")) ||
-            (hasHours && unit.startsWith(QLatin1String("Minute"))))
+        if (isUnit(unit, secondWords) || (hasHours && isUnit(unit, minuteWords)))
             continue;
         kept << words[i - 1] << unit;
     }
-    return kept.isEmpty() ? QStringLiteral("less than a minute") : kept.join(QLatin1Char(' '));
+    return kept.isEmpty()
+               ? QCoreApplication::translate("larkwell::ui::MainWindow", "less than a minute")
+               : kept.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -147,7 +170,7 @@ void MainWindow::buildHeading() {
     // The banner is the program's name drawn as a picture.
     bannerImage->setAccessibleName(tr("Larkwell"));
 
-    creditLabel = namedLabel(this, "Label30", QString::fromLatin1(creditLine), labelFont(),
+    creditLabel = namedLabel(this, "Label30", tr(creditLine), labelFont(),
                              twipsRect(5985, 720, 7710 - 5985, textLineHeight),
                              Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -156,15 +179,15 @@ void MainWindow::buildFooter() {
     timeLifeSavedHolder = namedLabel(this, "Label5", QString(), labelFont(), QRect());
     timeLifeSavedHolder->hide();
 
-    quitButtonFrame = namedLabel(this, "Label14", QStringLiteral("Quit"), labelFont(),
-                                 twipsRect(8190, 5085, 812, 366));
+    quitButtonFrame =
+        namedLabel(this, "Label14", tr("Quit"), labelFont(), twipsRect(8190, 5085, 812, 366));
     quitButtonFrame->setAutoFillBackground(true);
     setBackgroundColor(quitButtonFrame, darkRed);
     // Only a frame: its caption stays hidden behind the button, and the button alone is read.
     setTextColor(quitButtonFrame, darkRed);
     leaveUnspoken(quitButtonFrame);
-    quitButton = namedButton(this, "Command1", QStringLiteral("Quit"), labelFont(),
-                             twipsRect(8235, 5130, 735, 285));
+    quitButton =
+        namedButton(this, "Command1", tr("Quit"), labelFont(), twipsRect(8235, 5130, 735, 285));
     quitButton->setCursor(LinkLabel::linkCursor());
     connect(quitButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -280,7 +303,7 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
         // be the first window, and the window and all that follows its first frame would wait
         // for the answer.
         afterFirstFrame(this, [this, text = std::move(text), title] {
-            ui_.messageBox(text, MessageKind{}, Title{title});
+            ui_.messageBox(text, MessageKind{}, Title{translate("stats", title)});
         });
     }
     update();
@@ -322,6 +345,42 @@ void MainWindow::runSelection(int row) {
 
 void MainWindow::showSelectedPerson() {
     person_->show(state_.selectedPerson, selectedNameShown(state_));
+}
+
+void MainWindow::reloadAfterOutsideChange(const QStringList &names) {
+    const auto any = [&names](std::initializer_list<const DataFile *> files) {
+        for (const QString &name : names) {
+            const DataFile *file = findDataFile(name.toStdString());
+            if (file != nullptr && std::find(files.begin(), files.end(), file) != files.end())
+                return true;
+        }
+        return false;
+    };
+    guarded([&] {
+        if (any({&peopleFile, &currencyFile, &startFile, &minutesFile, &pricesFile})) {
+            // Read as at start, a short file (one written by hand) included; but a people file
+            // that cannot be read just now keeps what the table holds, so that nothing is
+            // emptied that the next Accept would write.
+            PersonTable fresh;
+            loadPersonTable(fresh, DefaultFiles::KeepInMemory);
+            if (!fresh.peopleFileUnread)
+                state_.table = std::move(fresh);
+            (void)loadPriceHistories(state_);
+            if (state_.selectedRow >= 0 && state_.selectedRow < personCount)
+                state_.selectedPerson = selectedPersonOf(state_.table[state_.selectedRow]);
+            showSelectedPerson();
+        }
+        if (any({&colorFile})) {
+            loadBackgroundColor(state_);
+            applyBackgroundColor();
+        }
+    });
+    // The windows that show files of their own read them again.
+    for (const QPointer<QWidget> &slot : slots_)
+        if (auto *listener = dynamic_cast<OutsideChangeListener *>(slot.data());
+            listener != nullptr && slot->isVisible())
+            guarded([&] { listener->dataFilesChangedOutside(names); });
+    tickTimer->requestTick();
 }
 
 void MainWindow::selectRowFromOtherWindow(int row) {
@@ -384,7 +443,7 @@ void MainWindow::handleTickOutcome(TickOutcome outcome) {
     if (shownWindow(WindowId::Entry) != nullptr) {
         return; // the user is correcting the data already
     }
-    ui_.messageBox("Unable to calculate");
+    ui_.messageBox(fromQt(tr("Unable to calculate")));
     openEntryWindow();
 }
 
@@ -434,9 +493,9 @@ void MainWindow::showCaption() {
     shownCaption_ = state_.caption;
     setChangingWindowTitle(this, toQt(state_.caption));
     const QString time = coarseTimeNotSmoked(state_.caption);
-    const QString description = time.isEmpty() ? QString()
-                                               : QStringLiteral("%1 has not smoked for %2")
-                                                     .arg(toQt(state_.selectedPerson.name), time);
+    const QString description =
+        time.isEmpty() ? QString()
+                       : tr("%1 has not smoked for %2").arg(toQt(state_.selectedPerson.name), time);
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 }
@@ -458,8 +517,9 @@ bool MainWindow::confirmExit() {
     // A question that cannot be asked keeps the program running.
     Answer answer = Answer::No;
     guarded([&] {
-        answer = ui_.messageBox(exitQuestion, MessageKind{Buttons::YesNo, Icon::None, false},
-                                Title{"Exit Program?"});
+        answer =
+            ui_.messageBox(fromQt(tr(exitQuestion)), MessageKind{Buttons::YesNo, Icon::None, false},
+                           Title{fromQt(tr("Exit Program?"))});
     });
     askingExit_ = false;
     return answer == Answer::Yes;

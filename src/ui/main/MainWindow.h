@@ -116,6 +116,11 @@ class MainWindow : public QWidget, public MainWindowLink {
     // The tray's "Progress Charts": the progress window in front of the program.
     void openProgressFromOutside();
 
+    // Data files replaced or changed from outside (the sync, an editor; names relative to the
+    // data folder): what depends on them is read again, as after Accept. Windows with their own
+    // copy of what they edit keep what was typed there.
+    void reloadAfterOutsideChange(const QStringList &names);
+
     void selectRowFromOtherWindow(int row) override;
     [[nodiscard]] QColor currentBackgroundColor() const override;
     void endProgram() override;

@@ -6,6 +6,7 @@
 #include "core/clipboard/ClipboardSettings.h"
 #include "core/clipboard/GroupClipboard.h"
 #include "core/cravings/CravingsModel.h"
+#include "core/foundation/Translate.h"
 #include "core/info/About.h"
 #include "core/journal/JournalModel.h"
 #include "core/stats/DisplayOptions.h"
@@ -226,7 +227,7 @@ void MainWindow::onReferencesClicked() {
 }
 
 void MainWindow::onDecimalLinkClicked() {
-    links_->decimals->setText(QString::fromLatin1(toggleDecimalMode(state_)));
+    links_->decimals->setText(toQt(translate("stats", toggleDecimalMode(state_))));
     links_->decimals->adjustSize();
 }
 
@@ -235,7 +236,7 @@ void MainWindow::onColorLinkClicked() {
     // The new colour shows even when it could not be stored.
     applyBackgroundColor();
     if (!saved) {
-        guarded([&] { ui_.messageBox("Unable to save background color"); });
+        guarded([&] { ui_.messageBox(fromQt(tr("Unable to save background color"))); });
     }
 }
 
@@ -273,7 +274,8 @@ void MainWindow::onGroupCopyLinkClicked() {
 void MainWindow::onChangeClipboardLinkClicked() {
     guarded([&] {
         if (state_.selectedPerson.name.empty()) {
-            ui_.messageBox(nobodySelectedSettingsText, MessageKind{}, Title{""});
+            ui_.messageBox(translate("clipboard", nobodySelectedSettingsText), MessageKind{},
+                           Title{""});
             return;
         }
         openClipboardSettings();

@@ -28,18 +28,25 @@ PeopleGrid::PeopleGrid(QWidget *window, std::function<void(int row)> select)
 
 void PeopleGrid::buildHeaders(QWidget *window) {
     const QFont bold = labelFont(true);
-    nameHeader =
-        fittedLabel(window, "Label28", QStringLiteral("Name"), bold, twipsPoint(375, 1065));
+    nameHeader = fittedLabel(window, "Label28",
+                             QCoreApplication::translate("larkwell::ui::MainWindow", "Name"), bold,
+                             twipsPoint(375, 1065));
     nameHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cigarettesHeader =
-        namedLabel(window, "Label6", QStringLiteral("Cigarettes not smoked"), bold,
-                   twipsRect(1890, 840, 1065, 2 * textLineHeight), Qt::AlignHCenter | Qt::AlignTop);
+    cigarettesHeader = namedLabel(
+        window, "Label6",
+        QCoreApplication::translate("larkwell::ui::MainWindow", "Cigarettes not smoked"), bold,
+        twipsRect(1890, 840, 1065, 2 * textLineHeight), Qt::AlignHCenter | Qt::AlignTop);
     cigarettesHeader->setWordWrap(true);
-    moneyHeader = namedLabel(window, "Label7", QStringLiteral("Money Saved"), bold,
-                             twipsRect(3195, 855, 705, 2 * textLineHeight));
+    // The header reaches to the right into the free space before the time header, so that a
+    // longer word than "Saved" stays whole; the English caption still breaks after "Money".
+    moneyHeader = namedLabel(window, "Label7",
+                             QCoreApplication::translate("larkwell::ui::MainWindow", "Money Saved"),
+                             bold, twipsRect(3195, 855, 900, 2 * textLineHeight));
     moneyHeader->setWordWrap(true);
-    timeHeader = fittedLabel(window, "Label26", QStringLiteral("Has not smoked for:"), bold,
-                             twipsPoint(4275, 1065));
+    timeHeader =
+        fittedLabel(window, "Label26",
+                    QCoreApplication::translate("larkwell::ui::MainWindow", "Has not smoked for:"),
+                    bold, twipsPoint(4275, 1065));
     timeHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel *header : {nameHeader, cigarettesHeader, moneyHeader, timeHeader})
         setTextColor(header, darkRed);
@@ -81,7 +88,7 @@ void PeopleGrid::buildRows(QWidget *window) {
 
     // A screen reader reads the rows as a table under the four headers, each row headed by its
     // option button, which carries the person's name.
-    grid_ = new LabelGrid(window, QStringLiteral("People"),
+    grid_ = new LabelGrid(window, QCoreApplication::translate("larkwell::ui::MainWindow", "People"),
                           {nameHeader, cigarettesHeader, moneyHeader, timeHeader},
                           {options_.begin(), options_.end()}, {cells_.begin(), cells_.end()});
     QObject::connect(group_, &QButtonGroup::buttonToggled, grid_, &LabelGrid::refresh);
@@ -89,8 +96,9 @@ void PeopleGrid::buildRows(QWidget *window) {
 
 void PeopleGrid::buildTotals(QWidget *window) {
     const QFont plain = labelFont();
-    totalsCaption = namedLabel(window, "Label38", QStringLiteral("Group Totals"), labelFont(true),
-                               QRect(), Qt::AlignHCenter | Qt::AlignTop);
+    totalsCaption = namedLabel(
+        window, "Label38", QCoreApplication::translate("larkwell::ui::MainWindow", "Group Totals"),
+        labelFont(true), QRect(), Qt::AlignHCenter | Qt::AlignTop);
     totalCigarettesLabel = namedLabel(window, "Label34", QStringLiteral("0.00"), plain, QRect(),
                                       Qt::AlignHCenter | Qt::AlignTop);
     totalMoneyLabel = namedLabel(window, "Label35", QStringLiteral("0.00"), plain, QRect());

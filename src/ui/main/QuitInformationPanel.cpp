@@ -10,6 +10,8 @@
 #include "ui/main/MainLayout.h"
 #include "ui/main/ShownText.h"
 
+#include <QCoreApplication>
+
 namespace larkwell::ui {
 
 using namespace mainlayout;
@@ -22,7 +24,11 @@ constexpr std::array<int, 5> personTops = {4545, 4725, 4905, 5070, 5265};
 constexpr std::array<const char *, 5> captionNames = {"Label16", "Label1", "Label2", "Label3",
                                                       "Label4"};
 constexpr std::array<const char *, 5> captionTexts = {
-    "Name:", "Quit Date:", "Quit Time:", "Cigarettes per day:", "Cost per pack of 20:"};
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Name:"),
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Quit Date:"),
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Quit Time:"),
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Cigarettes per day:"),
+    QT_TRANSLATE_NOOP("larkwell::ui::MainWindow", "Cost per pack of 20:")};
 constexpr std::array<const char *, 5> valueNames = {"Label18", "Label19", "Label20", "Label21",
                                                     "Label27"};
 constexpr std::array<int, 5> valueLefts = {1875, 1890, 1890, 1890, 1890};
@@ -33,17 +39,21 @@ QuitInformationPanel::QuitInformationPanel(QWidget *window) {
     // The box's top edge lies under the lower edge of the totals row, so the totals stay
     // readable; its caption moves down just enough for the tops of its capitals (the line's
     // leading lies above them) to clear that edge without touching the first caption below.
-    box = namedLabel(window, "Label17", QStringLiteral("Quit Information"), labelFont(true),
-                     twipsRect(90, 4275, 3840, 1545), Qt::AlignHCenter | Qt::AlignTop);
+    box = namedLabel(window, "Label17",
+                     QCoreApplication::translate("larkwell::ui::MainWindow", "Quit Information"),
+                     labelFont(true), twipsRect(90, 4275, 3840, 1545),
+                     Qt::AlignHCenter | Qt::AlignTop);
     box->setContentsMargins(0, twips(totalsBottom - 4275 - captionLeading), 0, 0);
     boxed(box, buttonFace);
     setTextColor(box, brown);
     box->lower();
 
     for (std::size_t i = 0; i < captionTexts.size(); ++i) {
-        captions_.at(i) = namedLabel(
-            window, captionNames.at(i), QString::fromLatin1(captionTexts.at(i)), labelFont(),
-            twipsRect(180, personTops.at(i), 1485, textLineHeight), Qt::AlignRight | Qt::AlignTop);
+        captions_.at(i) =
+            namedLabel(window, captionNames.at(i),
+                       QCoreApplication::translate("larkwell::ui::MainWindow", captionTexts.at(i)),
+                       labelFont(), twipsRect(180, personTops.at(i), 1485, textLineHeight),
+                       Qt::AlignRight | Qt::AlignTop);
     }
     for (std::size_t i = 0; i < valueNames.size(); ++i) {
         // Aligned with the top of its caption, reaching to the right edge of the box.

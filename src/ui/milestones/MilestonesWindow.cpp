@@ -6,6 +6,7 @@
 #include "core/foundation/DisplayStyle.h"
 #include "core/foundation/ReplaceQuestion.h"
 #include "core/foundation/TextFile.h"
+#include "core/foundation/Translate.h"
 #include "core/milestones/MilestoneCalendar.h"
 #include "core/stats/TimeLifeDialogs.h"
 #include "ui/accessibility/Accessibility.h"
@@ -93,8 +94,8 @@ void fillList(QListWidget *list, const std::vector<std::string> &lines) {
 
 MilestonesWindow::MilestonesWindow(AppState &state, UiServices &ui, const Clock &clock,
                                    MainWindowLink &main, QWidget *parent)
-    : SecondaryWindow("Form3", QString::fromLatin1(milestonesDesignCaption), parent), state_(state),
-      ui_(ui), clock_(clock), main_(main) {
+    : SecondaryWindow("Form3", toQt(translate("milestones", milestonesDesignCaption)), parent),
+      state_(state), ui_(ui), clock_(clock), main_(main) {
     place({60, 330, 9510, 6360});
 
     WaitCursor wait;
@@ -116,14 +117,14 @@ MilestonesWindow::MilestonesWindow(AppState &state, UiServices &ui, const Clock 
 MilestonesWindow::~MilestonesWindow() = default;
 
 void MilestonesWindow::buildControls() {
-    scheduleHeading = makeHeading(this, "Label16", QString::fromLatin1(scheduleHeadingText),
-                                  twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
+    scheduleHeading =
+        makeHeading(this, "Label16", toQt(translate("milestones", scheduleHeadingText)),
+                    twipsRect(270, 225, 4200, 195), Qt::AlignCenter);
     // The list gives up a button's height to "Add to calendar…" below it.
     scheduleList = makeList(this, "List3", twipsRect(315, 450, 4350, 2790 - 345));
-    calendarButton = namedButton(this, "calendarButton", QStringLiteral("Add to calendar\u2026"),
-                                 labelFont(), twipsRect(315, 2925, 2100, 300));
-    calendarButton->setAccessibleDescription(
-        QStringLiteral("Saves the coming milestones as a calendar file"));
+    calendarButton = namedButton(this, "calendarButton", tr("Add to calendar\u2026"), labelFont(),
+                                 twipsRect(315, 2925, 2100, 300));
+    calendarButton->setAccessibleDescription(tr("Saves the coming milestones as a calendar file"));
     connect(calendarButton, &QPushButton::clicked, this, &MilestonesWindow::onAddToCalendar);
     scheduleList->viewport()->installEventFilter(this);
 
@@ -151,23 +152,22 @@ void MilestonesWindow::buildControls() {
     }};
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link &link = links[i];
-        auto *label = new LinkLabel(QString::fromLatin1(targetLinkCaption(link.kind)), this, blue);
+        auto *label =
+            new LinkLabel(toQt(translate("milestones", targetLinkCaption(link.kind))), this, blue);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
         // Centred in one column, whatever the width of the font's text.
         label->move(twips(linkColumnCentre) - label->width() / 2, twips(link.top));
-        label->setAccessibleDescription(
-            QStringLiteral("Asks for a target of %1 and tells when it is reached")
-                .arg(label->text().toLower()));
+        label->setAccessibleDescription(tr("Asks for a target of %1 and tells when it is reached")
+                                            .arg(label->text().toLower()));
         const TargetKind kind = link.kind;
         connect(label, &LinkLabel::clicked, this, [this, kind] { onTarget(kind); });
         targetLinks.at(i) = label;
     }
 
     // Right-aligned against the field it names, so a wider font never runs into the field.
-    minutesCaption =
-        namedLabel(this, "Label20", QStringLiteral("Time / Life Saved Per Minute"), labelFont());
+    minutesCaption = namedLabel(this, "Label20", tr("Time / Life Saved Per Minute"), labelFont());
     minutesCaption->setGeometry(twipsRect(315, 5670, 2745 - 315 - 75, 315));
     minutesCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minutesField = new EntryComboBox(this);
@@ -185,19 +185,19 @@ void MilestonesWindow::buildControls() {
     });
     connect(minutesField, &EntryComboBox::picked, this, &MilestonesWindow::onMinutesPicked);
 
-    timeLifeExplainedLink =
-        new LinkLabel(QStringLiteral("\"Time / Life Saved\" Explained..."), this, blue);
+    timeLifeExplainedLink = new LinkLabel(tr("\"Time / Life Saved\" Explained..."), this, blue);
     timeLifeExplainedLink->setObjectName(QStringLiteral("Label15"));
     timeLifeExplainedLink->move(twipsPoint(1080, 5985));
     timeLifeExplainedLink->adjustSize();
     connect(timeLifeExplainedLink, &LinkLabel::clicked, this,
             &MilestonesWindow::showTimeLifeExplanation);
 
-    oldStatsHeading = makeHeading(this, "Label19", QStringLiteral("Old Smoking Stats"),
-                                  twipsRect(4860, 270, 4245, 240));
+    oldStatsHeading =
+        makeHeading(this, "Label19", tr("Old Smoking Stats"), twipsRect(4860, 270, 4245, 240));
     oldStatsList = makeList(this, "List2", twipsRect(4860, 495, 4425, 1230));
-    startDateButton = namedButton(this, "Command4", QString::fromLatin1(startDateCaptionText),
-                                  labelFont(), twipsRect(5760, 1755, 2625, 330));
+    startDateButton =
+        namedButton(this, "Command4", toQt(translate("milestones", startDateCaptionText)),
+                    labelFont(), twipsRect(5760, 1755, 2625, 330));
     connect(startDateButton, &QPushButton::clicked, this, &MilestonesWindow::onChangeStartDate);
 
     currentStatsHeading = makeHeading(this, "Label18", QString(), twipsRect(4860, 2250, 4065, 240));
@@ -205,7 +205,7 @@ void MilestonesWindow::buildControls() {
     pensionHeading = makeHeading(this, "Label17", QString(), twipsRect(4905, 3915, 3975, 240));
     pensionList = makeList(this, "List4", twipsRect(4905, 4140, 4380, 1230));
 
-    rateCaption = namedLabel(this, "Label13", QStringLiteral("Interest Rate"), labelFont());
+    rateCaption = namedLabel(this, "Label13", tr("Interest Rate"), labelFont());
     rateCaption->setGeometry(twipsRect(5985, 5400, 1185, 300));
     rateCaption->setAlignment(Qt::AlignCenter);
     rateCaption->setWordWrap(true);
@@ -222,11 +222,11 @@ void MilestonesWindow::buildControls() {
     percentLabel->move(twipsPoint(7920, 5445));
     percentLabel->adjustSize();
 
-    printButton = namedButton(this, "Command2", QStringLiteral("Print"), labelFont(),
-                              twipsRect(4905, 5850, 1410, 285));
-    copyButton = namedButton(this, "Command3", QStringLiteral("Copy To Clipboard"), labelFont(),
+    printButton =
+        namedButton(this, "Command2", tr("Print"), labelFont(), twipsRect(4905, 5850, 1410, 285));
+    copyButton = namedButton(this, "Command3", tr("Copy To Clipboard"), labelFont(),
                              twipsRect(6435, 5850, 1590, 285));
-    returnButton = namedButton(this, "Command1", QStringLiteral("Return"), labelFont(true),
+    returnButton = namedButton(this, "Command1", tr("Return"), labelFont(true),
                                twipsRect(8100, 5850, 1095, 285));
     printButton->hide();
     copyButton->hide();
@@ -436,7 +436,7 @@ void MilestonesWindow::onAddToCalendar() {
     guarded([&] {
         const std::string name = cp1252ToUtf8(state_.table[state_.selectedRow].name);
         const std::string path =
-            ui_.saveFileName("Add the coming milestones to a calendar",
+            ui_.saveFileName(fromQt(tr("Add the coming milestones to a calendar")),
                              (name.empty() ? std::string("larkwell") : name) + " milestones.ics");
         const std::string shown = fromQt(QString::fromLocal8Bit(path.c_str()));
         if (path.empty() || !mayReplaceFile(ui_, path, shown))
@@ -455,9 +455,10 @@ void MilestonesWindow::onAddToCalendar() {
             });
         if (!saved)
             return;
-        ui_.messageBox("The coming milestones were saved to " + shown +
-                           ". Open that file with your calendar program to add them; opening "
-                           "it again later updates them.",
+        ui_.messageBox(fromQt(tr("The coming milestones were saved to %1. Open that file with "
+                                 "your calendar program to add them; opening it again later "
+                                 "updates them.")
+                                  .arg(toQt(shown))),
                        {Buttons::Ok, Icon::Information});
     });
 }

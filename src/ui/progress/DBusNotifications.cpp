@@ -72,8 +72,7 @@ void DBusNotifications::send(const Notification &notification) {
     const QVariantMap hints = {{QStringLiteral("desktop-entry"), appId}};
     // The one action is the default one, a click on the notification; a service that shows
     // actions as buttons labels it with what it does.
-    const QString show = notification.subject.row ? QStringLiteral("Show Milestones")
-                                                  : QStringLiteral("Show Larkwell");
+    const QString show = notification.subject.row ? tr("Show Milestones") : tr("Show Larkwell");
     const QStringList actions = {QStringLiteral("default"), show};
     // Each one stands on its own: replacing one that is still shown could hide it unread.
     call << QStringLiteral("Larkwell") << uint{0} << appId << notification.summary << body

@@ -26,9 +26,10 @@ namespace {
 // A desktop whose tray starts after the program is looked at again this often.
 constexpr qint64 trayLookInterval = qint64{60} * 1000;
 
-constexpr const char *windowMissingText =
+constexpr const char *windowMissingText = QT_TRANSLATE_NOOP(
+    "larkwell::ui::ProgressCompanion",
     "The progress charts cannot be shown: a part of the program is missing or damaged. "
-    "Installing the program again puts it back.";
+    "Installing the program again puts it back.");
 
 } // namespace
 
@@ -96,9 +97,10 @@ std::string ProgressCompanion::trayToolTip(const AppState &state,
                           ? std::string(applicationTitle)
                           : row.name + ": " + row.timeNotSmokedText;
     if (pausedUntil) {
-        tip += "\nNotifications paused until ";
-        tip +=
-            formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5); // 24-hour hh:mm in every language
+        tip += '\n';
+        // 24-hour hh:mm in every language.
+        tip += fromQt(tr("Notifications paused until %1")
+                          .arg(toQt(formatValue(*pausedUntil, "hh:mm:ss").substr(0, 5))));
     }
     return tip;
 }
@@ -118,8 +120,8 @@ void ProgressCompanion::togglePause() {
 void ProgressCompanion::showPauseState() {
     shownPause_ = notifier_.pausedUntil();
     if (pauseItem_ != nullptr) {
-        pauseItem_->setText(shownPause_ ? QStringLiteral("Resume notifications")
-                                        : QStringLiteral("Pause notifications for an hour"));
+        pauseItem_->setText(shownPause_ ? tr("Resume notifications")
+                                        : tr("Pause notifications for an hour"));
         // Nothing to pause while no milestone is told.
         pauseItem_->setEnabled(shownPause_ || notifier_.choice() != NotificationChoice::None);
     }
@@ -181,8 +183,8 @@ QMenu *ProgressCompanion::trayMenu() {
     trayMenu_->setObjectName(QStringLiteral("trayMenu"));
     // Each item runs the action set when it is chosen, not when the menu was made.
     using Action = std::function<void()> TrayActions::*;
-    const auto add = [this](const char *text, const char *name, Action action) {
-        QAction *item = trayMenu_->addAction(QString::fromLatin1(text));
+    const auto add = [this](const QString &text, const char *name, Action action) {
+        QAction *item = trayMenu_->addAction(text);
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [this, action] {
             if (actions_.*action) {
@@ -190,15 +192,15 @@ QMenu *ProgressCompanion::trayMenu() {
             }
         });
     };
-    add("Show Larkwell", "showItem", &TrayActions::showMainWindow);
-    add("Progress Charts", "progressItem", &TrayActions::openProgress);
-    add("Copy to clipboard", "copyItem", &TrayActions::copyToClipboard);
+    add(tr("Show Larkwell"), "showItem", &TrayActions::showMainWindow);
+    add(tr("Progress Charts"), "progressItem", &TrayActions::openProgress);
+    add(tr("Copy to clipboard"), "copyItem", &TrayActions::copyToClipboard);
     // On Wayland a program may set the clipboard only while one of its windows has the
     // keyboard, and the tray's menu belongs to the desktop's shell: the copy would be lost
     // there, so it is not offered (the main window's link copies).
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         trayMenu_->actions().constLast()->setVisible(false);
-    add("Cravings && Slips", "cravingsItem", &TrayActions::openCravings);
+    add(tr("Cravings && Slips"), "cravingsItem", &TrayActions::openCravings);
     trayMenu_->addSeparator();
     pauseItem_ = trayMenu_->addAction(QString());
     pauseItem_->setObjectName(QStringLiteral("pauseItem"));
@@ -206,7 +208,7 @@ QMenu *ProgressCompanion::trayMenu() {
     // The choice may have changed in the progress window since the menu was last shown.
     connect(trayMenu_.get(), &QMenu::aboutToShow, this, &ProgressCompanion::showPauseState);
     trayMenu_->addSeparator();
-    add("Quit", "quitItem", &TrayActions::quit);
+    add(tr("Quit"), "quitItem", &TrayActions::quit);
     showPauseState();
     return trayMenu_.get();
 }
@@ -242,7 +244,7 @@ void ProgressCompanion::openProgressWindow(QWidget *parent) {
             return;
         }
         if (window == nullptr) {
-            ui_.messageBox(windowMissingText);
+            ui_.messageBox(fromQt(tr(windowMissingText)));
             return;
         }
         showFreshWindow(window_, window);

@@ -3,6 +3,7 @@
 
 #include "core/foundation/Clock.h"
 #include "core/foundation/DisplayStyle.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/progress/MilestoneNotifier.h"
 #include "core/state/AppState.h"
@@ -32,6 +33,8 @@ struct ProgressWindowContext {
     // The program's display style (DisplayStyle): the plugin holds a core of its own, whose
     // style is set from this before the window is built.
     std::string displayLanguage = std::string(shownStyle().code);
+    // The program's translation of the core's texts: the plugin's copy of the core uses it too.
+    TranslationHook translation = translationHook();
 };
 
 // The progress window lives in a plugin of its own, so that the charts library is loaded only

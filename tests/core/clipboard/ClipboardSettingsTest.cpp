@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -94,6 +95,30 @@ TEST_F(ClipboardTest, SaveWritesTheFileOrSaysItCannot) {
     EXPECT_FALSE(saveTemplate(state, "x", ui));
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Unable to save the file"});
     EXPECT_EQ(ui.messages[0].title, Title{});
+}
+
+// The template replaced while the window was open (the sync, another program): that version
+// stays, the edit is kept beside it and the person is told; a second Save replaces it.
+TEST_F(ClipboardTest, SaveKeepsAnEditBesideATemplateChangedMeanwhile) {
+    dir.write("bvclip0.dat", "as read\r\n");
+    FileVersion read = readVersioned("bvclip0.dat").version;
+    dir.write("bvclip0.dat.incoming", "from the desk\r\n");
+    std::filesystem::rename(dir.path() / "bvclip0.dat.incoming", dir.path() / "bvclip0.dat");
+    const DateTime now = makeDateTime({2027, 1, 5}, {1, 2, 3});
+    EXPECT_FALSE(saveTemplate(state, "edited", ui, read, now));
+    EXPECT_EQ(dir.read("bvclip0.dat"), "from the desk\r\n");
+    std::string copy;
+    for (const std::string &name : dir.entries())
+        if (name.starts_with("bvclip0.sync-conflict-20270105-010203-"))
+            copy = name;
+    ASSERT_FALSE(copy.empty());
+    EXPECT_TRUE(copy.ends_with(".dat")) << copy;
+    EXPECT_EQ(dir.read(copy), "edited\r\n");
+    ASSERT_EQ(ui.messageTexts().size(), 1U);
+    EXPECT_NE(ui.messageTexts()[0].find(copy), std::string::npos) << ui.messageTexts()[0];
+
+    EXPECT_TRUE(saveTemplate(state, "edited", ui, read, now));
+    EXPECT_EQ(dir.read("bvclip0.dat"), "edited\r\n");
 }
 
 TEST_F(ClipboardTest, SaveRefusesALineTooLongToReadBack) {

@@ -429,3 +429,58 @@ TEST(EntryTexts, HelpHasItsSevenParagraphs) {
 
 } // namespace
 } // namespace larkwell
+
+namespace larkwell {
+namespace {
+
+// The people files replaced while the window is open (the sync brought another computer's
+// version): Accept keeps what only they changed, and where both changed one person, the files
+// keep theirs and the window's goes into a conflict copy.
+TEST_F(EntryModelTest, AcceptTakesInWhatChangedOutsideMeanwhile) {
+    using testing::peopleFileText;
+    struct Case {
+        const char *what;
+        const char *theirsRow0; // the other side's name in row 0
+        const char *fileRow0;   // what the file holds after Accept
+        bool kept;              // a conflict copy
+    };
+    const Case cases[] = {
+        {"the other side changed another person", "Ann", "Anna", false},
+        {"both made the same change", "Anna", "Anna", false},
+        {"both changed the same person", "Ann T.", "Ann T.", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempWorkDir folder;
+        folder.write("brenvale.dat",
+                     peopleFileText({{"01/02/2020", "09:30:00", "15", "3.50", "Ann"},
+                                     {"02/03/2021", "22:00:01", "40", "5.00", "Bea"}}));
+        loadPersonTable(state.table);
+        EntryModel model = loaded(0);
+        folder.write("brenvale.dat.incoming",
+                     peopleFileText({{"01/02/2020", "09:30:00", "15", "3.50", c.theirsRow0},
+                                     {"02/03/2021", "22:00:01", "40", "5.00", "Bob"}}));
+        std::filesystem::rename(folder.path() / "brenvale.dat.incoming",
+                                folder.path() / "brenvale.dat");
+        model.typeInto(EntryField::Name, "Anna");
+        ASSERT_TRUE(model.accept(state));
+
+        const PersonTable disk = peopleOnDisk();
+        EXPECT_EQ(disk[0].name, c.fileRow0);
+        EXPECT_EQ(disk[1].name, "Bob"); // only the other side changed it
+        EXPECT_EQ(state.table[1].name, "Bob");
+        EXPECT_EQ(model.keptConflict().has_value(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(model.keptConflict()->rows, std::vector<int>{0});
+            const std::string copy = model.keptConflict()->copyName;
+            EXPECT_TRUE(copy.starts_with("brenvale.sync-conflict-") && copy.ends_with(".dat"))
+                << copy;
+            const std::string kept = folder.read(copy);
+            EXPECT_NE(kept.find("Anna\r\n"), std::string::npos) << kept;
+            EXPECT_EQ(state.selectedPerson.name, "Ann T.");
+        }
+    }
+}
+
+} // namespace
+} // namespace larkwell

@@ -4,11 +4,15 @@
 #include "core/data/FolderLock.h"
 #include "core/data/SyncFolder.h"
 #include "core/foundation/CalcError.h"
+#include "core/foundation/FileFaultSeam.h"
+#include "core/sync/SyncDevices.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace larkwell {
@@ -19,6 +23,7 @@ using testing::TempWorkDir;
 namespace fs = std::filesystem;
 
 constexpr const char *cravingsHeader = "larkwell-cravings\t1";
+constexpr const char *pricesHeader = "larkwell-prices\t1";
 
 std::string craving(const char *moment, int intensity) {
     return std::string(moment) + "\t" + std::to_string(intensity) + "\tstress\t\t0\t";
@@ -60,6 +65,11 @@ TEST(SyncMerge, IsTheUnionOfBothSidesEachOnceInOrder) {
         {"cravings, interleaved", RecordKind::Cravings, records({c2}), records({c1, c3}),
          records({c1, c2, c3}), 2},
         {"cravings, an empty copy", RecordKind::Cravings, records({c1}), "", records({c1}), 0},
+        // One price per moment: where both sides put one at the same moment, this side's stays.
+        {"prices, both added", RecordKind::Prices,
+         crlfLines({pricesHeader, "2026-11-01T00:00:00\t9.00"}),
+         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.50"}),
+         crlfLines({pricesHeader, "2026-10-01T00:00:00\t8.00", "2026-11-01T00:00:00\t9.00"}), 1},
     };
     for (const MergeCase &test : cases) {
         int added = -1;
@@ -76,6 +86,7 @@ TEST(SyncMerge, ACopyThatIsNoFileOfItsKindIsRefused) {
         {RecordKind::Cravings, "not-cravings\t1\r\n"},
         {RecordKind::Cravings, crlfLines({cravingsHeader, "garbage line"})},
         {RecordKind::Attempts, crlfLines({cravingsHeader})},
+        {RecordKind::Prices, crlfLines({pricesHeader, "2026-11-01T00:00:00"})},
     };
     for (const auto &[kind, copy] : cases) {
         int added = 0;
@@ -95,6 +106,11 @@ TEST(SyncMerge, OnlyTheExactConflictNamesOfRecordFilesCount) {
         parseConflictName("bvattempts0.sync-conflict-20270104-101500-ZZ23457.txt");
     ASSERT_TRUE(attempts);
     EXPECT_EQ(attempts->kind, RecordKind::Attempts);
+    const std::optional<ConflictCopy> prices =
+        parseConflictName("bvprices9.sync-conflict-20270104-101500-ZZ23457.txt");
+    ASSERT_TRUE(prices);
+    EXPECT_EQ(prices->kind, RecordKind::Prices);
+    EXPECT_EQ(prices->original, "bvprices9.txt");
     for (const char *lookalike : {
              "bvj3.txt",
              "bvj3.sync-conflict-2027010-101500-ABCDEF7.txt",  // a digit short
@@ -104,6 +120,7 @@ TEST(SyncMerge, OnlyTheExactConflictNamesOfRecordFilesCount) {
              "bvj3.sync-conflict-20270104-101500-ABCDEF7.dat",     // no such file of ours
              "bvj12.sync-conflict-20270104-101500-ABCDEF7.txt",    // no such row
              "brenvale.sync-conflict-20270104-101500-ABCDEF7.dat", // a file of state
+             "bvzoom.sync-conflict-20270104-101500-ABCDEF7.dat",   // one computer's own
              "notes.sync-conflict-20270104-101500-ABCDEF7.txt",
              "bvj3.sync-conflict-20270104-101500-ABCDEF7.txt.Ab12Cd",
          })
@@ -148,6 +165,61 @@ TEST(SyncMerge, MergesThroughTheFolderAndLeavesWhatItCannotRead) {
     EXPECT_EQ(planMerges(findConflictCopies()).size(), 1U);
 }
 
+TEST(SyncMerge, AFileThatChangesWhileItsMergeIsPlannedIsPlannedAgain) {
+    TempWorkDir dir;
+    const std::string a = crlfLines({"Date: 12/01/2026 08:00:00", "mine", ""});
+    const std::string b = crlfLines({"Date: 12/02/2026 08:00:00", "theirs", ""});
+    const std::string c = crlfLines({"Date: 12/03/2026 08:00:00", "added meanwhile", ""});
+    dir.write("bvj0.txt", a);
+    dir.write("bvj0.sync-conflict-20270104-101500-ABCDEF7.txt", b);
+    // The program adds an entry while the merge reads the copy.
+    static TempWorkDir *folder = nullptr;
+    static std::string added;
+    folder = &dir;
+    added = a + c;
+    setFileFaultHookForTesting([](FileOperation operation, const char *path) {
+        if (operation == FileOperation::Open &&
+            std::string_view(path).find("conflict") != std::string_view::npos && !added.empty()) {
+            folder->write("bvj0.txt.new", std::exchange(added, std::string()));
+            fs::rename(folder->path() / "bvj0.txt.new", folder->path() / "bvj0.txt");
+        }
+        return 0;
+    });
+    const std::vector<MergePlan> plans = mergeConflictCopies();
+    setFileFaultHookForTesting(nullptr);
+    folder = nullptr;
+    ASSERT_EQ(plans.size(), 1U);
+    EXPECT_EQ(dir.read("bvj0.txt"), a + b + c);
+    EXPECT_FALSE(dir.exists("bvj0.sync-conflict-20270104-101500-ABCDEF7.txt"));
+}
+
+TEST(SyncDevices, NamesTheDevicesOfTheConfigurationByTheirShortIds) {
+    TempWorkDir dir;
+    dir.write("config.xml", R"(<configuration version="37">
+    <folder id="larkwell" path="/x">
+        <device id="AAAAAAA-BBBBBBB-CCCCCCC-DDDDDDD-EEEEEEE-FFFFFFF-GGGGGGG-HHHHHHH" name="inside"></device>
+    </folder>
+    <device id="ABCDEF7-BBBBBBB-CCCCCCC-DDDDDDD-EEEEEEE-FFFFFFF-GGGGGGG-HHHHHHH" name="desk &amp; co">
+        <address>dynamic</address>
+    </device>
+    <device id="ZZ23457-BBBBBBB-CCCCCCC-DDDDDDD-EEEEEEE-FFFFFFF-GGGGGGG-HHHHHHH" name=""></device>
+</configuration>
+)");
+    const std::map<std::string, std::string> names = syncDeviceNames(dir.path() / "config.xml");
+    EXPECT_EQ(names, (std::map<std::string, std::string>{{"ABCDEF7", "desk & co"}}));
+    EXPECT_EQ(deviceNameOf(names, "ABCDEF7"), "desk & co");
+    EXPECT_EQ(deviceNameOf(names, "ZZ23457"), std::nullopt);
+    // This computer's short id is the start of the base-32 SHA-256 of its certificate.
+    EXPECT_EQ(shortDeviceIdOfCertificate("-----BEGIN CERTIFICATE-----\nSGVsbG8sIGNl\ncnRpZmljYXRl"
+                                         "\n-----END CERTIFICATE-----\n"),
+              "RX4NE7U");
+    EXPECT_EQ(shortDeviceIdOfCertificate("no certificate"), std::nullopt);
+    // Not a configuration, or none at all: no names, no failure.
+    dir.write("broken.xml", "<configuration><device id=");
+    EXPECT_TRUE(syncDeviceNames(dir.path() / "broken.xml").empty());
+    EXPECT_TRUE(syncDeviceNames(dir.path() / "missing.xml").empty());
+}
+
 struct SyncIgnore : ::testing::Test {
     TempWorkDir dir;
     fs::path data = dir.path() / "Sync" / "quit";
@@ -171,7 +243,7 @@ TEST_F(SyncIgnore, AddsItsLinesOnceAndLeavesEveryOtherLineAlone) {
     EXPECT_TRUE(first.starts_with("// mine\n/photos\n/quit/backups\n// brenvale: begin")) << first;
     for (const char *line :
          {"/quit/brenvale.lock\n", "/quit/bvtxn.dat\n", "/quit/bvtxn.dat.??????\n",
-          "/quit/bvj?.txt.??????\n", "/quit/brenvale.dat.??????\n"})
+          "/quit/bvj?.txt.??????\n", "/quit/brenvale.dat.??????\n", "/quit/bvzoom.dat\n"})
         EXPECT_NE(first.find(line), std::string::npos) << line << " in\n" << first;
     // The user's own line is not repeated in the block.
     EXPECT_EQ(first.find("/quit/backups\n"), first.rfind("/quit/backups\n"));

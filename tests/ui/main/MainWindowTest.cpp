@@ -8,6 +8,7 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/DateServices.h"
 #include "core/stats/Statistics.h"
+#include "ui/desktop/DataFileWatcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <filesystem>
@@ -453,6 +455,33 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         QCoreApplication::processEvents();
         QCOMPARE(cell(0)->text(), QStringLiteral("Bea"));
         QCOMPARE(control("Label18")->text(), QStringLiteral("Bea"));
+    }
+
+    void aPeopleFileReplacedFromOutsideShowsAtOnce() {
+        withClouds();
+        dir->write("brenvale.dat", peopleFileText({{"12/19/2026", "07:45:12", "20", "2", "Ann"}}));
+        open();
+        ui::DataFileWatcher watcher(QDir::currentPath());
+        connect(&watcher, &ui::DataFileWatcher::changedFromOutside, form.get(),
+                &ui::MainWindow::reloadAfterOutsideChange);
+        QSignalSpy seen(&watcher, &ui::DataFileWatcher::changedFromOutside);
+        // The program's own writes are not news.
+        writeColorFile(3);
+        watcher.checkNow();
+        QCOMPARE(seen.count(), 0);
+        // Replaced as the sync replaces a file: a new one renamed over it. The clock stands
+        // still, so only the reload can bring the new name to the grid. The new file is watched
+        // in its turn, so a second replace shows too.
+        for (const char *name : {"Bea", "Cid"}) {
+            dir->write("brenvale.dat.incoming",
+                       peopleFileText({{"12/19/2026", "07:45:12", "20", "2", name}}));
+            std::filesystem::rename(dir->path() / "brenvale.dat.incoming",
+                                    dir->path() / "brenvale.dat");
+            QTRY_COMPARE_WITH_TIMEOUT(cell(0)->text(), QString::fromLatin1(name), 5000);
+            QCOMPARE(control("Label18")->text(), QString::fromLatin1(name));
+        }
+        QCOMPARE(seen.last().first().toStringList(), QStringList{QStringLiteral("brenvale.dat")});
+        QVERIFY(watcher.watchedFiles().contains(QDir::current().filePath("brenvale.dat")));
     }
 
     void otherWindowsSelectThroughTheOptionButtons() {

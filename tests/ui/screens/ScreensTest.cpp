@@ -3,8 +3,9 @@
 // desktop text size and the program's own zoom. Each window must lie wholly inside the screen's
 // available geometry, with the button that closes it in reach, and no text of it may be cut off.
 // The screen, scale and zoom come from the run (the offscreen platform's configuration file,
-// QT_SCALE_FACTOR and LARKWELL_TEST_ZOOM); with LARKWELL_SHOTS_DIR set, each window is also
-// saved there as a picture.
+// QT_SCALE_FACTOR and LARKWELL_TEST_ZOOM), and so does the language (LARKWELL_TEST_LANGUAGE: de,
+// fr, es or nl, from the build's translations; English without it); with LARKWELL_SHOTS_DIR set,
+// each window is also saved there as a picture.
 
 #include "MainWindowHarness.h"
 #include "People.h"
@@ -12,6 +13,7 @@
 #include "WindowTesting.h"
 #include "core/state/ZoomSetting.h"
 #include "ui/foundation/Fonts.h"
+#include "ui/foundation/Translation.h"
 #include "ui/foundation/Zoom.h"
 #include "ui/main/WindowRegistry.h"
 
@@ -38,11 +40,13 @@ class ScreensTest : public QObject, public MainWindowHarness {
 
     static QString runName() {
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        return QStringLiteral("%1x%2-scale%3-zoom%4")
+        const QString language = qEnvironmentVariable("LARKWELL_TEST_LANGUAGE");
+        return QStringLiteral("%1x%2-scale%3-zoom%4%5")
             .arg(screen.width())
             .arg(screen.height())
             .arg(QGuiApplication::primaryScreen()->devicePixelRatio())
-            .arg(qRound(ui::windowZoom() * 100));
+            .arg(qRound(ui::windowZoom() * 100))
+            .arg(language.isEmpty() ? QString() : QLatin1Char('-') + language);
     }
 
     static void keep(QWidget *window, const QString &name) {
@@ -66,6 +70,14 @@ class ScreensTest : public QObject, public MainWindowHarness {
             ui::setDesktopTextFactor(desktopTextFactor(points));
         ui::applyZoom();
         QApplication::setFont(ui::labelFont());
+        if (const QString language = qEnvironmentVariable("LARKWELL_TEST_LANGUAGE");
+            !language.isEmpty()) {
+            // The toolkit's own translations may be missing here; the program's must not.
+            const QStringList problems =
+                ui::showInLanguage(language, {QStringLiteral(LARKWELL_TRANSLATIONS_BUILD_DIR)});
+            const QStringList own = problems.filter(QStringLiteral("larkwell_"));
+            QVERIFY2(own.isEmpty(), qPrintable(own.join(QLatin1Char('\n'))));
+        }
         qInfo("%s", qPrintable(runName()));
     }
     void init() { setUp(); }

@@ -64,8 +64,8 @@ std::string shownPath(const std::string &path) {
 
 BackupWindow::BackupWindow(AppState &state, UiServices &ui, const Clock &clock,
                            MainWindowLink &main, QWidget *parent)
-    : SecondaryWindow("BackupWindow", QStringLiteral("Larkwell - Backup & Export"), parent),
-      state_(state), ui_(ui), clock_(clock), main_(main) {
+    : SecondaryWindow("BackupWindow", tr("Larkwell - Backup & Export"), parent), state_(state),
+      ui_(ui), clock_(clock), main_(main) {
     place({1200, 900, 7200, 5580});
     setWindowColor(QColor(0xC0, 0xC0, 0xC0));
     buildControls();
@@ -101,39 +101,34 @@ void BackupWindow::setStatus(const QString &text) {
 BackupWindow::~BackupWindow() = default;
 
 void BackupWindow::buildControls() {
-    QGroupBox *backupBox =
-        group(this, "backupGroup", QStringLiteral("Back up and restore"), 120, 840);
-    backUpButton = button(backupBox, "backUpButton", QStringLiteral("&Back Up Now..."), 0, 330);
-    restoreButton =
-        button(backupBox, "restoreButton", QStringLiteral("&Restore From File..."), 1, 330);
-    importButton = button(backupBox, "importButton", QStringLiteral("&Import JSON..."), 2, 330);
+    QGroupBox *backupBox = group(this, "backupGroup", tr("Back up and restore"), 120, 840);
+    backUpButton = button(backupBox, "backUpButton", tr("&Back Up Now..."), 0, 330);
+    restoreButton = button(backupBox, "restoreButton", tr("&Restore From File..."), 1, 330);
+    importButton = button(backupBox, "importButton", tr("&Import JSON..."), 2, 330);
 
-    QGroupBox *exportBox = group(this, "exportGroup", QStringLiteral("Export"), 1080, 840);
-    exportJsonButton = button(exportBox, "exportJsonButton", QStringLiteral("&JSON..."), 0, 330);
-    exportCsvButton =
-        button(exportBox, "exportCsvButton", QStringLiteral("&CSV (spreadsheet)..."), 1, 330);
-    exportTextButton =
-        button(exportBox, "exportTextButton", QStringLiteral("&Text (journals)..."), 2, 330);
+    QGroupBox *exportBox = group(this, "exportGroup", tr("Export"), 1080, 840);
+    exportJsonButton = button(exportBox, "exportJsonButton", tr("&JSON..."), 0, 330);
+    exportCsvButton = button(exportBox, "exportCsvButton", tr("&CSV (spreadsheet)..."), 1, 330);
+    exportTextButton = button(exportBox, "exportTextButton", tr("&Text (journals)..."), 2, 330);
 
     QGroupBox *listBox =
-        group(this, "automaticGroup", QStringLiteral("Automatic backups (one a day)"), 2040, 2460);
+        group(this, "automaticGroup", tr("Automatic backups (one a day)"), 2040, 2460);
     backupList = new QTreeWidget(listBox);
     backupList->setObjectName(QStringLiteral("backupList"));
-    backupList->setAccessibleName(QStringLiteral("Automatic backups"));
+    backupList->setAccessibleName(tr("Automatic backups"));
     backupList->setFont(labelFont());
     backupList->setGeometry(twipsRect(120, 300, groupWidth - 240, 1560));
     backupList->setColumnCount(3);
-    backupList->setHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Kind"), QStringLiteral("Size")});
+    backupList->setHeaderLabels({tr("Date"), tr("Kind"), tr("Size")});
     backupList->setRootIsDecorated(false);
     backupList->setAllColumnsShowFocus(true);
     backupList->header()->setSectionResizeMode(QHeaderView::Stretch);
     restoreSelectedButton =
-        button(listBox, "restoreSelectedButton", QStringLiteral("Restore &Selected"), 0, 1950);
+        button(listBox, "restoreSelectedButton", tr("Restore &Selected"), 0, 1950);
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setAccessibleName(QStringLiteral("Progress"));
+    progressBar->setAccessibleName(tr("Progress"));
     progressBar->setRange(0, 1000);
     progressBar->setTextVisible(false);
     progressBar->setGeometry(twipsRect(groupLeft, 4680, 5100, 300));
@@ -142,20 +137,20 @@ void BackupWindow::buildControls() {
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setFont(labelFont());
     statusLabel->setGeometry(twipsRect(groupLeft, 5040, 5100, 300));
-    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"), labelFont(),
+    closeButton = namedButton(this, "closeButton", tr("Close"), labelFont(),
                               twipsRect(groupLeft + groupWidth - 1275, 4680, 1275, buttonHeight));
 
     connect(backUpButton, &QPushButton::clicked, this, [this] { guarded([&] { backUpNow(); }); });
     connect(restoreButton, &QPushButton::clicked, this, [this] {
         guarded([&] {
-            const std::string path = ui_.openFileName("Restore a backup");
+            const std::string path = ui_.openFileName(fromQt(tr("Restore a backup")));
             if (!path.empty())
                 restoreFrom(path, Source::Backup);
         });
     });
     connect(importButton, &QPushButton::clicked, this, [this] {
         guarded([&] {
-            const std::string path = ui_.openFileName("Import a JSON export");
+            const std::string path = ui_.openFileName(fromQt(tr("Import a JSON export")));
             if (!path.empty())
                 restoreFrom(path, Source::Import);
         });
@@ -188,8 +183,8 @@ void BackupWindow::refreshList() {
         auto *item = new QTreeWidgetItem(backupList);
         // Two copies of one day are told apart by their times.
         item->setText(0, toQt(shownValue(backup.moment, "mm/dd/yyyy hh:mm:ss")));
-        item->setText(1, backup.kind == AutomaticKind::Daily ? QStringLiteral("Daily")
-                                                             : QStringLiteral("Before a restore"));
+        item->setText(1,
+                      backup.kind == AutomaticKind::Daily ? tr("Daily") : tr("Before a restore"));
         item->setText(2, locale.formattedDataSize(backup.size));
         item->setData(0, Qt::UserRole, QString::fromStdString(backup.path()));
         if (item->data(0, Qt::UserRole).toString() == selected)
@@ -273,7 +268,7 @@ void BackupWindow::showProblem(const std::string &text) {
 
 void BackupWindow::backUpNow() {
     const std::string path =
-        ui_.saveFileName("Back up all data to", suggestedBackupName(clock_.now()));
+        ui_.saveFileName(fromQt(tr("Back up all data to")), suggestedBackupName(clock_.now()));
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
     std::shared_ptr<const FolderSnapshot> snapshot;
@@ -289,15 +284,15 @@ void BackupWindow::backUpNow() {
         return;
     const auto summary = std::make_shared<std::string>();
     run(
-        QStringLiteral("Backing up..."),
+        tr("Backing up..."),
         [path, snapshot, summary](const ProgressFunction &progress) {
             // Checked as it is written: what is read back is what the message shows.
             *summary = summaryText(writeBackupFile(path, *snapshot, progress));
         },
         [this, path, summary] {
-            statusLabel->setText(QStringLiteral("Backed up and checked."));
-            ui_.messageBox("The backup was written to " + shownPath(path) + " and checked.\r\r" +
-                               utf8ToCp1252(*summary),
+            statusLabel->setText(tr("Backed up and checked."));
+            ui_.messageBox(fromQt(tr("The backup was written to %1 and checked.\r\r%2")
+                                      .arg(toQt(shownPath(path)), toQt(utf8ToCp1252(*summary)))),
                            {Buttons::Ok, Icon::Information});
         });
 }
@@ -308,7 +303,7 @@ void BackupWindow::restoreFrom(const std::string &path, Source source) {
     auto checked = std::make_shared<Checked>();
     checked_ = checked;
     run(
-        QStringLiteral("Checking..."),
+        tr("Checking..."),
         [path, source, checked](const ProgressFunction &progress) {
             checked->summary = source == Source::Backup ? checkBackupFile(path, progress)
                                                         : checkImportFile(path, progress);
@@ -322,7 +317,7 @@ void BackupWindow::restoreFrom(const std::string &path, Source source) {
             // The copy of the files it replaced: the message names the file it really is.
             const auto kept = std::make_shared<std::string>();
             run(
-                QStringLiteral("Restoring..."),
+                tr("Restoring..."),
                 [path, source, kept, &clock = clock_](const ProgressFunction &progress) {
                     *kept = source == Source::Backup ? restoreBackupFile(path, clock, progress)
                                                      : restoreImportFile(path, clock, progress);
@@ -331,10 +326,10 @@ void BackupWindow::restoreFrom(const std::string &path, Source source) {
                     reloadRestoredState(state_);
                     main_.selectRowFromOtherWindow(state_.selectedRow);
                     refreshList();
-                    statusLabel->setText(QStringLiteral("Restored."));
-                    ui_.messageBox("The backup was restored. Your files as they were before are "
-                                   "kept in " +
-                                       dataFilePathText(*kept) + ".",
+                    statusLabel->setText(tr("Restored."));
+                    ui_.messageBox(fromQt(tr("The backup was restored. Your files as they "
+                                             "were before are kept in %1.")
+                                              .arg(toQt(dataFilePathText(*kept)))),
                                    {Buttons::Ok, Icon::Information});
                 });
         });
@@ -353,7 +348,7 @@ void BackupWindow::exportAs(const char *format) {
     const std::string suggested = kind == "json"  ? "larkwell-export-" + date + ".json"
                                   : kind == "csv" ? "larkwell-people-" + date + ".csv"
                                                   : "larkwell-journals-" + date + ".txt";
-    const std::string path = ui_.saveFileName("Export to", suggested);
+    const std::string path = ui_.saveFileName(fromQt(tr("Export to")), suggested);
     if (path.empty() || !mayReplaceFile(ui_, path, shownPath(path)))
         return;
     // Opened here, at this moment; read by the worker a file at a time.
@@ -369,7 +364,7 @@ void BackupWindow::exportAs(const char *format) {
     // The worker gets a copy of the figures: the window's tick goes on changing them.
     auto figures = std::make_shared<const AppState>(state_);
     run(
-        QStringLiteral("Exporting..."),
+        tr("Exporting..."),
         [path, kind, snapshot, figures](const ProgressFunction &progress) {
             if (kind == "json") {
                 writeJsonExport(path, *snapshot, *figures);
@@ -385,8 +380,7 @@ void BackupWindow::exportAs(const char *format) {
         [this, path] {
             // The status line says it, without a box to dismiss after each export; a screen
             // reader is told it once, as the focus stays on the button.
-            const QString done =
-                QStringLiteral("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str()));
+            const QString done = tr("Exported to %1.").arg(QString::fromLocal8Bit(path.c_str()));
             setStatus(done);
             announce(this, done);
         });

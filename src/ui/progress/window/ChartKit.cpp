@@ -15,6 +15,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLegend>
@@ -249,7 +250,7 @@ void tipAtPoints(QXYSeries *series, std::function<std::string(qsizetype)> text) 
 
 QScatterSeries *milestoneMarkers(const ProgressModel &model) {
     auto *markers = new QScatterSeries;
-    markers->setName(QStringLiteral("Milestones"));
+    markers->setName(QCoreApplication::translate("larkwell::ui::ProgressWindow", "Milestones"));
     markers->setMarkerSize(twips(120));
     markers->setColor(readableShadeOn(markerColor, chartGround(), lineContrast));
     markers->setBorderColor(chartGround());
@@ -299,7 +300,8 @@ QString spoken(const std::string &lines) {
 }
 
 QString moneyTitle(const std::string &currency) {
-    return QStringLiteral("Money saved in %1").arg(toQt(currency));
+    return QCoreApplication::translate("larkwell::ui::ProgressWindow", "Money saved in %1")
+        .arg(toQt(currency));
 }
 
 } // namespace larkwell::ui::charts

@@ -41,7 +41,7 @@ bool hasNotes(const ChartTrack &track) {
 
 void ChartTableModel::read(const std::vector<ChartTrack> &tracks) {
     beginResetModel();
-    headers_ = {QStringLiteral("Date")};
+    headers_ = {tr("Date")};
     figures_ = {false};
     rows_.clear();
     std::vector<ValueColumn> values;
@@ -169,7 +169,7 @@ void ChartPage::showTable(bool shown) {
 void ChartPage::readChart() {
     model_->read(view_->tracks());
     const QString title = view_->chart() != nullptr ? view_->chart()->title() : QString();
-    table_->setAccessibleName(QStringLiteral("Table of the chart %1").arg(title));
+    table_->setAccessibleName(tr("Table of the chart %1").arg(title));
     // The page that holds the chart or its table is read by the chart's title, not as a
     // nameless pane.
     if (accessibleName() != title)

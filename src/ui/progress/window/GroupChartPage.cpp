@@ -21,13 +21,13 @@ using namespace charts;
 GroupChartPage::GroupChartPage(const ProgressModel &model, QWidget *parent)
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("groupPage"));
-    spanLabel = new QLabel(QStringLiteral("&Span:"), this);
+    spanLabel = new QLabel(tr("&Span:"), this);
     spanLabel->setObjectName(QStringLiteral("groupSpanLabel"));
     spanChoice = new QComboBox(this);
     spanChoice->setObjectName(QStringLiteral("groupSpan"));
-    spanChoice->addItem(QStringLiteral("Since the first quit"), static_cast<int>(GroupSpan::All));
-    spanChoice->addItem(QStringLiteral("Last year"), static_cast<int>(GroupSpan::LastYear));
-    spanChoice->addItem(QStringLiteral("Last month"), static_cast<int>(GroupSpan::LastMonth));
+    spanChoice->addItem(tr("Since the first quit"), static_cast<int>(GroupSpan::All));
+    spanChoice->addItem(tr("Last year"), static_cast<int>(GroupSpan::LastYear));
+    spanChoice->addItem(tr("Last month"), static_cast<int>(GroupSpan::LastMonth));
     spanLabel->setBuddy(spanChoice);
     chartView = newView(buildGroupChart(model_, this), "groupChart");
     connect(spanChoice, &QComboBox::currentIndexChanged, this, &GroupChartPage::rebuild);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress/window/HeadlinePanel.h"
 
+#include "core/foundation/Translate.h"
 #include "core/progress/ProgressModel.h"
 #include "ui/controls/TickingText.h"
 #include "ui/foundation/Builders.h"
@@ -91,7 +92,7 @@ QString ahead(const std::string &text) {
 
 HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("headline"));
-    setAccessibleName(QStringLiteral("Your progress"));
+    setAccessibleName(tr("Your progress"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -107,10 +108,10 @@ HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     grid_->setContentsMargins(0, twips(60), 0, 0);
     grid_->setHorizontalSpacing(twips(240));
     grid_->setVerticalSpacing(0);
-    money = addFigure("headlineMoney", QStringLiteral("Money Saved"));
-    cigarettes = addFigure("headlineCigarettes", QStringLiteral("Cigarettes not smoked"));
-    life = addFigure("headlineLife", QStringLiteral("Time / Life Saved"));
-    next = addFigure("headlineNext", QStringLiteral("Next milestone"));
+    money = addFigure("headlineMoney", tr("Money Saved"));
+    cigarettes = addFigure("headlineCigarettes", tr("Cigarettes not smoked"));
+    life = addFigure("headlineLife", tr("Time / Life Saved"));
+    next = addFigure("headlineNext", tr("Next milestone"));
     nextDue = plainLabel(this, "headlineNextDue", labelFont());
     // Each figure is read as it is on the screen, after its caption.
     readAsShown(*leadValue, leadCaption);
@@ -121,7 +122,7 @@ HeadlinePanel::HeadlinePanel(QWidget *parent) : QWidget(parent) {
     column->addLayout(grid_);
 
     problem = plainLabel(this, "headlineProblem", labelFont(true));
-    problem->setText(toQt(unusablePersonText));
+    problem->setText(toQt(translate("progress", unusablePersonText)));
     problem->hide();
     column->addWidget(problem);
 }
@@ -186,18 +187,18 @@ void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &text
         return;
     }
     if (texts.quitAhead) {
-        leadCaption->setFullText(QStringLiteral("%1 quits in:").arg(person));
+        leadCaption->setFullText(tr("%1 quits in:").arg(person));
         setTickingText(*leadValue, ahead(texts.timeNotSmoked));
-        setTickingText(*money.caption, QStringLiteral("Still to spend before the quit"));
+        setTickingText(*money.caption, tr("Still to spend before the quit"));
         setTickingText(*money.value, ahead(texts.moneySaved));
-        setTickingText(*cigarettes.caption, QStringLiteral("Still to smoke before the quit"));
+        setTickingText(*cigarettes.caption, tr("Still to smoke before the quit"));
         setTickingText(*cigarettes.value, ahead(texts.cigarettesNotSmoked));
     } else {
-        leadCaption->setFullText(QStringLiteral("%1 has not smoked for:").arg(person));
+        leadCaption->setFullText(tr("%1 has not smoked for:").arg(person));
         setTickingText(*leadValue, toQt(texts.timeNotSmoked));
-        setTickingText(*money.caption, QStringLiteral("Money Saved"));
+        setTickingText(*money.caption, tr("Money Saved"));
         setTickingText(*money.value, toQt(texts.moneySaved));
-        setTickingText(*cigarettes.caption, QStringLiteral("Cigarettes not smoked"));
+        setTickingText(*cigarettes.caption, tr("Cigarettes not smoked"));
         setTickingText(*cigarettes.value, toQt(texts.cigarettesNotSmoked));
     }
     // Nothing is regained before the quit.
@@ -209,9 +210,10 @@ void HeadlinePanel::showTexts(const std::string &name, const HeadlineTexts &text
         label->setVisible(hasNext);
     setTickingText(*next.value, toQt(texts.nextMilestone));
     setTickingText(
-        *nextDue, hasNext ? QStringLiteral("on %1, in %2")
-                                .arg(toQt(texts.nextMilestoneWhen), toQt(texts.timeToNextMilestone))
-                          : QString());
+        *nextDue,
+        hasNext
+            ? tr("on %1, in %2").arg(toQt(texts.nextMilestoneWhen), toQt(texts.timeToNextMilestone))
+            : QString());
 }
 
 void HeadlinePanel::setCompact(bool compact) {

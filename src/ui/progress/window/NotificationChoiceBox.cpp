@@ -12,18 +12,18 @@ NotificationChoiceBox::NotificationChoiceBox(MilestoneNotifier &notifier, UiServ
                                              QWidget *parent)
     : QComboBox(parent), notifier_(notifier), ui_(ui) {
     setObjectName(QStringLiteral("notificationsOption"));
-    const auto add = [this](const char *text, NotificationChoice choice, const char *tip) {
-        addItem(QString::fromLatin1(text), static_cast<int>(choice));
-        setItemData(count() - 1, QString::fromLatin1(tip), Qt::ToolTipRole);
+    const auto add = [this](const QString &text, NotificationChoice choice, const QString &tip) {
+        addItem(text, static_cast<int>(choice));
+        setItemData(count() - 1, tip, Qt::ToolTipRole);
     };
-    add("Every milestone", NotificationChoice::Every,
-        "A notification for each milestone anyone reaches, up to one a minute");
-    add("Major milestones only", NotificationChoice::Major,
-        "The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, "
-        "cigarettes, money saved), and every year");
-    add("No milestones", NotificationChoice::None, "No notifications");
-    setToolTip(QStringLiteral("Which milestones a desktop notification tells of, for anyone in "
-                              "the table, while the program runs"));
+    add(tr("Every milestone"), NotificationChoice::Every,
+        tr("A notification for each milestone anyone reaches, up to one a minute"));
+    add(tr("Major milestones only"), NotificationChoice::Major,
+        tr("The first of each unit and every tenfold count (1, 10, 100 ... minutes, hours, days, "
+           "cigarettes, money saved), and every year"));
+    add(tr("No milestones"), NotificationChoice::None, tr("No notifications"));
+    setToolTip(tr("Which milestones a desktop notification tells of, for anyone in "
+                  "the table, while the program runs"));
     setCurrentIndex(findData(static_cast<int>(notifier_.choice())));
     connect(this, &QComboBox::currentIndexChanged, this,
             [this] { guarded([&] { changeNotifications(notifier_, choice(), ui_); }); });
@@ -34,7 +34,7 @@ NotificationChoice NotificationChoiceBox::choice() const {
 }
 
 QLabel *NotificationChoiceBox::newLabel(QWidget *parent) {
-    auto *label = new QLabel(QStringLiteral("&Notify me of:"), parent);
+    auto *label = new QLabel(tr("&Notify me of:"), parent);
     label->setObjectName(QStringLiteral("notificationsLabel"));
     label->setBuddy(this);
     return label;

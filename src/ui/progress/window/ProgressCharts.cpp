@@ -12,6 +12,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLegend>
 #include <QLegendMarker>
@@ -42,19 +43,23 @@ QChart *buildCountdownChart(const QuitCountdown &countdown, QObject *context) {
     const DateTime now = countdown.now;
     QCategoryAxis *x = addTimeAxis(
         chart, [quit, now](int steps) { return elapsedScale(quit, now, quit, "Quit", steps); }, now,
-        quit, QStringLiteral("Time to the quit"));
+        quit, QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time to the quit"));
     const ValueScale cigaretteScale = countScale(0, countdown.cigarettesLeft);
-    QCategoryAxis *cigarettes =
-        valueAxis(QStringLiteral("Cigarettes until the quit"), cigarettesColor, cigaretteScale);
+    QCategoryAxis *cigarettes = valueAxis(
+        QCoreApplication::translate("larkwell::ui::ProgressWindow", "Cigarettes until the quit"),
+        cigarettesColor, cigaretteScale);
     chart->addAxis(cigarettes, Qt::AlignLeft);
-    QLineSeries *line =
-        lineOf(countdown.cigarettes, QStringLiteral("Cigarettes and money until the quit"),
-               cigarettesColor, false);
+    QLineSeries *line = lineOf(countdown.cigarettes,
+                               QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                                           "Cigarettes and money until the quit"),
+                               cigarettesColor, false);
     attach(chart, line, x, cigarettes);
     if (countdown.moneyLeft > 0 && countdown.cigarettesLeft > 0) {
         const double price = countdown.moneyLeft / countdown.cigarettesLeft;
         QCategoryAxis *money = valueAxis(
-            QStringLiteral("Money until the quit in %1").arg(toQt(countdown.currency)),
+            QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                        "Money until the quit in %1")
+                .arg(toQt(countdown.currency)),
             moneyColors[0],
             moneyScale(0, cigaretteScale.high * price, countdown.currency, ScaleFit::Within));
         money->setGridLineVisible(false);
@@ -97,13 +102,14 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
                 return elapsedScale(quit, first, last, "Quit", steps);
             },
             first, last,
-            QStringLiteral("Time since the quit on %1").arg(toQt(shownValue(quit, "mm/dd/yyyy"))));
+            QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time since the quit on %1")
+                .arg(toQt(shownValue(quit, "mm/dd/yyyy"))));
         const FigureRange cigaretteRange =
             rangeOf({&series.cigarettesSoFar, &series.cigarettesAhead});
         const FigureRange moneyRange = rangeOf({&series.moneySoFar, &series.moneyAhead});
-        QCategoryAxis *cigarettes =
-            valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor,
-                      countScale(cigaretteRange.low, cigaretteRange.high));
+        QCategoryAxis *cigarettes = valueAxis(
+            QCoreApplication::translate("larkwell::ui::ProgressWindow", "Cigarettes not smoked"),
+            cigarettesColor, countScale(cigaretteRange.low, cigaretteRange.high));
         QCategoryAxis *money = valueAxis(moneyTitle(currency), moneyColors[0],
                                          moneyScale(moneyRange.low, moneyRange.high, currency));
         person->addAxis(cigarettes, Qt::AlignLeft);
@@ -134,13 +140,21 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
                 }
             }
         };
-        addLine(series.cigarettesSoFar, QStringLiteral("Cigarettes not smoked"), cigarettesColor,
-                false, cigarettes);
-        addLine(series.cigarettesAhead, QStringLiteral("Cigarettes to the next milestone"),
+        addLine(
+            series.cigarettesSoFar,
+            QCoreApplication::translate("larkwell::ui::ProgressWindow", "Cigarettes not smoked"),
+            cigarettesColor, false, cigarettes);
+        addLine(series.cigarettesAhead,
+                QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                            "Cigarettes to the next milestone"),
                 cigarettesColor, true, cigarettes);
-        addLine(series.moneySoFar, QStringLiteral("Money saved"), moneyColors[0], false, money);
-        addLine(series.moneyAhead, QStringLiteral("Money to the next milestone"), moneyColors[0],
-                true, money);
+        addLine(series.moneySoFar,
+                QCoreApplication::translate("larkwell::ui::ProgressWindow", "Money saved"),
+                moneyColors[0], false, money);
+        addLine(series.moneyAhead,
+                QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                            "Money to the next milestone"),
+                moneyColors[0], true, money);
 
         attach(person, milestoneMarkers(model), x, cigarettes);
     }
@@ -151,7 +165,7 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
     // The group: cigarettes on the left, and one curve per currency, each on an axis of its own
     // (the amounts of different currencies share no scale), the first on the right and the
     // others by turns on the left and the right.
-    QString title = QStringLiteral("Group totals");
+    QString title = QCoreApplication::translate("larkwell::ui::ProgressWindow", "Group totals");
     QChart *group = newChart(title);
     if (!model.group.cigarettes.points.empty()) {
         const DateTime now = model.group.cigarettes.points.back().when;
@@ -164,20 +178,22 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
             group,
             // Dates are wider than counts of time: a step fewer.
             [first, now](int steps) { return calendarScale(first, now, std::max(1, steps - 1)); },
-            first, now, QStringLiteral("Date"));
+            first, now, QCoreApplication::translate("larkwell::ui::ProgressWindow", "Date"));
         // The whole time starts at nothing; a shorter span shows how the totals grew in it.
         const bool fromZero = span == GroupSpan::All;
         const FigureRange cigaretteRange = rangeOf({&totals.cigarettes}, fromZero);
-        QCategoryAxis *cigarettes =
-            valueAxis(QStringLiteral("Cigarettes not smoked"), cigarettesColor,
-                      countScale(cigaretteRange.low, cigaretteRange.high));
+        QCategoryAxis *cigarettes = valueAxis(
+            QCoreApplication::translate("larkwell::ui::ProgressWindow", "Cigarettes not smoked"),
+            cigarettesColor, countScale(cigaretteRange.low, cigaretteRange.high));
         group->addAxis(cigarettes, Qt::AlignLeft);
         const auto figures = [&model](qreal at) {
             const std::optional<DateTime> moment = momentOf(at);
             return moment ? groupFiguresText(model, *moment) : std::string();
         };
-        QLineSeries *line = lineOf(totals.cigarettes, QStringLiteral("Cigarettes not smoked"),
-                                   cigarettesColor, false);
+        QLineSeries *line = lineOf(
+            totals.cigarettes,
+            QCoreApplication::translate("larkwell::ui::ProgressWindow", "Cigarettes not smoked"),
+            cigarettesColor, false);
         widenUnder(line);
         attach(group, line, x, cigarettes);
         tipOnHover(line, context, figures);
@@ -195,14 +211,17 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
             tipOnHover(moneyLine, context, figures);
         }
     } else {
-        title = QStringLiteral("Group totals: nobody in the group has quit yet");
+        title = QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                            "Group totals: nobody in the group has quit yet");
     }
     if (!model.group.leftOut.empty()) {
         QString names;
         for (const std::string &name : model.group.leftOut) {
             names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + toQt(name);
         }
-        title += QStringLiteral(" (left out, their data cannot be calculated: %1)").arg(names);
+        title += QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                             " (left out, their data cannot be calculated: %1)")
+                     .arg(names);
     }
     setPlainTitle(group, title);
     return group;
@@ -210,7 +229,8 @@ QChart *buildGroupChart(const ProgressModel &model, QObject *context, GroupSpan 
 
 QChart *buildPensionChart(const ProgressModel &model, QObject * /*context*/) {
     // The pension: what the money saved each month grows to, at three rates.
-    QChart *pension = newChart(QStringLiteral("Your pension for quitting"));
+    QChart *pension = newChart(
+        QCoreApplication::translate("larkwell::ui::ProgressWindow", "Your pension for quitting"));
     if (!model.pension.empty() && !model.pension.front().points.empty()) {
         const ChartCurve &longest = model.pension.front();
         const DateTime first = longest.points.front().when;
@@ -218,15 +238,18 @@ QChart *buildPensionChart(const ProgressModel &model, QObject * /*context*/) {
         QCategoryAxis *x = addTimeAxis(
             pension,
             [first, last](int steps) { return elapsedScale(first, first, last, "Today", steps); },
-            first, last, QStringLiteral("Time from today"));
+            first, last,
+            QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time from today"));
         std::vector<const ChartCurve *> curves;
         for (const ChartCurve &curve : model.pension) {
             curves.push_back(&curve);
         }
         const FigureRange range = rangeOf(curves);
-        QCategoryAxis *amount = valueAxis(
-            QStringLiteral("Savings with interest in %1").arg(toQt(model.pensionCurrency)),
-            Qt::black, moneyScale(range.low, range.high, model.pensionCurrency));
+        QCategoryAxis *amount =
+            valueAxis(QCoreApplication::translate("larkwell::ui::ProgressWindow",
+                                                  "Savings with interest in %1")
+                          .arg(toQt(model.pensionCurrency)),
+                      Qt::black, moneyScale(range.low, range.high, model.pensionCurrency));
         pension->addAxis(amount, Qt::AlignLeft);
         // The curves end on the last tick ("40 years"), whose label reaches past the plot by
         // half its width; no axis on the right makes room for it.
@@ -242,8 +265,11 @@ QChart *buildPensionChart(const ProgressModel &model, QObject * /*context*/) {
             if (curve.points.empty()) {
                 continue;
             }
-            QLineSeries *line = lineOf(curve, QStringLiteral("At %1").arg(toQt(curve.name)),
-                                       moneyColors.at(i % moneyColors.size()), false);
+            QLineSeries *line =
+                lineOf(curve,
+                       QCoreApplication::translate("larkwell::ui::ProgressWindow", "At %1")
+                           .arg(toQt(curve.name)),
+                       moneyColors.at(i % moneyColors.size()), false);
             attach(pension, line, x, amount);
             tipAtPoints(line, [&model, i](qsizetype point) {
                 return pensionPointText(model, i, static_cast<std::size_t>(point));

@@ -135,8 +135,7 @@ void ProgressWindow::togglePause() {
 
 void ProgressWindow::showPauseState() {
     const bool paused = context_.notifier.pausedUntil().has_value();
-    const QString text =
-        paused ? QStringLiteral("Res&ume notifications") : QStringLiteral("Pa&use for an hour");
+    const QString text = paused ? tr("Res&ume notifications") : tr("Pa&use for an hour");
     if (pauseButton->text() != text)
         pauseButton->setText(text);
     // Nothing to pause while no milestone is told.
@@ -195,23 +194,23 @@ void ProgressWindow::buildControls() {
     // With a large font or a narrow window the tabs scroll rather than hold the window wide.
     charts->setUsesScrollButtons(true);
     pages_ = {new ChartPage(personChart), groupPage->chartPage(), new ChartPage(pensionChart)};
-    charts->addTab(pages_[0], QStringLiteral("&Cigarettes and money"));
-    charts->addTab(groupPage, QStringLiteral("&Group totals"));
-    charts->addTab(pages_[2], QStringLiteral("&Pension"));
+    charts->addTab(pages_[0], tr("&Cigarettes and money"));
+    charts->addTab(groupPage, tr("&Group totals"));
+    charts->addTab(pages_[2], tr("&Pension"));
 
     notificationsOption = new NotificationChoiceBox(context_.notifier, context_.ui, this);
     // Beside the notifications, which it keeps coming from the morning on.
     startAtLoginOption = new StartAtLoginBox(context_.ui, this);
     // Every chart as a table of its figures instead, for a screen reader or a closer look.
-    tableToggle = namedButton(this, "tableToggle", QStringLiteral("Show as &table"));
+    tableToggle = namedButton(this, "tableToggle", tr("Show as &table"));
     tableToggle->setCheckable(true);
     connect(tableToggle, &QPushButton::toggled, this, [this](bool shown) {
         for (ChartPage *page : pages_)
             page->showTable(shown);
     });
-    exportButton = namedButton(this, "exportButton", QStringLiteral("&Export Picture..."));
+    exportButton = namedButton(this, "exportButton", tr("&Export Picture..."));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChart);
-    cravingsButton = namedButton(this, "cravingsButton", QStringLiteral("C&ravings && Slips"));
+    cravingsButton = namedButton(this, "cravingsButton", tr("C&ravings && Slips"));
     cravingsButton->setEnabled(static_cast<bool>(context_.openCravings));
     connect(cravingsButton, &QPushButton::clicked, this, [this] {
         // The cravings window takes over from this one, as the main window's link does.
@@ -219,7 +218,7 @@ void ProgressWindow::buildControls() {
         close();
         open();
     });
-    closeButton = namedButton(this, "closeButton", QStringLiteral("Close"));
+    closeButton = namedButton(this, "closeButton", tr("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     buttons_ = new QGridLayout;
@@ -288,7 +287,7 @@ void ProgressWindow::buildControls() {
 void ProgressWindow::describeCharts() {
     // A screen reader cannot see the curves: each chart is named by its title and tells its
     // latest figures, and for the person how fast they grow.
-    charts->setAccessibleName(QStringLiteral("Charts"));
+    charts->setAccessibleName(tr("Charts"));
     // The tab pages' holder is read by the same name, not as a nameless pane.
     if (auto *pages = charts->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"));
         pages != nullptr && pages->accessibleName().isEmpty())
@@ -309,13 +308,13 @@ void ProgressWindow::describeCharts() {
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
             model_.line && figures.size() > 1) {
             figures.removeFirst(); // the moment: the window's caption says it
-            person = QStringLiteral("Since %1: %2")
+            person = tr("Since %1: %2")
                          .arg(toQt(shownValue(model_.line->quitMoment(), "mm/dd/yyyy")),
                               figures.join(QStringLiteral(", ")));
             const QuitFiguresAt today = model_.line->at(now);
             const QuitFiguresAt tomorrow = model_.line->at(dateAdd(DateUnit::Day, 1, now));
             person +=
-                QStringLiteral("; rising %1 cigarettes and %2 a day")
+                tr("; rising %1 cigarettes and %2 a day")
                     .arg(toQt(shownNumber(plainNumberText(tomorrow.cigarettes - today.cigarettes))),
                          toQt(shownMoney(model_.line->currency(),
                                          formatValue(tomorrow.money - today.money, "##,##0.00"))));
@@ -407,15 +406,15 @@ void ProgressWindow::exportChart() {
         static const std::array<const char *, 3> names = {
             "larkwell-progress.png", "larkwell-group.png", "larkwell-pension.png"};
         const std::string path = context_.ui.saveFileName(
-            "Export the chart as a PNG or SVG picture",
+            fromQt(tr("Export the chart as a PNG or SVG picture")),
             names.at(static_cast<std::size_t>(charts->currentIndex())), chartPictureTypes);
         if (path.empty())
             return;
         const QString file = QString::fromLocal8Bit(path.c_str());
         const std::optional<PictureFormat> format = pictureFormatOf(file);
         if (!format) {
-            context_.ui.messageBox("Pictures are saved as PNG or SVG files. Please choose a "
-                                   "file name that ends in .png or .svg.");
+            context_.ui.messageBox(fromQt(tr("Pictures are saved as PNG or SVG files. Please "
+                                             "choose a file name that ends in .png or .svg.")));
             return;
         }
         if (!mayReplaceFile(context_.ui, path, fromQt(file)))
@@ -428,8 +427,9 @@ void ProgressWindow::exportChart() {
             saved = savePicture(page->view(), file, *format, 2 * page->view()->devicePixelRatioF());
         }
         if (!saved) {
-            context_.ui.messageBox("Unable to save the picture to " + fromQt(file) +
-                                   ". Please choose another folder or file name.");
+            context_.ui.messageBox(fromQt(tr("Unable to save the picture to %1. Please choose "
+                                             "another folder or file name.")
+                                              .arg(file)));
         }
     });
 }

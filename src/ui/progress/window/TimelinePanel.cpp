@@ -2,6 +2,7 @@
 #include "ui/progress/window/TimelinePanel.h"
 
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/progress/HealthTimeline.h"
 #include "ui/controls/TickingText.h"
 #include "ui/foundation/Fonts.h"
@@ -29,7 +30,7 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("timeline"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    timelineHeading = new QLabel(QStringLiteral("Your body recovers"), panel);
+    timelineHeading = new QLabel(tr("Your body recovers"), panel);
     timelineHeading->setObjectName(QStringLiteral("timelineHeading"));
     timelineHeading->setFont(labelFont(true));
     column->addWidget(timelineHeading);
@@ -40,7 +41,13 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     grid->setHorizontalSpacing(twips(90));
     grid->setVerticalSpacing(twips(45));
     grid->setColumnStretch(1, 1);
-    const QString source = toQt(healthSource().name);
+    // The source's name in the shown language; marked here in UTF-8, the form the translation
+    // files hold, as the core's table keeps it in Windows-1252.
+    static_cast<void>(QT_TRANSLATE_NOOP(
+        "progress",
+        "World Health Organization, fact sheet \u201cHealth benefits of smoking cessation\u201d"));
+    const QString source = QString::fromStdString(
+        utf8::translate("progress", toQt(healthSource().name).toUtf8().constData()));
     int row = 0;
     for (const HealthStep &step : healthSteps()) {
         StepRow labels;
@@ -73,7 +80,7 @@ TimelinePanel::TimelinePanel(QWidget *parent) : QWidget(parent) {
     steps->setAccessibleName(timelineHeading->text());
     column->addWidget(scroll, 1);
 
-    timelineSource = new QLabel(QStringLiteral("Source: ") + source, panel);
+    timelineSource = new QLabel(tr("Source: %1").arg(source), panel);
     timelineSource->setObjectName(QStringLiteral("timelineSource"));
     timelineSource->setWordWrap(true);
     timelineSource->setFont(namedFont(QStringLiteral("Arial"), 7.5));
@@ -103,20 +110,19 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
         case StepState::Reached:
             mark = QStringLiteral("\u2714");
             color = reachedColor;
-            due = QStringLiteral("Reached on %1").arg(toQt(shownValue(step.ends, "mm/dd/yyyy")));
+            due = tr("Reached on %1").arg(toQt(shownValue(step.ends, "mm/dd/yyyy")));
             break;
         case StepState::UnderWay:
             mark = QStringLiteral("\u25D1");
             color = underWayColor;
-            due = QStringLiteral("Under way since %1")
-                      .arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
+            due = tr("Under way since %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
             mark = QStringLiteral("\u25CB");
             if (next) {
-                due = QStringLiteral("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
+                due = tr("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
-                due = QStringLiteral("From %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
+                due = tr("From %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             }
             break;
         }
