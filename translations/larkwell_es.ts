@@ -1270,6 +1270,17 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Buscar en</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Tipo de archivos</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>

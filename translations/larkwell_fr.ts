@@ -1270,6 +1270,17 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Regarder dans</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Type de fichiers</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>

@@ -1245,6 +1245,17 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Zoeken in</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Bestandstype</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::GroupChartPage</name>
     <message>
         <source>&amp;Span:</source>
