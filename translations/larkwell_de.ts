@@ -228,6 +228,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>Die Zwischenablage-Einstellungen von %1 wurden nicht gefunden. Ändern und speichern Sie die Einstellungen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Die Vorlage für die Zwischenablage wurde von einem anderen Computer oder Programm geändert, während dieses Fenster offen war, und diese Fassung bleibt. Ihre wurde als %1 aufbewahrt. Speichern Sie erneut, um die andere Fassung durch Ihre zu ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -452,6 +456,38 @@
     <message>
         <source>LARKWELL - Help on Entering Information</source>
         <translation>LARKWELL - Hilfe zur Eingabe</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht gespeichert werden, weil %1 nicht lesbar ist. Prüfen Sie diese Datei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht gespeichert werden, weil %1 beim Start von Larkwell nicht lesbar war und Speichern jetzt die Personen darin überschreiben würde. Schließen Sie Larkwell, prüfen Sie diese Datei und starten Sie Larkwell erneut.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht vollständig gespeichert werden: %1. Larkwell vollendet oder widerruft die Änderung beim nächsten Start. Prüfen Sie, ob %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Geben Sie mindestens einen Namen ein, damit gerechnet werden kann. Sonst gibt es nichts zu tun. Programm beenden?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht gespeichert werden. Prüfen Sie, ob der Datenordner beschreibbar ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>Hat sich der Preis heute geändert?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Ja, ab heute</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>Nein, seit dem Rauchstopp korrigieren</translation>
     </message>
 </context>
 <context>

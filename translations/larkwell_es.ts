@@ -253,6 +253,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>No se encontraron los ajustes del portapapeles de %1. Cambia los ajustes, guárdalos y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Otro ordenador u otro programa cambió la plantilla del portapapeles mientras esta ventana estaba abierta, y esa versión se queda. La tuya se ha guardado como %1. Vuelve a guardar para sustituir la otra versión por la tuya.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -477,6 +481,38 @@
     <message>
         <source>LARKWELL - Help on Entering Information</source>
         <translation>LARKWELL - Ayuda para introducir datos</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>No se han podido guardar los datos de abandono porque no se puede leer %1. Comprueba ese archivo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>No se han podido guardar los datos de abandono porque %1 no se pudo leer al iniciar Larkwell, y guardar ahora sobrescribiría las personas que contiene. Cierra Larkwell, comprueba ese archivo y vuelve a iniciar Larkwell.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>No se han podido guardar enteros los datos de abandono: %1. Larkwell completa o deshace el cambio la próxima vez que se inicie. Comprueba que se puede escribir en %2.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Escribe al menos un nombre para poder calcular. Si no, no hay nada que hacer. ¿Salir del programa?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>No se han podido guardar los datos de abandono. Comprueba que se puede escribir en la carpeta de datos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>¿Ha cambiado hoy el precio?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Sí, desde hoy</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>No, corregirlo desde el abandono</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>Réglages du presse-papiers introuvables pour %1. Modifiez les réglages, enregistrez-les et réessayez.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Le modèle du presse-papiers a été modifié par un autre ordinateur ou programme pendant que cette fenêtre était ouverte, et cette version est gardée. La vôtre a été conservée sous %1. Enregistrez à nouveau pour remplacer l&apos;autre version par la vôtre.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -477,6 +481,38 @@
     <message>
         <source>LARKWELL - Help on Entering Information</source>
         <translation>LARKWELL - Aide à la saisie</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées, car %1 est illisible. Vérifiez ce fichier et réessayez.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées, car %1 était illisible au démarrage de Larkwell, et enregistrer maintenant écraserait les personnes qu&apos;il contient. Fermez Larkwell, vérifiez ce fichier et relancez Larkwell.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées entièrement&#xa0;: %1. Larkwell achève ou annule la modification à son prochain démarrage. Vérifiez que %2 est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Saisissez au moins un nom pour que le calcul se fasse. Sinon, il n&apos;y a rien à faire. Quitter le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées. Vérifiez que le dossier de données est accessible en écriture et réessayez.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>Le prix a-t-il changé aujourd&apos;hui&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Oui, à partir d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>Non, le corriger depuis l&apos;arrêt</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>De klembordinstellingen van %1 zijn niet gevonden. Wijzig de instellingen, sla ze op en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Het klembordsjabloon is gewijzigd door een andere computer of een ander programma terwijl dit venster openstond, en die versie blijft. De uwe is bewaard als %1. Sla opnieuw op om de andere versie door de uwe te vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -452,6 +456,38 @@
     <message>
         <source>LARKWELL - Help on Entering Information</source>
         <translation>LARKWELL - Help bij het invoeren</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>De stopgegevens konden niet worden opgeslagen, omdat %1 niet te lezen is. Controleer dat bestand en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>De stopgegevens konden niet worden opgeslagen, omdat %1 niet te lezen was toen Larkwell startte, en opslaan nu de personen erin zou overschrijven. Sluit Larkwell, controleer dat bestand en start Larkwell opnieuw.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>De stopgegevens konden niet volledig worden opgeslagen: %1. Larkwell voltooit of herstelt de wijziging bij de volgende start. Controleer of %2 beschrijfbaar is.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Vul minstens één naam in om te kunnen rekenen. Anders is er niets te doen. Programma afsluiten?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>De stopgegevens konden niet worden opgeslagen. Controleer of de gegevensmap beschrijfbaar is en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>Is de prijs vandaag veranderd?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Ja, vanaf vandaag</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>Nee, corrigeren sinds de stop</translation>
     </message>
 </context>
 <context>

@@ -436,23 +436,28 @@ PersonTable EntryModel::acceptedTable(const PersonTable &base) const {
 std::string acceptFailureText(const std::exception &error) {
     const auto *saveError = dynamic_cast<const PeopleSaveError *>(&error);
     if (saveError == nullptr)
-        return saveFailedText;
+        return translate("entry", saveFailedText);
     switch (saveError->kind()) {
     case PeopleSaveError::Kind::PeopleFileUnreadable:
-        return "The quit data could not be saved, because " + dataFilePathText(peopleFileName) +
-               " cannot be read. Check that file and try again.";
+        return withArgs(translate("entry", "The quit data could not be saved, because %1 cannot "
+                                           "be read. Check that file and try again."),
+                        {dataFilePathText(peopleFileName)});
     case PeopleSaveError::Kind::PeopleFileNotLoaded:
-        return std::string("The quit data could not be saved, because ") + peopleFileName +
-               " could not be read when Larkwell started, and saving now would overwrite the "
-               "people in it. Close Larkwell, check that file, and start Larkwell again.";
+        return withArgs(
+            translate("entry", "The quit data could not be saved, because %1 could not be read "
+                               "when Larkwell started, and saving now would overwrite the people "
+                               "in it. Close Larkwell, check that file, and start Larkwell again."),
+            {peopleFileName});
     case PeopleSaveError::Kind::PartlySaved:
-        return "The quit data could not be saved whole: " + std::string(saveError->what()) +
-               ". Larkwell completes or undoes the change when it next starts. Check that " +
-               dataFilePathText("") + " can be written.";
+        return withArgs(translate("entry",
+                                  "The quit data could not be saved whole: %1. Larkwell completes "
+                                  "or undoes the change when it next starts. Check that %2 can be "
+                                  "written."),
+                        {saveError->what(), dataFilePathText("")});
     case PeopleSaveError::Kind::NothingSaved:
         break;
     }
-    return saveFailedText;
+    return translate("entry", saveFailedText);
 }
 
 bool EntryModel::accept(AppState &state) {
@@ -548,11 +553,15 @@ bool EntryModel::acceptWith(AppState &state, UiServices *ui, const Clock *clock)
         for (const int r : changed) {
             const Title title =
                 changed.size() > 1 ? Title(rows_.names[static_cast<std::size_t>(r)]) : std::nullopt;
-            const Answer answer =
-                ui->messageBox(priceChangeQuestion,
-                               MessageKind{Buttons::YesNo, Icon::Question, false,
-                                           priceChangedTodayText, priceCorrectedText},
-                               title);
+            // The answers' captions are UTF-8, and a message's kind may be kept after the call
+            // (a test's record of it): they live as long as the program.
+            static std::string changedToday;
+            static std::string corrected;
+            changedToday = utf8::translate("entry", priceChangedTodayText);
+            corrected = utf8::translate("entry", priceCorrectedText);
+            const Answer answer = ui->messageBox(
+                translate("entry", priceChangeQuestion),
+                MessageKind{Buttons::YesNo, Icon::Question, false, changedToday, corrected}, title);
             if (answer != Answer::Yes)
                 continue;
             PriceHistory history = state.prices.at(static_cast<std::size_t>(r));
