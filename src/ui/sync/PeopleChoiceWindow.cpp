@@ -61,9 +61,9 @@ QLabel *valueLabel(const std::string &value, bool differs, const QString &access
 
 PeopleChoiceWindow::PeopleChoiceWindow(UiServices &ui, PeopleMergePlan plan, const QString &from,
                                        QWidget *parent)
-    : QDialog(parent), ui_(ui), plan_(std::move(plan)) {
-    setObjectName(QStringLiteral("PeopleChoiceWindow"));
-    setWindowTitle(tr("Choose between two versions"));
+    : SecondaryWindow("PeopleChoiceWindow", tr("Larkwell - Choose Between Two Versions"), parent),
+      ui_(ui), plan_(std::move(plan)) {
+    place({1200, 900, 7800, 6000}, Sizing::Sizable);
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel;
     intro->setObjectName(QStringLiteral("introLabel"));
@@ -129,12 +129,14 @@ PeopleChoiceWindow::PeopleChoiceWindow(UiServices &ui, PeopleMergePlan plan, con
     auto *buttons = new QDialogButtonBox;
     QPushButton *applyButton = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
     applyButton->setObjectName(QStringLiteral("applyButton"));
-    applyButton->setEnabled(plan_.valid && !plan_.choices.empty());
-    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    // With nothing to choose there is nothing to apply: the window only closes.
+    const bool choosing = plan_.valid && !plan_.choices.empty();
+    applyButton->setVisible(choosing);
+    QPushButton *cancel =
+        buttons->addButton(choosing ? tr("Cancel") : tr("Close"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    applyButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &PeopleChoiceWindow::apply);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     layout->addWidget(buttons);
 }
 
@@ -154,7 +156,7 @@ void PeopleChoiceWindow::apply() {
             ui_.messageBox(fromQt(tr("The people changed while you chose; nothing was written. "
                                      "The two versions will be shown again.")),
                            MessageKind{Buttons::Ok, Icon::Exclamation});
-            reject();
+            close();
             return;
         }
     } catch (const CalcError &error) {
@@ -163,7 +165,7 @@ void PeopleChoiceWindow::apply() {
         return;
     }
     written_ = true;
-    accept();
+    close();
 }
 
 QWidget *makePeopleChoiceWindow(UiServices &ui, QWidget *parent) {

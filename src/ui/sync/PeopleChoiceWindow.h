@@ -4,7 +4,8 @@
 #include "core/foundation/UiServices.h"
 #include "core/sync/PeopleMerge.h"
 
-#include <QDialog>
+#include "ui/foundation/SecondaryWindow.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,7 +18,7 @@ namespace larkwell::ui {
 // other's side by side, field by field, the fields that differ marked, and one choice a person.
 // Nothing is written until the person applies; Esc or Cancel leaves both files and the conflict
 // copy as they are. Applying writes the choice and removes the copy in one folder transaction.
-class PeopleChoiceWindow : public QDialog {
+class PeopleChoiceWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:

@@ -104,6 +104,10 @@ class PeopleChoiceWindowTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), keep);
         pressKey(Qt::Key_Right);
         QVERIFY(take->isChecked());
+        auto *apply = choice->findChild<QPushButton *>(QStringLiteral("applyButton"));
+        for (int i = 0; i < 10 && QApplication::focusWidget() != apply; ++i)
+            pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), apply);
         pressKey(Qt::Key_Return);
 
         QVERIFY(choice->written());
