@@ -85,7 +85,8 @@ PeopleChoiceWindow::PeopleChoiceWindow(UiServices &ui, PeopleMergePlan plan, con
         box->setObjectName(QStringLiteral("personChoice%1").arg(choice.row));
         auto *grid = new QGridLayout(box);
         grid->addWidget(new QLabel(tr("This computer")), 0, 1);
-        grid->addWidget(new QLabel(from), 0, 2);
+        // The other computer's name starts a sentence elsewhere; as a heading it takes a capital.
+        grid->addWidget(new QLabel(from.left(1).toUpper() + from.mid(1)), 0, 2);
         int line = 1;
         for (const Field &field : fields) {
             const std::string &here = choice.here.*field.member;

@@ -5,6 +5,7 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/TextFile.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -99,6 +100,11 @@ class PeopleChoiceWindowTest : public QObject {
         auto *keep = choice->findChild<QRadioButton *>(QStringLiteral("keepHere0"));
         auto *take = choice->findChild<QRadioButton *>(QStringLiteral("takeThere0"));
         QVERIFY(keep->isChecked());
+        const QString shots = qEnvironmentVariable("LARKWELL_SHOTS_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            choice->grab().save(QDir(shots).filePath(QStringLiteral("sync-window.png")));
+        }
         for (int i = 0; i < 10 && QApplication::focusWidget() != keep; ++i)
             pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), keep);
