@@ -15,6 +15,7 @@
 #include "ui/desktop/ProgramIcon.h"
 #include "ui/desktop/SingleInstance.h"
 #include "ui/desktop/SyncFolderNotice.h"
+#include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/StylePixmapCache.h"
 #include "ui/foundation/Translation.h"
@@ -83,6 +84,8 @@ int main(int argc, char *argv[]) {
     }
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
+    // A focus mark that shows on every ground, whatever the desktop's style draws.
+    larkwell::ui::installFocusMarkStyle();
 
     // A desktop font larger than the usual sizes is a person asking for larger text: every window
     // grows by the same factor. Read before the program's own font replaces it.

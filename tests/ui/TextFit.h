@@ -6,14 +6,18 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QWidget>
 #include <QtMath>
@@ -127,9 +131,53 @@ inline void checkGroupBox(const QGroupBox *group, QStringList &clipped) {
         clipped << describe(group, title, needed, group->width());
 }
 
+// The text of a line edit (on its own or inside a combo box) against the room inside its
+// frame and margins. Only a text that fits shows whole: a longer one scrolls, and its first
+// characters are out of sight.
+inline void checkLineEdit(const QLineEdit *edit, QStringList &clipped) {
+    const QString text = edit->displayText();
+    if (text.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QMargins margins = edit->textMargins();
+    // The toolkit keeps two pixels free on either side of the text, besides the style's room.
+    const int room =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+        margins.left() - margins.right() - 4;
+    const int needed = edit->fontMetrics().horizontalAdvance(text);
+    if (needed > room)
+        clipped << describe(edit, text, needed, room);
+}
+
+// A combo box that cannot be typed in draws its current text in its edit field.
+inline void checkComboBox(const QComboBox *box, QStringList &clipped) {
+    if (box->isEditable())
+        return; // its line edit is checked as one
+    const QString text = box->currentText();
+    if (text.isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.currentText = text;
+    const int room =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    const int needed = box->fontMetrics().horizontalAdvance(text);
+    if (needed > room)
+        clipped << describe(box, text, needed, room);
+}
+
 } // namespace textfit
 
-// Every visible label, button, check box, option button and group box title of `window` whose
+// Every visible label, button, check box, option button, group box title, line edit and combo
+// box of `window` whose
 // text needs more room than its control gives it (wider than the control, or taller where it
 // wraps), and every label whose text was elided. For any language and any zoom: the measure is
 // the control's own font.
@@ -144,6 +192,10 @@ inline QStringList clippedTexts(const QWidget *window) {
             textfit::checkButton(button, clipped);
         else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
             textfit::checkGroupBox(group, clipped);
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            textfit::checkLineEdit(edit, clipped);
+        else if (const auto *box = qobject_cast<const QComboBox *>(widget))
+            textfit::checkComboBox(box, clipped);
     }
     return clipped;
 }

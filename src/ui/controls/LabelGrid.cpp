@@ -120,7 +120,9 @@ LabelGrid *LabelGrid::ofCell(const QObject *label) {
 void LabelGrid::refresh() {
     std::vector<int> used;
     for (int r = 0; r < rowCount(); ++r) {
-        const QString first = cell(r, 0)->text().trimmed();
+        // A name cut to fit its column is spoken whole.
+        const QString spoken = spokenForm(*cell(r, 0));
+        const QString first = (spoken.isEmpty() ? cell(r, 0)->text() : spoken).trimmed();
         QAbstractButton *button = rowButton(r);
         QString name;
         if (first.isEmpty()) {

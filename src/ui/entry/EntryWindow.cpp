@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QValidator>
 
 #include <exception>
@@ -225,7 +226,8 @@ void EntryWindow::buildRows() {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setTextElideMode(Qt::ElideNone);
+        // A text wider than its column ends in an ellipsis; the whole text is its tool tip.
+        list->setTextElideMode(Qt::ElideRight);
         for (int r = 0; r < personCount; ++r) {
             auto *item = new QListWidgetItem(list);
             // Ten rows fill the list exactly and line up with the option buttons.
@@ -300,7 +302,9 @@ void EntryWindow::buildFields() {
         {&minuteField, "Combo3(0)", EntryField::Minute, 3870, 750, minuteCaption},
         {&secondField, "Combo4(0)", EntryField::Second, 4605, 750, secondCaption},
         {&cigarettesField, "Combo5(0)", EntryField::Cigarettes, 5490, 750, cigarettesCaption},
-        {&costField, "Combo6(0)", EntryField::Cost, 6525, 750, costCaption},
+        // Wider than the other number boxes, into the gap before the currency: at 750 twips a
+        // cost such as "11.00" scrolled its first digit out of sight.
+        {&costField, "Combo6(0)", EntryField::Cost, 6525, 885, costCaption},
         {&currencyField, "Combo7", EntryField::Currency, 7470, 780, currencyCaption},
     };
     for (const Field &f : fields) {
@@ -414,16 +418,25 @@ void EntryWindow::fillFromModel() {
     showFields();
 }
 
+void EntryWindow::showItemText(QListWidget *list, int row, const QString &text) {
+    QListWidgetItem *item = list->item(row);
+    item->setText(text);
+    // The list cuts what does not fit (with an ellipsis); the whole text shows as its tool tip.
+    // A screen reader reads the item's whole text in any case.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->viewport()->width() - 2 * margin;
+    item->setToolTip(list->fontMetrics().horizontalAdvance(text) > room ? text : QString());
+}
+
 void EntryWindow::showRow(int row) {
     const EntryRows &rows = model_.rows();
     const auto i = static_cast<std::size_t>(row);
-    nameList->item(row)->setText(toQt(rows.names[i]));
-    dateList->item(row)->setText(toQt(shownEntry(EntryField::Date, rows.dates[i])));
-    timeList->item(row)->setText(toQt(rows.times[i]));
-    cigarettesList->item(row)->setText(
-        toQt(shownEntry(EntryField::Cigarettes, rows.cigarettes[i])));
-    costList->item(row)->setText(toQt(shownEntry(EntryField::Cost, rows.costs[i])));
-    currencyList->item(row)->setText(toQt(rows.currencies[i]));
+    showItemText(nameList, row, toQt(rows.names[i]));
+    showItemText(dateList, row, toQt(shownEntry(EntryField::Date, rows.dates[i])));
+    showItemText(timeList, row, toQt(rows.times[i]));
+    showItemText(cigarettesList, row, toQt(shownEntry(EntryField::Cigarettes, rows.cigarettes[i])));
+    showItemText(costList, row, toQt(shownEntry(EntryField::Cost, rows.costs[i])));
+    showItemText(currencyList, row, toQt(rows.currencies[i]));
     nameRowOption(row);
 }
 
@@ -444,9 +457,7 @@ void EntryWindow::showFields() {
 }
 
 void EntryWindow::showEntry(EntryField field) {
-    listOf(field)
-        ->item(model_.selectedRow())
-        ->setText(toQt(shownEntry(field, model_.entry(field))));
+    showItemText(listOf(field), model_.selectedRow(), toQt(shownEntry(field, model_.entry(field))));
     if (field == EntryField::Name)
         nameRowOption(model_.selectedRow());
 }

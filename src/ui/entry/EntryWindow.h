@@ -55,6 +55,7 @@ class EntryWindow : public SecondaryWindow {
     void buildButtons(); // the buttons and the notes on the formats
     void orderTabs();
     void fillFromModel();
+    static void showItemText(QListWidget *list, int row, const QString &text);
     void showRow(int row);
     void nameRowOption(int row);
     void showFields();

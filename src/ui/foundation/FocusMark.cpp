@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/foundation/FocusMark.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -15,6 +16,22 @@ void drawFocusMark(QPainter &painter, const QRect &rect) {
     painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
     painter.drawRect(edge);
     painter.restore();
+}
+
+void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                   QPainter *painter, const QWidget *widget) const {
+    if (element == PE_FrameFocusRect) {
+        drawFocusMark(*painter, option->rect);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void installFocusMarkStyle() {
+    if (qobject_cast<FocusMarkStyle *>(QApplication::style()) != nullptr)
+        return;
+    // The proxy takes the current style over; the application owns the proxy.
+    QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
 }
 
 CaptionlessRadioButton::CaptionlessRadioButton(QWidget *parent) : QRadioButton(parent) {}

@@ -5,6 +5,7 @@
 #include "ui/foundation/Guarded.h"
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
+#include "ui/foundation/TextBacking.h"
 #include "ui/foundation/Twips.h"
 
 #include <QApplication>
@@ -70,6 +71,14 @@ void SecondaryWindow::keyPressEvent(QKeyEvent *event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void SecondaryWindow::showEvent(QShowEvent *event) {
+    // Text over the picture gets a band that keeps it readable on any part of it; done here,
+    // once the window's controls are all built.
+    if (!picture_.isNull())
+        backTextsOverPicture(this);
+    QWidget::showEvent(event);
 }
 
 void SecondaryWindow::paintEvent(QPaintEvent *event) {

@@ -52,6 +52,7 @@ class SecondaryWindow : public QWidget {
 
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     QImage picture_;

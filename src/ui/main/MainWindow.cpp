@@ -17,6 +17,7 @@
 #include "ui/foundation/Palette.h"
 #include "ui/foundation/Pictures.h"
 #include "ui/foundation/QtText.h"
+#include "ui/foundation/TextBacking.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
 #include "ui/main/MainLayout.h"
@@ -305,6 +306,9 @@ void MainWindow::loadPicture(std::future<LoadedPicture> picture) {
         afterFirstFrame(this, [this, text = std::move(text), title] {
             ui_.messageBox(text, MessageKind{}, Title{translate("stats", title)});
         });
+    } else {
+        // Text over the picture gets a band that keeps it readable on any part of it.
+        backTextsOverPicture(this);
     }
     update();
 }

@@ -136,8 +136,14 @@ void PeopleGrid::clear() {
 }
 
 void PeopleGrid::show(const StatsGrid &grid) {
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-        showText(cells_.at(i), shownCells_.at(i), grid.cells.at(i));
+    for (int r = 0; r < personCount; ++r)
+        for (int c = 0; c < statsColumnCount; ++c) {
+            const auto i = static_cast<std::size_t>(statsCellIndex(r, c));
+            if (c == 0)
+                showName(cells_.at(i), shownCells_.at(i), grid.cells.at(i));
+            else
+                showText(cells_.at(i), shownCells_.at(i), grid.cells.at(i));
+        }
     grid_->refresh();
     showText(totalCigarettesLabel, shownTotals_[0], grid.totalCigarettes);
     showText(totalMoneyLabel, shownTotals_[1], grid.totalMoney);
@@ -147,6 +153,23 @@ void PeopleGrid::show(const StatsGrid &grid) {
     for (QRadioButton *row : options_)
         if (row->hasFocus())
             focusedRowChanges_.changed(row, QAccessible::DescriptionChanged);
+}
+
+void PeopleGrid::showName(QLabel *cell, std::string &shown, const std::string &text) {
+    // A name wider than its column ends in an ellipsis and is whole in the tool tip and for a
+    // screen reader. Fitted again when the column's width changes.
+    const int width = cell->contentsRect().width();
+    if (shown == text && cell->property("fittedWidth").toInt() == width)
+        return;
+    shown = text;
+    cell->setProperty("fittedWidth", width);
+    const QString whole = toQt(text);
+    const QString fitted =
+        width > 0 ? cell->fontMetrics().elidedText(whole, Qt::ElideRight, width) : whole;
+    setTickingText(*cell, fitted);
+    const bool cut = fitted != whole;
+    cell->setToolTip(cut ? whole : QString());
+    setSpokenForm(*cell, cut ? whole : QString());
 }
 
 void PeopleGrid::markSelection(int previous, int row) {

@@ -47,6 +47,7 @@ class PeopleGrid {
     void buildHeaders(QWidget *window);
     void buildRows(QWidget *window);
     void buildTotals(QWidget *window);
+    static void showName(QLabel *cell, std::string &shown, const std::string &text);
 
     std::function<void(int)> select_;
     QLabel *nameHeader = nullptr;       // Label28: column header "Name"

@@ -6,6 +6,7 @@
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Palette.h"
+#include "ui/foundation/TextBacking.h"
 #include "ui/foundation/Twips.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/ShownText.h"
@@ -46,6 +47,9 @@ QuitInformationPanel::QuitInformationPanel(QWidget *window) {
     box->setContentsMargins(0, twips(totalsBottom - 4275 - captionLeading), 0, 0);
     boxed(box, buttonFace);
     setTextColor(box, brown);
+    // Brown on the button face reads at less than 4.5 to 1; a light band behind the caption
+    // lifts it without changing either colour.
+    backText(box);
     box->lower();
 
     for (std::size_t i = 0; i < captionTexts.size(); ++i) {

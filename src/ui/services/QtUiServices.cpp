@@ -6,6 +6,7 @@
 #include "ui/foundation/ProgramWindows.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/WaitCursor.h"
+#include "ui/services/FileDialogs.h"
 #include "ui/services/ProgramPlugin.h"
 #include "ui/services/ProgramRestart.h"
 #include "ui/services/ReportPrinter.h"
@@ -15,7 +16,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -332,9 +332,8 @@ std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view
     QString chosenType;
     // The caller asks before it replaces a file (mayReplaceFile), in a dialog that tests see;
     // the file dialog's own question would come first and ask twice.
-    QString path = QFileDialog::getSaveFileName(dialogParent(), toQt(prompt), proposed, types,
-                                                types.isEmpty() ? nullptr : &chosenType,
-                                                QFileDialog::DontConfirmOverwrite);
+    QString path =
+        FileDialogs::saveFileName(dialogParent(), toQt(prompt), proposed, types, &chosenType);
     // A name typed without an extension is saved as the type chosen beside it.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
         static const QRegularExpression pattern(QStringLiteral("\\(\\*(\\.[^ )]+)"));
@@ -345,8 +344,7 @@ std::string QtUiServices::saveFileName(std::string_view prompt, std::string_view
 }
 
 std::string QtUiServices::openFileName(std::string_view prompt) {
-    const QString path =
-        QFileDialog::getOpenFileName(dialogParent(), toQt(prompt), QDir::homePath());
+    const QString path = FileDialogs::openFileName(dialogParent(), toQt(prompt), QDir::homePath());
     return path.toLocal8Bit().toStdString();
 }
 

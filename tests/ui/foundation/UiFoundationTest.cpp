@@ -20,7 +20,9 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -317,6 +319,30 @@ class UiFoundationTest : public QObject {
 
         whenDialogOpens([](QWidget *dialog) { qobject_cast<QInputDialog *>(dialog)->reject(); });
         QCOMPARE(services.inputBox("Minutes?", std::string("Prompt"), "10"), std::string());
+    }
+
+    // The toolkit's own file dialog (the only one here) has its drop-downs named, and a name
+    // typed without an extension gets the chosen type's.
+    void fileDialogNamesItsDropDowns() {
+        ui::QtUiServices services;
+        QStringList names;
+        whenDialogOpens([&names](QWidget *dialog) {
+            for (const char *box : {"lookInCombo", "fileTypeCombo"}) {
+                auto *combo = dialog->findChild<QComboBox *>(QString::fromLatin1(box));
+                QVERIFY(combo != nullptr);
+                names << combo->accessibleName();
+            }
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setFocus();
+            name->selectAll();
+            typeText(name, QStringLiteral("report"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const std::string path =
+            services.saveFileName("Export", "larkwell.csv", "CSV files (*.csv);;All files (*)");
+        QCOMPARE(names, QStringList({QStringLiteral("Look in"), QStringLiteral("Files of type")}));
+        QCOMPARE(QString::fromStdString(path), QDir::home().filePath(QStringLiteral("report.csv")));
     }
 
     void clipboardGetsTheDesktopsLineEndsAndEmpties() {

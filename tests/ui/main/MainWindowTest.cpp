@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -341,9 +342,41 @@ class MainWindowTest : public QObject, public MainWindowHarness {
         dir->write("brenvale.dat", peopleFileText({{"01/01/2020", "08:00:00", "20", "2", name}}));
         open();
         QCOMPARE(control("Label18")->text(), QStringLiteral("Maximilian Alexander"));
-        QTRY_COMPARE(cell(0)->text(), QString::fromStdString(name));
+        // Wider than the table's column, where it ends in an ellipsis and is whole in the tip.
+        QTRY_COMPARE(cell(0)->toolTip(), QString::fromStdString(name));
         // The name is cut once, where the row is selected: every window reads the cut name.
         QCOMPARE(form->state().selectedPerson.name, "Maximilian Alexander");
+    }
+
+    // A name wider than its column, in the main table and in the entry window's list, ends in
+    // an ellipsis and is whole in its tool tip and for a screen reader; a short one is left as
+    // it is, without a tool tip.
+    void aNameWiderThanItsColumnIsCutWithAnEllipsisAndWholeInItsToolTip() {
+        withClouds();
+        const QString name = QStringLiteral("Wilhelmina Bartholomew-Kingsley");
+        dir->write("brenvale.dat",
+                   peopleFileText({{"01/01/2020", "08:00:00", "20", "2", name.toStdString()},
+                                   {"01/01/2020", "08:00:00", "20", "2", "Ann"}}));
+        open();
+        QTRY_VERIFY(!cell(0)->text().isEmpty());
+        QVERIFY2(cell(0)->text().endsWith(QChar(0x2026)), qPrintable(cell(0)->text()));
+        QVERIFY(cell(0)->fontMetrics().horizontalAdvance(cell(0)->text()) <=
+                cell(0)->contentsRect().width());
+        QCOMPARE(cell(0)->toolTip(), name);
+        QCOMPARE(form->findChild<QRadioButton *>(QStringLiteral("Option1(0)"))->accessibleName(),
+                 name);
+        QCOMPARE(cell(4)->text(), QStringLiteral("Ann"));
+        QVERIFY(cell(4)->toolTip().isEmpty());
+
+        emit static_cast<ui::LinkLabel *>(control("Label12"))->clicked();
+        QWidget *entry = entryWindowOnScreen();
+        QVERIFY(entry != nullptr);
+        auto *names = entry->findChild<QListWidget *>(QStringLiteral("List1"));
+        QVERIFY(names != nullptr);
+        QCOMPARE(names->textElideMode(), Qt::ElideRight);
+        QCOMPARE(names->item(0)->text(), name);
+        QCOMPARE(names->item(0)->toolTip(), name);
+        QVERIFY(names->item(1)->toolTip().isEmpty());
     }
 
     void escapeAnsweredNoKeepsEverythingRunning() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window on a dark desktop: the desktop's palette gives light text on dark grounds, and
-// wherever the program fixes a background of its own, its texts must still read. Judged from the
-// pixels, at a contrast of at least 4.5 to 1. With LARKWELL_SHOTS_DIR set, each window is also
-// saved there as a picture.
+// Every window on a dark desktop, and on a light one: the desktop's palette gives light text on
+// dark grounds, and wherever the program fixes a background of its own, its texts must still read.
+// Judged from the pixels, at a contrast of at least 4.5 to 1. With LARKWELL_SHOTS_DIR set, each
+// window is also saved there as a picture.
 
 #include "MainWindowHarness.h"
 #include "People.h"
@@ -39,16 +39,15 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
     static void checkAndKeep(QWidget *window, const QString &name) {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QStringList poor = testing::poorlyContrastedTexts(window);
-        // Known: the dimmed caption of a disabled button of the backup window stays dark on the
-        // dark palette. Remove this once the window gives it a readable colour.
-        QEXPECT_FAIL("backup", "a disabled button's caption is too dark", Continue);
         QVERIFY2(poor.isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + poor.join(QStringLiteral("; "))));
         const QString shots = qEnvironmentVariable("LARKWELL_SHOTS_DIR");
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             window->grab().save(QDir(shots).filePath(
-                QStringLiteral("%1-dark-scale%2.png").arg(name).arg(window->devicePixelRatio())));
+                QStringLiteral("%1-scale%2.png")
+                    .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
+                    .arg(window->devicePixelRatio())));
         }
     }
 
@@ -81,22 +80,30 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 
-    // Every window of the registry; the journal both while writing and while reading.
+    // Every window of the registry; the journal both while writing and while reading. Each on
+    // the dark desktop and on the light one.
     void everyTextReadsOnADarkDesktop_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("main") << QStringLiteral("main");
+        QTest::addColumn<bool>("dark");
+        QStringList windows = {QStringLiteral("main")};
         for (const ui::WindowEntry &entry : ui::windowRegistry()) {
             if (entry.id != ui::WindowId::Journal)
-                QTest::newRow(entry.key) << QString::fromLatin1(entry.key);
+                windows << QString::fromLatin1(entry.key);
         }
-        for (const char *name : {"journal-writing", "journal-reading"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        windows << QStringLiteral("journal-writing") << QStringLiteral("journal-reading");
         // Opened from the entry window, so not in the registry.
-        QTest::newRow("price-history") << QStringLiteral("price-history");
+        windows << QStringLiteral("price-history");
+        for (const bool dark : {true, false})
+            for (const QString &window : windows)
+                QTest::newRow(qPrintable((dark ? QString() : QStringLiteral("light ")) + window))
+                    << window << dark;
     }
 
     void everyTextReadsOnADarkDesktop() {
         QFETCH(QString, window);
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? ui::darkDesktopPalette()
+                                      : QApplication::style()->standardPalette());
         dir->write("brenvale.dat",
                    peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
                                    {"03/14/2019", "08:30:00", "15", "6.10", "Sam Lee"}}));
@@ -121,7 +128,8 @@ class DarkDesktopTest : public QObject, public MainWindowHarness {
             QVERIFY2(shown != nullptr, entry.objectName);
             QCoreApplication::processEvents();
             checkAndKeep(shown, window);
-            checkCharts(shown);
+            if (dark)
+                checkCharts(shown);
         };
         if (window == QLatin1String("price-history")) {
             form->openWindow(ui::WindowId::Entry);

@@ -97,7 +97,7 @@ class ScreensTest : public QObject, public MainWindowHarness {
     void everyWindowFitsItsScreen() {
         QFETCH(QString, window);
         dir->write("brenvale.dat",
-                   peopleFileText({{"12/19/2026", "07:45:12", "20", "2.15", "Ann"},
+                   peopleFileText({{"12/19/2026", "07:45:12", "20", "11.00", "Ann"},
                                    {"03/14/2019", "08:30:00", "15", "6.10", "Sam Lee"}}));
         dir->write("bvj0.txt", "Date: 12/19/2026 09:00:00\r\nA first day.\r\n\r\n");
         open();

@@ -13,6 +13,7 @@
 #include "ui/foundation/Builders.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/Guarded.h"
+#include "ui/foundation/Palette.h"
 #include "ui/foundation/QtText.h"
 #include "ui/foundation/Twips.h"
 #include "ui/foundation/WaitCursor.h"
@@ -41,10 +42,27 @@ constexpr int buttonWidth = 2010;
 constexpr int buttonHeight = 375;
 constexpr int buttonGap = 150;
 
+// Well above 4.5 to 1: the style shades a button's face away from its palette colour, and a
+// thin caption's strokes blend with it.
+constexpr double disabledCaptionContrast = 6.5;
+
+// A disabled button's caption stays dimmed but can still be read: a dark desktop's grey on its
+// dark buttons reads at little more than 2 to 1.
+void keepDisabledCaptionReadable(QPushButton *button) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     readableShadeOn(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                                     palette.color(QPalette::Disabled, QPalette::Button),
+                                     disabledCaptionContrast));
+    button->setPalette(palette);
+}
+
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int slot, int top) {
-    return namedButton(
+    QPushButton *made = namedButton(
         parent, name, text, labelFont(),
         twipsRect(120 + slot * (buttonWidth + buttonGap), top, buttonWidth, buttonHeight));
+    keepDisabledCaptionReadable(made);
+    return made;
 }
 
 QGroupBox *group(QWidget *parent, const char *name, const QString &title, int top, int height) {
@@ -298,21 +316,17 @@ void BackupWindow::backUpNow() {
 }
 
 void BackupWindow::restoreFrom(const std::string &path, Source source) {
-    // A backup is checked through here and again as it is restored, a piece at a time; an
-    // import is read whole.
+    // A backup or an import is checked through here and again as it is restored, a piece at a
+    // time: neither is ever held whole.
     auto checked = std::make_shared<Checked>();
     checked_ = checked;
     run(
         tr("Checking..."),
         [path, source, checked](const ProgressFunction &progress) {
-            if (source == Source::Backup) {
-                checked->summary = checkBackupFile(path, progress);
-            } else {
-                checked->import = std::make_shared<const BackupContents>(readImportFile(path));
-                checked->summary = summarize(*checked->import);
-            }
+            checked->summary = source == Source::Backup ? checkBackupFile(path, progress)
+                                                        : checkImportFile(path, progress);
         },
-        [this, path] {
+        [this, path, source] {
             const std::shared_ptr<Checked> done = std::exchange(checked_, {});
             statusLabel->clear();
             if (ui_.messageBox(restoreQuestion(done->summary),
@@ -322,10 +336,9 @@ void BackupWindow::restoreFrom(const std::string &path, Source source) {
             const auto kept = std::make_shared<std::string>();
             run(
                 tr("Restoring..."),
-                [path, import = done->import, kept,
-                 &clock = clock_](const ProgressFunction &progress) {
-                    *kept = import ? restoreBackup(*import, clock)
-                                   : restoreBackupFile(path, clock, progress);
+                [path, source, kept, &clock = clock_](const ProgressFunction &progress) {
+                    *kept = source == Source::Backup ? restoreBackupFile(path, clock, progress)
+                                                     : restoreImportFile(path, clock, progress);
                 },
                 [this, kept] {
                     reloadRestoredState(state_);

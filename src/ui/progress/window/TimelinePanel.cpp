@@ -118,7 +118,9 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             due = tr("Under way since %1").arg(toQt(shownValue(step.begins, "mm/dd/yyyy")));
             break;
         case StepState::Ahead:
-            mark = QStringLiteral("\u25CB");
+            // A heavy ring: the plain one is a hairline that reads far fainter than its colour
+            // on a light ground.
+            mark = QStringLiteral("\u2B58");
             if (next) {
                 due = tr("Next, in %1").arg(toQt(timeline->timeToNext).trimmed());
             } else if (step.inCalendar) {
@@ -137,7 +139,11 @@ void TimelinePanel::refresh(const std::optional<DateTime> &quitMoment, DateTime 
             labels.mark->setText(mark);
         }
         if (labels.text->palette().color(QPalette::WindowText) != shade) {
-            paint(labels.mark);
+            // The marks are thin strokes, which blend with the ground: a deeper shade.
+            QPalette markPalette = labels.mark->palette();
+            markPalette.setColor(QPalette::WindowText,
+                                 readableShadeOn(color, palette().color(backgroundRole()), 12.0));
+            labels.mark->setPalette(markPalette);
             paint(labels.text);
             paint(labels.due);
         }
