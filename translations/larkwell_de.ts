@@ -1795,6 +1795,117 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Rauchstopp-Datum</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Rauchstopp-Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Zigaretten pro Tag</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Preis einer Packung</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Angefangen zu rauchen</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minuten pro Zigarette</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Zwischen zwei Fassungen wählen</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>Die Fassungen beider Computer stimmen überein; es gibt nichts zu wählen.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Dieser Computer und %1 haben die Personen unten beide geändert, während sie getrennt waren. Wählen Sie für jede, welche Fassung bleibt; abweichende Felder sind fett. Erst beim Anwenden wird etwas geändert.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Person %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (weicht ab)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 auf dem anderen Computer</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Diese behalten</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>Die andere nehmen</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>Die Fassung dieses Computers von Person %1 behalten</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>Die Fassung des anderen Computers von Person %1 nehmen</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>Die Personen, die beide Computer geändert haben</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>Die Personen haben sich während Ihrer Wahl geändert; nichts wurde geschrieben. Die beiden Fassungen werden erneut gezeigt.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>Ihre Wahl konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>der andere Computer (%1)</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>

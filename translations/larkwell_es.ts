@@ -1820,6 +1820,117 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Fecha de abandono</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Hora de abandono</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Cigarrillos al día</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Precio del paquete</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Empezó a fumar</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minutos por cigarrillo</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Elegir entre dos versiones</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>Las versiones de los dos ordenadores coinciden; no hay nada que elegir.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Este ordenador y %1 cambiaron las personas de abajo mientras estaban separados. Elige qué versión conservar de cada una; los campos que difieren están en negrita. No se cambia nada hasta que apliques.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Persona %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este ordenador</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (difiere)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 en este ordenador</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 en el otro ordenador</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Conservar la de aquí</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>Tomar la del otro</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>Conservar la versión de este ordenador de la persona %1</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>Tomar la versión del otro ordenador de la persona %1</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>Las personas que cambiaron ambos ordenadores</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>Las personas cambiaron mientras elegías; no se ha escrito nada. Se volverán a mostrar las dos versiones.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>No se ha podido escribir tu elección: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>el otro ordenador (%1)</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>

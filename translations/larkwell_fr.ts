@@ -1820,6 +1820,117 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Date d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Heure d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Cigarettes par jour</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Prix d&apos;un paquet</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Début du tabagisme</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minutes par cigarette</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Choisir entre deux versions</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>Les versions des deux ordinateurs concordent&#xa0;; il n&apos;y a rien à choisir.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Cet ordinateur et %1 ont tous deux modifié les personnes ci-dessous pendant qu&apos;ils étaient séparés. Choisissez la version à garder pour chacune&#xa0;; les champs qui diffèrent sont en gras. Rien n&apos;est modifié avant que vous appliquiez.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Personne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (diffère)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 sur l&apos;autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Garder celle-ci</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>Prendre l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>Garder la version de cet ordinateur pour la personne %1</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>Prendre la version de l&apos;autre ordinateur pour la personne %1</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>Les personnes modifiées sur les deux ordinateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>Les personnes ont changé pendant votre choix&#xa0;; rien n&apos;a été écrit. Les deux versions vont être réaffichées.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>Votre choix n&apos;a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>l&apos;autre ordinateur (%1)</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>

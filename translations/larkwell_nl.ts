@@ -1795,6 +1795,117 @@
     </message>
 </context>
 <context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Stopdatum</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Stoptijd</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Sigaretten per dag</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Prijs van een pakje</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Begonnen met roken</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minuten per sigaret</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Kiezen tussen twee versies</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>De versies van beide computers komen overeen; er valt niets te kiezen.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Deze computer en %1 hebben de personen hieronder allebei gewijzigd terwijl ze gescheiden waren. Kies per persoon welke versie blijft; velden die verschillen zijn vet. Er verandert niets tot u toepast.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Persoon %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (verschilt)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 op deze computer</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 op de andere computer</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Deze houden</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>De andere nemen</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>De versie van deze computer van persoon %1 houden</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>De versie van de andere computer van persoon %1 nemen</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>De personen die beide computers wijzigden</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>De personen zijn gewijzigd terwijl u koos; er is niets geschreven. De twee versies worden opnieuw getoond.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>Uw keuze kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>de andere computer (%1)</translation>
+    </message>
+</context>
+<context>
     <name>larkwell::ui::PriceHistoryWindow</name>
     <message>
         <source>  to  </source>
