@@ -32,6 +32,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: %1. Ihre Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: %1, und nicht alle Dateien ließen sich zurücksetzen; Larkwell vollendet oder widerruft die Wiederherstellung beim nächsten Start, und %2 enthält Ihre Dateien, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Diese Sicherung stammt vom %1.<byte value="xd"/>Personen: %2<byte value="xd"/>Tagebucheinträge: %3<byte value="xd"/><byte value="xd"/>Die Wiederherstellung ersetzt alle Datendateien. Ihre jetzigen Dateien werden vorher im Sicherungsordner aufbewahrt. Diese Sicherung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -209,6 +228,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>Die Zwischenablage-Einstellungen von %1 wurden nicht gefunden. Ändern und speichern Sie die Einstellungen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Die Vorlage für die Zwischenablage wurde von einem anderen Computer oder Programm geändert, während dieses Fenster offen war, und diese Fassung bleibt. Ihre wurde als %1 aufbewahrt. Speichern Sie erneut, um die andere Fassung durch Ihre zu ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -358,23 +381,39 @@
     </message>
     <message>
         <source>Mean intensity per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Stärke pro Woche.</translation>
     </message>
     <message>
         <source>%1 week without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Woche ohne Verlangen.</translation>
     </message>
     <message>
         <source>%1 weeks without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wochen ohne Verlangen.</translation>
     </message>
     <message>
         <source>Week %1: no cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1: kein Verlangen.</translation>
     </message>
     <message>
         <source>Week %1: mean intensity %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1: mittlere Stärke %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>Der Ausrutscher konnte nicht eingetragen werden: %1 Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Ein neuer Versuch muss nach dem aktuellen beginnen, der am %1 beginnt. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>Der aktuelle Versuch kann nicht beendet werden, weil seine Zahlen nicht berechenbar sind. Bitte korrigieren Sie die Rauchstopp-Daten. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>Der Ausrutscher konnte nicht vollständig eingetragen werden: %1. Larkwell vollendet oder widerruft ihn beim nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +421,73 @@
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
         <translation>Eine Zeile dieses Textes ist länger als 1.048.576 Zeichen, mehr als Larkwell wieder einlesen kann, daher wurde er nicht gespeichert. Teilen Sie sie in kürzere Zeilen und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>Angaben eintragen ist kinderleicht – in drei Schritten!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Wählen Sie eine Zeile. Für neue Angaben eine Zeile ohne Namen, zum Ändern einen Namen.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. Geben Sie bei Schritt 2 unten die Angaben für die Zeile ein oder ändern Sie sie. Steht ein Wert nicht in der Liste, markieren Sie das Feld und tippen ihn ein. Behalten Sie die Form von Datum und Uhrzeit bei: Haben Sie am 2. April 1956 aufgehört, geben Sie „02.04.1956“ ein; um 8:30 Uhr morgens 08:30:00, um 8:30 Uhr abends 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Klicken Sie danach auf „Speichern“, um zu speichern, oder auf „Abbrechen“, um zu verwerfen. Wer keinen Namen mehr hat, verschwindet aus der Liste.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Geben Sie ein Rauchstopp-Datum in der Zukunft ein, zählt das Programm die Zeit bis dahin und zeigt, wie viele Zigaretten Sie noch rauchen werden und was sie kosten.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Währung – Mit dem Währungssymbol kann jede eingetragene Person ihre eigene Währung haben.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>Ohne Namen werden die Angaben weder gespeichert noch angezeigt!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Hilfe zur Eingabe</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht gespeichert werden, weil %1 nicht lesbar ist. Prüfen Sie diese Datei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht gespeichert werden, weil %1 beim Start von Larkwell nicht lesbar war und Speichern jetzt die Personen darin überschreiben würde. Schließen Sie Larkwell, prüfen Sie diese Datei und starten Sie Larkwell erneut.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht vollständig gespeichert werden: %1. Larkwell vollendet oder widerruft die Änderung beim nächsten Start. Prüfen Sie, ob %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Geben Sie mindestens einen Namen ein, damit gerechnet werden kann. Sonst gibt es nichts zu tun. Programm beenden?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>Die Rauchstopp-Daten konnten nicht gespeichert werden. Prüfen Sie, ob der Datenordner beschreibbar ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>Hat sich der Preis heute geändert?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Ja, ab heute</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>Nein, seit dem Rauchstopp korrigieren</translation>
     </message>
 </context>
 <context>
@@ -456,6 +562,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>Ich habe vor %1 aufgehört.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>Das Tagebuch ließ sich nicht mit WordPad oder Write öffnen. Bitte prüfen Sie, ob dieses Programm auf Ihrem Computer vorhanden ist und ob das Tagebuch %1 existiert.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>Die Programme WordPad und Write wurden nicht gefunden.<byte value="xd"/><byte value="xd"/>Um das Tagebuch zu ändern, bearbeiten Sie die Datei %1 mit einem Textprogramm.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>Das Tagebuch konnte nicht angelegt werden. Prüfen Sie, ob die Datei %1 im Datenordner geschrieben werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>Möchten Sie das Tagebuch von %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>Der Inhalt des Tagebuchs von %1 wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>Das Tagebuch konnte nicht gespeichert werden. Prüfen Sie, ob die Datei %1 geschrieben werden kann, und klicken Sie erneut auf „Ins Tagebuch“.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>Das Tagebuch konnte nicht gelöscht werden. Prüfen Sie, ob die Datei %1 geschrieben werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Bitte wählen Sie oben eine Person für den Tagebucheintrag.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>Es gibt nichts hinzuzufügen!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Das Tagebuch wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Tagebuch aktualisiert</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Zum Ändern und Löschen von Einträgen öffnet dieses Programm das Tagebuch in Write oder WordPad. Dort können Sie beliebig ändern. Speichern Sie Ihre Änderungen danach unbedingt (als reinen Text).<byte value="xd"/><byte value="xd"/>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Tagebucheinträge ändern</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>Tagebuch löschen!</translation>
     </message>
 </context>
 <context>
@@ -684,67 +846,67 @@
     <name>larkwell::ui::ConflictMerger</name>
     <message>
         <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie %1 ist nicht lesbar (%2); sie bleibt liegen, und nichts daraus wurde übernommen.</translation>
     </message>
     <message>
         <source>the computer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Computer „%1“</translation>
     </message>
     <message>
         <source>the other computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dem anderen Computer (%1)</translation>
     </message>
     <message>
         <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie %1 von %2 enthielt nichts Neues; sie wurde entfernt.</translation>
     </message>
     <message>
         <source>1 journal entry from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tagebucheintrag von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n journal entries from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tagebucheintrag von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n Tagebucheinträge von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 craving from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Verlangen von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n cravings from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Verlangen von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n Verlangen von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quit attempt from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Rauchstopp-Versuch von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n quit attempts from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rauchstopp-Versuch von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n Rauchstopp-Versuche von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 earlier price from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 früherer Preis von %1 wurde zu %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier prices from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n früherer Preis von %1 wurde zu %2 hinzugefügt.</numerusform>
+            <numerusform>%n frühere Preise von %1 wurden zu %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The conflict copies could not be merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopien konnten nicht zusammengeführt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -952,48 +1114,48 @@
     </message>
     <message>
         <source>Intensity, 1 mild to 5 very strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke, 1 leicht bis 5 sehr stark</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out: %1. Breathe with the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussitzen: %1. Atmen Sie mit dem Kreis.</translation>
     </message>
     <message>
         <source>The ride is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aussitzen ist vorbei.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Minute.</numerusform>
+            <numerusform>Noch %n Minuten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussitzen beendet.</translation>
     </message>
     <message>
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge zum Verlangen wurden außerhalb dieses Fensters geändert (durch die Synchronisierung oder ein anderes Programm); die Listen zeigen den jetzigen Stand. Was Sie hier eingegeben haben, bleibt erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1277,18 @@
     </message>
     <message>
         <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während dieses Fenster offen war, wurden die Rauchstopp-Daten von %1 in den Datendateien von einem anderen Computer oder Programm geändert, und hier ebenfalls. Die Datendateien behalten die andere Fassung; Ihre Eingabe wurde als %2 aufbewahrt, damit nichts verloren geht.</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Dateityp</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1701,7 @@
     </message>
     <message>
         <source>Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell</translation>
     </message>
 </context>
 <context>
@@ -1583,7 +1756,7 @@
     </message>
     <message>
         <source>%1 set to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1792,117 @@
     <message>
         <source>&amp;Notify me of:</source>
         <translation>&amp;Melden:</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Rauchstopp-Datum</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Rauchstopp-Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Zigaretten pro Tag</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Preis einer Packung</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Angefangen zu rauchen</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minuten pro Zigarette</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Zwischen zwei Fassungen wählen</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>Die Fassungen beider Computer stimmen überein; es gibt nichts zu wählen.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Dieser Computer und %1 haben die Personen unten beide geändert, während sie getrennt waren. Wählen Sie für jede, welche Fassung bleibt; abweichende Felder sind fett. Erst beim Anwenden wird etwas geändert.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Person %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (weicht ab)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 auf dem anderen Computer</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Diese behalten</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>Die andere nehmen</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>Die Fassung dieses Computers von Person %1 behalten</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>Die Fassung des anderen Computers von Person %1 nehmen</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>Die Personen, die beide Computer geändert haben</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>Die Personen haben sich während Ihrer Wahl geändert; nichts wurde geschrieben. Die beiden Fassungen werden erneut gezeigt.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>Ihre Wahl konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>der andere Computer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +2137,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>; jeden Tag %1 Zigaretten und %2 mehr</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Rauchstopp</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -1932,11 +2224,11 @@
     <name>larkwell::ui::SyncFolderNotice</name>
     <message>
         <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner liegt im synchronisierten Ordner %1. Seine Sperre, seine Sicherungen und seine unfertigen Schreibvorgänge gehören nur zu diesem Computer und werden daher jetzt von der Synchronisierung ausgenommen (%2).</translation>
     </message>
     <message>
         <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 des synchronisierten Ordners konnte nicht aktualisiert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2920,61 @@ Wenn das Drucken Schwierigkeiten macht, kopieren Sie die Angaben in die Zwischen
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Weltgesundheitsorganisation (WHO), Faktenblatt „Health benefits of smoking cessation“</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>

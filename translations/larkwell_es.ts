@@ -57,6 +57,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>La copia no se ha restaurado: %1. Tus archivos siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>La copia no se ha restaurado: %1, y no se han podido devolver todos los archivos; Larkwell completa o deshace la restauración la próxima vez que se inicie, y %2 guarda tus archivos tal como estaban.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Esta copia es del %1.<byte value="xd"/>Personas: %2<byte value="xd"/>Entradas del diario: %3<byte value="xd"/><byte value="xd"/>Restaurarla sustituye todos los archivos de datos. Tus archivos actuales se guardan antes en la carpeta de copias. ¿Restaurar esta copia?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -234,6 +253,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>No se encontraron los ajustes del portapapeles de %1. Cambia los ajustes, guárdalos y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Otro ordenador u otro programa cambió la plantilla del portapapeles mientras esta ventana estaba abierta, y esa versión se queda. La tuya se ha guardado como %1. Vuelve a guardar para sustituir la otra versión por la tuya.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -383,23 +406,39 @@
     </message>
     <message>
         <source>Mean intensity per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad media por semana.</translation>
     </message>
     <message>
         <source>%1 week without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semana sin antojos.</translation>
     </message>
     <message>
         <source>%1 weeks without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semanas sin antojos.</translation>
     </message>
     <message>
         <source>Week %1: no cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana %1: sin antojos.</translation>
     </message>
     <message>
         <source>Week %1: mean intensity %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana %1: intensidad media %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>No se ha podido anotar el desliz: %1 No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Un nuevo intento debe empezar después del actual, que empieza el %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>No se puede terminar el intento actual porque no se pueden calcular sus cifras. Corrige los datos de abandono. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>No se ha podido anotar el desliz entero: %1. Larkwell lo completa o lo deshace la próxima vez que se inicie.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +446,73 @@
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
         <translation>Una línea de este texto tiene más de 1.048.576 caracteres, más de lo que Larkwell puede volver a leer, así que no se ha guardado. Divídela en líneas más cortas y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>¡Introducir los datos es tan fácil como contar 1, 2, 3!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Selecciona una fila. Para datos nuevos, una fila sin nombre; para cambiarlos, un nombre.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. En el paso 2, escribe los datos de la fila o cámbialos. Si el valor que buscas no está en la lista, selecciona el campo y escríbelo con el teclado. Mantén el mismo formato de fecha y hora: si dejaste de fumar el 2 de abril de 1956, escribe «02/04/1956». Si fue a las 8:30 de la mañana, escribe 08:30:00; a las 8:30 de la tarde, 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Al terminar, pulsa Aceptar para guardar o Cancelar para descartar. Borrar el nombre de una persona la quita de la lista.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Si escribes una fecha futura, el programa cuenta el tiempo que falta hasta que lo dejes y muestra cuántos cigarrillos te quedan por fumar y cuánto te costarán.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Moneda – El símbolo de moneda permite que cada persona tenga su propia moneda.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>¡Sin nombre, los datos no se guardan ni se muestran!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Ayuda para introducir datos</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>No se han podido guardar los datos de abandono porque no se puede leer %1. Comprueba ese archivo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>No se han podido guardar los datos de abandono porque %1 no se pudo leer al iniciar Larkwell, y guardar ahora sobrescribiría las personas que contiene. Cierra Larkwell, comprueba ese archivo y vuelve a iniciar Larkwell.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>No se han podido guardar enteros los datos de abandono: %1. Larkwell completa o deshace el cambio la próxima vez que se inicie. Comprueba que se puede escribir en %2.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Escribe al menos un nombre para poder calcular. Si no, no hay nada que hacer. ¿Salir del programa?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>No se han podido guardar los datos de abandono. Comprueba que se puede escribir en la carpeta de datos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>¿Ha cambiado hoy el precio?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Sí, desde hoy</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>No, corregirlo desde el abandono</translation>
     </message>
 </context>
 <context>
@@ -481,6 +587,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>Lo dejé hace %1.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>No se ha podido abrir el diario con WordPad o Write. Comprueba que ese programa está en tu ordenador y que el diario %1 existe.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>No se han encontrado los programas WordPad ni Write.<byte value="xd"/><byte value="xd"/>Para cambiar el diario, edita el archivo %1 con un procesador de textos.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>No se ha podido crear el diario. Comprueba que se puede escribir el archivo %1 en la carpeta de datos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>¿Seguro que quieres borrar el diario de %1?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>Se ha borrado el contenido del diario de %1.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>No se ha podido guardar el diario. Comprueba que se puede escribir el archivo %1 y vuelve a pulsar Añadir al diario.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>No se ha podido borrar el diario. Comprueba que se puede escribir el archivo %1 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Elige arriba una persona para la entrada del diario.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>¡No hay nada que añadir!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Se ha actualizado el diario</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Diario actualizado</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Para cambiar o borrar entradas del diario, este programa abre Write o WordPad. Allí puedes hacer los cambios que quieras. No olvides guardarlos (como texto sin formato) al terminar.<byte value="xd"/><byte value="xd"/>¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Cambiar entradas del diario</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>¡Borrar el diario!</translation>
     </message>
 </context>
 <context>
@@ -709,67 +871,67 @@
     <name>larkwell::ui::ConflictMerger</name>
     <message>
         <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia en conflicto %1 no se puede leer (%2); se ha dejado donde estaba y no se ha combinado nada de ella.</translation>
     </message>
     <message>
         <source>the computer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenador «%1»</translation>
     </message>
     <message>
         <source>the other computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro ordenador (%1)</translation>
     </message>
     <message>
         <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia en conflicto %1 del %2 no contenía nada nuevo; se ha eliminado.</translation>
     </message>
     <message>
         <source>1 journal entry from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 entrada del diario del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n journal entries from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n entrada del diario del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n entradas del diario del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 craving from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 antojo del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n cravings from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n antojo del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n antojos del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quit attempt from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 intento de dejarlo del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n quit attempts from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n intento de dejarlo del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n intentos de dejarlo del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 earlier price from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido 1 precio anterior del %1 a %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier prices from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %n precio anterior del %1 a %2.</numerusform>
+            <numerusform>Se han añadido %n precios anteriores del %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The conflict copies could not be merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido combinar las copias en conflicto: %1</translation>
     </message>
 </context>
 <context>
@@ -977,48 +1139,48 @@
     </message>
     <message>
         <source>Intensity, 1 mild to 5 very strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad, de 1 leve a 5 muy fuerte</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Desencadenante</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out: %1. Breathe with the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguantar: %1. Respira con el círculo.</translation>
     </message>
     <message>
         <source>The ride is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está: has aguantado.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n minuto.</numerusform>
+            <numerusform>Quedan %n minutos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguantar detenido.</translation>
     </message>
     <message>
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los antojos se han cambiado fuera de esta ventana (por la sincronización u otro programa); las listas los muestran tal como están ahora. Lo que has escrito aquí se conserva.</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1302,18 @@
     </message>
     <message>
         <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras esta ventana estaba abierta, otro ordenador u otro programa cambió los datos de abandono de %1 en los archivos de datos, y aquí también. Los archivos de datos conservan esa otra versión; la que has escrito se ha guardado como %2, para que no se pierda nada.</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Buscar en</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Tipo de archivos</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1726,7 @@
     </message>
     <message>
         <source>Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell</translation>
     </message>
 </context>
 <context>
@@ -1608,7 +1781,7 @@
     </message>
     <message>
         <source>%1 set to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1817,117 @@
     <message>
         <source>&amp;Notify me of:</source>
         <translation>A&amp;visarme de:</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Fecha de abandono</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Hora de abandono</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Cigarrillos al día</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Precio del paquete</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Empezó a fumar</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minutos por cigarrillo</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Elegir entre dos versiones</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>Las versiones de los dos ordenadores coinciden; no hay nada que elegir.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Este ordenador y %1 cambiaron las personas de abajo mientras estaban separados. Elige qué versión conservar de cada una; los campos que difieren están en negrita. No se cambia nada hasta que apliques.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Persona %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este ordenador</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (difiere)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 en este ordenador</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 en el otro ordenador</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Conservar la de aquí</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>Tomar la del otro</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>Conservar la versión de este ordenador de la persona %1</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>Tomar la versión del otro ordenador de la persona %1</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>Las personas que cambiaron ambos ordenadores</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>Las personas cambiaron mientras elegías; no se ha escrito nada. Se volverán a mostrar las dos versiones.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>No se ha podido escribir tu elección: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>el otro ordenador (%1)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +2166,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>; sube %1 cigarrillos y %2 al día</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Abandono</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -1961,11 +2253,11 @@
     <name>larkwell::ui::SyncFolderNotice</name>
     <message>
         <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de datos está en la carpeta sincronizada %1. Su bloqueo, sus copias y sus escrituras sin terminar son solo de este ordenador, así que ahora quedan fuera de la sincronización (%2).</translation>
     </message>
     <message>
         <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar el archivo %1 de la carpeta sincronizada: %2</translation>
     </message>
 </context>
 <context>
@@ -2665,6 +2957,61 @@ Si tienes problemas para imprimir, copia la información al portapapeles, pégal
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Organización Mundial de la Salud, nota descriptiva «Beneficios para la salud de dejar de fumar»</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée&#xa0;: %1. Vos fichiers sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée&#xa0;: %1, et les fichiers n&apos;ont pas tous pu être remis&#xa0;; Larkwell achève ou annule la restauration à son prochain démarrage, et %2 contient vos fichiers tels qu&apos;ils étaient.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Cette sauvegarde date du %1.<byte value="xd"/>Personnes&#xa0;: %2<byte value="xd"/>Entrées du journal&#xa0;: %3<byte value="xd"/><byte value="xd"/>La restaurer remplace tous les fichiers de données. Vos fichiers actuels sont d&apos;abord conservés dans le dossier des sauvegardes. Restaurer cette sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -234,6 +253,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>Réglages du presse-papiers introuvables pour %1. Modifiez les réglages, enregistrez-les et réessayez.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Le modèle du presse-papiers a été modifié par un autre ordinateur ou programme pendant que cette fenêtre était ouverte, et cette version est gardée. La vôtre a été conservée sous %1. Enregistrez à nouveau pour remplacer l&apos;autre version par la vôtre.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -383,23 +406,39 @@
     </message>
     <message>
         <source>Mean intensity per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité moyenne par semaine.</translation>
     </message>
     <message>
         <source>%1 week without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semaine sans envie.</translation>
     </message>
     <message>
         <source>%1 weeks without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semaines sans envie.</translation>
     </message>
     <message>
         <source>Week %1: no cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine %1&#xa0;: aucune envie.</translation>
     </message>
     <message>
         <source>Week %1: mean intensity %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine %1&#xa0;: intensité moyenne %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>L&apos;écart n&apos;a pas pu être noté&#xa0;: %1 Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Une nouvelle tentative doit commencer après l&apos;actuelle, qui commence le %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>La tentative actuelle ne peut pas être terminée, car ses chiffres ne peuvent pas être calculés. Corrigez les données d&apos;arrêt. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>L&apos;écart n&apos;a pas pu être noté entièrement&#xa0;: %1. Larkwell l&apos;achève ou l&apos;annule à son prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +446,73 @@
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
         <translation>Une ligne de ce texte dépasse 1&#xa0;048&#xa0;576 caractères, plus que Larkwell ne sait relire&#xa0;: le texte n&apos;a donc pas été enregistré. Coupez-la en lignes plus courtes et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>Saisir vos informations est simple comme 1-2-3&#xa0;!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Sélectionnez une ligne. Pour de nouvelles informations, une ligne sans nom&#xa0;; pour les modifier, un nom.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. À l&apos;étape 2 ci-dessous, saisissez ou modifiez les informations de la ligne. Si la valeur voulue n&apos;est pas dans la liste, sélectionnez le champ et tapez-la au clavier. Gardez le même format de date et d&apos;heure&#xa0;: si vous avez arrêté le 2 avril 1956, tapez «&#xa0;02/04/1956&#xa0;». Pour 8&#xa0;h&#xa0;30 du matin, tapez 08:30:00&#xa0;; pour 20&#xa0;h&#xa0;30, 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Ensuite, cliquez sur Valider pour enregistrer ou sur Annuler pour abandonner. Effacer le nom d&apos;une personne la retire de la liste.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Si vous saisissez une date d&apos;arrêt future, le programme compte le temps jusqu&apos;à l&apos;arrêt et affiche le nombre de cigarettes qu&apos;il reste à fumer et ce qu&apos;elles vous coûteront.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Devise – Le symbole monétaire permet à chaque personne saisie d&apos;avoir sa propre devise.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>Sans nom, les informations ne seront ni enregistrées ni affichées&#xa0;!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Aide à la saisie</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées, car %1 est illisible. Vérifiez ce fichier et réessayez.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées, car %1 était illisible au démarrage de Larkwell, et enregistrer maintenant écraserait les personnes qu&apos;il contient. Fermez Larkwell, vérifiez ce fichier et relancez Larkwell.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées entièrement&#xa0;: %1. Larkwell achève ou annule la modification à son prochain démarrage. Vérifiez que %2 est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Saisissez au moins un nom pour que le calcul se fasse. Sinon, il n&apos;y a rien à faire. Quitter le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>Les données d&apos;arrêt n&apos;ont pas pu être enregistrées. Vérifiez que le dossier de données est accessible en écriture et réessayez.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>Le prix a-t-il changé aujourd&apos;hui&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Oui, à partir d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>Non, le corriger depuis l&apos;arrêt</translation>
     </message>
 </context>
 <context>
@@ -481,6 +587,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>J&apos;ai arrêté il y a %1.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>Le journal n&apos;a pas pu être ouvert avec WordPad ou Write. Vérifiez que ce programme est présent sur votre ordinateur et que le journal %1 existe.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>Les programmes WordPad et Write sont introuvables.<byte value="xd"/><byte value="xd"/>Pour modifier le journal, ouvrez le fichier %1 dans un traitement de texte.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>Le journal n&apos;a pas pu être créé. Vérifiez que le fichier %1 peut être écrit dans le dossier de données, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>Voulez-vous vraiment supprimer le journal de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>Le contenu du journal de %1 a été effacé.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>Le journal n&apos;a pas pu être enregistré. Vérifiez que le fichier %1 peut être écrit, puis cliquez à nouveau sur Ajouter au journal.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>Le journal n&apos;a pas pu être effacé. Vérifiez que le fichier %1 peut être écrit, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Sélectionnez d&apos;abord une personne en haut pour l&apos;entrée du journal.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>Il n&apos;y a rien à ajouter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Le journal a été mis à jour</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Mise à jour du journal</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Pour modifier ou supprimer des entrées, ce programme ouvre le journal dans Write ou WordPad. Vous pourrez y faire toutes les modifications voulues. N&apos;oubliez pas d&apos;enregistrer vos changements (en texte brut) à la fin.<byte value="xd"/><byte value="xd"/>Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Modifier les entrées du journal</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>Suppression du journal&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -709,67 +871,67 @@
     <name>larkwell::ui::ConflictMerger</name>
     <message>
         <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de conflit %1 est illisible (%2)&#xa0;; elle reste en place et rien n&apos;en a été fusionné.</translation>
     </message>
     <message>
         <source>the computer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ordinateur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the other computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;autre ordinateur (%1)</translation>
     </message>
     <message>
         <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de conflit %1 de %2 ne contenait rien de nouveau&#xa0;; elle a été supprimée.</translation>
     </message>
     <message>
         <source>1 journal entry from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée du journal de %1 a été ajoutée à %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n journal entries from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée du journal de %1 a été ajoutée à %2.</numerusform>
+            <numerusform>%n entrées du journal de %1 ont été ajoutées à %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 craving from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 envie de %1 a été ajoutée à %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n cravings from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n envie de %1 a été ajoutée à %2.</numerusform>
+            <numerusform>%n envies de %1 ont été ajoutées à %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quit attempt from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tentative d&apos;arrêt de %1 a été ajoutée à %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n quit attempts from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tentative d&apos;arrêt de %1 a été ajoutée à %2.</numerusform>
+            <numerusform>%n tentatives d&apos;arrêt de %1 ont été ajoutées à %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 earlier price from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ancien prix de %1 a été ajouté à %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier prices from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ancien prix de %1 a été ajouté à %2.</numerusform>
+            <numerusform>%n anciens prix de %1 ont été ajoutés à %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The conflict copies could not be merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies de conflit n&apos;ont pas pu être fusionnées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -977,48 +1139,48 @@
     </message>
     <message>
         <source>Intensity, 1 mild to 5 very strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité, de 1 légère à 5 très forte</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out: %1. Breathe with the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir bon&#xa0;: %1. Respirez avec le cercle.</translation>
     </message>
     <message>
         <source>The ride is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez tenu bon, c&apos;est fini.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encore %n minute.</numerusform>
+            <numerusform>Encore %n minutes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir bon arrêté.</translation>
     </message>
     <message>
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les envies ont été modifiées hors de cette fenêtre (par la synchronisation ou un autre programme)&#xa0;; les listes les montrent telles qu&apos;elles sont maintenant. Ce que vous avez saisi ici est conservé.</translation>
     </message>
 </context>
 <context>
@@ -1140,7 +1302,18 @@
     </message>
     <message>
         <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant que cette fenêtre était ouverte, les données d&apos;arrêt de %1 ont été modifiées dans les fichiers de données par un autre ordinateur ou programme, et ici aussi. Les fichiers de données gardent cette autre version&#xa0;; la vôtre a été conservée sous %2, pour que rien ne soit perdu.</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Regarder dans</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Type de fichiers</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1726,7 @@
     </message>
     <message>
         <source>Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell</translation>
     </message>
 </context>
 <context>
@@ -1608,7 +1781,7 @@
     </message>
     <message>
         <source>%1 set to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1817,117 @@
     <message>
         <source>&amp;Notify me of:</source>
         <translation>M&apos;&amp;avertir pour&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Date d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Heure d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Cigarettes par jour</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Prix d&apos;un paquet</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Début du tabagisme</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minutes par cigarette</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Choisir entre deux versions</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>Les versions des deux ordinateurs concordent&#xa0;; il n&apos;y a rien à choisir.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Cet ordinateur et %1 ont tous deux modifié les personnes ci-dessous pendant qu&apos;ils étaient séparés. Choisissez la version à garder pour chacune&#xa0;; les champs qui diffèrent sont en gras. Rien n&apos;est modifié avant que vous appliquiez.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Personne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (diffère)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 sur l&apos;autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Garder celle-ci</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>Prendre l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>Garder la version de cet ordinateur pour la personne %1</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>Prendre la version de l&apos;autre ordinateur pour la personne %1</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>Les personnes modifiées sur les deux ordinateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>Les personnes ont changé pendant votre choix&#xa0;; rien n&apos;a été écrit. Les deux versions vont être réaffichées.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>Votre choix n&apos;a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>l&apos;autre ordinateur (%1)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +2166,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>&#xa0;; en hausse de %1 cigarettes et %2 par jour</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -1961,11 +2253,11 @@
     <name>larkwell::ui::SyncFolderNotice</name>
     <message>
         <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données se trouve dans le dossier synchronisé %1. Son verrou, ses sauvegardes et ses écritures inachevées n&apos;appartiennent qu&apos;à cet ordinateur&#xa0;: ils sont donc désormais exclus de la synchronisation (%2).</translation>
     </message>
     <message>
         <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 du dossier synchronisé n&apos;a pas pu être mis à jour&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2665,6 +2957,61 @@ En cas de difficulté d&apos;impression, copiez les informations dans le presse-
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Organisation mondiale de la Santé, aide-mémoire «&#xa0;Bienfaits du sevrage tabagique pour la santé&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,25 @@
     </message>
 </context>
 <context>
+    <name>backup</name>
+    <message>
+        <source>The backup was not restored: %1. Your files are as they were.</source>
+        <translation>De back-up is niet teruggezet: %1. Uw bestanden zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored: %1, and the files could not all be put back; Larkwell completes or undoes the restore when it next starts, and %2 holds your files as they were.</source>
+        <translation>De back-up is niet teruggezet: %1, en niet alle bestanden konden worden hersteld; Larkwell voltooit of herstelt het terugzetten bij de volgende start, en %2 bevat uw bestanden zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>This backup was taken %1.<byte value="xd"/>People: %2<byte value="xd"/>Journal entries: %3<byte value="xd"/><byte value="xd"/>Restoring it replaces every data file. Your files as they are now are kept in the backups folder first. Restore this backup?</source>
+        <translation>Deze back-up is gemaakt op %1.<byte value="xd"/>Personen: %2<byte value="xd"/>Dagboekpagina&apos;s: %3<byte value="xd"/><byte value="xd"/>Terugzetten vervangt alle gegevensbestanden. Uw huidige bestanden worden eerst in de back-upmap bewaard. Deze back-up terugzetten?</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+</context>
+<context>
     <name>clipboard</name>
     <message>
         <source>Show time not smoked</source>
@@ -209,6 +228,10 @@
         <source>%1&apos;s clipboard settings not found. Change the settings, save them and try again.</source>
         <translation>De klembordinstellingen van %1 zijn niet gevonden. Wijzig de instellingen, sla ze op en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The clipboard template was changed by another computer or program while this window was open, and that version stays. Yours was kept as %1. Save again to replace the other version with yours.</source>
+        <translation>Het klembordsjabloon is gewijzigd door een andere computer of een ander programma terwijl dit venster openstond, en die versie blijft. De uwe is bewaard als %1. Sla opnieuw op om de andere versie door de uwe te vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>cravings</name>
@@ -358,23 +381,39 @@
     </message>
     <message>
         <source>Mean intensity per week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde sterkte per week.</translation>
     </message>
     <message>
         <source>%1 week without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 week zonder trek.</translation>
     </message>
     <message>
         <source>%1 weeks without cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weken zonder trek.</translation>
     </message>
     <message>
         <source>Week %1: no cravings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Week %1: geen trek.</translation>
     </message>
     <message>
         <source>Week %1: mean intensity %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Week %1: gemiddelde sterkte %2.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged: %1 Nothing was changed.</source>
+        <translation>De uitglijder kon niet worden genoteerd: %1 Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>A new attempt must begin after the current one, which begins on %1. Nothing was changed.</source>
+        <translation>Een nieuwe poging moet na de huidige beginnen, die op %1 begint. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The current attempt cannot be ended, because its figures cannot be calculated. Please correct the quit data. Nothing was changed.</source>
+        <translation>De huidige poging kan niet worden beëindigd, omdat de cijfers niet te berekenen zijn. Verbeter de stopgegevens. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The slip could not be logged whole: %1. Larkwell completes or undoes it when it next starts.</source>
+        <translation>De uitglijder kon niet volledig worden genoteerd: %1. Larkwell voltooit of herstelt dit bij de volgende start.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +421,73 @@
     <message>
         <source>A line of this text is longer than 1,048,576 characters, more than Larkwell can read back, so it has not been saved. Break it into shorter lines and try again.</source>
         <translation>Een regel van deze tekst is langer dan 1.048.576 tekens, meer dan Larkwell kan teruglezen, dus hij is niet opgeslagen. Verdeel hem in kortere regels en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>entry</name>
+    <message>
+        <source>Entering information is as easy as 1-2-3!</source>
+        <translation>Gegevens invoeren is zo simpel als 1-2-3!</translation>
+    </message>
+    <message>
+        <source>1. Simply select a row. For new info, select a row without a name. To change info, select a name.</source>
+        <translation>1. Kies een rij. Voor nieuwe gegevens een rij zonder naam, om te wijzigen een naam.</translation>
+    </message>
+    <message>
+        <source>2. At step 2 below, enter the information for the row or change the info. If the info you want to enter is not in the drop down list, simply highlight the area and use your keyboard to enter the information. Be sure to keep the same date and time formats. If you quit smoking on April 2nd, 1956, then simply enter &apos;04/02/1956&apos;. If you quit at 8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.</source>
+        <translation>2. Vul bij stap 2 hieronder de gegevens van de rij in of wijzig ze. Staat wat u wilt invullen niet in de lijst, selecteer dan het veld en typ het in. Houd dezelfde vorm van datum en tijd aan: bent u op 2 april 1956 gestopt, typ dan ‘02-04-1956’. Om half negen ’s ochtends typt u 08:30:00, om half negen ’s avonds 20:30:00.</translation>
+    </message>
+    <message>
+        <source>3. When done, click accept to save the info or cancel to discard. Deleting a persons name removes them from the list.</source>
+        <translation>3. Klik daarna op Accepteren om op te slaan of op Annuleren om te verwerpen. Wie geen naam meer heeft, verdwijnt uit de lijst.</translation>
+    </message>
+    <message>
+        <source>If you enter a future quit date, the program will count time the time until you do quit, displaying the number of cigarettes yet to smoke and how much money it will cost you.</source>
+        <translation>Vult u een stopdatum in de toekomst in, dan telt het programma de tijd tot dan en toont het hoeveel sigaretten u nog rookt en wat die kosten.</translation>
+    </message>
+    <message>
+        <source>Currency - The currency symbol allows you to mix currency for different people you may have entered.</source>
+        <translation>Valuta – Met het valutasymbool kan elke ingevoerde persoon een eigen valuta hebben.</translation>
+    </message>
+    <message>
+        <source>If you leave out the name, the information will not be saved or displayed!</source>
+        <translation>Zonder naam worden de gegevens niet bewaard en niet getoond!</translation>
+    </message>
+    <message>
+        <source>LARKWELL - Help on Entering Information</source>
+        <translation>LARKWELL - Help bij het invoeren</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 cannot be read. Check that file and try again.</source>
+        <translation>De stopgegevens konden niet worden opgeslagen, omdat %1 niet te lezen is. Controleer dat bestand en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved, because %1 could not be read when Larkwell started, and saving now would overwrite the people in it. Close Larkwell, check that file, and start Larkwell again.</source>
+        <translation>De stopgegevens konden niet worden opgeslagen, omdat %1 niet te lezen was toen Larkwell startte, en opslaan nu de personen erin zou overschrijven. Sluit Larkwell, controleer dat bestand en start Larkwell opnieuw.</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved whole: %1. Larkwell completes or undoes the change when it next starts. Check that %2 can be written.</source>
+        <translation>De stopgegevens konden niet volledig worden opgeslagen: %1. Larkwell voltooit of herstelt de wijziging bij de volgende start. Controleer of %2 beschrijfbaar is.</translation>
+    </message>
+    <message>
+        <source>You must enter at least one name to calculate. Otherwise, there&apos;s nothing to do. Exit program?</source>
+        <translation>Vul minstens één naam in om te kunnen rekenen. Anders is er niets te doen. Programma afsluiten?</translation>
+    </message>
+    <message>
+        <source>The quit data could not be saved. Check that the data folder can be written and try again.</source>
+        <translation>De stopgegevens konden niet worden opgeslagen. Controleer of de gegevensmap beschrijfbaar is en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Did the price change today?</source>
+        <translation>Is de prijs vandaag veranderd?</translation>
+    </message>
+    <message>
+        <source>Yes, from today on</source>
+        <translation>Ja, vanaf vandaag</translation>
+    </message>
+    <message>
+        <source>No, correct it since the quit</source>
+        <translation>Nee, corrigeren sinds de stop</translation>
     </message>
 </context>
 <context>
@@ -456,6 +562,62 @@
     <message>
         <source>I quit %1 ago.</source>
         <translation>Ik ben %1 geleden gestopt.</translation>
+    </message>
+    <message>
+        <source>There was a problem trying to open the diary using WordPad or Write. Please make sure this program exists on your computer and that the journal, %1 also exists.</source>
+        <translation>Het dagboek kon niet met WordPad of Write worden geopend. Controleer of dat programma op uw computer staat en of het dagboek %1 bestaat.</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to find the programs WordPad or Write.<byte value="xd"/><byte value="xd"/>To modify the Journal, use a word processor to edit the file %1</source>
+        <translation>De programma&apos;s WordPad en Write zijn niet gevonden.<byte value="xd"/><byte value="xd"/>Bewerk het bestand %1 met een tekstverwerker om het dagboek te wijzigen.</translation>
+    </message>
+    <message>
+        <source>The journal could not be created. Check that the file %1 can be written in the data folder, then try again.</source>
+        <translation>Het dagboek kon niet worden gemaakt. Controleer of het bestand %1 in de gegevensmap kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the journal for %1?</source>
+        <translation>Weet u zeker dat u het dagboek van %1 wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>The contents of %1&apos;s Journal has been erased.</source>
+        <translation>De inhoud van het dagboek van %1 is gewist.</translation>
+    </message>
+    <message>
+        <source>The journal could not be saved. Check that the file %1 can be written, then click Add to Journal again.</source>
+        <translation>Het dagboek kon niet worden opgeslagen. Controleer of het bestand %1 kan worden geschreven en klik opnieuw op Aan dagboek toevoegen.</translation>
+    </message>
+    <message>
+        <source>The journal could not be erased. Check that the file %1 can be written, then try again.</source>
+        <translation>Het dagboek kon niet worden gewist. Controleer of het bestand %1 kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Please select a person above for the journal entry.</source>
+        <translation>Kies hierboven een persoon voor de dagboekpagina.</translation>
+    </message>
+    <message>
+        <source>There is nothing to add!</source>
+        <translation>Er is niets toe te voegen!</translation>
+    </message>
+    <message>
+        <source>Journal has been updated</source>
+        <translation>Het dagboek is bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Journal Update</source>
+        <translation>Dagboek bijgewerkt</translation>
+    </message>
+    <message>
+        <source>To modify and delete items from the Journal this program brings up the program Write or WordPad. You can then make any changes you desire. Be sure to save your changes (as plain text) when done.<byte value="xd"/><byte value="xd"/>Proceed?</source>
+        <translation>Om pagina&apos;s te wijzigen of te verwijderen opent dit programma het dagboek in Write of WordPad. Daar kunt u alles wijzigen wat u wilt. Sla uw wijzigingen daarna wel op (als platte tekst).<byte value="xd"/><byte value="xd"/>Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Modifying Journal Entries</source>
+        <translation>Dagboekpagina&apos;s wijzigen</translation>
+    </message>
+    <message>
+        <source>Deleting Journal!</source>
+        <translation>Dagboek verwijderen!</translation>
     </message>
 </context>
 <context>
@@ -684,67 +846,67 @@
     <name>larkwell::ui::ConflictMerger</name>
     <message>
         <source>The conflict copy %1 cannot be read (%2); it was left in place and nothing of it was merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De conflictkopie %1 is niet te lezen (%2); ze blijft staan en er is niets uit samengevoegd.</translation>
     </message>
     <message>
         <source>the computer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>de computer ‘%1’</translation>
     </message>
     <message>
         <source>the other computer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de andere computer (%1)</translation>
     </message>
     <message>
         <source>The conflict copy %1 from %2 held nothing new; it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De conflictkopie %1 van %2 bevatte niets nieuws; ze is verwijderd.</translation>
     </message>
     <message>
         <source>1 journal entry from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dagboekpagina van %1 is aan %2 toegevoegd.</translation>
     </message>
     <message numerus="yes">
         <source>%n journal entries from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dagboekpagina van %1 is aan %2 toegevoegd.</numerusform>
+            <numerusform>%n dagboekpagina&apos;s van %1 zijn aan %2 toegevoegd.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 craving from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 keer trek van %1 is aan %2 toegevoegd.</translation>
     </message>
     <message numerus="yes">
         <source>%n cravings from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n keer trek van %1 is aan %2 toegevoegd.</numerusform>
+            <numerusform>%n keer trek van %1 zijn aan %2 toegevoegd.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 quit attempt from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stoppoging van %1 is aan %2 toegevoegd.</translation>
     </message>
     <message numerus="yes">
         <source>%n quit attempts from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stoppoging van %1 is aan %2 toegevoegd.</numerusform>
+            <numerusform>%n stoppogingen van %1 zijn aan %2 toegevoegd.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 earlier price from %1 was added to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 eerdere prijs van %1 is aan %2 toegevoegd.</translation>
     </message>
     <message numerus="yes">
         <source>%n earlier prices from %1 were added to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eerdere prijs van %1 is aan %2 toegevoegd.</numerusform>
+            <numerusform>%n eerdere prijzen van %1 zijn aan %2 toegevoegd.</numerusform>
         </translation>
     </message>
     <message>
         <source>The conflict copies could not be merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De conflictkopieën konden niet worden samengevoegd: %1</translation>
     </message>
 </context>
 <context>
@@ -952,48 +1114,48 @@
     </message>
     <message>
         <source>Intensity, 1 mild to 5 very strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkte, 1 licht tot 5 heel sterk</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanleiding</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n minuut</numerusform>
             <numerusform>%n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out: %1. Breathe with the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzitten: %1. Adem mee met de cirkel.</translation>
     </message>
     <message>
         <source>The ride is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitzitten is voorbij.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n minuut.</numerusform>
+            <numerusform>Nog %n minuten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Ride it out stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzitten gestopt.</translation>
     </message>
     <message>
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De trek is buiten dit venster gewijzigd (door de synchronisatie of een ander programma); de lijsten tonen hoe het nu is. Wat u hier hebt ingevoerd, blijft bewaard.</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1277,18 @@
     </message>
     <message>
         <source>While this window was open, the quit data of %1 was changed in the data files by another computer or program, and here as well. The data files keep that other version; the one you entered was kept as %2, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terwijl dit venster openstond, zijn de stopgegevens van %1 in de gegevensbestanden gewijzigd door een andere computer of een ander programma, en hier ook. De gegevensbestanden houden die andere versie; wat u invoerde is bewaard als %2, zodat er niets verloren gaat.</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::FileDialogs</name>
+    <message>
+        <source>Look in</source>
+        <translation>Zoeken in</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Bestandstype</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1701,7 @@
     </message>
     <message>
         <source>Larkwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Larkwell</translation>
     </message>
 </context>
 <context>
@@ -1583,7 +1756,7 @@
     </message>
     <message>
         <source>%1 set to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingesteld op %2.</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1792,117 @@
     <message>
         <source>&amp;Notify me of:</source>
         <translation>&amp;Meld mij:</translation>
+    </message>
+</context>
+<context>
+    <name>larkwell::ui::PeopleChoiceWindow</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Quit date</source>
+        <translation>Stopdatum</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Stoptijd</translation>
+    </message>
+    <message>
+        <source>Cigarettes a day</source>
+        <translation>Sigaretten per dag</translation>
+    </message>
+    <message>
+        <source>Cost of a pack</source>
+        <translation>Prijs van een pakje</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Started smoking</source>
+        <translation>Begonnen met roken</translation>
+    </message>
+    <message>
+        <source>Minutes a cigarette</source>
+        <translation>Minuten per sigaret</translation>
+    </message>
+    <message>
+        <source>Larkwell - Choose Between Two Versions</source>
+        <translation>Larkwell - Kiezen tussen twee versies</translation>
+    </message>
+    <message>
+        <source>Both computers&apos; versions agree; there is nothing to choose.</source>
+        <translation>De versies van beide computers komen overeen; er valt niets te kiezen.</translation>
+    </message>
+    <message>
+        <source>This computer and %1 both changed the people below while they were apart. Choose which version to keep for each; the fields that differ are in bold. Nothing is changed until you apply.</source>
+        <translation>Deze computer en %1 hebben de personen hieronder allebei gewijzigd terwijl ze gescheiden waren. Kies per persoon welke versie blijft; velden die verschillen zijn vet. Er verandert niets tot u toepast.</translation>
+    </message>
+    <message>
+        <source>Person %1: %2</source>
+        <translation>Persoon %1: %2</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (verschilt)</translation>
+    </message>
+    <message>
+        <source>%1 on this computer</source>
+        <translation>%1 op deze computer</translation>
+    </message>
+    <message>
+        <source>%1 on the other computer</source>
+        <translation>%1 op de andere computer</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s</source>
+        <translation>Deze houden</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s</source>
+        <translation>De andere nemen</translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version of person %1</source>
+        <translation>De versie van deze computer van persoon %1 houden</translation>
+    </message>
+    <message>
+        <source>Take the other computer&apos;s version of person %1</source>
+        <translation>De versie van de andere computer van persoon %1 nemen</translation>
+    </message>
+    <message>
+        <source>The people both computers changed</source>
+        <translation>De personen die beide computers wijzigden</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The people changed while you chose; nothing was written. The two versions will be shown again.</source>
+        <translation>De personen zijn gewijzigd terwijl u koos; er is niets geschreven. De twee versies worden opnieuw getoond.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be written: %1</source>
+        <translation>Uw keuze kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>the other computer (%1)</source>
+        <translation>de andere computer (%1)</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +2137,14 @@
         <source>; rising %1 cigarettes and %2 a day</source>
         <translation>; elke dag %1 sigaretten en %2 meer</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::SingleInstance</name>
@@ -1932,11 +2224,11 @@
     <name>larkwell::ui::SyncFolderNotice</name>
     <message>
         <source>The data folder lies in the synced folder %1. Its lock, its backups and its unfinished writes belong to this computer alone, so they are now left out of the sync (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevensmap staat in de gesynchroniseerde map %1. Het slot, de back-ups en de onvoltooide schrijfacties horen alleen bij deze computer en worden nu dus buiten de synchronisatie gehouden (%2).</translation>
     </message>
     <message>
         <source>The synced folder&apos;s %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 van de gesynchroniseerde map kon niet worden bijgewerkt: %2</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2920,61 @@ Lukt het afdrukken niet goed, kopieer de gegevens dan naar het klembord, plak ze
     <message>
         <source>World Health Organization, fact sheet “Health benefits of smoking cessation”</source>
         <translation>Wereldgezondheidsorganisatie (WHO), factsheet “Health benefits of smoking cessation”</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mrt</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

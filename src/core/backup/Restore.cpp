@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/Restore.h"
+#include "core/foundation/Translate.h"
 
 #include "core/backup/AutoBackup.h"
 #include "core/backup/BackupFiles.h"
@@ -17,7 +18,12 @@ namespace larkwell {
 
 namespace {
 
-constexpr const char *notRestored = "The backup was not restored: ";
+// The backup was not restored, and the files are as they were.
+std::string notRestoredText(const char *problem) {
+    return withArgs(
+        translate("backup", "The backup was not restored: %1. Your files are as they were."),
+        {problem});
+}
 
 } // namespace
 
@@ -36,19 +42,18 @@ std::string restoreInOneChange(const Clock &clock,
         safetyPath = writeBeforeRestoreBackup(openDataFiles(clock), clock.now());
         stage(transaction);
     } catch (const CalcError &error) {
-        throw RestoreError(notRestored + std::string(error.what()) +
-                           ". Your files are as they were.");
+        throw RestoreError(notRestoredText(error.what()));
     }
     try {
         transaction.commit();
     } catch (const TransactionError &error) {
         if (error.undone())
-            throw RestoreError(notRestored + std::string(error.what()) +
-                               ". Your files are as they were.");
-        throw RestoreError(notRestored + std::string(error.what()) +
-                           ", and the files could not all be put back; Larkwell completes or "
-                           "undoes the restore when it next starts, and " +
-                           safetyPath + " holds your files as they were.");
+            throw RestoreError(notRestoredText(error.what()));
+        throw RestoreError(withArgs(
+            translate("backup", "The backup was not restored: %1, and the files could not all "
+                                "be put back; Larkwell completes or undoes the restore when it "
+                                "next starts, and %2 holds your files as they were."),
+            {error.what(), safetyPath}));
     }
     return safetyPath;
 }
@@ -59,8 +64,7 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock) {
     try {
         checkDataFiles(contents);
     } catch (const CalcError &error) {
-        throw RestoreError(notRestored + std::string(error.what()) +
-                           ". Your files are as they were.");
+        throw RestoreError(notRestoredText(error.what()));
     }
     return restoreInOneChange(clock, [&contents](FolderTransaction &transaction) {
         for (const std::string &name : backupFileNames()) {
@@ -80,8 +84,7 @@ std::string restoreBackupFile(const std::string &path, const Clock &clock,
     try {
         opened.emplace(BackupStream::ofFile(path));
     } catch (const CalcError &error) {
-        throw RestoreError(notRestored + std::string(error.what()) +
-                           ". Your files are as they were.");
+        throw RestoreError(notRestoredText(error.what()));
     }
     BackupStream &stream = *opened;
     return restoreInOneChange(clock, [&](FolderTransaction &transaction) {
@@ -124,11 +127,12 @@ std::string restoreQuestion(const BackupSummary &summary) {
     std::string names;
     for (const std::string &name : summary.names)
         names += (names.empty() ? "" : ", ") + name;
-    return "This backup was taken " + summary.created + ".\r" +
-           "People: " + (names.empty() ? std::string("none") : names) + "\r" +
-           "Journal entries: " + std::to_string(summary.journalEntries) + "\r\r" +
-           "Restoring it replaces every data file. Your files as they are now are kept in the "
-           "backups folder first. Restore this backup?";
+    return withArgs(translate("backup", "This backup was taken %1.\rPeople: %2\rJournal entries: "
+                                        "%3\r\rRestoring it replaces every data file. Your files "
+                                        "as they are now are kept in the backups folder first. "
+                                        "Restore this backup?"),
+                    {summary.created, names.empty() ? translate("backup", "none") : names,
+                     std::to_string(summary.journalEntries)});
 }
 
 } // namespace larkwell

@@ -109,12 +109,15 @@ bool saveTemplate(const AppState &state, std::string_view templateText, UiServic
             file.commit(); // saved twice within the second: the same edit
         read = readVersioned(name).version;
     } catch (const CalcError &) {
-        ui.messageBox(saveFailedTemplateText);
+        ui.messageBox(translate("clipboard", saveFailedTemplateText));
         return false;
     }
-    ui.messageBox("The clipboard template was changed by another computer or program while this "
-                  "window was open, and that version stays. Yours was kept as " +
-                      copy + ". Save again to replace the other version with yours.",
+    ui.messageBox(withArgs(translate("clipboard",
+                                     "The clipboard template was changed by another computer or "
+                                     "program while this window was open, and that version stays. "
+                                     "Yours was kept as %1. Save again to replace the other "
+                                     "version with yours."),
+                           {copy}),
                   MessageKind{Buttons::Ok, Icon::Exclamation});
     return false;
 }

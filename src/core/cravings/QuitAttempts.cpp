@@ -13,6 +13,7 @@
 #include "core/foundation/NumberFormat.h"
 #include "core/foundation/NumberReading.h"
 #include "core/foundation/TextFile.h"
+#include "core/foundation/Translate.h"
 #include "core/stats/ElapsedText.h"
 #include "core/stats/QuitFigures.h"
 
@@ -22,10 +23,13 @@
 namespace larkwell {
 namespace {
 
-const char *const unchangedText = " Nothing was changed.";
+std::string slipNotLoggedText(const char *problem) {
+    return withArgs(
+        utf8::translate("cravings", "The slip could not be logged: %1 Nothing was changed."),
+        {problem});
+}
 
 } // namespace
-
 QuitAttempt closeAttempt(const PersonRow &person, int row, DateTime now,
                          const PriceHistory *prices) {
     QuitAttempt attempt;
@@ -76,16 +80,18 @@ void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer,
         // Attempts follow one another: one that began at or after the slip would overlap the
         // new one, and every day between the two would count twice.
         if (record.moment <= quit)
-            throw SlipRefused("A new attempt must begin after the current one, which begins on " +
-                              shownValue(quit, "mm/dd/yyyy hh:mm:ss") + "." + unchangedText);
+            throw SlipRefused(withArgs(
+                utf8::translate("cravings", "A new attempt must begin after the current one, "
+                                            "which begins on %1. Nothing was changed."),
+                {shownValue(quit, "mm/dd/yyyy hh:mm:ss")}));
         ended = closeAttempt(person, record.row, record.moment,
                              &state.prices.at(static_cast<std::size_t>(record.row)));
     } catch (const SlipRefused &) {
         throw;
     } catch (const CalcError &) {
-        throw CalcError("The current attempt cannot be ended, because its figures cannot be "
-                        "calculated. Please correct the quit data." +
-                        std::string(unchangedText));
+        throw CalcError(utf8::translate(
+            "cravings", "The current attempt cannot be ended, because its figures cannot be "
+                        "calculated. Please correct the quit data. Nothing was changed."));
     }
     PersonTable written = state.table;
     written[record.row].quitDate = formatValue(record.moment, "mm/dd/yyyy");
@@ -99,17 +105,17 @@ void logCraving(AppState &state, const CravingRecord &record, SlipAnswer answer,
         transaction.replace(attemptsFileName(record.row), attemptsTextWith(ended));
         stagePeopleAndCurrencyFiles(transaction, written);
     } catch (const CalcError &error) {
-        throw CalcError(std::string("The slip could not be logged: ") + error.what() +
-                        unchangedText);
+        throw CalcError(slipNotLoggedText(error.what()));
     }
     try {
         transaction.commit();
     } catch (const TransactionError &error) {
         if (error.undone())
-            throw CalcError(std::string("The slip could not be logged: ") + error.what() +
-                            unchangedText);
-        throw CalcError(std::string("The slip could not be logged whole: ") + error.what() +
-                        ". Larkwell completes or undoes it when it next starts.");
+            throw CalcError(slipNotLoggedText(error.what()));
+        throw CalcError(
+            withArgs(utf8::translate("cravings", "The slip could not be logged whole: %1. Larkwell "
+                                                 "completes or undoes it when it next starts."),
+                     {error.what()}));
     }
 
     // Read back from what was just written; whatever cannot be read keeps the written text.

@@ -6,6 +6,7 @@
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
 #include "core/foundation/DateServices.h"
+#include "core/foundation/Translate.h"
 #include "core/foundation/UiServices.h"
 #include "core/stats/QuitFigures.h"
 #include "core/sync/SyncDevices.h"
@@ -222,24 +223,42 @@ std::string acceptedTimeText(std::string_view hour, std::string_view minute,
 
 std::string entryHelpText() {
     static constexpr std::array<const char *, 7> paragraphs = {
-        "Entering information is as easy as 1-2-3!",
-        "1. Simply select a row. For new info, select a row without a name. To change info, "
-        "select a name.",
-        "2. At step 2 below, enter the information for the row or change the info. If the info "
-        "you want to enter is not in the drop down list, simply highlight the area and use your "
-        "keyboard to enter the information. Be sure to keep the same date and time formats. If "
-        "you quit smoking on April 2nd, 1956, then simply enter '04/02/1956'. If you quit at "
-        "8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00.",
-        "3. When done, click accept to save the info or cancel to discard. Deleting a persons "
-        "name removes them from the list.",
-        "If you enter a future quit date, the program will count time the time until you do "
-        "quit, displaying the number of cigarettes yet to smoke and how much money it will cost "
-        "you.",
-        "Currency - The currency symbol allows you to mix currency for different people you may "
-        "have entered.",
-        "If you leave out the name, the information will not be saved or displayed!",
+        QT_TRANSLATE_NOOP("entry", "Entering information is as easy as 1-2-3!"),
+        QT_TRANSLATE_NOOP(
+            "entry",
+            "1. Simply select a row. For new info, select a row without a name. To change info, "
+            "select a name."),
+        QT_TRANSLATE_NOOP(
+            "entry",
+            "2. At step 2 below, enter the information for the row or change the info. If the info "
+            "you want to enter is not in the drop down list, simply highlight the area and use "
+            "your "
+            "keyboard to enter the information. Be sure to keep the same date and time formats. If "
+            "you quit smoking on April 2nd, 1956, then simply enter '04/02/1956'. If you quit at "
+            "8:30am then enter 08:30:00. For 8:30pm you would enter 20:30:00."),
+        QT_TRANSLATE_NOOP(
+            "entry",
+            "3. When done, click accept to save the info or cancel to discard. Deleting a persons "
+            "name removes them from the list."),
+        QT_TRANSLATE_NOOP(
+            "entry",
+            "If you enter a future quit date, the program will count time the time until you do "
+            "quit, displaying the number of cigarettes yet to smoke and how much money it will "
+            "cost "
+            "you."),
+        QT_TRANSLATE_NOOP("entry", "Currency - The currency symbol allows you to mix currency for "
+                                   "different people you may "
+                                   "have entered."),
+        QT_TRANSLATE_NOOP(
+            "entry", "If you leave out the name, the information will not be saved or displayed!"),
     };
-    return messageOfParagraphs(paragraphs);
+    std::string text;
+    for (const char *paragraph : paragraphs) {
+        if (!text.empty())
+            text += "\r\r";
+        text += translate("entry", paragraph);
+    }
+    return text;
 }
 
 void EntryModel::load(const PersonTable &table, int mainSelectedRow, const Clock &clock) {
@@ -417,23 +436,28 @@ PersonTable EntryModel::acceptedTable(const PersonTable &base) const {
 std::string acceptFailureText(const std::exception &error) {
     const auto *saveError = dynamic_cast<const PeopleSaveError *>(&error);
     if (saveError == nullptr)
-        return saveFailedText;
+        return translate("entry", saveFailedText);
     switch (saveError->kind()) {
     case PeopleSaveError::Kind::PeopleFileUnreadable:
-        return "The quit data could not be saved, because " + dataFilePathText(peopleFileName) +
-               " cannot be read. Check that file and try again.";
+        return withArgs(translate("entry", "The quit data could not be saved, because %1 cannot "
+                                           "be read. Check that file and try again."),
+                        {dataFilePathText(peopleFileName)});
     case PeopleSaveError::Kind::PeopleFileNotLoaded:
-        return std::string("The quit data could not be saved, because ") + peopleFileName +
-               " could not be read when Larkwell started, and saving now would overwrite the "
-               "people in it. Close Larkwell, check that file, and start Larkwell again.";
+        return withArgs(
+            translate("entry", "The quit data could not be saved, because %1 could not be read "
+                               "when Larkwell started, and saving now would overwrite the people "
+                               "in it. Close Larkwell, check that file, and start Larkwell again."),
+            {peopleFileName});
     case PeopleSaveError::Kind::PartlySaved:
-        return "The quit data could not be saved whole: " + std::string(saveError->what()) +
-               ". Larkwell completes or undoes the change when it next starts. Check that " +
-               dataFilePathText("") + " can be written.";
+        return withArgs(translate("entry",
+                                  "The quit data could not be saved whole: %1. Larkwell completes "
+                                  "or undoes the change when it next starts. Check that %2 can be "
+                                  "written."),
+                        {saveError->what(), dataFilePathText("")});
     case PeopleSaveError::Kind::NothingSaved:
         break;
     }
-    return saveFailedText;
+    return translate("entry", saveFailedText);
 }
 
 bool EntryModel::accept(AppState &state) {
@@ -529,11 +553,15 @@ bool EntryModel::acceptWith(AppState &state, UiServices *ui, const Clock *clock)
         for (const int r : changed) {
             const Title title =
                 changed.size() > 1 ? Title(rows_.names[static_cast<std::size_t>(r)]) : std::nullopt;
-            const Answer answer =
-                ui->messageBox(priceChangeQuestion,
-                               MessageKind{Buttons::YesNo, Icon::Question, false,
-                                           priceChangedTodayText, priceCorrectedText},
-                               title);
+            // The answers' captions are UTF-8, and a message's kind may be kept after the call
+            // (a test's record of it): they live as long as the program.
+            static std::string changedToday;
+            static std::string corrected;
+            changedToday = utf8::translate("entry", priceChangedTodayText);
+            corrected = utf8::translate("entry", priceCorrectedText);
+            const Answer answer = ui->messageBox(
+                translate("entry", priceChangeQuestion),
+                MessageKind{Buttons::YesNo, Icon::Question, false, changedToday, corrected}, title);
             if (answer != Answer::Yes)
                 continue;
             PriceHistory history = state.prices.at(static_cast<std::size_t>(r));

@@ -4,6 +4,7 @@
 #include "core/data/FileVersion.h"
 #include "core/data/PersonTable.h"
 #include "core/foundation/Clock.h"
+#include "core/foundation/Translate.h"
 #include "core/state/AppState.h"
 
 #include <array>
@@ -78,16 +79,22 @@ std::string acceptedTimeText(std::string_view hour, std::string_view minute,
                              std::string_view second);
 
 // The texts of the window's two messages. Paragraphs of the help are separated by two CR.
-inline constexpr const char *entryHelpTitle = "LARKWELL - Help on Entering Information";
+inline constexpr const char *entryHelpTitle =
+    QT_TRANSLATE_NOOP("entry", "LARKWELL - Help on Entering Information");
 [[nodiscard]] std::string entryHelpText();
-inline constexpr const char *exitQuestionText =
+inline constexpr const char *exitQuestionText = QT_TRANSLATE_NOOP(
+    "entry",
     "You must enter at least one name to calculate. Otherwise, there's nothing to do. Exit "
-    "program?";
-inline constexpr const char *saveFailedText =
-    "The quit data could not be saved. Check that the data folder can be written and try again.";
-inline constexpr const char *priceChangeQuestion = "Did the price change today?";
-inline constexpr const char *priceChangedTodayText = "Yes, from today on";
-inline constexpr const char *priceCorrectedText = "No, correct it since the quit";
+    "program?");
+inline constexpr const char *saveFailedText = QT_TRANSLATE_NOOP(
+    "entry",
+    "The quit data could not be saved. Check that the data folder can be written and try again.");
+inline constexpr const char *priceChangeQuestion =
+    QT_TRANSLATE_NOOP("entry", "Did the price change today?");
+inline constexpr const char *priceChangedTodayText =
+    QT_TRANSLATE_NOOP("entry", "Yes, from today on");
+inline constexpr const char *priceCorrectedText =
+    QT_TRANSLATE_NOOP("entry", "No, correct it since the quit");
 
 // The message for a failed Accept, saying what the files hold now: saveFailedText when neither
 // changed, one that names the people file when that could not be read, and one that says the

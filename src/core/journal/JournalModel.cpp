@@ -18,38 +18,45 @@ constexpr MessageKind yesNoDefaultNo{Buttons::YesNo, Icon::None, true};
 } // namespace
 
 std::string journalProblemText(const std::string &fileName) {
-    return "There was a problem trying to open the diary using WordPad or Write. Please make sure "
-           "this program exists on your computer and that the journal, " +
-           dataFilePathText(fileName) + " also exists.";
+    return withArgs(translate("journal",
+                              "There was a problem trying to open the diary using WordPad or "
+                              "Write. Please make sure this program exists on your computer and "
+                              "that the journal, %1 also exists."),
+                    {dataFilePathText(fileName)});
 }
 
 std::string noEditorText(const std::string &fileName) {
-    return "There was an error while trying to find the programs WordPad or Write.\r\rTo modify "
-           "the Journal, use a word processor to edit the file " +
-           dataFilePathText(fileName);
+    return withArgs(translate("journal", "There was an error while trying to find the programs "
+                                         "WordPad or Write.\r\rTo modify the Journal, use a word "
+                                         "processor to edit the file %1"),
+                    {dataFilePathText(fileName)});
 }
 
 std::string journalNotCreatedText(const std::string &fileName) {
-    return "The journal could not be created. Check that the file " + dataFilePathText(fileName) +
-           " can be written in the data folder, then try again.";
+    return withArgs(translate("journal", "The journal could not be created. Check that the file "
+                                         "%1 can be written in the data folder, then try again."),
+                    {dataFilePathText(fileName)});
 }
 
 std::string deleteJournalQuestionText(const std::string &name) {
-    return "Are you sure you want to delete the journal for " + name + "?";
+    return withArgs(translate("journal", "Are you sure you want to delete the journal for %1?"),
+                    {name});
 }
 
 std::string journalErasedText(const std::string &name) {
-    return "The contents of " + name + "'s Journal has been erased.";
+    return withArgs(translate("journal", "The contents of %1's Journal has been erased."), {name});
 }
 
 std::string journalNotSavedText(const std::string &fileName) {
-    return "The journal could not be saved. Check that the file " + dataFilePathText(fileName) +
-           " can be written, then click Add to Journal again.";
+    return withArgs(translate("journal", "The journal could not be saved. Check that the file %1 "
+                                         "can be written, then click Add to Journal again."),
+                    {dataFilePathText(fileName)});
 }
 
 std::string journalNotErasedText(const std::string &fileName) {
-    return "The journal could not be erased. Check that the file " + dataFilePathText(fileName) +
-           " can be written, then try again.";
+    return withArgs(translate("journal", "The journal could not be erased. Check that the file "
+                                         "%1 can be written, then try again."),
+                    {dataFilePathText(fileName)});
 }
 
 JournalLink openJournalLink(AppState &state, UiServices &ui) {
@@ -57,7 +64,7 @@ JournalLink openJournalLink(AppState &state, UiServices &ui) {
         if (state.selectedRow < 0 || state.selectedRow >= personCount)
             selectRow(state, 0);
         if (state.table[state.selectedRow].name.empty()) {
-            ui.messageBox(journalNeedsNameText);
+            ui.messageBox(translate("journal", journalNeedsNameText));
             return JournalLink::NoName;
         }
         const std::string name = journalFileName(state.selectedRow);
@@ -136,7 +143,8 @@ void JournalModel::cancelEntry() {
 bool JournalModel::addToJournal(const std::function<void()> &shown) {
     try {
         if (trimBlanks(draft_).empty()) {
-            ui_.messageBox(nothingToAddText, MessageKind{}, Title{applicationTitle});
+            ui_.messageBox(translate("journal", nothingToAddText), MessageKind{},
+                           Title{applicationTitle});
             return false;
         }
         std::string name;
@@ -157,7 +165,8 @@ bool JournalModel::addToJournal(const std::function<void()> &shown) {
             view_ = JournalView::Nothing;
         if (shown)
             shown();
-        ui_.messageBox(journalUpdatedText, MessageKind{}, Title{journalUpdatedTitle});
+        ui_.messageBox(translate("journal", journalUpdatedText), MessageKind{},
+                       Title{translate("journal", journalUpdatedTitle)});
         return true;
     } catch (const std::exception &) {
         return false;
@@ -232,8 +241,8 @@ void JournalModel::selectDate(int index) {
 
 void JournalModel::editEntries() {
     try {
-        if (ui_.messageBox(editEntriesQuestionText, yesNoDefaultNo, Title{editEntriesTitle}) !=
-            Answer::Yes)
+        if (ui_.messageBox(translate("journal", editEntriesQuestionText), yesNoDefaultNo,
+                           Title{translate("journal", editEntriesTitle)}) != Answer::Yes)
             return;
         const std::string name = fileName();
         try {
@@ -250,7 +259,7 @@ void JournalModel::deleteJournal() {
     try {
         const std::string &person = state_.selectedPerson.name;
         if (ui_.messageBox(deleteJournalQuestionText(person), yesNoDefaultNo,
-                           Title{deleteJournalTitle}) != Answer::Yes)
+                           Title{translate("journal", deleteJournalTitle)}) != Answer::Yes)
             return;
         const std::string name = fileName();
         try {

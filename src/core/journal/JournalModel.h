@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/foundation/Translate.h"
+
 #include "core/foundation/Clock.h"
 #include "core/foundation/UiServices.h"
 #include "core/journal/Journal.h"
@@ -15,16 +17,20 @@ namespace larkwell {
 
 // The texts of the journal's messages.
 inline constexpr const char *journalNeedsNameText =
-    "Please select a person above for the journal entry.";
-inline constexpr const char *nothingToAddText = "There is nothing to add!";
-inline constexpr const char *journalUpdatedText = "Journal has been updated";
-inline constexpr const char *journalUpdatedTitle = "Journal Update";
-inline constexpr const char *editEntriesQuestionText =
+    QT_TRANSLATE_NOOP("journal", "Please select a person above for the journal entry.");
+inline constexpr const char *nothingToAddText =
+    QT_TRANSLATE_NOOP("journal", "There is nothing to add!");
+inline constexpr const char *journalUpdatedText =
+    QT_TRANSLATE_NOOP("journal", "Journal has been updated");
+inline constexpr const char *journalUpdatedTitle = QT_TRANSLATE_NOOP("journal", "Journal Update");
+inline constexpr const char *editEntriesQuestionText = QT_TRANSLATE_NOOP(
+    "journal",
     "To modify and delete items from the Journal this program brings up the program Write or "
     "WordPad. You can then make any changes you desire. Be sure to save your changes (as plain "
-    "text) when done.\r\rProceed?";
-inline constexpr const char *editEntriesTitle = "Modifying Journal Entries";
-inline constexpr const char *deleteJournalTitle = "Deleting Journal!";
+    "text) when done.\r\rProceed?");
+inline constexpr const char *editEntriesTitle =
+    QT_TRANSLATE_NOOP("journal", "Modifying Journal Entries");
+inline constexpr const char *deleteJournalTitle = QT_TRANSLATE_NOOP("journal", "Deleting Journal!");
 // "There was a problem trying to open the diary ..." naming the file with the data folder's
 // path.
 std::string journalProblemText(const std::string &fileName);

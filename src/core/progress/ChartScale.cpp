@@ -6,6 +6,7 @@
 #include "core/foundation/Calendar.h"
 #include "core/foundation/DateText.h"
 #include "core/foundation/NumberFormat.h"
+#include "core/foundation/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -184,8 +185,14 @@ ValueScale moneyScale(double low, double high, const std::string &currency, Scal
 
 namespace {
 
-constexpr std::array<const char *, 12> monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The short month names of the axis, in the shown language where it has its own.
+constexpr std::array<const char *, 12> monthNames = {
+    QT_TRANSLATE_NOOP("progress", "Jan"), QT_TRANSLATE_NOOP("progress", "Feb"),
+    QT_TRANSLATE_NOOP("progress", "Mar"), QT_TRANSLATE_NOOP("progress", "Apr"),
+    QT_TRANSLATE_NOOP("progress", "May"), QT_TRANSLATE_NOOP("progress", "Jun"),
+    QT_TRANSLATE_NOOP("progress", "Jul"), QT_TRANSLATE_NOOP("progress", "Aug"),
+    QT_TRANSLATE_NOOP("progress", "Sep"), QT_TRANSLATE_NOOP("progress", "Oct"),
+    QT_TRANSLATE_NOOP("progress", "Nov"), QT_TRANSLATE_NOOP("progress", "Dec")};
 
 // The mean lengths of the calendar, 365.2425 days a year, to choose a unit and a step.
 constexpr double secondsPerMonth = 30.436875 * secondsPerDay;
@@ -294,13 +301,16 @@ std::string unitWords(TimeUnit unit, std::int64_t count) {
     case TimeUnit::Hour:
         return text + " h";
     case TimeUnit::Day:
-        return text + (one ? " day" : " days");
+        return translateCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n day(s)"), count,
+                              text + (one ? " day" : " days"));
     case TimeUnit::Month:
-        return text + (one ? " month" : " months");
+        return translateCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n month(s)"), count,
+                              text + (one ? " month" : " months"));
     case TimeUnit::Year:
         break;
     }
-    return text + (one ? " year" : " years");
+    return translateCount("progress", QT_TRANSLATE_N_NOOP("progress", "%n year(s)"), count,
+                          text + (one ? " year" : " years"));
 }
 
 std::string twoDigits(int n) {
@@ -308,7 +318,7 @@ std::string twoDigits(int n) {
 }
 
 std::string dayText(const CivilDate &date) {
-    return std::string(monthNames.at(static_cast<std::size_t>(date.month - 1))) + " " +
+    return translate("progress", monthNames.at(static_cast<std::size_t>(date.month - 1))) + " " +
            std::to_string(date.day);
 }
 
@@ -321,7 +331,10 @@ std::string clockText(DateTime moment, bool withSeconds) {
 }
 
 std::string yearsText(int from, int to) {
-    return from == to ? std::to_string(from) : std::to_string(from) + " to " + std::to_string(to);
+    if (from == to)
+        return std::to_string(from);
+    return withArgs(translate("progress", QT_TRANSLATE_NOOP("progress", "%1 to %2")),
+                    {std::to_string(from), std::to_string(to)});
 }
 
 } // namespace
@@ -419,7 +432,8 @@ TimeScale calendarScale(DateTime first, DateTime last, int maxSteps) {
             if (when > last)
                 break;
             scale.ticks.push_back(
-                {when, months ? std::string(monthNames.at(static_cast<std::size_t>(month - 1))) +
+                {when, months ? translate("progress",
+                                          monthNames.at(static_cast<std::size_t>(month - 1))) +
                                     " " + std::to_string(year)
                               : std::to_string(year)});
         }

@@ -561,7 +561,9 @@ void EntryWindow::onCancel() {
 }
 
 void EntryWindow::onHelp() {
-    guarded([&] { ui_.messageBox(entryHelpText(), MessageKind{}, std::string(entryHelpTitle)); });
+    guarded([&] {
+        ui_.messageBox(entryHelpText(), MessageKind{}, translate("entry", entryHelpTitle));
+    });
 }
 
 void EntryWindow::onPriceHistory() {
@@ -584,7 +586,8 @@ void EntryWindow::onPriceHistory() {
 }
 
 void EntryWindow::askToEndProgram() {
-    const Answer answer = ui_.messageBox(exitQuestionText, MessageKind{Buttons::YesNo, Icon::None});
+    const Answer answer = ui_.messageBox(translate("entry", exitQuestionText),
+                                         MessageKind{Buttons::YesNo, Icon::None});
     if (answer == Answer::Yes) {
         // Ending the program closes this window too; it must not refuse then.
         ending_ = true;

@@ -2,11 +2,14 @@
 #include "core/progress/ChartScale.h"
 #include "core/foundation/DateServices.h"
 #include "core/foundation/DisplayStyle.h"
+#include "core/foundation/Translate.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -319,6 +322,34 @@ TEST(TimeScale, EverySpanFromAMinuteToFortyYearsReads) {
             }
         }
     }
+}
+
+// The words of the time axes come from the shown language: units with their plural forms, the
+// months, and the years the labels leave out.
+std::optional<std::string> axisHook(const char *context, const char *source, int n) {
+    if (std::strcmp(context, "progress") != 0)
+        return std::nullopt;
+    const std::string text = source;
+    if (text == "%n day(s)")
+        return n == 1 ? "%n Tag" : "%n Tage";
+    if (text == "Dec")
+        return "Dez";
+    if (text == "%1 to %2")
+        return "%1 bis %2";
+    return std::nullopt;
+}
+
+TEST(TimeScaleWords, ComeFromTheShownLanguage) {
+    setTranslationHook(&axisHook);
+    const DateTime quit = at("06/14/2026 08:30:00");
+    const TimeScale elapsed = elapsedScale(quit, quit, at("06/17/2026 08:30:00"), "Rauchstopp");
+    const TimeScale days = calendarScale(at("12/28/2025 00:00:00"), at("01/03/2026 00:00:00"), 5);
+    setTranslationHook(nullptr);
+    EXPECT_EQ(labelsOf(elapsed),
+              (std::vector<std::string>{"Rauchstopp", "1 Tag", "2 Tage", "3 Tage"}));
+    ASSERT_FALSE(days.ticks.empty());
+    EXPECT_EQ(days.ticks.front().label.substr(0, 3), "Dez");
+    EXPECT_EQ(days.context, "2025 bis 2026");
 }
 
 } // namespace

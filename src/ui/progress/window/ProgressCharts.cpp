@@ -25,6 +25,14 @@ using namespace charts;
 
 namespace {
 
+// The words at the origin of a time axis: the moment the counting starts from.
+std::string quitLabel() {
+    return fromQt(QCoreApplication::translate("larkwell::ui::ProgressWindow", "Quit"));
+}
+std::string todayLabel() {
+    return fromQt(QCoreApplication::translate("larkwell::ui::ProgressWindow", "Today"));
+}
+
 // Money saved grows in step with the cigarettes not smoked, so on their own axes the two curves
 // can lie on one another: the cigarettes are drawn wide beneath, and the money curve shows as a
 // line along their middle, both colours in sight.
@@ -42,8 +50,8 @@ QChart *buildCountdownChart(const QuitCountdown &countdown, QObject *context) {
     const DateTime quit = countdown.quitMoment;
     const DateTime now = countdown.now;
     QCategoryAxis *x = addTimeAxis(
-        chart, [quit, now](int steps) { return elapsedScale(quit, now, quit, "Quit", steps); }, now,
-        quit, QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time to the quit"));
+        chart, [quit, now](int steps) { return elapsedScale(quit, now, quit, quitLabel(), steps); },
+        now, quit, QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time to the quit"));
     const ValueScale cigaretteScale = countScale(0, countdown.cigarettesLeft);
     QCategoryAxis *cigarettes = valueAxis(
         QCoreApplication::translate("larkwell::ui::ProgressWindow", "Cigarettes until the quit"),
@@ -99,7 +107,7 @@ QChart *buildPersonChart(const ProgressModel &model, QObject *context) {
         QCategoryAxis *x = addTimeAxis(
             person,
             [quit, first, last](int steps) {
-                return elapsedScale(quit, first, last, "Quit", steps);
+                return elapsedScale(quit, first, last, quitLabel(), steps);
             },
             first, last,
             QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time since the quit on %1")
@@ -237,7 +245,9 @@ QChart *buildPensionChart(const ProgressModel &model, QObject * /*context*/) {
         const DateTime last = longest.points.back().when;
         QCategoryAxis *x = addTimeAxis(
             pension,
-            [first, last](int steps) { return elapsedScale(first, first, last, "Today", steps); },
+            [first, last](int steps) {
+                return elapsedScale(first, first, last, todayLabel(), steps);
+            },
             first, last,
             QCoreApplication::translate("larkwell::ui::ProgressWindow", "Time from today"));
         std::vector<const ChartCurve *> curves;
