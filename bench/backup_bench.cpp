@@ -6,7 +6,7 @@
 // Then what the user waits for on folders of 10 and 200 MiB: a backup, a restore, a JSON export
 // and its import, each with the peak of resident memory it took above the process's size at rest
 // before it (peak_mib). LARKWELL_BENCH_LARGEST=1 adds a folder of ten 64 MiB journals and ten
-// 64 MiB cravings files (1280 MiB) to the backup and the restore.
+// 64 MiB cravings files (1280 MiB) to each of them.
 
 #include "core/backup/Backup.h"
 #include "core/backup/Export.h"
@@ -232,8 +232,10 @@ void BM_ImportJsonFolder(benchmark::State &state) {
     ::malloc_trim(0);
     double peak = 0;
     for (auto _ : state) {
+        // As the window does: checked for its summary, then restored as it is read again.
         peak = std::max(peak, peakAbove([] {
-                            (void)restoreBackup(readImportFile("import.json"), benchClock());
+                            (void)checkImportFile("import.json");
+                            (void)restoreImportFile("import.json", benchClock());
                         }));
         state.PauseTiming();
         std::filesystem::remove_all("backups");
@@ -257,8 +259,8 @@ void largestToo(benchmark::internal::Benchmark *bench) {
 }
 BENCHMARK(BM_BackupFolder)->Apply(largestToo);
 BENCHMARK(BM_RestoreFolder)->Apply(largestToo);
-BENCHMARK(BM_ExportJsonFolder)->Apply(folderSizes);
-BENCHMARK(BM_ImportJsonFolder)->Apply(folderSizes);
+BENCHMARK(BM_ExportJsonFolder)->Apply(largestToo);
+BENCHMARK(BM_ImportJsonFolder)->Apply(largestToo);
 
 } // namespace
 

@@ -114,11 +114,10 @@ int runFolderCommand(const CliOptions &options, std::ostream &out, std::ostream 
                 checkBackupFile(path),
                 [&path](const Clock &clock) { return restoreBackupFile(path, clock); },
                 *session.clock, out, err);
-        const auto contents = std::make_shared<const BackupContents>(readImportFile(path));
         return runRestore(
-            summarize(*contents),
-            [contents](const Clock &clock) { return restoreBackup(*contents, clock); },
-            *session.clock, out, err);
+            checkImportFile(path),
+            [&path](const Clock &clock) { return restoreImportFile(path, clock); }, *session.clock,
+            out, err);
     } catch (const CalcError &error) {
         err << error.what() << '\n';
         return exitFailed;

@@ -6,8 +6,11 @@
 #include "core/backup/JsonText.h"
 #include "core/clipboard/ClipboardTemplate.h"
 #include "core/cravings/CravingFiles.h"
+#include "core/data/DataFileRegistry.h"
+#include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/Cp1252.h"
+#include "core/foundation/RegularFile.h"
 #include "core/foundation/TextFile.h"
 #include "core/journal/Journal.h"
 #include "core/prices/PriceHistory.h"
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -489,20 +493,10 @@ const Reading &listIn(const Reading &value, const std::string &where) {
     return value;
 }
 
-const Reading &objectIn(const Reading &list, std::size_t i, const std::string &where) {
-    if (!list[i].is_object())
-        unusable(where + " is not an object");
-    return list[i];
-}
-
-std::string journalFrom(const Reading &entries, const std::string &where) {
-    std::vector<JournalEntry> journal;
-    for (std::size_t i = 0; i < listIn(entries, where).size(); ++i) {
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        const Reading &entry = objectIn(entries, i, at);
-        journal.push_back({text(entry, "date", at), text(entry, "text", at)});
-    }
-    return journalBytes(journal);
+JournalEntry journalEntryFrom(const Reading &entry, const std::string &at) {
+    if (!entry.is_object())
+        unusable(at + " is not an object");
+    return {text(entry, "date", at), text(entry, "text", at)};
 }
 
 DateTime momentFrom(const Reading &object, const char *key, const std::string &where) {
@@ -512,36 +506,32 @@ DateTime momentFrom(const Reading &object, const char *key, const std::string &w
     return *moment;
 }
 
-std::string cravingsFrom(const Reading &records, int row, const std::string &where) {
-    std::vector<CravingRecord> cravings;
-    for (std::size_t i = 0; i < listIn(records, where).size(); ++i) {
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        const Reading &object = objectIn(records, i, at);
-        CravingRecord record;
-        record.row = row;
-        record.moment = momentFrom(object, "moment", at);
-        const Reading &intensity = member(object, "intensity", at);
-        if (!intensity.is_number_integer() || intensity.get<std::int64_t>() < minimumIntensity ||
-            intensity.get<std::int64_t>() > maximumIntensity)
-            unusable(at + ".intensity is not a whole number from 1 to 5");
-        record.intensity = intensity.get<int>();
-        const std::optional<Trigger> trigger = triggerWithKey(text(object, "trigger", at));
-        if (!trigger)
-            unusable(at + ".trigger is not one of " + triggerKeyList());
-        record.trigger = *trigger;
-        if (const Reading *triggerText = optional(object, "triggerText"))
-            record.triggerText = text(*triggerText, at + ".triggerText");
-        const Reading &slip = member(object, "slip", at);
-        if (!slip.is_boolean())
-            unusable(at + ".slip is not true or false");
-        record.slip = slip.get<bool>();
-        if (const Reading *note = optional(object, "note"))
-            record.note = text(*note, at + ".note");
-        if (const std::optional<std::string> problem = cravingProblem(record))
-            unusable(at + ": " + *problem);
-        cravings.push_back(std::move(record));
-    }
-    return recordFileBytes(cravingsFormatName, cravingsFormatVersion, cravings, cravingLine);
+CravingRecord cravingFrom(const Reading &object, int row, const std::string &at) {
+    if (!object.is_object())
+        unusable(at + " is not an object");
+    CravingRecord record;
+    record.row = row;
+    record.moment = momentFrom(object, "moment", at);
+    const Reading &intensity = member(object, "intensity", at);
+    if (!intensity.is_number_integer() || intensity.get<std::int64_t>() < minimumIntensity ||
+        intensity.get<std::int64_t>() > maximumIntensity)
+        unusable(at + ".intensity is not a whole number from 1 to 5");
+    record.intensity = intensity.get<int>();
+    const std::optional<Trigger> trigger = triggerWithKey(text(object, "trigger", at));
+    if (!trigger)
+        unusable(at + ".trigger is not one of " + triggerKeyList());
+    record.trigger = *trigger;
+    if (const Reading *triggerText = optional(object, "triggerText"))
+        record.triggerText = text(*triggerText, at + ".triggerText");
+    const Reading &slip = member(object, "slip", at);
+    if (!slip.is_boolean())
+        unusable(at + ".slip is not true or false");
+    record.slip = slip.get<bool>();
+    if (const Reading *note = optional(object, "note"))
+        record.note = text(*note, at + ".note");
+    if (const std::optional<std::string> problem = cravingProblem(record))
+        unusable(at + ": " + *problem);
+    return record;
 }
 
 double numberFrom(const Reading &object, const char *key, const std::string &where) {
@@ -551,69 +541,41 @@ double numberFrom(const Reading &object, const char *key, const std::string &whe
     return value.get<double>();
 }
 
-std::string attemptsFrom(const Reading &records, int row, const std::string &where) {
-    std::vector<QuitAttempt> attempts;
-    for (std::size_t i = 0; i < listIn(records, where).size(); ++i) {
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        const Reading &object = objectIn(records, i, at);
-        QuitAttempt attempt;
-        attempt.row = row;
-        attempt.quitMoment = momentFrom(object, "start", at);
-        attempt.endMoment = momentFrom(object, "end", at);
-        if (attempt.endMoment < attempt.quitMoment)
-            unusable(at + ".end lies before its start");
-        attempt.seconds = toSerialSeconds(attempt.endMoment) - toSerialSeconds(attempt.quitMoment);
-        if (const Reading *seconds = optional(object, "seconds");
-            seconds != nullptr &&
-            (!seconds->is_number_integer() || seconds->get<std::int64_t>() != attempt.seconds))
-            unusable(at + ".seconds is not the span from start to end");
-        attempt.cigarettesNotSmoked = numberFrom(object, "cigarettesNotSmoked", at);
-        attempt.moneySaved = numberFrom(object, "moneySaved", at);
-        attempt.currencySymbol = text(object, "currencySymbol", at);
-        attempts.push_back(std::move(attempt));
-    }
-    return recordFileBytes(attemptsFormatName, attemptsFormatVersion, attempts, attemptLine);
+QuitAttempt attemptFrom(const Reading &object, int row, const std::string &at) {
+    if (!object.is_object())
+        unusable(at + " is not an object");
+    QuitAttempt attempt;
+    attempt.row = row;
+    attempt.quitMoment = momentFrom(object, "start", at);
+    attempt.endMoment = momentFrom(object, "end", at);
+    if (attempt.endMoment < attempt.quitMoment)
+        unusable(at + ".end lies before its start");
+    attempt.seconds = toSerialSeconds(attempt.endMoment) - toSerialSeconds(attempt.quitMoment);
+    if (const Reading *seconds = optional(object, "seconds");
+        seconds != nullptr &&
+        (!seconds->is_number_integer() || seconds->get<std::int64_t>() != attempt.seconds))
+        unusable(at + ".seconds is not the span from start to end");
+    attempt.cigarettesNotSmoked = numberFrom(object, "cigarettesNotSmoked", at);
+    attempt.moneySaved = numberFrom(object, "moneySaved", at);
+    attempt.currencySymbol = text(object, "currencySymbol", at);
+    return attempt;
 }
 
-std::string pricesFrom(const Reading &records, const std::string &where) {
-    PriceHistory history;
-    for (std::size_t i = 0; i < listIn(records, where).size(); ++i) {
-        const std::string at = where + "[" + std::to_string(i) + "]";
-        const Reading &object = objectIn(records, i, at);
-        try {
-            history.add(momentFrom(object, "until", at), text(object, "cost", at));
-        } catch (const BackupError &) {
-            throw;
-        } catch (const CalcError &error) {
-            unusable(at + ": " + error.what());
-        }
+void addPriceFrom(PriceHistory &history, const Reading &object, const std::string &at) {
+    if (!object.is_object())
+        unusable(at + " is not an object");
+    try {
+        history.add(momentFrom(object, "until", at), text(object, "cost", at));
+    } catch (const BackupError &) {
+        throw;
+    } catch (const CalcError &error) {
+        unusable(at + ": " + error.what());
     }
-    return pricesText(history);
 }
 
-// How import stores a file's text. A journal that the export does not say more of is written
-// as the program writes a new one, unless Windows-1252 cannot hold its text or its bytes would
-// then read as UTF-8: it is written in UTF-8 then, as a desktop editor saves it, instead of
-// losing characters.
-std::string encodedText(const std::string &name, const std::string &text,
-                        const std::map<std::string, FileEncoding> &encodings) {
-    FileEncoding encoding = registryEncodingOf(name);
-    if (const auto given = encodings.find(name); given != encodings.end()) {
-        encoding = given->second;
-    } else if (journalFile.matches(name)) {
-        std::string bytes = utf8ToCp1252(text);
-        if (cp1252ToUtf8(bytes) == text && !isUtf8Journal(bytes))
-            return bytes;
-        encoding = FileEncoding::Utf8;
-    }
-    // Characters that Windows-1252 cannot hold become "?", as they do when typed.
-    return encoding == FileEncoding::Utf8 ? text : utf8ToCp1252(text);
-}
-
-std::map<std::string, FileEncoding> encodingsFrom(const Reading &json) {
+std::map<std::string, FileEncoding> encodingsFrom(const Reading *given) {
     std::map<std::string, FileEncoding> encodings;
-    const Reading *given = optional(json, "encodings");
-    if (given == nullptr)
+    if (given == nullptr || given->is_null())
         return encodings;
     if (!given->is_object())
         unusable("export.encodings is not an object");
@@ -853,129 +815,763 @@ void writeJsonExport(const std::string &path, const FolderSnapshot &snapshot,
 
 namespace {
 
-BackupContents importParsed(const Reading &json) {
-    if (!json.is_object())
-        unusable("the file is not a JSON object");
-    if (text(json, "format", "export") != exportFormatName)
-        unusable("the file is not an export of this program");
-    const Reading &version = member(json, "version", "export");
-    if (!version.is_number_unsigned() || version.get<std::uint64_t>() == 0)
-        unusable("export.version is not a format version");
-    if (version.get<std::uint64_t>() > static_cast<std::uint64_t>(exportFormatVersion))
-        unusable("made by a later version of the program (export format " +
-                 std::to_string(version.get<std::uint64_t>()) + ")");
+// Where the files of an import go as they are built: to memory, to a folder transaction's staged
+// files, or only into the figures that a confirmation shows.
+class ImportOutput {
+  public:
+    ImportOutput() = default;
+    virtual ~ImportOutput() = default;
+    ImportOutput(const ImportOutput &) = delete;
+    ImportOutput &operator=(const ImportOutput &) = delete;
+    virtual void begin(const std::string &name) = 0;
+    virtual void write(std::string_view piece) = 0;
+    virtual void finish() = 0;
+    // The file turned out to come from elsewhere in the document, or not to exist.
+    virtual void drop(const std::string &name) = 0;
+    virtual void dropAll() = 0;
+};
 
-    // When and by what: shown before a restore, so a hand-written file may leave them out.
-    const auto optionalText = [&json](const char *key, const char *otherwise) {
-        const Reading *value = optional(json, key);
-        return value == nullptr ? std::string(otherwise)
-                                : text(*value, std::string("export.") + key);
-    };
-    BackupContents contents{
-        optionalText("exported", "at an unknown moment"), optionalText("program", "unknown"), {}};
-    std::set<std::string> absent;
-    if (const Reading *absentFiles = optional(json, "absentFiles")) {
-        for (const Reading &name : listIn(*absentFiles, "export.absentFiles")) {
-            if (!name.is_string() || !isBackupFileName(name.get<std::string>()))
-                unusable("export.absentFiles names something that is not a data file");
-            absent.insert(name.get<std::string>());
+// The document has to be read again, knowing what this reading found out too late: that a
+// journal goes in UTF-8 after all, or which encodings the files it has written take.
+class ReadAgain : public std::exception {};
+
+struct Learnt {
+    std::optional<std::map<std::string, FileEncoding>> encodings;
+    std::set<std::string> utf8Journals;
+};
+
+bool hasHighByte(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0x80U) != 0; });
+}
+
+// The files as the document gives them, one at a time, each piece converted to its encoding and
+// checked as its reader would check it, then handed on. A file that another part of the document
+// gives instead (its text in "fileTexts", or its name in "absentFiles") is only checked.
+class ImportFiles {
+  public:
+    ImportFiles(ImportOutput &out, Learnt &learnt) : out_(out), learnt_(learnt) {}
+
+    // `whole`: the file's text in "fileTexts", which wins over the fields.
+    void begin(const std::string &name, bool whole) {
+        if (whole)
+            texts_.insert(name);
+        name_ = name;
+        writing_ = !absent_.contains(name) && (whole || !texts_.contains(name));
+        started_ = true;
+        const std::map<std::string, FileEncoding> noEncodings;
+        const std::map<std::string, FileEncoding> &given =
+            learnt_.encodings ? *learnt_.encodings : noEncodings;
+        encoding_ = registryEncodingOf(name);
+        guessing_ = false;
+        if (const auto found = given.find(name); found != given.end())
+            encoding_ = found->second;
+        else if (journalFile.matches(name) && learnt_.utf8Journals.contains(name))
+            encoding_ = FileEncoding::Utf8;
+        else if (journalFile.matches(name))
+            guessing_ = true; // Windows-1252, unless that loses characters or reads as UTF-8
+        highByte_ = false;
+        utf8_ = true;
+        if (!writing_)
+            return;
+        drop(name);
+        out_.begin(name);
+        check_.emplace(name);
+        written_[name] = 0;
+    }
+
+    // A piece of the file's text, UTF-8 as JSON gives it, at a line's start.
+    void add(std::string_view text) {
+        if (!writing_)
+            return;
+        std::string converted;
+        std::string_view bytes = text;
+        // Most text is plain ASCII, the same in either encoding.
+        if (encoding_ == FileEncoding::Windows1252 && hasHighByte(text)) {
+            // Characters that Windows-1252 cannot hold become "?", as they do when typed.
+            converted = utf8ToCp1252(text);
+            bytes = converted;
+            if (guessing_) {
+                if (cp1252ToUtf8(converted) != text)
+                    readAgainInUtf8();
+                highByte_ = highByte_ || hasHighByte(converted);
+                utf8_ = utf8_ && isValidUtf8(converted);
+            }
+        }
+        check_->add(bytes);
+        if (const std::optional<std::string> problem = check_->problem())
+            unusable(*problem);
+        written_[name_] += static_cast<std::int64_t>(bytes.size());
+        total_ += static_cast<std::int64_t>(bytes.size());
+        if (total_ > maxBackupDataSize())
+            unusable("the data files together are larger than " +
+                     std::to_string(maxBackupDataSize() >> 20) + " MiB");
+        out_.write(bytes);
+    }
+
+    void end() {
+        if (!writing_)
+            return;
+        // A journal whose bytes would read as UTF-8 is kept so, as a desktop editor saves it.
+        if (guessing_ && highByte_ && utf8_)
+            readAgainInUtf8();
+        writing_ = false;
+        out_.finish();
+    }
+
+    void absent(const std::string &name) {
+        absent_.insert(name);
+        drop(name);
+    }
+
+    // Whether a file was begun, before the encodings were known.
+    [[nodiscard]] bool started() const { return started_; }
+
+  private:
+    void drop(const std::string &name) {
+        if (const auto found = written_.find(name); found != written_.end()) {
+            total_ -= found->second;
+            written_.erase(found);
+            out_.drop(name);
         }
     }
-    static const Reading noFileTexts = Reading::object();
-    const Reading *givenTexts = optional(json, "fileTexts");
-    if (givenTexts != nullptr && !givenTexts->is_object())
-        unusable("export.fileTexts is not an object");
-    const Reading &fileTexts = givenTexts != nullptr ? *givenTexts : noFileTexts;
-    for (const auto &[name, value] : fileTexts.items()) {
-        if (!isBackupFileName(name))
-            unusable("export.fileTexts holds \"" + printableName(name) +
-                     "\", which is not a data file");
-        if (!value.is_string())
-            unusable("export.fileTexts." + name + " is not a text");
+    [[noreturn]] void readAgainInUtf8() {
+        learnt_.utf8Journals.insert(name_);
+        throw ReadAgain();
     }
-    const std::map<std::string, FileEncoding> encodings = encodingsFrom(json);
 
-    // Every file the fields give, as UTF-8 text; a file no field and no "fileTexts" entry gives
-    // did not exist.
-    std::map<std::string, std::string> built;
-    const auto build = [&](const std::string &name, std::string fileText) {
-        if (!absent.contains(name) && !fileTexts.contains(name))
-            built[name] = std::move(fileText);
+    ImportOutput &out_;
+    Learnt &learnt_;
+    std::set<std::string> absent_;
+    std::set<std::string> texts_;
+    std::map<std::string, std::int64_t> written_;
+    std::int64_t total_ = 0;
+    std::string name_;
+    bool writing_ = false;
+    bool started_ = false;
+    FileEncoding encoding_ = FileEncoding::Windows1252;
+    bool guessing_ = false;
+    bool highByte_ = false;
+    bool utf8_ = true;
+    std::optional<DataFileCheck> check_;
+};
+
+enum class ListKind { Journal, Cravings, Attempts, Prices };
+
+struct PersonList {
+    const char *key;
+    ListKind kind;
+};
+constexpr std::array<PersonList, 4> personLists = {{{"journal", ListKind::Journal},
+                                                    {"cravings", ListKind::Cravings},
+                                                    {"attempts", ListKind::Attempts},
+                                                    {"prices", ListKind::Prices}}};
+
+std::optional<ListKind> personListNamed(std::string_view key) {
+    for (const PersonList &list : personLists)
+        if (key == list.key)
+            return list.kind;
+    return std::nullopt;
+}
+
+std::string listFileName(ListKind kind, int row) {
+    switch (kind) {
+    case ListKind::Journal:
+        return journalFileName(row);
+    case ListKind::Cravings:
+        return cravingsFileName(row);
+    case ListKind::Attempts:
+        return attemptsFileName(row);
+    case ListKind::Prices:
+        break;
+    }
+    return pricesFileName(row);
+}
+
+struct ImportHead {
+    std::string created;
+    std::string program;
+};
+
+// Reads an export as it streams past: the few small fields are kept as values, but the people's
+// lists go to their files an element at a time and the texts of "fileTexts" straight to theirs,
+// so that neither the document nor a file is ever held whole.
+class ImportReader final : public nlohmann::json_sax<Reading> {
+  public:
+    ImportReader(ImportOutput &out, Learnt &learnt) : files_(out, learnt), learnt_(learnt) {}
+
+    bool null() override { return scalar(Reading(nullptr)); }
+    bool boolean(bool value) override { return scalar(Reading(value)); }
+    bool number_integer(number_integer_t value) override { return scalar(Reading(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return scalar(Reading(value)); }
+    bool number_float(number_float_t value, const string_t &) override {
+        return scalar(Reading(value));
+    }
+    bool string(string_t &value) override {
+        if (!frames_.empty() && frames_.back().place == Place::FileTexts) {
+            const std::string &name = frames_.back().key;
+            files_.begin(name, true);
+            files_.add(value);
+            files_.end();
+            return true;
+        }
+        return scalar(Reading(std::move(value)));
+    }
+    bool binary(binary_t &) override { return scalar(Reading(nullptr)); }
+    bool start_object(std::size_t) override { return start(true); }
+    bool start_array(std::size_t) override { return start(false); }
+    bool key(string_t &key) override {
+        Frame &top = frames_.back();
+        if (top.place == Place::FileTexts && !isBackupFileName(key))
+            unusable("export.fileTexts holds \"" + printableName(key) +
+                     "\", which is not a data file");
+        top.key = key;
+        return true;
+    }
+    bool end_object() override { return end(); }
+    bool end_array() override { return end(); }
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::detail::exception &) override {
+        throw BackupError(std::string(unusableExportPrefix) + "not valid JSON (at byte " +
+                          std::to_string(position) + ")");
+    }
+
+    // After the document's last byte, what it said of itself.
+    ImportHead finish() {
+        if (!wholeObject_)
+            unusable("the file is not a JSON object");
+        const auto optionalText = [this](const char *key, const char *otherwise) {
+            const Reading *value = optional(root_, key);
+            return value == nullptr ? std::string(otherwise)
+                                    : text(*value, std::string("export.") + key);
+        };
+        return {optionalText("exported", "at an unknown moment"),
+                optionalText("program", "unknown")};
+    }
+
+  private:
+    // What the reader is inside of: the document, its list of people, a person, one of a
+    // person's lists, "fileTexts", a small value kept whole, or anything in a document that is
+    // not an object (passed over, to be refused once it is known to be JSON).
+    enum class Place { Root, People, Person, List, FileTexts, Value, Skip };
+    struct Frame {
+        Place place;
+        Reading *value = nullptr;
+        std::string key;
+        std::size_t count = 0;
+        ListKind list = ListKind::Journal;
     };
-    const Reading &people = listAt(json, "people", "export");
-    if (people.size() != static_cast<std::size_t>(personCount))
-        unusable("export.people does not hold ten people");
-    std::vector<std::string> peopleLines;
-    std::array<std::vector<std::string>, sideFiles.size()> sides;
-    for (int row = 0; row < personCount; ++row) {
-        const std::string where = "export.people[" + std::to_string(row) + "]";
-        const Reading &person = objectIn(people, static_cast<std::size_t>(row), where);
-        const Reading &number = member(person, "row", where);
+    static Frame frame(Place place, Reading *value = nullptr, ListKind list = ListKind::Journal) {
+        Frame made{};
+        made.place = place;
+        made.value = value;
+        made.list = list;
+        return made;
+    }
+
+    bool scalar(Reading value) {
+        if (frames_.empty()) {
+            wholeObject_ = false;
+            return true;
+        }
+        Frame &top = frames_.back();
+        switch (top.place) {
+        case Place::Value:
+            insert(top, std::move(value));
+            break;
+        case Place::Root:
+            root_[top.key] = std::move(value);
+            rootMember(top.key);
+            break;
+        case Place::People:
+            (void)personAt(top, false);
+            break;
+        case Place::Person:
+            person_[top.key] = std::move(value);
+            break;
+        case Place::List:
+            (void)elementAt(top);
+            unusable(elementWhere(top, top.count - 1) + " is not an object");
+        case Place::FileTexts:
+            unusable("export.fileTexts." + top.key + " is not a text");
+        case Place::Skip:
+            break;
+        }
+        return true;
+    }
+
+    bool start(bool object) {
+        if (frames_.size() + 1 > static_cast<std::size_t>(maxJsonDepth))
+            unusable("nested deeper than " + std::to_string(maxJsonDepth) + " levels");
+        if (frames_.empty()) {
+            wholeObject_ = object;
+            frames_.push_back(frame(object ? Place::Root : Place::Skip, &root_));
+            return true;
+        }
+        Frame &top = frames_.back();
+        Reading empty = object ? Reading::object() : Reading::array();
+        switch (top.place) {
+        case Place::Skip:
+            frames_.push_back(frame(Place::Skip));
+            break;
+        case Place::Value:
+            frames_.push_back(frame(Place::Value, &insert(top, std::move(empty))));
+            break;
+        case Place::Root:
+            if (top.key == "people" && !object) {
+                checkHead(false);
+                frames_.push_back(frame(Place::People));
+            } else if (top.key == "fileTexts" && object) {
+                checkHead(false);
+                frames_.push_back(frame(Place::FileTexts));
+            } else {
+                Reading &member = root_[top.key] = std::move(empty);
+                frames_.push_back(frame(Place::Value, &member));
+            }
+            break;
+        case Place::People:
+            row_ = personAt(top, object);
+            person_ = Reading::object();
+            frames_.push_back(frame(Place::Person, &person_));
+            break;
+        case Place::Person:
+            if (const std::optional<ListKind> list = personListNamed(top.key); list && !object) {
+                person_.erase(top.key);
+                beginList(*list);
+                frames_.push_back(frame(Place::List, nullptr, *list));
+            } else {
+                Reading &member = person_[top.key] = std::move(empty);
+                frames_.push_back(frame(Place::Value, &member));
+            }
+            break;
+        case Place::List: {
+            const std::size_t at = elementAt(top);
+            if (!object)
+                unusable(elementWhere(top, at) + " is not an object");
+            element_ = Reading::object();
+            frames_.push_back(frame(Place::Value, &element_));
+            break;
+        }
+        case Place::FileTexts:
+            unusable("export.fileTexts." + top.key + " is not a text");
+        }
+        return true;
+    }
+
+    bool end() {
+        const Frame done = std::move(frames_.back());
+        frames_.pop_back();
+        switch (done.place) {
+        case Place::Value:
+            if (frames_.back().place == Place::Root)
+                rootMember(frames_.back().key);
+            else if (frames_.back().place == Place::List)
+                addElement(frames_.back());
+            break;
+        case Place::Person:
+            endPerson();
+            break;
+        case Place::List:
+            endList(done.list);
+            break;
+        case Place::People:
+            people_ = done.count;
+            break;
+        case Place::Root:
+            endDocument();
+            break;
+        case Place::FileTexts:
+        case Place::Skip:
+            break;
+        }
+        return true;
+    }
+
+    static Reading &insert(Frame &frame, Reading value) {
+        if (frame.value->is_array()) {
+            frame.value->push_back(std::move(value));
+            return frame.value->back();
+        }
+        return (*frame.value)[frame.key] = std::move(value);
+    }
+
+    [[nodiscard]] static std::string personWhere(std::size_t row) {
+        return "export.people[" + std::to_string(row) + "]";
+    }
+
+    // The next person's row; refused when the list holds more than ten, or this is no object.
+    static int personAt(Frame &people, bool object) {
+        const std::size_t row = people.count++;
+        if (row >= static_cast<std::size_t>(personCount))
+            unusable("export.people does not hold ten people");
+        if (!object)
+            unusable(personWhere(row) + " is not an object");
+        return static_cast<int>(row);
+    }
+
+    static std::size_t elementAt(Frame &list) { return list.count++; }
+
+    [[nodiscard]] std::string elementWhere(const Frame &list, std::size_t at) const {
+        for (const PersonList &named : personLists)
+            if (named.kind == list.list)
+                return personWhere(static_cast<std::size_t>(row_)) + "." + named.key + "[" +
+                       std::to_string(at) + "]";
+        return {};
+    }
+
+    void beginList(ListKind kind) {
+        files_.begin(listFileName(kind, row_), false);
+        if (kind == ListKind::Cravings)
+            files_.add(headerLine(cravingsFormatName, cravingsFormatVersion) + std::string(crlf));
+        else if (kind == ListKind::Attempts)
+            files_.add(headerLine(attemptsFormatName, attemptsFormatVersion) + std::string(crlf));
+        prices_ = PriceHistory();
+    }
+
+    void addElement(const Frame &list) {
+        const std::string at = elementWhere(list, list.count - 1);
+        switch (list.list) {
+        case ListKind::Journal:
+            files_.add(journalBytes({journalEntryFrom(element_, at)}));
+            break;
+        case ListKind::Cravings:
+            files_.add(cravingLine(cravingFrom(element_, row_, at)) + std::string(crlf));
+            break;
+        case ListKind::Attempts:
+            files_.add(attemptLine(attemptFrom(element_, row_, at)) + std::string(crlf));
+            break;
+        case ListKind::Prices:
+            addPriceFrom(prices_, element_, at);
+            break;
+        }
+        element_ = Reading();
+    }
+
+    void endList(ListKind kind) {
+        if (kind == ListKind::Prices)
+            files_.add(pricesText(prices_));
+        files_.end();
+    }
+
+    void endPerson() {
+        const int row = row_;
+        const std::string where = personWhere(static_cast<std::size_t>(row));
+        const Reading &number = member(person_, "row", where);
         if (!number.is_number_unsigned() || number.get<std::uint64_t>() != std::uint64_t(row))
             unusable(where + ".row is not " + std::to_string(row));
         for (const char *key : peopleKeys)
-            peopleLines.push_back(text(person, key, where));
+            peopleLines_.push_back(text(person_, key, where));
         for (std::size_t side = 0; side < sideFiles.size(); ++side)
-            sides[side].push_back(text(person, sideFiles[side].key, where));
-        if (const Reading *clip = optional(person, "template"))
-            build(templateFileName(row), text(*clip, where + ".template") + std::string(crlf));
-        if (const Reading *journal = optional(person, "journal"))
-            build(journalFileName(row), journalFrom(*journal, where + ".journal"));
-        if (const Reading *cravings = optional(person, "cravings"))
-            build(cravingsFileName(row), cravingsFrom(*cravings, row, where + ".cravings"));
-        if (const Reading *attempts = optional(person, "attempts"))
-            build(attemptsFileName(row), attemptsFrom(*attempts, row, where + ".attempts"));
-        if (const Reading *prices = optional(person, "prices"))
-            build(pricesFileName(row), pricesFrom(*prices, where + ".prices"));
-    }
-    build(peopleFileName, joinLines(peopleLines));
-    for (std::size_t side = 0; side < sideFiles.size(); ++side)
-        build(sideFiles[side].fileName, joinLines(sides[side]));
-    if (const Reading *settings = optional(json, "settings")) {
-        if (!settings->is_object())
-            unusable("export.settings is not an object");
-        for (const SettingFile &setting : settingFiles)
-            if (const Reading *value = optional(*settings, setting.key))
-                build(setting.fileName,
-                      text(*value, std::string("export.settings.") + setting.key) +
-                          std::string(crlf));
+            sides_[side].push_back(text(person_, sideFiles[side].key, where));
+        for (const PersonList &list : personLists)
+            if (optional(person_, list.key) != nullptr)
+                unusable(where + "." + list.key + " is not a list");
+        if (const Reading *clip = optional(person_, "template"))
+            wholeFile(templateFileName(row), text(*clip, where + ".template") + std::string(crlf));
+        person_ = Reading();
     }
 
-    for (const std::string &name : backupFileNames()) {
-        if (absent.contains(name))
-            continue;
-        if (fileTexts.contains(name)) {
-            contents.files.push_back(
-                {name, encodedText(name, fileTexts.at(name).get<std::string>(), encodings)});
-        } else if (const auto found = built.find(name); found != built.end()) {
-            contents.files.push_back({name, encodedText(name, found->second, encodings)});
-            built.erase(found); // held once as text, not twice
+    void wholeFile(const std::string &name, const std::string &utf8Text) {
+        files_.begin(name, false);
+        files_.add(utf8Text);
+        files_.end();
+    }
+
+    // The format and version, before anything is written when they come first, as they do in
+    // an export of this program.
+    void checkHead(bool last) {
+        if (last || root_.contains("format"))
+            if (text(root_, "format", "export") != exportFormatName)
+                unusable("the file is not an export of this program");
+        if (!last && !root_.contains("version"))
+            return;
+        const Reading &version = member(root_, "version", "export");
+        if (!version.is_number_unsigned() || version.get<std::uint64_t>() == 0)
+            unusable("export.version is not a format version");
+        if (version.get<std::uint64_t>() > static_cast<std::uint64_t>(exportFormatVersion))
+            unusable("made by a later version of the program (export format " +
+                     std::to_string(version.get<std::uint64_t>()) + ")");
+    }
+
+    void rootMember(const std::string &key) {
+        if (key == "absentFiles") {
+            const Reading &given = root_[key];
+            if (given.is_null())
+                return;
+            for (const Reading &name : listIn(given, "export.absentFiles")) {
+                if (!name.is_string() || !isBackupFileName(name.get<std::string>()))
+                    unusable("export.absentFiles names something that is not a data file");
+                files_.absent(name.get<std::string>());
+            }
+        } else if (key == "encodings") {
+            std::map<std::string, FileEncoding> encodings = encodingsFrom(&root_[key]);
+            if (learnt_.encodings)
+                return; // known from the reading before
+            learnt_.encodings = std::move(encodings);
+            if (files_.started())
+                throw ReadAgain();
         }
     }
-    try {
-        checkDataFiles(contents);
-    } catch (const BackupError &error) {
-        std::string what = error.what();
-        if (what.starts_with(unusableBackupPrefix))
-            what.erase(0, unusableBackupPrefix.size());
-        unusable(what);
+
+    void endDocument() {
+        checkHead(true);
+        if (const Reading *people = optional(root_, "people"); people != nullptr || !people_)
+            (void)listAt(root_, "people", "export");
+        if (*people_ != static_cast<std::size_t>(personCount))
+            unusable("export.people does not hold ten people");
+        if (optional(root_, "fileTexts") != nullptr)
+            unusable("export.fileTexts is not an object");
+        wholeFile(peopleFileName, joinLines(peopleLines_));
+        for (std::size_t side = 0; side < sideFiles.size(); ++side)
+            wholeFile(sideFiles[side].fileName, joinLines(sides_[side]));
+        if (const Reading *settings = optional(root_, "settings")) {
+            if (!settings->is_object())
+                unusable("export.settings is not an object");
+            for (const SettingFile &setting : settingFiles)
+                if (const Reading *value = optional(*settings, setting.key))
+                    wholeFile(setting.fileName,
+                              text(*value, std::string("export.settings.") + setting.key) +
+                                  std::string(crlf));
+        }
     }
-    return contents;
+
+    ImportFiles files_;
+    Learnt &learnt_;
+    std::vector<Frame> frames_;
+    bool wholeObject_ = true;
+    Reading root_ = Reading::object();
+    Reading person_;
+    Reading element_;
+    int row_ = 0;
+    std::optional<std::size_t> people_;
+    PriceHistory prices_;
+    std::vector<std::string> peopleLines_;
+    std::array<std::vector<std::string>, sideFiles.size()> sides_;
+};
+
+// An export file read a piece at a time, for the parser as a run of characters.
+class ImportSource {
+  public:
+    explicit ImportSource(const std::string &path) : path_(path) {
+        try {
+            file_ = openRegularFile(path, maxImportFileSize());
+        } catch (const FileReadError &error) {
+            throw BackupError(error.message(printableName(path)));
+        }
+        buffer_.resize(std::size_t{1} << 20);
+        (void)fill();
+    }
+
+    class Iterator {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char *;
+        using reference = const char &;
+
+        Iterator() = default;
+        explicit Iterator(ImportSource *source) : source_(source) {}
+        reference operator*() const { return source_->buffer_[source_->at_]; }
+        Iterator &operator++() {
+            if (++source_->at_ == source_->length_)
+                (void)source_->fill();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator &other) const { return done() == other.done(); }
+
+      private:
+        [[nodiscard]] bool done() const {
+            return source_ == nullptr || source_->at_ == source_->length_;
+        }
+        ImportSource *source_ = nullptr;
+    };
+
+    Iterator begin() { return Iterator(this); }
+    static Iterator end() { return {}; }
+
+    void onProgress(ProgressFunction progress) { progress_ = std::move(progress); }
+
+  private:
+    bool fill() {
+        at_ = 0;
+        length_ = 0;
+        for (;;) {
+            const ssize_t got = ::read(file_.fd.get(), buffer_.data(), buffer_.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw BackupError("Cannot read " + printableName(path_) + ": " +
+                                  std::strerror(errno));
+            length_ = static_cast<std::size_t>(got);
+            read_ += got;
+            if (read_ > maxImportFileSize())
+                throw BackupError("Cannot read " + printableName(path_) + ": larger than " +
+                                  std::to_string(maxImportFileSize() >> 20) + " MiB");
+            if (progress_)
+                progress_(read_, std::max(read_, file_.size));
+            return length_ > 0;
+        }
+    }
+
+    std::string path_;
+    OpenedFile file_;
+    std::vector<char> buffer_;
+    std::size_t at_ = 0;
+    std::size_t length_ = 0;
+    std::int64_t read_ = 0;
+    ProgressFunction progress_;
+};
+
+// Reads the export through `parse` (handed the reader's events) into `out`, again when a
+// reading finds out something that changes the files it wrote before.
+ImportHead readImport(const std::function<bool(ImportReader &)> &parse, ImportOutput &out) {
+    Learnt learnt;
+    for (;;) {
+        ImportReader reader(out, learnt);
+        try {
+            (void)parse(reader);
+            return reader.finish();
+        } catch (const ReadAgain &) {
+            out.dropAll();
+        }
+    }
 }
+
+ImportHead readImportFrom(const std::string &path, const ProgressFunction &progress,
+                          ImportOutput &out) {
+    return readImport(
+        [&path, &progress](ImportReader &reader) {
+            ImportSource source(path);
+            source.onProgress(progress);
+            return Reading::sax_parse(source.begin(), ImportSource::end(), &reader);
+        },
+        out);
+}
+
+class MemoryOutput final : public ImportOutput {
+  public:
+    void begin(const std::string &name) override { current_ = &files_[name]; }
+    void write(std::string_view piece) override { *current_ += piece; }
+    void finish() override { current_ = nullptr; }
+    void drop(const std::string &name) override { files_.erase(name); }
+    void dropAll() override { files_.clear(); }
+
+    // In the program's order.
+    BackupContents contents(const ImportHead &head) {
+        BackupContents contents{head.created, head.program, {}};
+        for (const std::string &name : backupFileNames())
+            if (const auto found = files_.find(name); found != files_.end()) {
+                contents.files.push_back({name, std::move(found->second)});
+                files_.erase(found);
+            }
+        return contents;
+    }
+
+  private:
+    std::map<std::string, std::string> files_;
+    std::string *current_ = nullptr;
+};
+
+// Only what a confirmation shows: the people's names and how many journal entries there are.
+class SummaryOutput final : public ImportOutput {
+  public:
+    void begin(const std::string &name) override {
+        name_ = name;
+        entries_[name] = 0;
+        if (name == peopleFileName)
+            people_.clear();
+    }
+    void write(std::string_view piece) override {
+        if (name_ == peopleFileName)
+            people_ += piece;
+        else if (journalFile.matches(name_))
+            entries_[name_] += countJournalEntries(piece);
+    }
+    void finish() override {}
+    void drop(const std::string &name) override {
+        entries_.erase(name);
+        if (name == peopleFileName)
+            people_.clear();
+    }
+    void dropAll() override {
+        entries_.clear();
+        people_.clear();
+    }
+
+    BackupSummary summary(const ImportHead &head) const {
+        BackupContents people{head.created, head.program, {}};
+        if (entries_.contains(peopleFileName))
+            people.files.push_back({peopleFileName, people_});
+        BackupSummary summary = summarize(people);
+        for (const auto &[name, count] : entries_)
+            summary.journalEntries += count;
+        return summary;
+    }
+
+  private:
+    std::string name_;
+    std::string people_;
+    std::map<std::string, int> entries_;
+};
+
+class StagingOutput final : public ImportOutput {
+  public:
+    explicit StagingOutput(FolderTransaction &transaction) : transaction_(transaction) {}
+    void begin(const std::string &name) override { transaction_.begin(name); }
+    void write(std::string_view piece) override { transaction_.write(piece); }
+    void finish() override { transaction_.finish(); }
+    void drop(const std::string &name) override { transaction_.unstage(name); }
+    void dropAll() override {
+        for (const std::string &name : transaction_.names())
+            transaction_.unstage(name);
+    }
+
+  private:
+    FolderTransaction &transaction_;
+};
 
 } // namespace
 
+std::int64_t maxImportFileSize() {
+    return maxBackupDataSize() * 6 + (std::int64_t{1} << 20);
+}
+
 BackupContents importJson(std::string_view input) {
-    return importParsed(parseBoundedJson(input, unusableExportPrefix));
+    MemoryOutput out;
+    const ImportHead head = readImport(
+        [input](ImportReader &reader) {
+            return Reading::sax_parse(input.begin(), input.end(), &reader);
+        },
+        out);
+    return out.contents(head);
 }
 
 BackupContents readImportFile(const std::string &path) {
-    Reading json;
-    {
-        const std::string text = readRegularFile(path, maxImportFileSize);
-        json = parseBoundedJson(text, unusableExportPrefix);
-    } // the text goes before the files are built from the document
-    return importParsed(json);
+    MemoryOutput out;
+    const ImportHead head = readImportFrom(path, {}, out);
+    return out.contents(head);
+}
+
+BackupSummary checkImportFile(const std::string &path, const ProgressFunction &progress) {
+    SummaryOutput out;
+    const ImportHead head = readImportFrom(path, progress, out);
+    return out.summary(head);
+}
+
+void stageImportFile(const std::string &path, FolderTransaction &transaction,
+                     const ProgressFunction &progress) {
+    StagingOutput out(transaction);
+    (void)readImportFrom(path, progress, out);
+    const std::vector<std::string> staged = transaction.names();
+    for (const std::string &name : backupFileNames())
+        if (std::find(staged.begin(), staged.end(), name) == staged.end())
+            transaction.remove(name);
 }
 
 bool exportTargetExists(const std::string &path) {

@@ -10,6 +10,8 @@
 
 namespace larkwell {
 
+class FolderTransaction;
+
 // The open exports of the data: JSON (everything, and read back by import), CSV (tables of the
 // people, the cravings and the attempts, for a spreadsheet) and plain text (each person's
 // figures and journal, for reading or printing elsewhere). All are UTF-8, each data file's text
@@ -54,9 +56,19 @@ void writeExportFile(const std::string &path, std::string_view text);
 // files must load whole through their readers. Throws BackupError starting "Not a usable export:
 // " with one line naming what is wrong.
 BackupContents importJson(std::string_view text);
-// The same from a file (a regular file, at most maxImportFileSize bytes).
+// The same from a file (a regular file, at most maxImportFileSize bytes), read a piece at a time.
 BackupContents readImportFile(const std::string &path);
-inline constexpr std::int64_t maxImportFileSize = std::int64_t{512} << 20;
+// What restoring the export at `path` would bring back, with every check of importJson, but
+// without holding its files: only the people's names and the journal entries are counted.
+BackupSummary checkImportFile(const std::string &path, const ProgressFunction &progress = {});
+// Stages the export's files into `transaction` as they are read, with every check of importJson,
+// and the removal of each data file the export does not hold. Throws BackupError as importJson
+// does; the transaction then holds nothing worth committing.
+void stageImportFile(const std::string &path, FolderTransaction &transaction,
+                     const ProgressFunction &progress = {});
+// An export of any folder that backups take: each data byte may take up to six characters in
+// JSON (a control character, escaped), and the document's own fields a little more.
+[[nodiscard]] std::int64_t maxImportFileSize();
 inline constexpr std::string_view unusableExportPrefix = "Not a usable export: ";
 
 } // namespace larkwell

@@ -3,6 +3,7 @@
 
 #include "core/backup/AutoBackup.h"
 #include "core/backup/BackupFiles.h"
+#include "core/backup/Export.h"
 #include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/TextFile.h"
@@ -103,6 +104,13 @@ std::string restoreBackupFile(const std::string &path, const Clock &clock,
         for (const std::string &name : backupFileNames())
             if (std::find(restored.begin(), restored.end(), name) == restored.end())
                 transaction.remove(name);
+    });
+}
+
+std::string restoreImportFile(const std::string &path, const Clock &clock,
+                              const ProgressFunction &progress) {
+    return restoreInOneChange(clock, [&](FolderTransaction &transaction) {
+        stageImportFile(path, transaction, progress);
     });
 }
 

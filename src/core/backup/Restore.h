@@ -31,6 +31,11 @@ std::string restoreBackup(const BackupContents &contents, const Clock &clock);
 std::string restoreBackupFile(const std::string &path, const Clock &clock,
                               const ProgressFunction &progress = {});
 
+// The same from an export (JSON), read a piece at a time with every check of importJson as its
+// files are staged.
+std::string restoreImportFile(const std::string &path, const Clock &clock,
+                              const ProgressFunction &progress = {});
+
 // After a restore: the program's table read from the restored files as at start-up (a side
 // file that the backup did not hold gets its defaults), and the selected row's copy renewed.
 void reloadRestoredState(AppState &state);

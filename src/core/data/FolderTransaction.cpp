@@ -18,6 +18,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace larkwell {
@@ -260,7 +261,7 @@ void FolderTransaction::removeStagedFiles() noexcept {
     }
 }
 
-void FolderTransaction::stage(const std::string &name, const Pieces *bytes) {
+FolderTransaction::Target *FolderTransaction::addTarget(const std::string &name, bool removal) {
     if (!fitsTheMark(name))
         throw CalcError("Cannot write " + name + ": not a name the program gives a data file");
     if (std::any_of(targets_.begin(), targets_.end(),
@@ -270,14 +271,37 @@ void FolderTransaction::stage(const std::string &name, const Pieces *bytes) {
     target.name = name;
     target.path = TextFile::replacedPath(name);
     struct stat info {};
-    const bool oldThere = !(::stat(target.path.c_str(), &info) != 0 && errno == ENOENT);
-    if (!bytes && !oldThere)
-        return; // nothing there to remove
+    if (removal && ::stat(target.path.c_str(), &info) != 0 && errno == ENOENT)
+        return nullptr; // nothing there to remove
     // In the list at once, so that whatever is staged is removed again when a later step fails.
     targets_.push_back(target);
     Target &added = targets_.back();
     added.newHash = std::string(absentHash);
     added.oldHash = std::string(absentHash);
+    return &added;
+}
+
+void FolderTransaction::keepOld(Target &added) {
+    // Written as TextFile writes any replacement, so it keeps the file's permissions.
+    TextFile kept = TextFile::openOutput(added.name);
+    Sha256 hash;
+    if (readPieces(added.path, [&](std::string_view piece) {
+            hash.update(piece);
+            kept.write(piece);
+        })) {
+        added.oldHash = hash.hex();
+        added.kept = kept.releaseStaged();
+    }
+    if (!fitsTheMark(added.staged + added.kept + "x"))
+        throw CalcError("Cannot write " + added.name +
+                        ": its folder's name holds a tab or a line end");
+}
+
+void FolderTransaction::stage(const std::string &name, const Pieces *bytes) {
+    Target *target = addTarget(name, bytes == nullptr);
+    if (target == nullptr)
+        return;
+    Target &added = *target;
     if (bytes) {
         TextFile file = TextFile::openOutput(name);
         // No change stores what the readers would refuse: that file, and every backup of the
@@ -294,18 +318,52 @@ void FolderTransaction::stage(const std::string &name, const Pieces *bytes) {
         added.newHash = hash.hex();
         added.staged = file.releaseStaged();
     }
-    // Written as TextFile writes any replacement, so it keeps the file's permissions.
-    TextFile kept = TextFile::openOutput(name);
+    keepOld(added);
+}
+
+// The file begin() opened, until finish().
+struct FolderTransaction::Open {
+    explicit Open(const std::string &name) : file(TextFile::openOutput(name)), check(name) {}
+    TextFile file;
+    DataFileCheck check;
     Sha256 hash;
-    if (readPieces(added.path, [&](std::string_view piece) {
-            hash.update(piece);
-            kept.write(piece);
-        })) {
-        added.oldHash = hash.hex();
-        added.kept = kept.releaseStaged();
-    }
-    if (!fitsTheMark(added.staged + added.kept + "x"))
-        throw CalcError("Cannot write " + name + ": its folder's name holds a tab or a line end");
+};
+
+void FolderTransaction::begin(const std::string &name) {
+    if (open_)
+        throw CalcError("Cannot write " + name + " while another file is being written");
+    (void)addTarget(name, false);
+    open_ = std::make_shared<Open>(name);
+}
+
+void FolderTransaction::write(std::string_view piece) {
+    open_->check.add(piece);
+    if (const std::optional<std::string> problem = open_->check.problem())
+        throw CalcError(*problem + ", so it was not written.");
+    open_->hash.update(piece);
+    open_->file.write(piece);
+}
+
+void FolderTransaction::finish() {
+    const std::shared_ptr<Open> open = std::exchange(open_, {});
+    Target &added = targets_.back();
+    added.newHash = open->hash.hex();
+    added.staged = open->file.releaseStaged();
+    keepOld(added);
+}
+
+void FolderTransaction::unstage(const std::string &name) {
+    const auto found = std::find_if(targets_.begin(), targets_.end(),
+                                    [&name](const Target &target) { return target.name == name; });
+    if (found == targets_.end())
+        return;
+    if (open_ && std::next(found) == targets_.end())
+        open_.reset(); // its temporary file goes with it
+    if (!found->staged.empty())
+        ::unlink(found->staged.c_str());
+    if (!found->kept.empty())
+        ::unlink(found->kept.c_str());
+    targets_.erase(found);
 }
 
 void FolderTransaction::replace(const std::string &name, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include "core/foundation/CalcError.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,14 @@ class FolderTransaction {
     // Stages the removal of `name`; nothing to do when there is no such file. Throws as
     // replace() does.
     void remove(const std::string &name);
+    // The same as replace() with pieces, for a writer that produces them as it goes: begin()
+    // starts the staging of `name`, write() adds a piece, finish() ends it. One file is open at
+    // a time; whatever throws leaves nothing replaced.
+    void begin(const std::string &name);
+    void write(std::string_view piece);
+    void finish();
+    // Takes back what was staged for `name`, when its new content turns out to be another.
+    void unstage(const std::string &name);
 
     // Puts every staged change in place. Throws TransactionError when it cannot.
     void commit();
@@ -88,9 +97,13 @@ class FolderTransaction {
     };
     using Pieces = std::function<void(const std::function<void(std::string_view)> &)>;
     void stage(const std::string &name, const Pieces *bytes);
+    Target *addTarget(const std::string &name, bool removal);
+    void keepOld(Target &target);
+    struct Open;
     void removeStagedFiles() noexcept;
 
     std::vector<Target> targets_;
+    std::shared_ptr<Open> open_;
     bool keepStagedFiles_ = false;
 };
 

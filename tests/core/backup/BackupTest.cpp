@@ -845,6 +845,97 @@ TEST(Export, ImportBuildsWhatTheDocumentNamesAndNothingElse) {
     }
 }
 
+// An import is read as it streams past and staged file by file: a fault that only its last
+// bytes show still leaves every data file as it was, and no staged file behind.
+TEST(Restore, FromAnExportRefusedAtItsEndChangesNothing) {
+    TempWorkDir dir;
+    writeFiles(dir, sampleFolder());
+    const FixedClock clock(moment);
+    const std::string json = exportJson(collectDataFiles(clock), tickedState(clock));
+    const std::size_t absent = json.rfind("\"absentFiles\"");
+    ASSERT_NE(absent, std::string::npos);
+    struct Late {
+        const char *name;
+        std::string bytes;
+        const char *message;
+    };
+    for (const Late &late : {
+             Late{"cut short", json.substr(0, json.size() - 3), "not valid JSON"},
+             Late{"a foreign name last", json.substr(0, absent) + R"("absentFiles": ["../x"]})",
+                  "absentFiles names something that is not a data file"},
+             Late{"an eleventh person",
+                  json.substr(0, json.find("\n  ]")) + ", {}" + json.substr(json.find("\n  ]")),
+                  "export.people does not hold ten people"},
+         }) {
+        SCOPED_TRACE(late.name);
+        dir.write("late.json", late.bytes);
+        try {
+            (void)restoreImportFile("late.json", clock);
+            ADD_FAILURE() << "restored";
+        } catch (const RestoreError &error) {
+            EXPECT_NE(std::string(error.what()).find(late.message), std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW((void)checkImportFile("late.json"), BackupError);
+        Files now = dataFiles(dir);
+        now.erase("late.json");
+        EXPECT_TRUE(now == sampleFolder());
+    }
+    // The same export whole comes back through the staged files, and says what it holds.
+    dir.write("whole.json", json);
+    writeFiles(dir, {{"bvj0.txt", "changed"}, {"bvj5.txt", "not in the export"}});
+    const BackupSummary summary = checkImportFile("whole.json");
+    EXPECT_EQ(summary.names, (std::vector<std::string>{"Ann", "Jos\xe9"}));
+    EXPECT_EQ(summary.journalEntries, 3);
+    (void)restoreImportFile("whole.json", clock);
+    Files now = dataFiles(dir);
+    now.erase("late.json");
+    now.erase("whole.json");
+    EXPECT_TRUE(now == sampleFolder());
+}
+
+// A document written by hand may give its fields in any order, and leave out the encodings:
+// each file still takes the encoding the whole document says, or that its text needs.
+TEST(Export, ImportTakesTheFieldsInAnyOrder) {
+    Files folder = sampleFolder();
+    folder["bvj2.txt"] = "Date: 12/19/2026 07:00:00\r\n\xc3\x81gnes\r\n\r\n";
+    folder["bvcravings1.txt"] = "larkwell-cravings\t1\r\n\xe9t\xe9\r\n"; // kept as text
+    TempWorkDir dir;
+    writeFiles(dir, folder);
+    const FixedClock clock(moment);
+    nlohmann::ordered_json json =
+        nlohmann::ordered_json::parse(exportJson(collectDataFiles(clock), tickedState(clock)));
+    ASSERT_FALSE(json["encodings"].empty());
+    // The encodings last, after the files they name.
+    nlohmann::ordered_json late = json;
+    late.erase("encodings");
+    late["encodings"] = json["encodings"];
+    EXPECT_EQ(filesOf(importJson(late.dump())), folder);
+    // Read again into the staged files too, those of the first reading dropped.
+    dir.write("late.json", late.dump());
+    dir.write("bvj0.txt", "changed");
+    (void)restoreImportFile("late.json", clock);
+    Files restored = dataFiles(dir);
+    restored.erase("late.json");
+    EXPECT_EQ(restored, folder);
+    // No encodings at all: a journal that Windows-1252 cannot hold, or whose bytes would read as
+    // UTF-8, goes in UTF-8; the others as the program writes them.
+    nlohmann::ordered_json none = json;
+    none.erase("encodings");
+    none["absentFiles"] = nlohmann::ordered_json::array();
+    for (const auto &name : json["absentFiles"])
+        if (name != "bvj3.txt" && name != "bvj4.txt")
+            none["absentFiles"].push_back(name);
+    none["people"][3]["journal"] = {{{"date", "12/19/2026 07:00:00"}, {"text", "\xc5\x81ukasz"}}};
+    none["people"][4]["journal"] = {
+        {{"date", "12/19/2026 07:00:00"}, {"text", "\xc3\x83\xc2\xa9"}}};
+    const Files imported = filesOf(importJson(none.dump()));
+    EXPECT_EQ(imported.at("bvj1.txt"), folder["bvj1.txt"]);
+    EXPECT_EQ(imported.at("bvj2.txt"), "Date: 12/19/2026 07:00:00\r\n\xc1gnes\r\n\r\n");
+    EXPECT_EQ(imported.at("bvj3.txt"), "Date: 12/19/2026 07:00:00\r\n\xc5\x81ukasz\r\n\r\n");
+    EXPECT_EQ(imported.at("bvj4.txt"), "Date: 12/19/2026 07:00:00\r\n\xc3\x83\xc2\xa9\r\n\r\n");
+}
+
 TEST(Export, CsvGivesNumbersDatesAndNoFormulas) {
     TempWorkDir dir;
     Files folder = sampleFolder();

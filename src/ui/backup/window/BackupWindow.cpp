@@ -316,21 +316,17 @@ void BackupWindow::backUpNow() {
 }
 
 void BackupWindow::restoreFrom(const std::string &path, Source source) {
-    // A backup is checked through here and again as it is restored, a piece at a time; an
-    // import is read whole.
+    // A backup or an import is checked through here and again as it is restored, a piece at a
+    // time: neither is ever held whole.
     auto checked = std::make_shared<Checked>();
     checked_ = checked;
     run(
         tr("Checking..."),
         [path, source, checked](const ProgressFunction &progress) {
-            if (source == Source::Backup) {
-                checked->summary = checkBackupFile(path, progress);
-            } else {
-                checked->import = std::make_shared<const BackupContents>(readImportFile(path));
-                checked->summary = summarize(*checked->import);
-            }
+            checked->summary = source == Source::Backup ? checkBackupFile(path, progress)
+                                                        : checkImportFile(path, progress);
         },
-        [this, path] {
+        [this, path, source] {
             const std::shared_ptr<Checked> done = std::exchange(checked_, {});
             statusLabel->clear();
             if (ui_.messageBox(restoreQuestion(done->summary),
@@ -340,10 +336,9 @@ void BackupWindow::restoreFrom(const std::string &path, Source source) {
             const auto kept = std::make_shared<std::string>();
             run(
                 tr("Restoring..."),
-                [path, import = done->import, kept,
-                 &clock = clock_](const ProgressFunction &progress) {
-                    *kept = import ? restoreBackup(*import, clock)
-                                   : restoreBackupFile(path, clock, progress);
+                [path, source, kept, &clock = clock_](const ProgressFunction &progress) {
+                    *kept = source == Source::Backup ? restoreBackupFile(path, clock, progress)
+                                                     : restoreImportFile(path, clock, progress);
                 },
                 [this, kept] {
                     reloadRestoredState(state_);

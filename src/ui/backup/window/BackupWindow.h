@@ -68,10 +68,9 @@ class BackupWindow : public SecondaryWindow {
     MainWindowLink &main_;
     BackgroundWork work_;
     std::function<void()> then_;
-    // What the worker found, for the confirmation: a backup's summary, or an import whole.
+    // What the worker found, for the confirmation.
     struct Checked {
         BackupSummary summary;
-        std::shared_ptr<const BackupContents> import;
     };
     std::shared_ptr<Checked> checked_;
     QFileSystemWatcher watcher_;
