@@ -230,7 +230,7 @@ std::optional<int> enterDataFolder(const CommandLine &line, std::string_view lan
 }
 
 std::string startInLanguage(const CommandLine &line) {
-    const std::string language = line.language.value_or(
+    std::string language = line.language.value_or(
         desktopLanguage([](const char *name) -> const char * { return std::getenv(name); }));
     for (const QString &problem :
          ui::showInLanguage(QString::fromStdString(language), ui::translationFolders()))
