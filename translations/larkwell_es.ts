@@ -1578,7 +1578,7 @@
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation>¿Por qué no hay fondo de nubes?</translation>
+        <translation>¿Sin fondo de nubes?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>

@@ -1578,7 +1578,7 @@
     </message>
     <message>
         <source>Why no cloud background?</source>
-        <translation>Pourquoi pas de fond nuageux&#xa0;?</translation>
+        <translation>Pas de fond nuageux&#xa0;?</translation>
     </message>
     <message>
         <source>Quitting 101 (Info)</source>

@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Add to Journal</source>
-        <translation>Aan dagboek toevoegen</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -3,7 +3,10 @@
 
 #include "core/data/ShippedFiles.h"
 #include "core/data/UserDataFolder.h"
+#include "core/foundation/DisplayStyle.h"
 #include "core/foundation/Language.h"
+#include "core/info/Information.h"
+#include "ui/foundation/Translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -189,7 +192,7 @@ std::optional<int> handleCommandLine(int argc, char **argv, CommandLine &line) {
     return std::nullopt;
 }
 
-std::optional<int> enterDataFolder(const CommandLine &line) {
+std::optional<int> enterDataFolder(const CommandLine &line, std::string_view language) {
     std::filesystem::path folder;
     if (line.dir) {
         folder = *line.dir;
@@ -210,7 +213,8 @@ std::optional<int> enterDataFolder(const CommandLine &line) {
         }
         // A file that cannot be brought in is not fatal: the program says what it misses when
         // it needs it, as it does for a file the user removed.
-        for (const ShippedFileResult &result : bringInShippedFiles(shippedFolder(), folder))
+        for (const ShippedFileResult &result :
+             bringInShippedFiles(shippedFolder(), folder, language))
             if (result.outcome == ShippedFileOutcome::Failed)
                 put(stderr, "brenvale: " + result.problem + '\n');
     }
@@ -223,6 +227,17 @@ std::optional<int> enterDataFolder(const CommandLine &line) {
         return EXIT_FAILURE;
     }
     return std::nullopt;
+}
+
+std::string startInLanguage(const CommandLine &line) {
+    std::string language = line.language.value_or(
+        desktopLanguage([](const char *name) -> const char * { return std::getenv(name); }));
+    for (const QString &problem :
+         ui::showInLanguage(QString::fromStdString(language), ui::translationFolders()))
+        put(stderr, "brenvale: " + problem.toStdString() + '\n');
+    applyDisplayLanguage(language);
+    showInformationInLanguage(shippedFolder(), language);
+    return language;
 }
 
 } // namespace larkwell::app

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace larkwell::app {
@@ -36,6 +37,15 @@ extern const char *const brenvaleUsageText;
 // names, or else into the user's data folder, which is created when missing and given the
 // shipped files that it lacks or holds only in an earlier shipped version. Returns the exit code
 // when the program cannot go on, after saying why.
-[[nodiscard]] std::optional<int> enterDataFolder(const CommandLine &line);
+// A new data folder is seeded with the files of `language`.
+[[nodiscard]] std::optional<int> enterDataFolder(const CommandLine &line,
+                                                 std::string_view language = {});
+
+// Chooses the language of this run (the command line's, else the desktop's) once the toolkit
+// runs and before the first text is built or the data folder entered: the windows' texts, the
+// toolkit's dialogs, the dates, money and counts the windows show and the information texts
+// all follow it. What could not be loaded is said on standard error; English then stays.
+// Returns the language's code.
+std::string startInLanguage(const CommandLine &line);
 
 } // namespace larkwell::app

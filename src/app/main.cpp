@@ -4,7 +4,6 @@
 
 #include "app/CommandLine.h"
 #include "core/foundation/Clock.h"
-#include "core/foundation/Language.h"
 #include "core/state/ZoomSetting.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/backup/AutomaticBackups.h"
@@ -18,7 +17,6 @@
 #include "ui/foundation/FocusMark.h"
 #include "ui/foundation/Fonts.h"
 #include "ui/foundation/StylePixmapCache.h"
-#include "ui/foundation/Translation.h"
 #include "ui/foundation/Zoom.h"
 #include "ui/main/MainWindow.h"
 #include "ui/progress/ProgressCompanion.h"
@@ -32,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -74,14 +73,9 @@ int main(int argc, char *argv[]) {
     // An installation under a prefix that the desktop does not search still finds its icon.
     larkwell::ui::addIconThemeSearchPath(QApplication::applicationDirPath() +
                                          QStringLiteral("/../share/icons"));
-    // Before the first text is built: the language of this run, else the desktop's.
-    {
-        const std::string language = commandLine.language.value_or(larkwell::desktopLanguage(
-            [](const char *name) -> const char * { return std::getenv(name); }));
-        for (const QString &problem : larkwell::ui::showInLanguage(
-                 QString::fromStdString(language), larkwell::ui::translationFolders()))
-            std::fprintf(stderr, "brenvale: %s\n", problem.toLocal8Bit().constData());
-    }
+    // Before the first text is built and before a new data folder is seeded: the language of
+    // this run, else the desktop's.
+    const std::string language = larkwell::app::startInLanguage(commandLine);
     // Before the first window, so that every window's controls get the program's interfaces.
     larkwell::ui::installAccessibility();
     // A focus mark that shows on every ground, whatever the desktop's style draws.
@@ -97,7 +91,7 @@ int main(int argc, char *argv[]) {
     // The program runs for days and opens windows afresh each time: memory stays flat.
     larkwell::ui::disableStylePixmapCache();
     const larkwell::ui::CursorBlinkRest blinkRest;
-    if (const std::optional<int> exitCode = larkwell::app::enterDataFolder(commandLine))
+    if (const std::optional<int> exitCode = larkwell::app::enterDataFolder(commandLine, language))
         return *exitCode;
     // The zoom of the last run, before the first window; the keys change it in every window.
     larkwell::ui::setUserZoom(larkwell::readZoomPercent() / 100.0);

@@ -174,7 +174,107 @@ inline void checkComboBox(const QComboBox *box, QStringList &clipped) {
         clipped << describe(box, text, needed, room);
 }
 
+// Where `widget` draws its text, in its parent's coordinates; empty for a widget with no text.
+// A label's text takes the size its font gives it, placed by its alignment in its room; a push
+// button's whole face is drawn, a check box's and an option button's text is where the style
+// puts it. Never more than the widget itself, which clips what lies beyond.
+inline QRect drawnTextRect(const QWidget *widget) {
+    QRect drawn;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QString text = label->buddy() != nullptr ? shownText(label->text()) : label->text();
+        // A caption drawn in its own ground's colour (a frame behind a button) is not seen.
+        const QPalette &palette = label->palette();
+        if (text.trimmed().isEmpty() ||
+            (label->autoFillBackground() &&
+             palette.color(label->foregroundRole()) == palette.color(label->backgroundRole())))
+            return {};
+        const QRect room = labelTextRoom(label);
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        QSize size;
+        if (label->wordWrap() || rich) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            if (rich)
+                document.setHtml(text);
+            else
+                document.setPlainText(text);
+            if (label->wordWrap())
+                document.setTextWidth(room.width());
+            size = QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
+        } else {
+            const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+            size = QSize(widestLine(label, text), label->fontMetrics().height() * lines);
+        }
+        drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        const QString text = shownText(button->text());
+        const auto *push = qobject_cast<const QPushButton *>(button);
+        if (push != nullptr && !push->isFlat()) {
+            drawn = button->rect();
+        } else {
+            if (text.isEmpty())
+                return {};
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            if (qobject_cast<const QCheckBox *>(button) != nullptr)
+                contents = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<const QRadioButton *>(button) != nullptr)
+                contents = QStyle::SE_RadioButtonContents;
+            const QRect room = button->style()->subElementRect(contents, &option, button);
+            const QSize size(widestLine(button, text), button->fontMetrics().height());
+            drawn = QStyle::alignedRect(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                        size, room);
+        }
+    } else {
+        return {};
+    }
+    return drawn.intersected(widget->rect()).translated(widget->pos());
+}
+
 } // namespace textfit
+
+// Every pair of visible sibling labels, links and buttons of `window` whose drawn texts run into
+// each other: a longer text that fits its own box may still cover its neighbour's. A line's
+// leading may touch the next line, so a pixel or two of overlap is no fault.
+inline QStringList overlappingTexts(const QWidget *window) {
+    QStringList overlaps;
+    QList<const QWidget *> parents{window};
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        if (widget->isVisibleTo(window) && widget->window() == window)
+            parents << widget;
+    for (const QWidget *parent : parents) {
+        QList<QPair<const QWidget *, QRect>> drawn;
+        for (const QObject *child : parent->children()) {
+            const auto *widget = qobject_cast<const QWidget *>(child);
+            if (widget == nullptr || widget->isWindow() || !widget->isVisibleTo(window))
+                continue;
+            const QRect rect = textfit::drawnTextRect(widget);
+            if (!rect.isEmpty())
+                drawn.append({widget, rect});
+        }
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+                const QRect both = drawn[i].second.intersected(drawn[j].second);
+                if (both.width() <= 2 || both.height() <= 2)
+                    continue;
+                const auto name = [](const QWidget *w) {
+                    const QString text = w->property("text").toString();
+                    return QStringLiteral("%1 \"%2\"")
+                        .arg(w->objectName(), textfit::shownText(text).left(30));
+                };
+                overlaps << QStringLiteral("%1 runs into %2 (%3x%4)")
+                                .arg(name(drawn[i].first), name(drawn[j].first))
+                                .arg(both.width())
+                                .arg(both.height());
+            }
+        }
+    }
+    return overlaps;
+}
 
 // Every visible label, button, check box, option button, group box title, line edit and combo
 // box of `window` whose

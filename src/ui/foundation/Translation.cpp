@@ -57,6 +57,22 @@ void installProgramTranslator(QTranslator *translator) {
     setTranslationHook(&coreHook);
 }
 
+bool loadEnglishPluralForms(const QStringList &folders) {
+    static QPointer<QTranslator> english;
+    if (!english.isNull())
+        return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    for (const QString &folder : folders) {
+        if (translator->load(QStringLiteral("larkwell_en"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            english = translator;
+            return true;
+        }
+    }
+    delete translator;
+    return false;
+}
+
 void removeProgramTranslator(QTranslator *translator) {
     QCoreApplication::removeTranslator(translator);
     std::erase_if(programTranslators(), [translator](const QPointer<QTranslator> &installed) {
@@ -68,6 +84,12 @@ void removeProgramTranslator(QTranslator *translator) {
 
 QStringList showInLanguage(const QString &language, const QStringList &folders) {
     QStringList problems;
+    // The English forms of the windows' counted texts ("1 minute", "3 minutes"), under every
+    // language, so that a text another language lacks still reads right. Not a program
+    // translator: the core's counts keep the English wording the code builds.
+    if (!loadEnglishPluralForms(folders))
+        problems << QStringLiteral("no translation larkwell_en.qm in %1")
+                        .arg(folders.join(QStringLiteral(", ")));
     if (language == QLatin1String("en"))
         return problems;
     // Kept for the whole run, as the application is.

@@ -18,6 +18,11 @@ namespace larkwell::ui {
 // stays), empty when all was found.
 QStringList showInLanguage(const QString &language, const QStringList &folders);
 
+// Loads the English forms of the windows' counted texts ("%n minute(s)": "1 minute",
+// "3 minutes") from the first of `folders` that holds them, once; false when none does.
+// showInLanguage() does this for every language.
+bool loadEnglishPluralForms(const QStringList &folders);
+
 // Installs a translator of the program's own texts (the tests' marking one) and lets the
 // core's texts go through it; removeProgramTranslator() takes it away again.
 void installProgramTranslator(QTranslator *translator);

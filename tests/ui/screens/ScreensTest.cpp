@@ -129,6 +129,8 @@ class ScreensTest : public QObject, public MainWindowHarness {
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         const QStringList clipped = testing::clippedTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+        const QStringList overlaps = testing::overlappingTexts(shown);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral("; "))));
         if (window == QLatin1String("progress")) {
             // The charts are what the window is for: with their tabs they keep at least half of
             // it.
