@@ -18,6 +18,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.error
 import urllib.request
 
 TOOL = sys.argv[1]
@@ -240,9 +241,21 @@ def main():
                    "3", "--trigger", "stress")
         assert run.returncode == 0, run.stderr
         tool(b.folder, "--now", "12/20/2026 10:00:00", "stats")
-        latency = wait_for("the journal and the craving on B", lambda: read(
-            os.path.join(b.folder, "bvj0.txt")) == entry.encode() and b"stress" in read(
-                os.path.join(b.folder, "bvcravings0.txt")))
+        # These files may land between the engine's first scan and the start of its watcher,
+        # which would leave them unseen until the hourly rescan: A is asked to look again every
+        # few seconds until they arrive (the folder may not be running yet at the first ask).
+        asked = [0.0]
+
+        def arrived():
+            if time.time() - asked[0] > 3:
+                asked[0] = time.time()
+                try:
+                    a.api("POST", "/rest/db/scan?folder=larkwell")
+                except (OSError, urllib.error.URLError):
+                    pass
+            return read(os.path.join(b.folder, "bvj0.txt")) == entry.encode() and \
+                b"stress" in read(os.path.join(b.folder, "bvcravings0.txt"))
+        latency = wait_for("the journal and the craving on B", arrived)
         print("sync latency A to B: %.2f s" % latency)
         assert not os.path.exists(os.path.join(b.folder, "brenvale.lock"))
 
