@@ -562,14 +562,20 @@ void CravingsWindow::setStatus(const QString &text, bool failure) {
 }
 
 std::optional<CravingRecord> CravingsWindow::formRecord(bool prompt) {
+    // The focus first: a screen reader speaks the new focus at once and would cut short a
+    // message said before it.
     if (intensityGroup->checkedId() < 0) {
-        setStatus(tr("Choose how strong the craving is: 1 to 5."), !prompt);
         intensityOptions[0]->setFocus();
+        // After a ride the person did not choose to log anything yet: say what saves the answer.
+        setStatus(prompt ? tr("To log the craving with your answer, choose how strong it was, 1 "
+                              "to 5, and what set it off, then press Enter.")
+                         : tr("Choose how strong the craving is: 1 to 5."),
+                  !prompt);
         return std::nullopt;
     }
     if (triggerGroup->checkedId() < 0) {
-        setStatus(tr("Choose what set the craving off."), !prompt);
         triggerOptions[0]->setFocus();
+        setStatus(tr("Choose what set the craving off."), !prompt);
         return std::nullopt;
     }
     CravingRecord record;
@@ -704,6 +710,8 @@ void CravingsWindow::stopCountdown() {
 
 void CravingsWindow::onRideAnswered(bool passed) {
     guarded([&] {
+        // Off the answer before its pane goes, or the focus runs through the controls in line.
+        intensityOptions[0]->setFocus();
         stopCountdown();
         const QString answer = QString::fromLatin1(passed ? passedNote : notPassedNote);
         const QString note = noteField->text().trimmed();

@@ -398,6 +398,20 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         QCOMPARE(QApplication::focusWidget(), passed);
         QCOMPARE(group(passed), QStringLiteral("Did the craving pass? (group)"));
 
+        // Answered on a fresh form, the answer says in one sentence what logs it, after the
+        // focus has gone to the intensities, so that the new focus does not cut it short.
+        log.clear();
+        press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("intensity1"));
+        QStringList order;
+        for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::Focus))
+            order << entry.object;
+        const QStringList answered = said();
+        QCOMPARE(order, QStringList{QStringLiteral("intensity1")});
+        QCOMPARE(answered, QStringList{QStringLiteral(
+                               "To log the craving with your answer, choose how strong it was, "
+                               "1 to 5, and what set it off, then press Enter.")});
+
         // Stopped by Esc, the ride says so, and the focus goes back to where it started.
         press(Qt::Key_R, Qt::AltModifier);
         QTRY_VERIFY(cravings->countdownRunning());
