@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sync/PeopleMerge.h"
 
-#include "core/backup/AutoBackup.h"
-#include "core/backup/Backup.h"
 #include "core/data/FolderTransaction.h"
 #include "core/data/PersonFiles.h"
 #include "core/foundation/CalcError.h"
@@ -58,24 +56,6 @@ std::int64_t modifiedSeconds(const std::string &name) {
     return ::stat(name.c_str(), &found) == 0 ? static_cast<std::int64_t>(found.st_mtime) : 0;
 }
 
-// The people file's rows as the newest backup older than both sides' changes held them.
-std::optional<PersonTable> baseTable(std::int64_t before) {
-    for (const AutomaticBackup &backup : listAutomaticBackups()) {
-        if (modifiedSeconds(backup.path()) > before)
-            continue;
-        try {
-            const BackupContents contents = readBackupFile(backup.path());
-            const ArchiveMember *people = contents.find(peopleFileName);
-            const ArchiveMember *currencies = contents.find(currencyFileName);
-            return peopleFromBytes(people != nullptr ? people->bytes : std::string(),
-                                   currencies != nullptr ? currencies->bytes : std::string());
-        } catch (const CalcError &) {
-            // An unusable backup is no base; an older one may be.
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<PeopleCopy> parsePeopleCopyName(std::string_view fileName) {
@@ -109,7 +89,11 @@ std::vector<PeopleCopy> findPeopleCopies() {
     return copies;
 }
 
-PeopleMergePlan planPeopleMerge(const PeopleCopy &copy) {
+std::int64_t peopleChangedBefore(const PeopleCopy &copy) {
+    return std::min(modifiedSeconds(peopleFileName), modifiedSeconds(copy.people));
+}
+
+PeopleMergePlan planPeopleMerge(const PeopleCopy &copy, const PeopleBase &findBase) {
     PeopleMergePlan plan;
     plan.copy = copy;
     try {
@@ -124,7 +108,7 @@ PeopleMergePlan planPeopleMerge(const PeopleCopy &copy) {
         const PersonTable here = peopleFromBytes(plan.peopleBytes, plan.currencyBytes);
         const PersonTable there = peopleFromBytes(theirPeople, theirCurrencies);
         const std::optional<PersonTable> base =
-            baseTable(std::min(modifiedSeconds(peopleFileName), modifiedSeconds(copy.people)));
+            findBase ? findBase(peopleChangedBefore(copy)) : std::nullopt;
         plan.baseFound = base.has_value();
         plan.merged = here;
         for (int r = 0; r < personCount; ++r) {

@@ -3,6 +3,8 @@
 
 #include "core/data/PersonTable.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,8 +52,19 @@ struct PeopleMergePlan {
     std::string currencyBytes;
 };
 
-// Plans the merge of one copy. Reads only; never throws: a copy or file that cannot be read makes
-// the plan not valid.
+// The rows both sides descend from, as they stood no later than the given time (seconds since
+// the epoch), or nothing when no such version is known.
+using PeopleBase = std::function<std::optional<PersonTable>(std::int64_t before)>;
+
+// Plans the merge of one copy against the base that `findBase` gives (none: every row that
+// differs is the person's to choose). Reads only; never throws: a copy or file that cannot be
+// read makes the plan not valid. Needs no archive code, so the desktop program can plan with a
+// base read elsewhere.
+[[nodiscard]] PeopleMergePlan planPeopleMerge(const PeopleCopy &copy, const PeopleBase &findBase);
+// The time before which the base must have been taken: the older of the two sides' changes.
+[[nodiscard]] std::int64_t peopleChangedBefore(const PeopleCopy &copy);
+// Plans against the newest automatic backup older than both sides' changes. Reads backups, so it
+// lives with the archive code (larkwell_core_sync_people).
 [[nodiscard]] PeopleMergePlan planPeopleMerge(const PeopleCopy &copy);
 
 // Carries out a plan with the person's choices (row -> true for the other computer's version;

@@ -11,6 +11,7 @@
 #include "ui/journal/JournalWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/milestones/MilestonesWindow.h"
+#include "ui/sync/PeopleChoiceWindow.h"
 
 namespace larkwell::ui {
 
@@ -57,6 +58,10 @@ QWidget *makeBackup(const WindowContext &c) {
                      {c.state, c.ui, c.clock, c.main, std::string(shownStyle().code)}, c.parent);
 }
 
+QWidget *makePeopleChoice(const WindowContext &c) {
+    return makePeopleChoiceWindow(c.ui, c.parent);
+}
+
 constexpr std::array<WindowEntry, windowIdCount> registry = {{
     {WindowId::Entry, "entry", "Form2", &MainWindow::openEntryWindow, &makeEntry},
     {WindowId::Milestones, "milestones", "Form3", &MainWindow::openMilestones, &makeMilestones},
@@ -68,6 +73,7 @@ constexpr std::array<WindowEntry, windowIdCount> registry = {{
     {WindowId::Progress, "progress", "ProgressWindow", &MainWindow::openProgress, nullptr},
     {WindowId::Cravings, "cravings", "CravingsWindow", &MainWindow::openCravings, &makeCravings},
     {WindowId::Backup, "backup", "BackupWindow", nullptr, &makeBackup},
+    {WindowId::PeopleChoice, "people choice", "PeopleChoiceWindow", nullptr, &makePeopleChoice},
 }};
 
 // windowEntry() finds an entry by its place.

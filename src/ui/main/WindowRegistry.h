@@ -28,8 +28,9 @@ enum class WindowId {
     Progress,
     Cravings,
     Backup,
+    PeopleChoice,
 };
-inline constexpr std::size_t windowIdCount = 9;
+inline constexpr std::size_t windowIdCount = 10;
 
 // What a window is built from: the shared state, the desktop services, the clock, the main
 // window, the parent of the new window, where plugins are looked for and the home page.

@@ -71,6 +71,8 @@ const std::vector<WindowCase> &windowCases() {
          false, MainColor::Desktop},
         {"BackupWindow", "Larkwell - Backup & Export", ui::WindowPlace{1200, 900, 7200, 5580}, true,
          false, MainColor::Never},
+        {"PeopleChoiceWindow", "Larkwell - Choose Between Two Versions",
+         ui::WindowPlace{1200, 900, 7800, 6000}, false, false, MainColor::Desktop},
         // Not in the registry: opened from the entry window, as a window of it.
         {"PriceHistoryWindow", "LARKWELL - Price History", ui::WindowPlace{1200, 1200, 6600, 5100},
          true, false, MainColor::Never},
