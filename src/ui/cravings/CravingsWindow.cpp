@@ -757,7 +757,7 @@ void CravingsWindow::keyPressEvent(QKeyEvent *event) {
 bool CravingsWindow::eventFilter(QObject *watched, QEvent *event) {
     auto *option = qobject_cast<QAbstractButton *>(watched);
     QButtonGroup *group = option != nullptr ? option->group() : nullptr;
-    if (group != intensityGroup && group != triggerGroup)
+    if (group == nullptr || (group != intensityGroup && group != triggerGroup))
         return SecondaryWindow::eventFilter(watched, event);
     if (event->type() == QEvent::Shortcut) {
         // The toolkit would click an option that already has the focus without a word.
@@ -783,6 +783,8 @@ bool CravingsWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void CravingsWindow::choose(QAbstractButton *option) {
+    if (option == nullptr)
+        return;
     const bool hadFocus = option->hasFocus();
     option->setChecked(true);
     option->setFocus(Qt::OtherFocusReason);
