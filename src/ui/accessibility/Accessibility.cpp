@@ -254,6 +254,28 @@ class AccessibleFigure : public QAccessibleWidget {
 class AccessibleGroup : public QAccessibleWidget {
   public:
     explicit AccessibleGroup(QWidget *group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+    // Its controls, without the captions that only repeat the group's name.
+    [[nodiscard]] int childCount() const override { return static_cast<int>(children().size()); }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override {
+        const QList<QObject *> list = children();
+        return index >= 0 && index < list.size() ? interfaceOf(list[index]) : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override {
+        return child != nullptr ? static_cast<int>(children().indexOf(child->object())) : -1;
+    }
+
+  private:
+    [[nodiscard]] QList<QObject *> children() const {
+        QList<QObject *> list;
+        for (QObject *object : widget()->children()) {
+            auto *control = qobject_cast<QWidget *>(object);
+            if (control != nullptr && !control->isWindow() &&
+                !control->property(unspokenProperty).toBool())
+                list.append(control);
+        }
+        return list;
+    }
 };
 
 // The button that heads a row of a label grid: an option button named after its row, which

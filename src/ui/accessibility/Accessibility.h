@@ -27,7 +27,8 @@ void nameAfterLabel(QWidget *control, QLabel *label, const QString &name = {});
 // option buttons, as a group box is), named `name`. Call before the window first shows.
 void nameAsGroup(QWidget *group, const QString &name);
 
-// Keeps `widget`, a direct child of one of the program's windows, out of what a screen reader
+// Keeps `widget`, a direct child of one of the program's windows or of a group that
+// nameAsGroup() named, out of what a screen reader
 // reads: a label that repeats what the control beside it says, or a caption that its figure
 // already reads out.
 void leaveUnspoken(QWidget *widget);

@@ -23,6 +23,7 @@
 #include "ui/foundation/WaitCursor.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -235,10 +236,14 @@ QWidget *CravingsWindow::buildForm() {
         auto *option = new QRadioButton(QStringLiteral("&%1").arg(i + 1), intensityBox);
         option->setObjectName(QStringLiteral("intensity%1").arg(i + 1));
         intensityGroup->addButton(option, i + 1);
+        option->installEventFilter(this);
         intensities->addWidget(option);
         intensityOptions.at(static_cast<std::size_t>(i)) = option;
     }
-    intensities->addWidget(new QLabel(tr("(1 mild to 5 very strong)"), intensityBox));
+    auto *scale = new QLabel(tr("(1 mild to 5 very strong)"), intensityBox);
+    // The group's name says it already.
+    leaveUnspoken(scale);
+    intensities->addWidget(scale);
     intensities->addStretch();
     layout->addWidget(intensityBox, 0, 1, 1, 3);
 
@@ -255,6 +260,7 @@ QWidget *CravingsWindow::buildForm() {
         option->setObjectName(QStringLiteral("trigger-") +
                               QString::fromLatin1(triggerNames.at(i).key));
         triggerGroup->addButton(option, static_cast<int>(i));
+        option->installEventFilter(this);
         triggers->addWidget(option, static_cast<int>(i / 5), static_cast<int>(i % 5));
         triggerOptions.at(i) = option;
     }
@@ -346,8 +352,10 @@ QWidget *CravingsWindow::buildRidePanel() {
     // the first of them.
     nameAsGroup(passedQuestion, utf8(utf8::translate("cravings", cravingPassedQuestion)));
     auto *question = new QHBoxLayout(passedQuestion);
-    question->addWidget(
-        new QLabel(utf8(utf8::translate("cravings", cravingPassedQuestion)), passedQuestion));
+    auto *questionLabel =
+        new QLabel(utf8(utf8::translate("cravings", cravingPassedQuestion)), passedQuestion);
+    leaveUnspoken(questionLabel);
+    question->addWidget(questionLabel);
     passedButton = namedButton(passedQuestion, "passedButton", tr("&Yes, it passed"));
     notPassedButton = namedButton(passedQuestion, "notPassedButton", tr("&Not yet"));
     question->addWidget(passedButton);
@@ -401,7 +409,6 @@ void CravingsWindow::buildControls() {
     summaryLabel->setTextFormat(Qt::PlainText);
     summaryLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    readAsShown(*summaryLabel);
     chart = new CravingsChart(summaryPanel);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setAccessibleName(tr("Cravings per day"));
@@ -435,6 +442,11 @@ void CravingsWindow::buildControls() {
     auto *right = new QVBoxLayout;
     paneHeading = headingLabel(tr("This attempt"), this);
     paneHeading->setObjectName(QStringLiteral("paneHeading"));
+    // The heading names the pane and the summary beneath it: tied to them, neither is read as
+    // loose text of the window, which a screen reader would give as the window's description
+    // whenever the window or one of its announcements is spoken.
+    paneHeading->setBuddy(rightPane);
+    readAsShown(*summaryLabel, paneHeading);
     right->addWidget(paneHeading);
     right->addWidget(rightPane, 1);
     auto *lists = new QHBoxLayout;
@@ -550,14 +562,20 @@ void CravingsWindow::setStatus(const QString &text, bool failure) {
 }
 
 std::optional<CravingRecord> CravingsWindow::formRecord(bool prompt) {
+    // The focus first: a screen reader speaks the new focus at once and would cut short a
+    // message said before it.
     if (intensityGroup->checkedId() < 0) {
-        setStatus(tr("Choose how strong the craving is: 1 to 5."), !prompt);
         intensityOptions[0]->setFocus();
+        // After a ride the person did not choose to log anything yet: say what saves the answer.
+        setStatus(prompt ? tr("To log the craving with your answer, choose how strong it was, 1 "
+                              "to 5, and what set it off, then press Enter.")
+                         : tr("Choose how strong the craving is: 1 to 5."),
+                  !prompt);
         return std::nullopt;
     }
     if (triggerGroup->checkedId() < 0) {
-        setStatus(tr("Choose what set the craving off."), !prompt);
         triggerOptions[0]->setFocus();
+        setStatus(tr("Choose what set the craving off."), !prompt);
         return std::nullopt;
     }
     CravingRecord record;
@@ -692,6 +710,8 @@ void CravingsWindow::stopCountdown() {
 
 void CravingsWindow::onRideAnswered(bool passed) {
     guarded([&] {
+        // Off the answer before its pane goes, or the focus runs through the controls in line.
+        intensityOptions[0]->setFocus();
         stopCountdown();
         const QString answer = QString::fromLatin1(passed ? passedNote : notPassedNote);
         const QString note = noteField->text().trimmed();
@@ -719,22 +739,59 @@ void CravingsWindow::keyPressEvent(QKeyEvent *event) {
     // Keys the focused control did not take: a digit is the intensity, a letter the trigger.
     if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
         if (key >= Qt::Key_1 && key <= Qt::Key_5) {
-            QRadioButton *option = intensityOptions.at(static_cast<std::size_t>(key - Qt::Key_1));
-            option->setChecked(true);
-            option->setFocus();
+            choose(intensityOptions.at(static_cast<std::size_t>(key - Qt::Key_1)));
             event->accept();
             return;
         }
         for (std::size_t i = 0; i < triggerKeys.size(); ++i) {
             if (key == triggerKeys.at(i)) {
-                triggerOptions.at(i)->setChecked(true);
-                triggerOptions.at(i)->setFocus();
+                choose(triggerOptions.at(i));
                 event->accept();
                 return;
             }
         }
     }
     SecondaryWindow::keyPressEvent(event);
+}
+
+bool CravingsWindow::eventFilter(QObject *watched, QEvent *event) {
+    auto *option = qobject_cast<QAbstractButton *>(watched);
+    QButtonGroup *group = option != nullptr ? option->group() : nullptr;
+    if (group == nullptr || (group != intensityGroup && group != triggerGroup))
+        return SecondaryWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::Shortcut) {
+        // The toolkit would click an option that already has the focus without a word.
+        choose(option);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        if ((press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && (forward || back)) {
+            // Every arrow moves the choice through the group in its order, round at the ends:
+            // the toolkit moves only by position, so Down in a row of options does nothing.
+            const QList<QAbstractButton *> options = group->buttons();
+            const auto count = options.size();
+            const auto at = options.indexOf(option);
+            choose(options.at((at + (forward ? 1 : count - 1)) % count));
+            return true;
+        }
+    }
+    return SecondaryWindow::eventFilter(watched, event);
+}
+
+void CravingsWindow::choose(QAbstractButton *option) {
+    if (option == nullptr)
+        return;
+    const bool hadFocus = option->hasFocus();
+    option->setChecked(true);
+    option->setFocus(Qt::OtherFocusReason);
+    if (hadFocus)
+        announce(this,
+                 tr("%1 selected.")
+                     .arg(QAccessible::queryAccessibleInterface(option)->text(QAccessible::Name)));
 }
 
 void CravingsWindow::escapePressed() {

@@ -18,6 +18,7 @@
 #include <array>
 #include <optional>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -62,6 +63,8 @@ class CravingsWindow : public SecondaryWindow, public OutsideChangeListener {
     // Esc ends a countdown first, then closes the window.
     void escapePressed() override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Arrows and access keys on the intensity and trigger options choose through choose().
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -85,6 +88,10 @@ class CravingsWindow : public SecondaryWindow, public OutsideChangeListener {
     void onLog();
     void clearForm();
     void onSlipToggled(bool on);
+    // Checks `option` and gives it the focus. A screen reader speaks a radio button that gains
+    // the focus, but not one that was checked where the focus already was: that choice is
+    // announced.
+    void choose(QAbstractButton *option);
 
     void onRideItOut();
     void onCountdownTick();

@@ -292,6 +292,35 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                                                      ? QStringLiteral("group")
                                                      : QString::number(parent->role()));
         };
+        // Loose text, tied to no control, is what a screen reader reads as a dialog's
+        // description with every announcement of it: the window has none of a few words or
+        // more, and the scale beside the intensities is said once, in the group's name.
+        const auto looseTexts = [](QAccessibleInterface *root) {
+            QStringList texts;
+            QList<QAccessibleInterface *> pending{root};
+            while (!pending.isEmpty()) {
+                QAccessibleInterface *iface = pending.takeLast();
+                for (int i = 0; i < iface->childCount(); ++i)
+                    if (QAccessibleInterface *child = iface->child(i);
+                        child != nullptr && !child->state().invisible)
+                        pending.append(child);
+                const QString name = iface->text(QAccessible::Name);
+                if ((iface->role() == QAccessible::StaticText ||
+                     iface->role() == QAccessible::Heading) &&
+                    iface->relations().isEmpty() && name.split(QLatin1Char(' ')).size() >= 3)
+                    texts << name;
+            }
+            return texts.join(QLatin1Char('|'));
+        };
+        QCOMPARE(looseTexts(QAccessible::queryAccessibleInterface(cravings)), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(
+                     cravings->findChild<QWidget *>(QStringLiteral("intensityGroup")))
+                     ->childCount(),
+                 5);
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(testing::findControl<QLabel>(cravings, "summary"))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("This attempt: ")));
         QCOMPARE(group(testing::findControl<QRadioButton>(cravings, "intensity3")),
                  QStringLiteral("Intensity, 1 mild to 5 very strong (group)"));
         QCOMPARE(group(testing::findControl<QRadioButton>(cravings, "trigger-stress")),
@@ -302,6 +331,46 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
         };
         press(Qt::Key_Return);
         QCOMPARE(said(), QStringList{QStringLiteral("Choose how strong the craving is: 1 to 5.")});
+
+        // Every arrow moves the choice, in the group's order and round at its ends, and a
+        // screen reader hears of each move once: by the focus where it moves, by an
+        // announcement where an access key chose the option that had the focus.
+        const auto focusedSince = [&log] {
+            QStringList names;
+            for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::Focus))
+                names << entry.object;
+            return names;
+        };
+        struct Move {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char *chosen;
+            const char *announced;
+        };
+        for (const Move &move :
+             {Move{Qt::Key_Down, Qt::NoModifier, "intensity2", nullptr},
+              Move{Qt::Key_Up, Qt::NoModifier, "intensity1", nullptr},
+              Move{Qt::Key_Up, Qt::NoModifier, "intensity5", nullptr},
+              Move{Qt::Key_Right, Qt::NoModifier, "intensity1", nullptr},
+              Move{Qt::Key_W, Qt::AltModifier, "trigger-waking-up", nullptr},
+              Move{Qt::Key_W, Qt::AltModifier, "trigger-waking-up", "Waking up selected."},
+              Move{Qt::Key_Down, Qt::NoModifier, "trigger-coffee-or-tea", nullptr},
+              Move{Qt::Key_Up, Qt::NoModifier, "trigger-waking-up", nullptr}}) {
+            const QString where = QApplication::focusWidget()->objectName();
+            press(move.key, move.modifiers);
+            auto *chosen = testing::findControl<QRadioButton>(cravings, move.chosen);
+            QVERIFY2(chosen->isChecked() && chosen->hasFocus(),
+                     qPrintable(QStringLiteral("from %1 to %2").arg(where, move.chosen)));
+            const QStringList focus = focusedSince();
+            const QStringList announced = said();
+            if (move.announced == nullptr) {
+                QCOMPARE(focus, QStringList{QString::fromLatin1(move.chosen)});
+                QCOMPARE(announced, QStringList());
+            } else {
+                QCOMPARE(focus, QStringList());
+                QCOMPARE(announced, QStringList{QString::fromLatin1(move.announced)});
+            }
+        }
         press(Qt::Key_3);
         press(Qt::Key_O);
         press(Qt::Key_Return);
@@ -328,6 +397,20 @@ class AccessibilityTest : public QObject, public MainWindowHarness {
                          QStringLiteral("The ride is over.")}));
         QCOMPARE(QApplication::focusWidget(), passed);
         QCOMPARE(group(passed), QStringLiteral("Did the craving pass? (group)"));
+
+        // Answered on a fresh form, the answer says in one sentence what logs it, after the
+        // focus has gone to the intensities, so that the new focus does not cut it short.
+        log.clear();
+        press(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("intensity1"));
+        QStringList order;
+        for (const testing::AccessibleEventLog::Entry &entry : log.of(QAccessible::Focus))
+            order << entry.object;
+        const QStringList answered = said();
+        QCOMPARE(order, QStringList{QStringLiteral("intensity1")});
+        QCOMPARE(answered, QStringList{QStringLiteral(
+                               "To log the craving with your answer, choose how strong it was, "
+                               "1 to 5, and what set it off, then press Enter.")});
 
         // Stopped by Esc, the ride says so, and the focus goes back to where it started.
         press(Qt::Key_R, Qt::AltModifier);

@@ -249,7 +249,9 @@ class CravingsWindowTest : public QObject, public testing::WindowFixture {
         // No intensity or trigger yet: the answer waits in the note for them.
         press(Qt::Key_Return);
         QCOMPARE(control<QLineEdit>("note")->text(), QString::fromLatin1(passedNote));
-        QCOMPARE(status(), QStringLiteral("Choose how strong the craving is: 1 to 5."));
+        QCOMPARE(status(),
+                 QStringLiteral("To log the craving with your answer, choose how strong "
+                                "it was, 1 to 5, and what set it off, then press Enter."));
         // The next step after a good answer, not a mistake: in the window's own text colour.
         QCOMPARE(control("status")->palette().color(QPalette::WindowText),
                  form->palette().color(QPalette::WindowText));
