@@ -1157,6 +1157,14 @@
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
         <translation>Die Einträge zum Verlangen wurden außerhalb dieses Fensters geändert (durch die Synchronisierung oder ein anderes Programm); die Listen zeigen den jetzigen Stand. Was Sie hier eingegeben haben, bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>To log the craving with your answer, choose how strong it was, 1 to 5, and what set it off, then press Enter.</source>
+        <translation>Um das Verlangen mit Ihrer Antwort einzutragen, wählen Sie, wie stark es war (1 bis 5) und was es ausgelöst hat, und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 ausgewählt.</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>

@@ -1182,6 +1182,14 @@
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
         <translation>Los antojos se han cambiado fuera de esta ventana (por la sincronización u otro programa); las listas los muestran tal como están ahora. Lo que has escrito aquí se conserva.</translation>
     </message>
+    <message>
+        <source>To log the craving with your answer, choose how strong it was, 1 to 5, and what set it off, then press Enter.</source>
+        <translation>Para registrar el antojo con su respuesta, elija su intensidad, de 1 a 5, y qué lo provocó, y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 seleccionado.</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>

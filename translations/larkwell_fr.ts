@@ -1182,6 +1182,14 @@
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
         <translation>Les envies ont été modifiées hors de cette fenêtre (par la synchronisation ou un autre programme)&#xa0;; les listes les montrent telles qu&apos;elles sont maintenant. Ce que vous avez saisi ici est conservé.</translation>
     </message>
+    <message>
+        <source>To log the craving with your answer, choose how strong it was, 1 to 5, and what set it off, then press Enter.</source>
+        <translation>Pour noter l’envie avec votre réponse, choisissez son intensité, de 1 à 5, et ce qui l’a déclenchée, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 sélectionné.</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>

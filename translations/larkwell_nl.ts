@@ -1157,6 +1157,14 @@
         <source>The cravings were changed outside this window (by the sync or another program); the lists show them as they are now. What you entered here is kept.</source>
         <translation>De trek is buiten dit venster gewijzigd (door de synchronisatie of een ander programma); de lijsten tonen hoe het nu is. Wat u hier hebt ingevoerd, blijft bewaard.</translation>
     </message>
+    <message>
+        <source>To log the craving with your answer, choose how strong it was, 1 to 5, and what set it off, then press Enter.</source>
+        <translation>Kies hoe sterk de trek was, 1 tot 5, en wat hem opwekte, en druk dan op Enter om hem met uw antwoord vast te leggen.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <translation>%1 gekozen.</translation>
+    </message>
 </context>
 <context>
     <name>larkwell::ui::DBusNotifications</name>

@@ -308,6 +308,9 @@ def main():
         on_a, on_b = start_program(a), start_program(b)
         for program in (on_a, on_b):
             wait_for("the program", lambda p=program: p.shown.startswith("shows"))
+        # Each engine looks at once, rather than trusting its watcher to have seen the changes.
+        for engine in (a, b):
+            engine.api("POST", "/rest/db/scan?folder=larkwell")
         time.sleep(1)
         set_paused(both, False)
         wait_for("the conflict copies",
